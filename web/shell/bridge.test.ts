@@ -1,0 +1,75 @@
+import { beforeEach, describe, expect, it } from "vitest";
+import { invoke, useTransport } from "./bridge";
+import { createChannelTransport, type HostBridgeObject } from "./channel-transport";
+import { createFakeTransport } from "./fake-transport";
+
+describe("invoke over the fake transport", () => {
+  beforeEach(() => {
+    useTransport(
+      createFakeTransport({
+        get_state: (args) => (args.key === "a" ? "1" : null),
+        save_state: () => {
+          throw new Error("ZANTO ist gesperrt. Entsperre die App vor dem Speichern.");
+        },
+      }),
+    );
+  });
+
+  it("resolves with the command's value", async () => {
+    await expect(invoke<string | null>("get_state", { key: "a" })).resolves.toBe("1");
+    await expect(invoke<string | null>("get_state", { key: "b" })).resolves.toBeNull();
+  });
+
+  it("rejects with the native text unchanged", async () => {
+    await expect(invoke("save_state", { key: "a", value: "" })).rejects.toThrow(
+      /^ZANTO ist gesperrt\. Entsperre die App vor dem Speichern\.$/,
+    );
+    await expect(invoke("save_state_batch", { entries: [] })).rejects.toThrow(
+      "Command save_state_batch not found",
+    );
+  });
+});
+
+function scriptedHost() {
+  let listener: (callId: number, answerJson: string) => void = () => undefined;
+  const sent: { callId: number; name: string; argsJson: string }[] = [];
+  const host: HostBridgeObject = {
+    invoke: (callId, name, argsJson) => sent.push({ callId, name, argsJson }),
+    answered: {
+      connect: (l) => {
+        listener = l;
+      },
+    },
+  };
+  return {
+    host,
+    sent,
+    answer: (callId: number, json: string) => {
+      listener(callId, json);
+    },
+  };
+}
+
+describe("channel transport", () => {
+  it("matches answers to calls by id, whatever their order", async () => {
+    const { host, sent, answer } = scriptedHost();
+    const transport = createChannelTransport(host);
+    const first = transport.call("get_state", { key: "x" });
+    const second = transport.call("get_state", { key: "y" });
+    expect(sent.map((s) => JSON.parse(s.argsJson) as unknown)).toEqual([
+      { key: "x" },
+      { key: "y" },
+    ]);
+    answer(sent[1]!.callId, '{"ok":"Y"}');
+    answer(sent[0]!.callId, '{"error":"Ein Speicherschlüssel ist ungültig."}');
+    await expect(second).resolves.toBe("Y");
+    await expect(first).rejects.toThrow("Ein Speicherschlüssel ist ungültig.");
+  });
+
+  it("rejects an answer it cannot read instead of resolving garbage", async () => {
+    const { host, sent, answer } = scriptedHost();
+    const call = createChannelTransport(host).call("get_state", { key: "x" });
+    answer(sent[0]!.callId, '{"neither":1}');
+    await expect(call).rejects.toThrow("Die Antwort der App war unlesbar.");
+  });
+});

@@ -1,0 +1,38 @@
+import type { CommandArgs } from "./commands";
+import { CommandError, settleAnswer, type CommandTransport } from "./transport";
+
+/**
+ * The object the window publishes on its web channel: calls go out as (id, name, JSON args),
+ * answers come back through the `answered` signal as (id, JSON answer).
+ */
+export interface HostBridgeObject {
+  invoke(callId: number, name: string, argsJson: string): void;
+  answered: { connect(listener: (callId: number, answerJson: string) => void): void };
+}
+
+export function createChannelTransport(host: HostBridgeObject): CommandTransport {
+  const pending = new Map<
+    number,
+    { resolve: (v: unknown) => void; reject: (e: unknown) => void }
+  >();
+  let nextId = 1;
+  host.answered.connect((callId, answerJson) => {
+    const call = pending.get(callId);
+    if (!call) return;
+    pending.delete(callId);
+    try {
+      call.resolve(settleAnswer(JSON.parse(answerJson)));
+    } catch (error) {
+      call.reject(error instanceof CommandError ? error : new CommandError(String(error)));
+    }
+  });
+  return {
+    call(name: string, args: CommandArgs) {
+      const callId = nextId++;
+      return new Promise((resolve, reject) => {
+        pending.set(callId, { resolve, reject });
+        host.invoke(callId, name, JSON.stringify(args));
+      });
+    },
+  };
+}

@@ -1,0 +1,6 @@
+// Every command the native side answers, spelled once. Features add their names here.
+export const COMMAND_NAMES = ["get_state", "save_state", "save_state_batch"] as const;
+
+export type CommandName = (typeof COMMAND_NAMES)[number];
+
+export type CommandArgs = Record<string, unknown>;

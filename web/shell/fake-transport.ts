@@ -1,0 +1,29 @@
+import type { CommandArgs } from "./commands";
+import { CommandError, type CommandTransport } from "./transport";
+
+export type FakeHandler = (args: CommandArgs) => unknown;
+
+export interface FakeTransport extends CommandTransport {
+  readonly calls: { name: string; args: CommandArgs }[];
+}
+
+/**
+ * An in-memory native side for tests. A handler answers by returning a value (or a promise) and
+ * fails by throwing a text; unknown names fail like the real dispatcher does.
+ */
+export function createFakeTransport(handlers: Record<string, FakeHandler>): FakeTransport {
+  const calls: { name: string; args: CommandArgs }[] = [];
+  return {
+    calls,
+    async call(name, args) {
+      calls.push({ name, args });
+      const handler = handlers[name];
+      if (!handler) throw new CommandError(`Command ${name} not found`);
+      try {
+        return await handler(structuredClone(args));
+      } catch (error) {
+        throw new CommandError(error instanceof Error ? error.message : String(error));
+      }
+    },
+  };
+}

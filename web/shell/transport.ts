@@ -1,0 +1,21 @@
+import type { CommandArgs } from "./commands";
+
+/** Carries one command to the native side and settles with its value or its error text. */
+export interface CommandTransport {
+  call(name: string, args: CommandArgs): Promise<unknown>;
+}
+
+/** The native side answers every call with exactly one of these, the same shape on every host. */
+export type HostAnswer = { ok: unknown } | { error: string };
+
+export class CommandError extends Error {
+  override readonly name = "CommandError";
+}
+
+export function settleAnswer(answer: unknown): unknown {
+  if (typeof answer === "object" && answer !== null) {
+    if ("error" in answer && typeof answer.error === "string") throw new CommandError(answer.error);
+    if ("ok" in answer) return answer.ok;
+  }
+  throw new CommandError("Die Antwort der App war unlesbar.");
+}
