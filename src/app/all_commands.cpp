@@ -1,0 +1,11 @@
+#include "app/all_commands.h"
+
+#include "state/state_commands.h"
+
+namespace zanto::app {
+
+void register_all_commands(core::CommandTable& table) {
+    state::register_state_commands(table);
+}
+
+}  // namespace zanto::app

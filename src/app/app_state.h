@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "core/fifo_mutex.h"
+#include "db/pool.h"
+#include "protection/data_key.h"
+
+namespace zanto::app {
+
+// The one shared native state, built once at start and reached by every command body through the
+// dispatcher.
+struct AppState {
+    explicit AppState(std::shared_ptr<db::Pool> database) : pool(std::move(database)) {}
+
+    // The connections to holma_rp.db.
+    std::shared_ptr<db::Pool> pool;
+    // Held for the whole of every state write and protection change, so that one runs at a time,
+    // in the order they were asked for.
+    core::FifoMutex op_lock;
+    // Empty after every start: the store starts locked.
+    protection::DataKeySlot data_key;
+};
+
+}  // namespace zanto::app

@@ -1,0 +1,31 @@
+#include "core/dispatcher.h"
+
+#include <exception>
+
+namespace zanto::core {
+namespace {
+
+Result<Json> run_command(const Command& command, const std::string& name, const Json& args,
+                         app::AppState& state) {
+    // An exception here is a bug in a command body; it must cost that one call, not the host.
+    try {
+        return command.handler(Args(name, args), state);
+    } catch (const std::exception& bug) {
+        return fail("command " + name + " failed unexpectedly: " + bug.what());
+    }
+}
+
+}  // namespace
+
+void Dispatcher::dispatch(std::string name, Json args, Reply reply) const {
+    const Command* command = table_.find(name);
+    if (command == nullptr) {
+        reply(fail("Command " + name + " not found"));
+        return;
+    }
+    Executor& executor = command->lane == Lane::sync ? sync_lane_ : task_pool_;
+    executor.post([command, &state = state_, name = std::move(name), args = std::move(args),
+                   reply = std::move(reply)] { reply(run_command(*command, name, args, state)); });
+}
+
+}  // namespace zanto::core

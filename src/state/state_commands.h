@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/command_table.h"
+
+namespace zanto::state {
+
+// get_state, save_state and save_state_batch: tasks, so a large write never holds the serial lane.
+void register_state_commands(core::CommandTable& table);
+
+}  // namespace zanto::state

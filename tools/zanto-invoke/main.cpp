@@ -1,0 +1,77 @@
+// zanto-invoke: the native core without a window. It reads one JSON request per line on standard
+// input and writes one JSON answer per line on standard output, through the same command table,
+// dispatcher and state as the desktop window, for tests and for diagnosis.
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "app/all_commands.h"
+#include "app/app_setup.h"
+#include "core/dispatcher.h"
+#include "core/worker_threads.h"
+#include "platform/app_data_dir.h"
+#include "session.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zanto-invoke [--data-dir DIR]\n"
+    "Reads {\"cmd\": NAME, \"args\": {...}} per line on standard input and answers\n"
+    "{\"ok\": VALUE} or {\"error\": TEXT} per line. DIR defaults to the application-data folder.\n";
+
+struct Options {
+    std::optional<std::filesystem::path> data_dir;
+};
+
+std::optional<Options> parse_options(int argc, char** argv) {
+    Options options;
+    for (int index = 1; index < argc; ++index) {
+        if (std::strcmp(argv[index], "--data-dir") == 0 && index + 1 < argc) {
+            options.data_dir = argv[++index];
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+int fatal(const std::string& message) {
+    std::cerr << message << '\n';
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = parse_options(argc, argv);
+    if (!options) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const auto data_dir =
+        options->data_dir ? options->data_dir : zanto::platform::resolve_app_data_dir();
+    if (!data_dir) {
+        return fatal(zanto::platform::kAppDataDirNotFound);
+    }
+    auto state = zanto::app::app_setup(*data_dir);
+    if (!state) {
+        return fatal(state.error());
+    }
+
+    zanto::core::CommandTable table;
+    zanto::app::register_all_commands(table);
+    zanto::core::SerialLane sync_lane;
+    zanto::core::TaskPool task_pool;
+    const zanto::core::Dispatcher dispatcher(table, **state, sync_lane, task_pool);
+    const zanto::invoke::Session session(dispatcher);
+
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        // Flushed per line: a driving process waits for each answer before it sends the next.
+        std::cout << session.answer(line) << std::endl;
+    }
+    return 0;
+}
