@@ -62,6 +62,22 @@ TEST_F(PoolTest, ReplacesConnectionsPastTheirLifetime) {
     EXPECT_FALSE(marked(*again));
 }
 
+TEST_F(PoolTest, OpensEveryConnectionWithSecureDeleteAndForeignKeys) {
+    PoolOptions options;
+    options.max_connections = 2;
+    auto pool = open_pool(options);
+    auto first = std::move(pool->acquire()).value();
+    auto second = std::move(pool->acquire()).value();
+    // Debian's SQLite has secure_delete on by default, other builds do not; we rely on neither.
+    for (Connection* connection : {&*first, &*second}) {
+        for (const char* pragma : {"PRAGMA secure_delete", "PRAGMA foreign_keys"}) {
+            auto statement = std::move(connection->prepare(pragma)).value();
+            ASSERT_TRUE(*statement.step());
+            EXPECT_EQ(statement.column_text(0), "1") << pragma;
+        }
+    }
+}
+
 TEST_F(PoolTest, RollsBackATransactionThatWasNotCommitted) {
     auto pool = open_pool({});
     auto connection = std::move(pool->acquire()).value();
