@@ -10,16 +10,22 @@ const CUT_OFF_TAG = /<\s*\/?\s*ZANTO_[A-Z0-9_:-]*[^>\n]*$/i;
 const CUT_OFF_ESCAPED_TAG = /&lt;\s*\/?\s*ZANTO_[A-Z0-9_:-]*(?:(?!&gt;)[^\n])*$/i;
 const BARE_NAME_LINE = new RegExp(`^[ \\t]*\\/?[ \\t]*${NAME}[ \\t]*$`, "gim");
 
+function tidyLineEnds(text: string): string {
+  return text.replace(/[ \t]+\n/g, "\n").replace(/\n{3,}/g, "\n\n");
+}
+
 export function stripMarkers(text: string | null | undefined): string {
   if (!text) return "";
-  return text
-    .replace(COMPLETE_TAG, "")
-    .replace(ESCAPED_TAG, "")
-    .replace(CUT_OFF_TAG, "")
-    .replace(CUT_OFF_ESCAPED_TAG, "")
-    .replace(BARE_NAME_LINE, "")
-    .replace(/[ \t]+\n/g, "\n")
-    .replace(/\n{3,}/g, "\n\n");
+  // Every marker pattern needs the name prefix; most texts have none and skip the scans.
+  if (!/zanto_/i.test(text)) return tidyLineEnds(text);
+  return tidyLineEnds(
+    text
+      .replace(COMPLETE_TAG, "")
+      .replace(ESCAPED_TAG, "")
+      .replace(CUT_OFF_TAG, "")
+      .replace(CUT_OFF_ESCAPED_TAG, "")
+      .replace(BARE_NAME_LINE, ""),
+  );
 }
 
 /** Text placed inside a marker block must not be able to open or close one. */
