@@ -36,13 +36,11 @@ export {
 export { normalizeStorylineSettings } from "./storyline-settings";
 export { inputModeNotice, languageNotice, privacyNotice } from "./storyline-notices";
 export {
-  fingerprintsOf,
   isHistoryEntryUsable,
   markStorylineLanguage,
   migrateStorylineFingerprints,
   pushStorylineHistory,
   recoverStorylineFromHistory,
-  type Fingerprints,
 } from "./storyline-history";
 export {
   loadChatStoryline,

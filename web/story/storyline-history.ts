@@ -44,15 +44,18 @@ export function pushStorylineHistory(
   return dedupeHistory([entry, ...state.history]);
 }
 
+/** Whether an earlier version is in the language and still covers the chat's messages. */
 export function isHistoryEntryUsable(
-  messageCount: number,
-  fingerprints: Fingerprints,
+  messages: readonly ChatMessage[],
   entry: StorylineHistoryEntry,
   language: Language,
+  fingerprints: Fingerprints = fingerprintsOf(messages),
 ): boolean {
   if (entry.language !== language || !isInLanguage(entry.text, language)) return false;
   const count = entry.coveredMessageCount;
-  return count === 0 || (count <= messageCount && entry.sourceFingerprint === fingerprints(count));
+  return (
+    count === 0 || (count <= messages.length && entry.sourceFingerprint === fingerprints(count))
+  );
 }
 
 function withoutProposal(state: StorylineState): StorylineState {
@@ -105,7 +108,7 @@ export function recoverStorylineFromHistory(
   if (state.text === "" || count === 0 || state.needsRebuild) return state;
   if (fingerprints(count) === state.sourceFingerprint) return state;
   const index = state.history.findIndex((entry) =>
-    isHistoryEntryUsable(messages.length, fingerprints, entry, language),
+    isHistoryEntryUsable(messages, entry, language, fingerprints),
   );
   const entry = state.history[index];
   if (entry) return restoreEntry(state, entry, state.history.slice(index + 1));
@@ -163,7 +166,7 @@ export function markStorylineLanguage(
     result.text.trim() === "" && result.needsRebuild && result.language !== language;
   if (!textForeign && !awaitsRebuild) return result;
   const index = result.history.findIndex((entry) =>
-    isHistoryEntryUsable(messages.length, fingerprints, entry, language),
+    isHistoryEntryUsable(messages, entry, language, fingerprints),
   );
   const entry = result.history[index];
   if (!entry) return result;
