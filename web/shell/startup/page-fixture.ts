@@ -18,8 +18,10 @@ export interface FakeStore {
   singleWrites: StateWrite[];
   /** Keys whose read fails with the given text. */
   failingReads: Map<string, string>;
-  /** When set, every batch fails with this text. */
-  batchFailure: string | null;
+  /** The next batches fail with these texts, one each. */
+  batchFailures: string[];
+  /** The next single-key writes fail with these texts, one each. */
+  singleWriteFailures: string[];
 }
 
 export function installFakeStore(initial: Record<string, string> = {}): FakeStore {
@@ -29,7 +31,8 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
     batches: [],
     singleWrites: [],
     failingReads: new Map(),
-    batchFailure: null,
+    batchFailures: [],
+    singleWriteFailures: [],
   };
   useTransport(
     createFakeTransport({
@@ -40,12 +43,15 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
         return store.values.get(String(key)) ?? null;
       },
       save_state: ({ key, value }) => {
+        const failure = store.singleWriteFailures.shift();
+        if (failure !== undefined) throw new Error(failure);
         store.singleWrites.push({ key: String(key), value: String(value) });
         store.values.set(String(key), String(value));
         return null;
       },
       save_state_batch: ({ entries }) => {
-        if (store.batchFailure !== null) throw new Error(store.batchFailure);
+        const failure = store.batchFailures.shift();
+        if (failure !== undefined) throw new Error(failure);
         const batch = entries as StateWrite[];
         store.batches.push(batch);
         for (const { key, value } of batch) store.values.set(key, value);
@@ -70,6 +76,8 @@ export interface FakeFeatures {
   pickLanguage: (language: Language) => void;
   /** The page's close-request handler, once registered. */
   requestClose: () => void;
+  /** A scroll offset: part of the resume record, but no cell, so changing it is no change. */
+  scrollOffset: number;
   gate: { passes: boolean; blocking: boolean };
   fullscreenRefused: boolean;
   destroyRefused: boolean;
@@ -88,6 +96,7 @@ export function fakeStartupHooks(): { hooks: StartupHooks; features: FakeFeature
     closeMessage: () => messageClosed?.(),
     pickLanguage: (language) => languageChosen?.(language),
     requestClose: () => closeHandler?.(),
+    scrollOffset: 0,
     gate: { passes: true, blocking: false },
     fullscreenRefused: false,
     destroyRefused: false,
@@ -174,7 +183,7 @@ export function fakeStartupHooks(): { hooks: StartupHooks; features: FakeFeature
     },
     resume: {
       parseUiResumeState: (text) => (text ? { stored: text } : null),
-      buildUiResumeState: () => ({ version: 1 }),
+      buildUiResumeState: () => ({ version: 1, scroll: features.scrollOffset }),
       applyUiResumeState: () => {
         call("applyUiResumeState");
       },

@@ -248,7 +248,7 @@ describe("quitting", () => {
 
   it("keeps the window open and stops nothing when the final save fails", async () => {
     const { page, store, features } = await started();
-    store.batchFailure = "ZANTO ist gesperrt.";
+    store.batchFailures.push("ZANTO ist gesperrt.");
     const quitting = page.quitApp();
     features.answerConfirm(true);
     await vi.advanceTimersByTimeAsync(0);
