@@ -191,6 +191,7 @@ export function createGenerationSession(hooks: GenerationSessionHooks) {
   }
 
   function recordUsage(usage: CompletionUsage) {
+    if (usage.completionTokens === null && usage.finishReason === null) return;
     batch(() => {
       if (usage.completionTokens !== null) {
         generatedTokenCount.value = usage.completionTokens;

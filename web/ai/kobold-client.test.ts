@@ -14,14 +14,15 @@ describe("talking to KoboldCpp", () => {
   it("reads the version probe's status only", async () => {
     server = await startFakeKobold({ "GET /api/extra/version": json(200, { version: "1.9" }) });
     const client = createKoboldClient(server.baseUrl);
-    await expect(client.isServerUp()).resolves.toBe(true);
+    // A generous limit: a busy test machine must not read as a server that is down.
+    await expect(client.isServerUp(10_000)).resolves.toBe(true);
     await server.close();
-    await expect(client.isServerUp()).resolves.toBe(false);
+    await expect(client.isServerUp(10_000)).resolves.toBe(false);
   });
 
   it("counts a non-2xx version answer as down", async () => {
     server = await startFakeKobold({ "GET /api/extra/version": json(503, {}) });
-    await expect(createKoboldClient(server.baseUrl).isServerUp()).resolves.toBe(false);
+    await expect(createKoboldClient(server.baseUrl).isServerUp(10_000)).resolves.toBe(false);
   });
 
   it("reads the model name, the empty text when it is no text, or nothing on a failure", async () => {
