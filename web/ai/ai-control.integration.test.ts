@@ -25,7 +25,6 @@ function createModel(baseUrl: string): AiModel {
     baseUrl,
     language: signal("de"),
     stateLoaded: signal(true),
-    aiConfigOpen: signal(false),
     chats: { openChat: signal(null), findChat: () => null, updateChat: () => false },
     imageJob: {
       isImageGenerating: signal(false),

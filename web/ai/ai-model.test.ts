@@ -13,7 +13,6 @@ function create(isImageGenerating = signal(false)) {
   model = createAiModel({
     language: signal("en"),
     stateLoaded: signal(true),
-    aiConfigOpen: signal(false),
     chats: { openChat: signal(null), findChat: () => null, updateChat: () => false },
     imageJob: {
       isImageGenerating,
