@@ -3,6 +3,7 @@
 import { signal } from "@preact/signals";
 import type { ServerResponse } from "node:http";
 import { afterEach, describe, expect, it } from "vitest";
+import { now, sleep } from "../shell/clock";
 import { createAiModel, type AiModel } from "./ai-model";
 import { streamChatCompletion } from "./streamed-completion";
 import { defaultAiParams } from "./sampling-params";
@@ -41,13 +42,11 @@ function writeEvent(response: ServerResponse, event: unknown) {
   response.write(`data: ${JSON.stringify(event)}\n\n`);
 }
 
-const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
-
 async function until(condition: () => boolean, limitMs = 5_000) {
-  const deadline = Date.now() + limitMs;
+  const deadline = now() + limitMs;
   while (!condition()) {
-    if (Date.now() > deadline) throw new Error("The condition did not come true in time.");
-    await pause(5);
+    if (now() > deadline) throw new Error("The condition did not come true in time.");
+    await sleep(5);
   }
 }
 
@@ -64,7 +63,7 @@ describe("the AI control over HTTP", () => {
         response.write(": ping\n\n");
         for (const piece of ["Nach ", "Süden", ", über das Meer."]) {
           writeEvent(response, { choices: [{ delta: { content: piece }, finish_reason: null }] });
-          await pause(5);
+          await sleep(5);
         }
         writeEvent(response, {
           choices: [{ delta: {}, finish_reason: "stop" }],
