@@ -1,7 +1,6 @@
 // @vitest-environment node
 // The AI control against a KoboldCpp stand-in over real HTTP on a loopback port.
 import { signal } from "@preact/signals";
-import type { ServerResponse } from "node:http";
 import { afterEach, describe, expect, it } from "vitest";
 import { now, sleep } from "../shell/clock";
 import { createAiModel, type AiModel } from "./ai-model";
@@ -9,7 +8,12 @@ import { streamChatCompletion } from "./streamed-completion";
 import { defaultAiParams } from "./sampling-params";
 import { proofreadingSampling } from "./utility-sampling";
 import { messageContent, requestUtilityCompletion } from "./utility-completion";
-import { json, startFakeKobold, type FakeKoboldServer } from "./test-support/fake-kobold-server";
+import {
+  json,
+  startFakeKobold,
+  type FakeKoboldServer,
+  type FakeResponse,
+} from "./test-support/fake-kobold-server.js";
 
 let server: FakeKoboldServer | null = null;
 let model: AiModel | null = null;
@@ -38,7 +42,7 @@ function createModel(baseUrl: string): AiModel {
   });
 }
 
-function writeEvent(response: ServerResponse, event: unknown) {
+function writeEvent(response: FakeResponse, event: unknown) {
   response.write(`data: ${JSON.stringify(event)}\n\n`);
 }
 
