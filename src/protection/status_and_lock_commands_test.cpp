@@ -82,19 +82,27 @@ TEST(LockDataProtection, ForgetsTheKeyAndChangesNothingElse) {
     EXPECT_FALSE(status(harness).at("unlocked"));
 }
 
-TEST(LockDataProtection, WaitsForTheOperationLock) {
-    testing::ProtectionHarness harness;
-    harness.install("format2");
-    harness.unlock_directly("format2");
-    std::future<core::Result<Json>> lock;
-    {
-        const auto held = harness.state().op_lock.lock();
-        lock = harness.call_async("lock_data_protection", Json::object());
-        EXPECT_EQ(lock.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
-        EXPECT_TRUE(status(harness).at("unlocked")) << "the status never waits";
+TEST(ProtectionCommands, WaitForTheOperationLockOnceTheirArgumentsAreChecked) {
+    const std::vector<std::pair<std::string, Json>> commands = {
+        {"lock_data_protection", Json::object()},
+        {"configure_data_protection", Json{{"password", "ein langes Passwort"}}},
+        {"disable_data_protection", Json{{"password", "falsch"}}},
+        {"unlock_data_protection", Json{{"password", "falsch"}}},
+    };
+    for (const auto& [name, args] : commands) {
+        testing::ProtectionHarness harness;
+        harness.install("format2");
+        harness.unlock_directly("format2");
+        std::future<core::Result<Json>> answer;
+        {
+            const auto held = harness.state().op_lock.lock();
+            answer = harness.call_async(name, args);
+            EXPECT_EQ(answer.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout)
+                << name;
+            EXPECT_TRUE(status(harness).at("unlocked")) << "the status never waits";
+        }
+        EXPECT_EQ(answer.wait_for(std::chrono::seconds(10)), std::future_status::ready) << name;
     }
-    ASSERT_EQ(lock.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    EXPECT_FALSE(status(harness).at("unlocked"));
 }
 
 }  // namespace

@@ -124,10 +124,10 @@ TEST(UnlockDataProtection, HoldsTheOperationLockThroughThePause) {
     std::promise<void> paused;
     std::promise<void> resume;
     auto resumed = resume.get_future().share();
-    harness.during_pause = [&paused, resumed] {
+    harness.set_during_pause([&paused, resumed] {
         paused.set_value();
         resumed.wait();
-    };
+    });
     auto unlock = harness.call_async("unlock_data_protection", Json{{"password", "falsch"}});
     paused.get_future().wait();
     auto lock = harness.call_async("lock_data_protection", Json::object());

@@ -21,10 +21,14 @@ public:
     ProtectionHarness() {
         auto& services = state().protection_services;
         services.credentials = credentials;
-        services.sleep = [this](std::chrono::milliseconds pause) {
+        // The clock's record is shared with the services, which the task pool may still use
+        // while this harness is being torn down.
+        services.sleep = [clock = clock_](std::chrono::milliseconds pause) {
+            std::function<void()> during_pause;
             {
-                const std::scoped_lock lock(mutex_);
-                pauses_.push_back(pause);
+                const std::scoped_lock lock(clock->mutex);
+                clock->pauses.push_back(pause);
+                during_pause = clock->during_pause;
             }
             if (during_pause) {
                 during_pause();
@@ -61,8 +65,14 @@ public:
     }
 
     std::vector<std::chrono::milliseconds> pauses() const {
-        const std::scoped_lock lock(mutex_);
-        return pauses_;
+        const std::scoped_lock lock(clock_->mutex);
+        return clock_->pauses;
+    }
+
+    // Runs inside each pause, on the command's thread.
+    void set_during_pause(std::function<void()> run) {
+        const std::scoped_lock lock(clock_->mutex);
+        clock_->during_pause = std::move(run);
     }
 
     void execute(const std::string& sql) const {
@@ -72,8 +82,6 @@ public:
     }
 
     std::shared_ptr<FakeCredentialStore> credentials = std::make_shared<FakeCredentialStore>();
-    // Runs inside each pause, on the command's thread.
-    std::function<void()> during_pause;
 
 private:
     std::map<std::string, std::string> query_pairs(const std::string& sql) const {
@@ -86,8 +94,12 @@ private:
         return pairs;
     }
 
-    mutable std::mutex mutex_;
-    std::vector<std::chrono::milliseconds> pauses_;
+    struct FakeClock {
+        std::mutex mutex;
+        std::vector<std::chrono::milliseconds> pauses;
+        std::function<void()> during_pause;
+    };
+    std::shared_ptr<FakeClock> clock_ = std::make_shared<FakeClock>();
 };
 
 }  // namespace zanto::testing
