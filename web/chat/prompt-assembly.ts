@@ -9,9 +9,8 @@ import {
 import type { ChatMessage } from "./chat-types";
 import { buildFreeChatPrompt } from "./free-chat-system-prompt";
 import { fitHistoryToBudget, historyBudget, historyWindowStart } from "./history-window";
-import { budgetedText, requestTurn, type TurnContext } from "./model-turns";
-import { leaksPrivateText } from "./private-guard";
-import { privacyView, type PrivacyView } from "./privacy-view";
+import { createTurnRenderer, type TurnRenderer } from "./model-turns";
+import { createPrivacyMemo, privacyView, type PrivacyMemo, type PrivacyView } from "./privacy-view";
 import type { CharacterProfile } from "./profiles";
 import {
   promptPlayer,
@@ -61,13 +60,18 @@ interface SystemPart {
   chain: EffectiveLoreEntry[];
 }
 
-const NO_PRIVACY: PrivacyView = { privateTexts: [], publicText: "" };
+const NO_PRIVACY: PrivacyView = {
+  privateTexts: [],
+  publicText: "",
+  leakCheck: () => () => false,
+};
 
 function systemPart(
   sources: PromptSources,
   request: ReplyRequest,
   history: readonly ChatMessage[],
   lore: EffectiveLoreEntry[],
+  memo: PrivacyMemo,
 ): SystemPart | { error: string } {
   const { chat, profiles, settings } = sources;
   if (chat.mode === "free") {
@@ -77,7 +81,7 @@ function systemPart(
   }
   const cast = resolveCast(chat, profiles, request.characterId);
   if ("error" in cast) return cast;
-  const historyPrivacy = privacyView(history, settings.inputMode);
+  const historyPrivacy = privacyView(history, settings.inputMode, settings.language, memo);
   const story = storySoFarBlock(chat, request, historyPrivacy, settings);
   const chain = locationChain(chat.activeLocationLoreId, lore);
   const player = promptPlayer(chat, profiles);
@@ -105,18 +109,18 @@ function historyEntries(
   kept: readonly ChatMessage[],
   part: SystemPart,
   sources: PromptSources,
-  turns: TurnContext,
+  turns: TurnRenderer,
 ): RequestMessage[] {
-  if (!part.cast) return kept.map((message) => requestTurn(message, turns));
-  const { privateTexts, publicText } = part.historyPrivacy;
-  const reference = `${publicText}\n${part.systemPrompt}`;
+  if (!part.cast) return kept.map((message) => turns.requestTurn(message));
+  // Judged against the history's public text and the system prompt, both of which the model sees.
+  const leaks = part.historyPrivacy.leakCheck(part.systemPrompt);
   const { characters } = sources.profiles;
   const entries: RequestMessage[] = [];
   for (const message of kept) {
-    const entry = requestTurn(message, turns);
+    const entry = turns.requestTurn(message);
     if (entry.role === "assistant") {
       // An earlier reply that gave away private text would teach the model to do it again.
-      if (leaksPrivateText(entry.content, privateTexts, reference, turns.language)) continue;
+      if (leaks(entry.content)) continue;
       const author = characters.find((character) => character.id === message.charId);
       if (sources.chat.isGroup && author) entry.content = `[${author.name}] ${entry.content}`;
     }
@@ -164,27 +168,30 @@ function withTurnNote(
   return appendTurnNote(entries, buildFreeChatContinueNote(language), true, inputMode);
 }
 
-export function assembleChatPrompt(sources: PromptSources, request: ReplyRequest): PromptAssembly {
+/** `memo` carries what earlier requests worked out of the same messages; a page keeps one. */
+export function assembleChatPrompt(
+  sources: PromptSources,
+  request: ReplyRequest,
+  memo: PrivacyMemo = createPrivacyMemo(),
+): PromptAssembly {
   const { chat, profiles, lorebook, settings } = sources;
   const history = requestHistory(chat, request);
   const lore = applyChatLoreStates(chat, lorebook, profiles);
-  const part = systemPart(sources, request, history, lore);
+  const part = systemPart(sources, request, history, lore, memo);
   if ("error" in part) return { ok: false, error: part.error };
 
   const params = normalizeAiParams(chat.aiParams, settings.limits.globalParams);
   const contextTokens = effectiveContextTokens(chat, settings.limits);
   const directory = { players: profiles.players, activePlayerId: profiles.activePlayerId };
-  const turns: TurnContext = {
+  const turns = createTurnRenderer({
     chat,
     mode: settings.inputMode,
     language: settings.language,
     directory,
-  };
+  });
   const budget = historyBudget(contextTokens, params.max_tokens, part.systemPrompt);
   const start = historyWindowStart(history, part.storyCoveredCount);
-  const kept = fitHistoryToBudget(history.slice(start), budget, (message) =>
-    budgetedText(message, turns),
-  );
+  const kept = fitHistoryToBudget(history.slice(start), budget, turns.budgetedText);
   const entries = historyEntries(kept, part, sources, turns);
   const messages = withTurnNote(
     [{ role: "system", content: part.systemPrompt }, ...entries],
@@ -195,7 +202,7 @@ export function assembleChatPrompt(sources: PromptSources, request: ReplyRequest
   );
 
   const recent = part.cast
-    ? privacyView(history.slice(-GUARDED_MESSAGES), settings.inputMode)
+    ? privacyView(history.slice(-GUARDED_MESSAGES), settings.inputMode, settings.language, memo)
     : NO_PRIVACY;
   return {
     ok: true,
