@@ -11,7 +11,7 @@ import { buildFreeChatPrompt } from "./free-chat-system-prompt";
 import { fitHistoryToBudget, historyBudget, historyWindowStart } from "./history-window";
 import { createTurnRenderer, type TurnRenderer } from "./model-turns";
 import { createPrivacyMemo, privacyView, type PrivacyMemo, type PrivacyView } from "./privacy-view";
-import type { CharacterProfile } from "./profiles";
+import type { CharacterProfile, PlayerProfile } from "./profiles";
 import {
   promptPlayer,
   requestHistory,
@@ -66,13 +66,17 @@ const NO_PRIVACY: PrivacyView = {
   leakCheck: () => () => false,
 };
 
-function systemPart(
-  sources: PromptSources,
-  request: ReplyRequest,
-  history: readonly ChatMessage[],
-  lore: EffectiveLoreEntry[],
-  memo: PrivacyMemo,
-): SystemPart | { error: string } {
+/** What one request reads besides its sources. */
+interface RequestInputs {
+  request: ReplyRequest;
+  history: readonly ChatMessage[];
+  player: PlayerProfile | null;
+  lore: EffectiveLoreEntry[];
+  memo: PrivacyMemo;
+}
+
+function systemPart(sources: PromptSources, inputs: RequestInputs): SystemPart | { error: string } {
+  const { request, history, player, lore, memo } = inputs;
   const { chat, profiles, settings } = sources;
   if (chat.mode === "free") {
     const systemPrompt = buildFreeChatPrompt(sources, history, lore);
@@ -84,14 +88,12 @@ function systemPart(
   const historyPrivacy = privacyView(history, settings.inputMode, settings.language, memo);
   const story = storySoFarBlock(chat, request, historyPrivacy, settings);
   const chain = locationChain(chat.activeLocationLoreId, lore);
-  const player = promptPlayer(chat, profiles);
-  const storyBlock = story.text;
   const systemPrompt = buildRoleplaySystemPrompt({
     sources,
     history,
     cast,
     player,
-    storyBlock,
+    storyBlock: story.text,
     lore,
     chain,
   });
@@ -131,13 +133,13 @@ function historyEntries(
 
 function roleplayTurnNote(
   sources: PromptSources,
-  request: ReplyRequest,
-  history: readonly ChatMessage[],
+  inputs: RequestInputs,
   part: SystemPart & { cast: RoleplayCast },
 ): string {
   const { chat, profiles, settings } = sources;
+  const { request, history } = inputs;
   const { speaker } = part.cast;
-  const { playerCanon, speakerCanon } = canonProfiles(promptPlayer(chat, profiles), speaker);
+  const { playerCanon, speakerCanon } = canonProfiles(inputs.player, speaker);
   const parts = [buildLocationCanonNote(part.chain, playerCanon, speakerCanon, profiles)];
   if (request.continueIndex !== undefined) parts.push(buildContinueNote(speaker.name));
   else {
@@ -155,16 +157,15 @@ function roleplayTurnNote(
 function withTurnNote(
   entries: RequestMessage[],
   sources: PromptSources,
-  request: ReplyRequest,
-  history: readonly ChatMessage[],
+  inputs: RequestInputs,
   part: SystemPart,
 ): RequestMessage[] {
   const { inputMode, language } = sources.settings;
   if (part.cast) {
-    const note = roleplayTurnNote(sources, request, history, { ...part, cast: part.cast });
+    const note = roleplayTurnNote(sources, inputs, { ...part, cast: part.cast });
     return appendTurnNote(entries, note, false, inputMode);
   }
-  if (request.continueIndex === undefined) return entries;
+  if (inputs.request.continueIndex === undefined) return entries;
   return appendTurnNote(entries, buildFreeChatContinueNote(language), true, inputMode);
 }
 
@@ -176,8 +177,10 @@ export function assembleChatPrompt(
 ): PromptAssembly {
   const { chat, profiles, lorebook, settings } = sources;
   const history = requestHistory(chat, request);
+  const player = promptPlayer(chat, profiles);
   const lore = applyChatLoreStates(chat, lorebook, profiles);
-  const part = systemPart(sources, request, history, lore, memo);
+  const inputs: RequestInputs = { request, history, player, lore, memo };
+  const part = systemPart(sources, inputs);
   if ("error" in part) return { ok: false, error: part.error };
 
   const params = normalizeAiParams(chat.aiParams, settings.limits.globalParams);
@@ -193,13 +196,8 @@ export function assembleChatPrompt(
   const start = historyWindowStart(history, part.storyCoveredCount);
   const kept = fitHistoryToBudget(history.slice(start), budget, turns.budgetedText);
   const entries = historyEntries(kept, part, sources, turns);
-  const messages = withTurnNote(
-    [{ role: "system", content: part.systemPrompt }, ...entries],
-    sources,
-    request,
-    history,
-    part,
-  );
+  const system: RequestMessage = { role: "system", content: part.systemPrompt };
+  const messages = withTurnNote([system, ...entries], sources, inputs, part);
 
   const recent = part.cast
     ? privacyView(history.slice(-GUARDED_MESSAGES), settings.inputMode, settings.language, memo)
@@ -210,7 +208,7 @@ export function assembleChatPrompt(
       messages,
       systemPrompt: part.systemPrompt,
       speaker: part.cast?.speaker ?? null,
-      playerName: promptPlayer(chat, profiles)?.name ?? "",
+      playerName: player?.name ?? "",
       params,
       contextTokens,
       history,
