@@ -4,6 +4,7 @@
 
 #include "core/fifo_mutex.h"
 #include "db/pool.h"
+#include "kobold/kobold_process_state.h"
 #include "protection/data_key.h"
 
 namespace zanto::app {
@@ -20,6 +21,10 @@ struct AppState {
     core::FifoMutex op_lock;
     // Empty after every start: the store starts locked.
     protection::DataKeySlot data_key;
+    // The KoboldCpp server started in this run, and the executable it was started from. Both start
+    // empty and are never stored: a server left over from an earlier run is not ours to track.
+    kobold::KoboldChildSlot kobold_child;
+    kobold::KoboldExePathSlot kobold_exe_path;
 };
 
 }  // namespace zanto::app
