@@ -21,6 +21,8 @@ struct DrmCard {
     // Graphics memory in bytes, where the driver reports it (amdgpu does).
     std::optional<std::uint64_t> memory_total_bytes;
     std::optional<std::uint64_t> memory_used_bytes;
+
+    bool operator==(const DrmCard&) const = default;
 };
 
 // The cards below `root` ("/" except in tests), ordered by their number. A system without the
