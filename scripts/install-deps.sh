@@ -10,8 +10,8 @@ debian_packages=(
   cmake ninja-build pkg-config g++ make clang-format
   # native libraries
   libsqlite3-dev nlohmann-json3-dev libssl-dev
-  # native tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev sqlite3
+  # native tests and benchmarks (cpp-httplib serves the fake KoboldCpp)
+  libgtest-dev libgmock-dev libbenchmark-dev sqlite3 libcpp-httplib-dev
   # browser tests
   chromium
 )
