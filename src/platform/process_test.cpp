@@ -13,6 +13,7 @@
 #include "platform/process_scan.h"
 #include "platform/program_runner.h"
 #include "platform/spawn.h"
+#include "platform/testing/process_watch.h"
 #include "temp_dir.h"
 
 namespace zanto::platform {
@@ -20,39 +21,9 @@ namespace {
 
 using kobold::testing::write_file;
 using namespace std::chrono_literals;
-
-// Whether a process that is not a zombie still belongs to `group`.
-bool group_has_live_process(pid_t group) {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line)) {
-            continue;
-        }
-        // After "(command)": state, parent id, process group.
-        std::istringstream fields(line.substr(line.rfind(')') + 2));
-        char state = 0;
-        pid_t parent = 0;
-        pid_t process_group = 0;
-        fields >> state >> parent >> process_group;
-        if (process_group == group && state != 'Z') {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Killed processes take a moment to die on a busy machine.
-bool group_ends_soon(pid_t group) {
-    const auto deadline = std::chrono::steady_clock::now() + 1s;
-    while (group_has_live_process(group)) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
+using testing::group_ends_soon;
+using testing::group_is_running;
+using testing::is_running;
 
 SpawnRequest request(std::filesystem::path executable, std::vector<std::string> arguments = {},
                      std::optional<std::filesystem::path> working_directory = std::nullopt) {
@@ -61,12 +32,6 @@ SpawnRequest request(std::filesystem::path executable, std::vector<std::string> 
             .working_directory = std::move(working_directory),
             .standard_output = std::nullopt,
             .standard_error = std::nullopt};
-}
-
-bool is_alive(pid_t id) {
-    std::ifstream stat("/proc/" + std::to_string(id) + "/stat");
-    std::string line;
-    return std::getline(stat, line) && line.find(") Z ") == std::string::npos;
 }
 
 class ProcessTest : public ::testing::Test {
@@ -126,7 +91,7 @@ TEST_F(ProcessTest, AsksWithoutWaitingAndRefusesSignalsOnceReaped) {
 TEST_F(ProcessTest, EndsAProcessGroupWithEverythingStartedInIt) {
     ChildProcess leader = start(script("server", "sleep 30 & sleep 30 & wait"));
     std::this_thread::sleep_for(200ms);
-    ASSERT_TRUE(group_has_live_process(leader.id()));
+    ASSERT_TRUE(group_is_running(leader.id()));
     EXPECT_TRUE(end_process_group(leader));
     EXPECT_TRUE(leader.wait_for_exit(2000ms));
     EXPECT_TRUE(leader.try_exit_code().value());
@@ -159,7 +124,7 @@ TEST_F(ProcessTest, EndsOnlyProcessesOfTheExactExecutable) {
     EXPECT_TRUE(first.wait_for_exit(2000ms));
     EXPECT_TRUE(second.wait_for_exit(2000ms));
     EXPECT_EQ(*first.try_exit_code(), 128U + SIGTERM);
-    EXPECT_TRUE(is_alive(stranger.id()));
+    EXPECT_TRUE(is_running(stranger.id()));
     EXPECT_FALSE(end_processes_running(std::filesystem::canonical(ours)));
 
     stranger.signal(SIGKILL);

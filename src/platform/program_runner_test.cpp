@@ -9,27 +9,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/testing/process_watch.h"
 #include "temp_dir.h"
 
 namespace zanto::platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Whether the process is gone, or a zombie waiting for its new parent, within a second: a killed
-// process takes a moment to die on a busy machine.
-bool ends_soon(pid_t id) {
-    const auto deadline = Clock::now() + std::chrono::seconds(1);
-    while (Clock::now() < deadline) {
-        std::ifstream stat("/proc/" + std::to_string(id) + "/stat");
-        std::string fields;
-        if (!std::getline(stat, fields) || fields.find(") Z ") != std::string::npos) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
 
 class ProgramRunnerTest : public ::testing::Test {
 protected:
@@ -85,7 +71,7 @@ TEST_F(ProgramRunnerTest, KillsAProgramThatOutlivesItsLimitWithItsProcessGroup) 
     EXPECT_LT(took, std::chrono::milliseconds(1500));
     const pid_t grandchild = written_pid();
     ASSERT_GT(grandchild, 0);
-    EXPECT_TRUE(ends_soon(grandchild)) << "killed with the group";
+    EXPECT_TRUE(testing::ends_soon(grandchild)) << "killed with the group";
 }
 
 TEST_F(ProgramRunnerTest, WithALimitOfZeroKillsWhatHasNotEndedAtOnce) {

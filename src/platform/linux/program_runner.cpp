@@ -150,7 +150,13 @@ core::Result<ProgramOutput> run_with_timeout(const ProgramCall& call, std::chron
             kill_and_reap(*child);
             return core::fail(call.label + " hat nicht innerhalb des Zeitlimits geantwortet.");
         }
-        collector.read_for(std::min<Clock::duration>(kPollInterval, deadline - Clock::now()));
+        const auto remaining = deadline - Clock::now();
+        if (collector.finished()) {
+            // Both pipes are closed, so the program is most likely ending: watch it closely.
+            child->wait_for_exit(std::chrono::ceil<std::chrono::milliseconds>(remaining));
+        } else {
+            collector.read_for(std::min<Clock::duration>(kPollInterval, remaining));
+        }
     }
 }
 
