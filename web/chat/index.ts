@@ -149,3 +149,4 @@ export {
   supportedLanguageCode,
 } from "./language-check";
 export { copiesReferenceContext, wordShingles } from "./reference-copy";
+export { normalizeServiceUrl } from "./service-url";
