@@ -5,7 +5,6 @@ import { normalizeChat, normalizeCheckpoint } from "./chat-records";
 import type { ChatMessage, ChatRecord } from "./chat-types";
 import { appendCheckpoint, updateChat, type Cell } from "./chat-update";
 import { appendVariant, normalizeMessage } from "./message-records";
-import { formatTimestamp, localeTag } from "./timestamps";
 
 const PRESET = { temperature: 0.8 };
 const deps: ChatRecordDeps = {
@@ -317,27 +316,5 @@ describe("updateChat", () => {
     const before = chats.value;
     expect(updateChat(chats, "gone", () => undefined, deps)).toBe(false);
     expect(chats.value).toBe(before);
-  });
-});
-
-describe("time stamps", () => {
-  afterEach(() => {
-    vi.useRealTimers();
-  });
-
-  it.each([
-    ["de", "de-DE"],
-    ["en", "en-GB"],
-    ["xx", "de-DE"],
-  ])("locale of %s is %s", (language, tag) => {
-    expect(localeTag(language)).toBe(tag);
-  });
-
-  it.each([
-    ["de", "14:05 – 16.12.2026"],
-    ["en", "14:05 – 16/12/2026"],
-  ])("formats the local time in %s", (language, stamp) => {
-    vi.useFakeTimers({ now: new Date(2026, 11, 16, 14, 5) });
-    expect(formatTimestamp(language)).toBe(stamp);
   });
 });

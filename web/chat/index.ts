@@ -37,7 +37,7 @@ export {
   trimmedId,
   type JsonObject,
 } from "./record-helpers";
-export { formatTimestamp, localeTag, parseDisplayTimestamp } from "./timestamps";
+export { parseDisplayTimestamp } from "./timestamps";
 export {
   applyVariant,
   appendVariant,
