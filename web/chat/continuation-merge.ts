@@ -1,4 +1,4 @@
-import { localeTag } from "./timestamps";
+import { localeTag } from "../shell/i18n";
 
 // Joining a continuation to the reply it continues. When the reply broke off inside a word,
 // the model is asked to repeat that word whole; the broken piece is then replaced, so the

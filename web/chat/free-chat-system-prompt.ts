@@ -5,7 +5,7 @@ import { FREE_CHAT_PROMPT_TEXTS } from "./free-chat-prompt-texts";
 import { buildMentionedGuestsBlock } from "./mentioned-guests";
 import type { PromptSources } from "./prompt-sources";
 import { FREE_CHAT_LORE_HEADING, FREE_CHAT_LORE_PREFACE } from "./system-prompt-texts";
-import { localeTag } from "./timestamps";
+import { localeTag } from "../shell/i18n";
 
 // A free chat is a plain assistant conversation: no roles, no story, no place; its own
 // settings shape the tone, and the lorebook is consulted only when the chat asks for it.

@@ -1,5 +1,5 @@
 import { lastWholeWordIndex, normalizeMatchText } from "../story";
-import { localeTag } from "./timestamps";
+import { localeTag } from "../shell/i18n";
 import type { ChatMessage, ChatRecord } from "./chat-types";
 import type { InputMode } from "./input-mode";
 import { escapeMarkerText, stripMarkers } from "./markers";

@@ -18,7 +18,7 @@ import {
 import { replyNotices } from "./reply-texts";
 import { requestAcceptedReply } from "./reply-tries";
 import { buildStopStrings } from "./stop-strings";
-import { formatTimestamp } from "./timestamps";
+import { formatTimestamp } from "../shell/i18n";
 
 // One chat turn once it has been allowed to start: the generation session, the prompt, the
 // tries, the stored result or the notice that says why there is none. The reply always goes

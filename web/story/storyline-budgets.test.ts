@@ -14,7 +14,7 @@ import {
 const LIMITS: ContextLimits = { globalParams: defaultAiParams(), trueContextLength: 0 };
 
 function chatWithContext(contextTokens: number) {
-  return { aiParams: { context_tokens: contextTokens } };
+  return { aiParams: { ...defaultAiParams(), context_tokens: contextTokens } };
 }
 
 describe("story budgets", () => {
@@ -47,8 +47,8 @@ describe("story budgets", () => {
     ["no chat", null, 0, 8_192],
     ["the chat's own value", chatWithContext(16_384), 0, 16_384],
     ["held to what the server runs", chatWithContext(16_384), 4_096, 4_096],
-    ["a value below the range is clamped", { aiParams: { context_tokens: -1 } }, 0, 2_048],
-    ["a bad value taken from the global cell", { aiParams: { context_tokens: NaN } }, 0, 4_096],
+    ["a value below the range is clamped", chatWithContext(-1), 0, 2_048],
+    ["a bad value taken from the global cell", chatWithContext(NaN), 0, 4_096],
   ])("effective context: %s", (_, chat, trueContextLength, expected) => {
     const globalParams = { ...defaultAiParams(), context_tokens: 4_096 };
     expect(effectiveContextTokens(chat, { globalParams, trueContextLength })).toBe(expected);

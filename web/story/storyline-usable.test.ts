@@ -41,7 +41,11 @@ function chatWith(story: Partial<StorylineState>, context = 8_192) {
     sourceFingerprint: fingerprintMessages(MESSAGES, 2),
     ...story,
   };
-  return { messages: MESSAGES, storyline, aiParams: { context_tokens: context } };
+  return {
+    messages: MESSAGES,
+    storyline,
+    aiParams: { ...defaultAiParams(), context_tokens: context },
+  };
 }
 
 /** German prose of exactly `length` characters that trimming leaves whole. */
