@@ -215,3 +215,10 @@ export {
   type UndoRecord,
 } from "./message-undo";
 export { createMessageDeleteActions, type MessageDeleteActions } from "./message-delete-actions";
+export {
+  escapeAttribute,
+  escapeHtml,
+  formatMessageText,
+  renderMessageHtml,
+  type MessageHtmlOptions,
+} from "./message-html";
