@@ -222,3 +222,6 @@ export {
   renderMessageHtml,
   type MessageHtmlOptions,
 } from "./message-html";
+export { MessageText } from "./MessageText";
+export { VariantSwitcher, type VariantSwitcherProps } from "./VariantSwitcher";
+export { UndoBar, type UndoBarProps } from "./UndoBar";
