@@ -15,31 +15,44 @@ export interface TurnContext {
   directory: PlayerDirectory;
 }
 
-function rendersUserTurns(context: TurnContext): boolean {
-  return context.chat.mode !== "free";
+export interface TurnRenderer {
+  /** What a message costs in the history budget: the text as rendered for the model. */
+  budgetedText: (message: ChatMessage) => string;
+  requestTurn: (message: ChatMessage) => RequestMessage;
 }
 
-function renderedUserTurn(message: ChatMessage, context: TurnContext): string {
+/** Renders each human turn once per request: it is measured first and then sent. */
+export function createTurnRenderer(context: TurnContext): TurnRenderer {
   const { chat, mode, language, directory } = context;
-  if (message.senderKind !== "guest") {
-    return renderPlayerTurnForModel(message.content, message, { mode, language });
+  const rendersUserTurns = chat.mode !== "free";
+  const rendered = new Map<ChatMessage, string>();
+
+  function render(message: ChatMessage): string {
+    let text = rendered.get(message);
+    if (text === undefined) {
+      const guest =
+        message.senderKind === "guest" ? messageSender(chat, message, directory, language) : null;
+      text = renderPlayerTurnForModel(message.content, message, {
+        mode,
+        language,
+        ...(guest ? { guest: { name: guest.name, profilePrompt: guest.profilePrompt } } : {}),
+      });
+      rendered.set(message, text);
+    }
+    return text;
   }
-  const sender = messageSender(chat, message, directory, language);
-  const guest = { name: sender.name, profilePrompt: sender.profilePrompt };
-  return renderPlayerTurnForModel(message.content, message, { mode, language, guest });
-}
 
-/** What a message costs in the history budget: the text as rendered for the model. */
-export function budgetedText(message: ChatMessage, context: TurnContext): string {
-  return message.role === "user" && rendersUserTurns(context)
-    ? renderedUserTurn(message, context)
-    : message.content;
-}
-
-export function requestTurn(message: ChatMessage, context: TurnContext): RequestMessage {
-  if (message.role !== "user") return { role: "assistant", content: stripMarkers(message.content) };
-  const content = rendersUserTurns(context)
-    ? renderedUserTurn(message, context)
-    : stripMarkers(message.content);
-  return { role: "user", content };
+  return {
+    budgetedText: (message) =>
+      message.role === "user" && rendersUserTurns ? render(message) : message.content,
+    requestTurn: (message) => {
+      if (message.role !== "user") {
+        return { role: "assistant", content: stripMarkers(message.content) };
+      }
+      return {
+        role: "user",
+        content: rendersUserTurns ? render(message) : stripMarkers(message.content),
+      };
+    },
+  };
 }

@@ -9,10 +9,9 @@ import {
 import type { ChatMessage } from "./chat-types";
 import { buildFreeChatPrompt } from "./free-chat-system-prompt";
 import { fitHistoryToBudget, historyBudget, historyWindowStart } from "./history-window";
-import { budgetedText, requestTurn, type TurnContext } from "./model-turns";
-import { leaksPrivateText } from "./private-guard";
-import { privacyView, type PrivacyView } from "./privacy-view";
-import type { CharacterProfile } from "./profiles";
+import { createTurnRenderer, type TurnRenderer } from "./model-turns";
+import { createPrivacyMemo, privacyView, type PrivacyMemo, type PrivacyView } from "./privacy-view";
+import type { CharacterProfile, PlayerProfile } from "./profiles";
 import {
   promptPlayer,
   requestHistory,
@@ -61,14 +60,23 @@ interface SystemPart {
   chain: EffectiveLoreEntry[];
 }
 
-const NO_PRIVACY: PrivacyView = { privateTexts: [], publicText: "" };
+const NO_PRIVACY: PrivacyView = {
+  privateTexts: [],
+  publicText: "",
+  leakCheck: () => () => false,
+};
 
-function systemPart(
-  sources: PromptSources,
-  request: ReplyRequest,
-  history: readonly ChatMessage[],
-  lore: EffectiveLoreEntry[],
-): SystemPart | { error: string } {
+/** What one request reads besides its sources. */
+interface RequestInputs {
+  request: ReplyRequest;
+  history: readonly ChatMessage[];
+  player: PlayerProfile | null;
+  lore: EffectiveLoreEntry[];
+  memo: PrivacyMemo;
+}
+
+function systemPart(sources: PromptSources, inputs: RequestInputs): SystemPart | { error: string } {
+  const { request, history, player, lore, memo } = inputs;
   const { chat, profiles, settings } = sources;
   if (chat.mode === "free") {
     const systemPrompt = buildFreeChatPrompt(sources, history, lore);
@@ -77,17 +85,15 @@ function systemPart(
   }
   const cast = resolveCast(chat, profiles, request.characterId);
   if ("error" in cast) return cast;
-  const historyPrivacy = privacyView(history, settings.inputMode);
+  const historyPrivacy = privacyView(history, settings.inputMode, settings.language, memo);
   const story = storySoFarBlock(chat, request, historyPrivacy, settings);
   const chain = locationChain(chat.activeLocationLoreId, lore);
-  const player = promptPlayer(chat, profiles);
-  const storyBlock = story.text;
   const systemPrompt = buildRoleplaySystemPrompt({
     sources,
     history,
     cast,
     player,
-    storyBlock,
+    storyBlock: story.text,
     lore,
     chain,
   });
@@ -105,18 +111,18 @@ function historyEntries(
   kept: readonly ChatMessage[],
   part: SystemPart,
   sources: PromptSources,
-  turns: TurnContext,
+  turns: TurnRenderer,
 ): RequestMessage[] {
-  if (!part.cast) return kept.map((message) => requestTurn(message, turns));
-  const { privateTexts, publicText } = part.historyPrivacy;
-  const reference = `${publicText}\n${part.systemPrompt}`;
+  if (!part.cast) return kept.map((message) => turns.requestTurn(message));
+  // Judged against the history's public text and the system prompt, both of which the model sees.
+  const leaks = part.historyPrivacy.leakCheck(part.systemPrompt);
   const { characters } = sources.profiles;
   const entries: RequestMessage[] = [];
   for (const message of kept) {
-    const entry = requestTurn(message, turns);
+    const entry = turns.requestTurn(message);
     if (entry.role === "assistant") {
       // An earlier reply that gave away private text would teach the model to do it again.
-      if (leaksPrivateText(entry.content, privateTexts, reference, turns.language)) continue;
+      if (leaks(entry.content)) continue;
       const author = characters.find((character) => character.id === message.charId);
       if (sources.chat.isGroup && author) entry.content = `[${author.name}] ${entry.content}`;
     }
@@ -127,13 +133,13 @@ function historyEntries(
 
 function roleplayTurnNote(
   sources: PromptSources,
-  request: ReplyRequest,
-  history: readonly ChatMessage[],
+  inputs: RequestInputs,
   part: SystemPart & { cast: RoleplayCast },
 ): string {
   const { chat, profiles, settings } = sources;
+  const { request, history } = inputs;
   const { speaker } = part.cast;
-  const { playerCanon, speakerCanon } = canonProfiles(promptPlayer(chat, profiles), speaker);
+  const { playerCanon, speakerCanon } = canonProfiles(inputs.player, speaker);
   const parts = [buildLocationCanonNote(part.chain, playerCanon, speakerCanon, profiles)];
   if (request.continueIndex !== undefined) parts.push(buildContinueNote(speaker.name));
   else {
@@ -151,51 +157,50 @@ function roleplayTurnNote(
 function withTurnNote(
   entries: RequestMessage[],
   sources: PromptSources,
-  request: ReplyRequest,
-  history: readonly ChatMessage[],
+  inputs: RequestInputs,
   part: SystemPart,
 ): RequestMessage[] {
   const { inputMode, language } = sources.settings;
   if (part.cast) {
-    const note = roleplayTurnNote(sources, request, history, { ...part, cast: part.cast });
+    const note = roleplayTurnNote(sources, inputs, { ...part, cast: part.cast });
     return appendTurnNote(entries, note, false, inputMode);
   }
-  if (request.continueIndex === undefined) return entries;
+  if (inputs.request.continueIndex === undefined) return entries;
   return appendTurnNote(entries, buildFreeChatContinueNote(language), true, inputMode);
 }
 
-export function assembleChatPrompt(sources: PromptSources, request: ReplyRequest): PromptAssembly {
+/** `memo` carries what earlier requests worked out of the same messages; a page keeps one. */
+export function assembleChatPrompt(
+  sources: PromptSources,
+  request: ReplyRequest,
+  memo: PrivacyMemo = createPrivacyMemo(),
+): PromptAssembly {
   const { chat, profiles, lorebook, settings } = sources;
   const history = requestHistory(chat, request);
+  const player = promptPlayer(chat, profiles);
   const lore = applyChatLoreStates(chat, lorebook, profiles);
-  const part = systemPart(sources, request, history, lore);
+  const inputs: RequestInputs = { request, history, player, lore, memo };
+  const part = systemPart(sources, inputs);
   if ("error" in part) return { ok: false, error: part.error };
 
   const params = normalizeAiParams(chat.aiParams, settings.limits.globalParams);
   const contextTokens = effectiveContextTokens(chat, settings.limits);
   const directory = { players: profiles.players, activePlayerId: profiles.activePlayerId };
-  const turns: TurnContext = {
+  const turns = createTurnRenderer({
     chat,
     mode: settings.inputMode,
     language: settings.language,
     directory,
-  };
+  });
   const budget = historyBudget(contextTokens, params.max_tokens, part.systemPrompt);
   const start = historyWindowStart(history, part.storyCoveredCount);
-  const kept = fitHistoryToBudget(history.slice(start), budget, (message) =>
-    budgetedText(message, turns),
-  );
+  const kept = fitHistoryToBudget(history.slice(start), budget, turns.budgetedText);
   const entries = historyEntries(kept, part, sources, turns);
-  const messages = withTurnNote(
-    [{ role: "system", content: part.systemPrompt }, ...entries],
-    sources,
-    request,
-    history,
-    part,
-  );
+  const system: RequestMessage = { role: "system", content: part.systemPrompt };
+  const messages = withTurnNote([system, ...entries], sources, inputs, part);
 
   const recent = part.cast
-    ? privacyView(history.slice(-GUARDED_MESSAGES), settings.inputMode)
+    ? privacyView(history.slice(-GUARDED_MESSAGES), settings.inputMode, settings.language, memo)
     : NO_PRIVACY;
   return {
     ok: true,
@@ -203,7 +208,7 @@ export function assembleChatPrompt(sources: PromptSources, request: ReplyRequest
       messages,
       systemPrompt: part.systemPrompt,
       speaker: part.cast?.speaker ?? null,
-      playerName: promptPlayer(chat, profiles)?.name ?? "",
+      playerName: player?.name ?? "",
       params,
       contextTokens,
       history,

@@ -1,6 +1,7 @@
 import { signal } from "@preact/signals";
 import type { ChatRecord } from "./chat-types";
 import { updateChat } from "./chat-update";
+import { createPrivacyMemo } from "./privacy-view";
 import type { ReplyRequest } from "./prompt-sources";
 import { currentGroupSpeaker } from "./roleplay-cast";
 import type { ReplyGenerationDeps } from "./reply-generation-deps";
@@ -19,6 +20,7 @@ export function createReplyGenerator(deps: ReplyGenerationDeps) {
   const { session } = ai;
   /** The chat whose finished reply waits for its story update; "" when none. */
   const heldReplyChatId = signal("");
+  const state = { heldReplyChatId, privacyMemo: createPrivacyMemo() };
 
   const findChat = (chatId: string) => deps.chats.value.find((chat) => chat.id === chatId);
 
@@ -77,7 +79,7 @@ export function createReplyGenerator(deps: ReplyGenerationDeps) {
       return;
     }
     const plan = { chatId, kind, request, held, targetVariantId };
-    await runReplyTurn(plan, findChat(chatId) ?? chat, deps, heldReplyChatId);
+    await runReplyTurn(plan, findChat(chatId) ?? chat, deps, state);
   }
 
   /** Continue and regenerate need a ready server and an idle AI; the user is told otherwise. */

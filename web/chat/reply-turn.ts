@@ -5,6 +5,7 @@ import type { ChatMessage, ChatRecord } from "./chat-types";
 import { updateChat, type Cell } from "./chat-update";
 import { generationLabel } from "./generation-label";
 import { assembleChatPrompt, type AssembledPrompt } from "./prompt-assembly";
+import type { PrivacyMemo } from "./privacy-view";
 import type { PromptSources, ReplyRequest } from "./prompt-sources";
 import type { ReplyGenerationDeps } from "./reply-generation-deps";
 import {
@@ -34,6 +35,13 @@ export interface TurnPlan {
   held: boolean;
   /** The variant a continuation or regeneration was asked for; null for a new reply. */
   targetVariantId: string | null;
+}
+
+/** What the generator keeps across turns. */
+export interface GeneratorState {
+  /** The chat whose finished reply waits for its story update; "" when none. */
+  heldReplyChatId: Cell<string>;
+  privacyMemo: PrivacyMemo;
 }
 
 interface TurnEnd {
@@ -152,11 +160,12 @@ async function generateAndStore(
   plan: TurnPlan,
   sources: PromptSources,
   deps: ReplyGenerationDeps,
+  state: GeneratorState,
   speechStarted: { value: boolean },
 ): Promise<TurnEnd> {
   const { session, client } = deps.ai;
   const { language } = sources.settings;
-  const assembly = assembleChatPrompt(sources, plan.request);
+  const assembly = assembleChatPrompt(sources, plan.request, state.privacyMemo);
   if (!assembly.ok) throw new Error(assembly.error);
   const { prompt } = assembly;
   if (prompt.storylineLeaked) markStoryForRebuild(deps, plan.chatId);
@@ -194,7 +203,7 @@ export async function runReplyTurn(
   plan: TurnPlan,
   chat: ChatRecord,
   deps: ReplyGenerationDeps,
-  heldReplyChatId: Cell<string>,
+  state: GeneratorState,
 ): Promise<void> {
   const { session } = deps.ai;
   const sources = promptSources(chat, deps);
@@ -204,14 +213,14 @@ export async function runReplyTurn(
   const speechStarted = { value: false };
   let end: TurnEnd = { stored: false, merged: null };
   try {
-    end = await generateAndStore(plan, sources, deps, speechStarted);
+    end = await generateAndStore(plan, sources, deps, state, speechStarted);
   } catch (error) {
     if (speechStarted.value) deps.speech?.stopSentenceStream();
     reportFailure(plan, error, deps);
   } finally {
     session.endGeneration();
     session.isGenerating.value = false;
-    heldReplyChatId.value = "";
+    state.heldReplyChatId.value = "";
     deps.view?.endLiveScroll();
   }
   const { merged } = end;

@@ -1,6 +1,5 @@
 import { isStorylineUsable } from "../story";
 import type { ChatRecord } from "./chat-types";
-import { leaksPrivateText } from "./private-guard";
 import type { PrivacyView } from "./privacy-view";
 import type { PromptSettings, ReplyRequest } from "./prompt-sources";
 import { STORY_HEADING, STORY_PREFACE } from "./system-prompt-texts";
@@ -35,8 +34,7 @@ export function storySoFarBlock(
   // A regenerated reply must not be described by a story that already covers it.
   const { regenerateIndex } = request;
   if (regenerateIndex !== undefined && story.coveredMessageCount > regenerateIndex) return NO_STORY;
-  const { privateTexts, publicText } = historyPrivacy;
-  if (leaksPrivateText(story.text, privateTexts, publicText, language)) {
+  if (historyPrivacy.leakCheck()(story.text)) {
     return { ...NO_STORY, leaked: true };
   }
   return {

@@ -1,4 +1,3 @@
-/// <reference types="node" />
 // A chat turn wired as the page wires it, but against a stream server of the test's own and
 // with the neighbouring features replaced by recording stand-ins.
 import { vi } from "vitest";
@@ -86,12 +85,24 @@ export function createHarness(baseUrl: string, document: unknown, options: Harne
   return { deps, session, generator, chat, chats };
 }
 
-/** Polls on the real event loop (not the timers a test may have faked). */
+/** Yields one task of the event loop, through a channel that fake timers leave alone. */
+function nextTask(): Promise<void> {
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      resolve();
+    };
+    channel.port2.postMessage(null);
+  });
+}
+
+/** Polls on the real event loop, also while a test fakes the page's timers. */
 export async function until(condition: () => boolean, limitMs = 5_000): Promise<void> {
   const started = performance.now();
   while (!condition()) {
     if (performance.now() - started > limitMs) throw new Error("The condition did not come true.");
-    await new Promise((resolve) => setImmediate(resolve));
+    await nextTask();
   }
 }
 

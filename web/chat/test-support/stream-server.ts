@@ -1,8 +1,12 @@
-/// <reference types="node" />
-// A KoboldCpp stand-in for chat turns on a random loopback port: it answers chat completions
-// with scripted OpenAI-style event streams, counts tokens, and keeps every request body.
-import { createServer, type ServerResponse } from "node:http";
-import type { AddressInfo } from "node:net";
+// The KoboldCpp stand-in of the AI control, scripted for chat turns: chat completions are
+// answered with queued OpenAI-style event streams, token counts with a fixed number, and every
+// completion's body is kept.
+import {
+  json,
+  startFakeKobold,
+  type FakeResponse,
+  type Route,
+} from "../../ai/test-support/fake-kobold-server";
 
 export interface StreamedAnswer {
   pieces: string[];
@@ -25,11 +29,11 @@ export interface StreamServer {
   close(): Promise<void>;
 }
 
-function event(response: ServerResponse, value: unknown) {
+function event(response: FakeResponse, value: unknown) {
   response.write(`data: ${JSON.stringify(value)}\n\n`);
 }
 
-async function stream(response: ServerResponse, answer: StreamedAnswer) {
+async function stream(response: FakeResponse, answer: StreamedAnswer) {
   await answer.gate;
   response.writeHead(200, { "Content-Type": "text/event-stream" });
   for (const content of answer.pieces) event(response, { choices: [{ delta: { content } }] });
@@ -46,38 +50,20 @@ async function stream(response: ServerResponse, answer: StreamedAnswer) {
 export async function startStreamServer(): Promise<StreamServer> {
   const completions: Record<string, unknown>[] = [];
   const queue: CompletionAnswer[] = [];
-  const server = createServer((request, response) => {
-    const chunks: Buffer[] = [];
-    request.on("data", (chunk: Buffer) => chunks.push(chunk));
-    request.on("end", () => {
-      const body = Buffer.concat(chunks).toString("utf8");
-      if (request.url === "/api/extra/tokencount") {
-        response.writeHead(200, { "Content-Type": "application/json" });
-        response.end(JSON.stringify({ value: 42 }));
-        return;
-      }
-      if (request.url !== "/v1/chat/completions") {
-        response.writeHead(404).end();
-        return;
-      }
-      completions.push(JSON.parse(body) as Record<string, unknown>);
-      const next = queue.shift() ?? { status: 500 };
-      if ("status" in next) response.writeHead(next.status).end();
-      else void stream(response, next);
-    });
+  const completion: Route = async (request, response) => {
+    completions.push(JSON.parse(request.body) as Record<string, unknown>);
+    const next = queue.shift() ?? { status: 500 };
+    if ("status" in next) response.writeHead(next.status).end();
+    else await stream(response, next);
+  };
+  const server = await startFakeKobold({
+    "POST /v1/chat/completions": completion,
+    "POST /api/extra/tokencount": json(200, { value: 42 }),
   });
-  await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
-  const { port } = server.address() as AddressInfo;
   return {
-    baseUrl: `http://127.0.0.1:${port}`,
+    baseUrl: server.baseUrl,
     completions,
     answer: (...answers) => queue.push(...answers),
-    close: () =>
-      new Promise<void>((resolve) => {
-        server.closeAllConnections();
-        server.close(() => {
-          resolve();
-        });
-      }),
+    close: () => server.close(),
   };
 }

@@ -1,6 +1,7 @@
 import { batch } from "@preact/signals";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { fakePage } from "../startup/page-fixture";
+import type { ShellPage } from "../startup/shell-page";
 import { PERSISTED_KEYS } from "../state";
 
 // The save queue, the debounced save, the immediate save and the failure report.
@@ -14,6 +15,12 @@ afterEach(() => {
   vi.useRealTimers();
   vi.restoreAllMocks();
 });
+
+async function start(page: ShellPage): Promise<void> {
+  const running = page.startApp();
+  await vi.advanceTimersByTimeAsync(100);
+  await running;
+}
 
 /** A page whose load has finished, so that changes are saved. */
 function loadedPage(stored: Record<string, string> = {}) {
@@ -129,6 +136,25 @@ describe("the batch", () => {
       holma_rp_ui_resume_state: '{"version":1,"scroll":0}',
     });
     expect(page.state.chats.chats.value).toEqual([]);
+  });
+
+  it("writes the chats exactly as their JSON, also after a chat was replaced", async () => {
+    const { page, store } = fakePage({
+      holma_rp_chats_v2: JSON.stringify([
+        { id: "c1", charId: "default_char", playerId: "default_player", messages: [] },
+        { id: "c2", mode: "free", playerId: "default_player", messages: [] },
+      ]),
+    });
+    await start(page);
+    const { chats } = page.state.chats;
+    await page.persistence.saveAllState();
+    const [first, second] = chats.value;
+    if (!first || !second) throw new Error("chats not loaded");
+    chats.value = [first, { ...second, title: "Umbenannt" }];
+    await page.persistence.saveAllState();
+    const written = store.batches.slice(-2).map((batch) => storedValue(batch, "holma_rp_chats_v2"));
+    expect(written[1]).toBe(JSON.stringify(chats.value));
+    expect(written[0]).not.toBe(written[1]);
   });
 
   it("goes out one after another, each with the state of its call, past a failure", async () => {
