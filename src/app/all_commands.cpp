@@ -4,8 +4,9 @@
 
 namespace zanto::app {
 
-void register_all_commands(core::CommandTable& table) {
+void register_all_commands(core::CommandTable& table, const desktop::DesktopServices& desktop) {
     state::register_state_commands(table);
+    desktop::register_desktop_commands(table, desktop);
 }
 
 }  // namespace zanto::app
