@@ -1,0 +1,152 @@
+// The chat's records and text rules: what other features may import.
+
+export type {
+  AiProfileMode,
+  ChatAiParams,
+  ChatBranchInfo,
+  ChatCheckpoint,
+  ChatMemory,
+  ChatMessage,
+  ChatMode,
+  ChatRecord,
+  FreeChatBehavior,
+  FreeChatFormatting,
+  FreeChatLength,
+  FreeChatSettings,
+  FreeChatStyle,
+  LoreEntryStates,
+  MessageRole,
+  MessageVariant,
+  OutputMeasure,
+  SenderKind,
+} from "./chat-types";
+export type { ChatRecordDeps, ChatStoryHooks } from "./chat-record-deps";
+export {
+  clampNumber,
+  cutText,
+  dedupeById,
+  EPOCH_ISO,
+  IMAGE_DATA_URL_MAX_CHARS,
+  isObject,
+  isSafeKey,
+  normalizeImageDataUrl,
+  normalizeIsoTime,
+  ownEntry,
+  parseJsonObject,
+  parseRecordList,
+  trimmedId,
+  type JsonObject,
+} from "./record-helpers";
+export { formatTimestamp, localeTag, parseDisplayTimestamp } from "./timestamps";
+export {
+  applyVariant,
+  appendVariant,
+  copyMessage,
+  copyMessages,
+  copyVariant,
+  MAX_VARIANTS_PER_MESSAGE,
+  messageVariants,
+  normalizeMessage,
+  normalizeOutputMeasure,
+  normalizeVariant,
+} from "./message-records";
+export {
+  defaultFreeChatSettings,
+  FREE_CHAT_BEHAVIORS,
+  FREE_CHAT_FORMATTINGS,
+  FREE_CHAT_INSTRUCTION_MAX_CHARS,
+  FREE_CHAT_LENGTHS,
+  FREE_CHAT_STYLES,
+  normalizeFreeChatSettings,
+} from "./free-chat-settings";
+export {
+  branchRootId,
+  chatContextKey,
+  chatModelName,
+  DEFAULT_CHAT_TITLE,
+  legacyChatContextKey,
+  MAX_CHECKPOINTS_PER_CHAT,
+  normalizeBranchInfo,
+  normalizeChat,
+  normalizeCheckpoint,
+  profileKeyModelName,
+} from "./chat-records";
+export { appendCheckpoint, copyChat, updateChat, type Cell } from "./chat-update";
+export { forgetChat, normalizeChatMemory, rememberChat } from "./chat-memory";
+export {
+  chatParticipants,
+  messageSender,
+  senderFieldsForSelection,
+  senderForSelection,
+  type ChatParticipants,
+  type PlayerDirectory,
+  type SenderInfo,
+} from "./chat-senders";
+export {
+  DEFAULT_CHARACTER_ID,
+  DEFAULT_GROUP_ID,
+  DEFAULT_PLAYER_ID,
+  DEFAULT_PROFILE_NAMES,
+  newCharacter,
+  newGroup,
+  newPlayer,
+  normalizeCharacter,
+  normalizeGroup,
+  normalizePlayer,
+  type CharacterGroup,
+  type CharacterProfile,
+  type PlayerProfile,
+  type ProfileKind,
+} from "./profiles";
+export {
+  addProfile,
+  COPY_SUFFIX,
+  copyProfile,
+  defaultProfileState,
+  deleteProfile,
+  dropOrphanChats,
+  enforceProfileInvariants,
+  renameDefaultProfiles,
+  renameProfile,
+  setGroupMember,
+  type ProfileDeletion,
+  type ProfileState,
+} from "./profile-operations";
+export { parseInputMode, type InputMode } from "./input-mode";
+export { isMeasureQuote, QUOTE_CHARACTERS, QUOTE_PAIRS } from "./quote-pairs";
+export {
+  SCENE_TRANSITION,
+  segmentStrictInput,
+  type SegmentKind,
+  type StrictSegment,
+} from "./strict-segmentation";
+export {
+  CONTINUATION_BOUNDARY_PLACEHOLDER,
+  CONTINUATION_HIGHLIGHT_PLACEHOLDER,
+  escapeMarkerText,
+  stripMarkers,
+} from "./markers";
+export {
+  renderPlayerTurnForModel,
+  type GuestReference,
+  type TurnRenderOptions,
+} from "./turn-rendering";
+export {
+  collectPrivateSegments,
+  collectPublicUserText,
+  historyLineForModel,
+  visibleMessageText,
+} from "./turn-views";
+export { GUEST_BADGE, NARRATOR_NAME } from "./sender-texts";
+export { distinctiveTerms, leaksPrivateText, recentMessagesForContext } from "./private-guard";
+export { findQuoteProblems, type QuoteProblem } from "./quote-problems";
+export { STOP_WORDS } from "./stop-words";
+export {
+  countWords,
+  guessLanguage,
+  isInLanguage,
+  languageCheckSpans,
+  outputLanguageLine,
+  supportedLanguageCode,
+} from "./language-check";
+export { copiesReferenceContext, wordShingles } from "./reference-copy";

@@ -1,0 +1,63 @@
+import type { ChatMessage } from "./chat-types";
+import type { InputMode } from "./input-mode";
+import { stripMarkers } from "./markers";
+import { segmentStrictInput, type SegmentKind } from "./strict-segmentation";
+
+// What others may see of a human turn. Everything that matches names, keywords or places in
+// user text reads these views, never the raw text, so strict-mode thoughts stay private. The
+// views read the current mode: after a mode change old turns are read under the new one.
+
+type TurnSender = Pick<ChatMessage, "senderKind">;
+
+const HISTORY_LABELS: Record<Exclude<SegmentKind, "private">, string> = {
+  spoken: "[spoken aloud] ",
+  observable: "[observable action] ",
+};
+const NARRATION_LABEL = "[visible scene narration] ";
+
+function publicSegments(text: string) {
+  return segmentStrictInput(text).flatMap((segment) =>
+    segment.kind === "private" ? [] : [{ kind: segment.kind, text: segment.text.trim() }],
+  );
+}
+
+/** The public text of a user turn as one line of prose. */
+export function visibleMessageText(text: string, message: TurnSender, mode: InputMode): string {
+  if (message.senderKind === "narrator") return stripMarkers(text).trim();
+  if (mode === "classic") return text;
+  return publicSegments(text)
+    .map((segment) => segment.text)
+    .filter((piece) => piece !== "")
+    .join(" ");
+}
+
+/** The public text of a user turn as labelled lines for the story memory. */
+export function historyLineForModel(text: string, message: TurnSender, mode: InputMode): string {
+  if (message.senderKind === "narrator") return NARRATION_LABEL + stripMarkers(text).trim();
+  if (mode === "classic") return text;
+  return publicSegments(text)
+    .map((segment) => HISTORY_LABELS[segment.kind] + segment.text)
+    .join("\n");
+}
+
+/** The private texts of the player's and guests' turns; narrator turns have none. */
+export function collectPrivateSegments(
+  messages: readonly ChatMessage[],
+  mode: InputMode,
+): string[] {
+  if (mode === "classic") return [];
+  return messages
+    .filter((message) => message.role === "user" && message.senderKind !== "narrator")
+    .flatMap((message) => segmentStrictInput(message.content))
+    .filter((segment) => segment.kind === "private")
+    .map((segment) => segment.text.trim())
+    .filter((text) => text !== "");
+}
+
+export function collectPublicUserText(messages: readonly ChatMessage[], mode: InputMode): string {
+  return messages
+    .filter((message) => message.role === "user")
+    .map((message) => visibleMessageText(message.content, message, mode))
+    .filter((text) => text.trim() !== "")
+    .join(" ");
+}

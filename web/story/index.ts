@@ -1,0 +1,125 @@
+// Story memory and lore records: what other features may import.
+
+export type {
+  DetailLevel,
+  FactIssue,
+  PendingReason,
+  StorylineEvent,
+  StorylineEventKind,
+  StorylineHistoryEntry,
+  StorylineSegment,
+  StorylineSettings,
+  StorylineState,
+  StorylineVerificationError,
+  VerificationErrorCode,
+  VerificationStatus,
+} from "./storyline-types";
+export type {
+  EffectiveLoreEntry,
+  LocationList,
+  LoreCategory,
+  LoreEntry,
+  LoreEntryState,
+  LoreMatch,
+  LoreTranslation,
+  ProfileRef,
+  ProfileRefKind,
+} from "./lore-types";
+export { storyHooks } from "./chat-story-hooks";
+export { fingerprintMessages, rangeFingerprint } from "./fingerprint";
+export { emptyStoryline, normalizeStoryline, STORYLINE_PRIVACY_VERSION } from "./storyline-state";
+export {
+  STORYLINE_HISTORY_MAX,
+  STORYLINE_MAX_SEGMENTS,
+  STORYLINE_TEXT_MAX_CHARS,
+} from "./storyline-records";
+export { normalizeStorylineSettings } from "./storyline-settings";
+export { inputModeNotice, languageNotice, privacyNotice } from "./storyline-notices";
+export {
+  isHistoryEntryUsable,
+  markStorylineLanguage,
+  migrateStorylineFingerprints,
+  pushStorylineHistory,
+  recoverStorylineFromHistory,
+} from "./storyline-history";
+export {
+  loadChatStoryline,
+  loadCheckpointStoryline,
+  normalizeAllStorylines,
+  resetStorylinesForInputMode,
+  settleStoryline,
+} from "./storyline-fitting";
+export {
+  contentToText,
+  escapeControlCharsInStrings,
+  findJsonCandidates,
+  parseLenientJson,
+  parseModelJson,
+  stripThinkAndFences,
+} from "./model-output";
+export { extractSummaryFallback } from "./summary-fallback";
+export {
+  dedupeSentences,
+  nonRepeatedWordCount,
+  normaliseForComparison,
+  repetitionRatio,
+  splitSentences,
+} from "./sentence-measures";
+export { repairMojibake } from "./mojibake";
+export {
+  copyLoreEntryState,
+  LORE_CONTENT_MAX_CHARS,
+  LORE_KEYWORDS_MAX_CHARS,
+  LORE_LANGUAGES,
+  LORE_NAME_MAX_CHARS,
+  loreEntryName,
+  loreLanguageCode,
+  loreLanguageLabel,
+  NEW_LORE_ENTRY_NAME,
+  normalizeLoreEntry,
+  normalizeLoreEntryState,
+  normalizeLoreEntryStates,
+  normalizeProfileRefs,
+  profileRefKey,
+} from "./lore-records";
+export {
+  applyChatLoreStates,
+  chatLoreState,
+  chatLoreStateHas,
+  chatParticipantRefs,
+  defaultLoreState,
+  locationGuestsOf,
+  newChatLoreState,
+  refName,
+  uniqueRefNames,
+  type LoreProfiles,
+} from "./lore-chat-state";
+export {
+  findLocationMention,
+  lastWholeWordIndex,
+  LORE_BLOCK_MAX_CHARS,
+  loreContextBlock,
+  matchLoreEntries,
+  normalizeMatchText,
+} from "./lore-matching";
+export { locationChain, MAX_CHAIN_PLACES } from "./location-chain";
+export {
+  buildLocationCanonBlock,
+  buildLocationCanonNote,
+  type CanonProfile,
+} from "./location-canon";
+export { guessLocationOwners } from "./location-owners";
+export { enforceLoreInvariants, type LoreWorld } from "./lore-invariants";
+export {
+  detectLocationFromText,
+  parentLocationCandidates,
+  setActiveLocation,
+  setLocationMembership,
+  setLoreCategory,
+  setLoreEnabledForChat,
+  setLoreEntryLanguage,
+  setParentLocation,
+  uniqueLoreName,
+  updateChatLoreState,
+  type LoreCells,
+} from "./lore-editing";

@@ -1,0 +1,149 @@
+import { localeTag, type ChatMessage } from "../chat";
+import type { EffectiveLoreEntry, LoreMatch } from "./lore-types";
+
+// Finding lore entries whose keywords the newest messages name. Matching looks at whole words
+// only and prefers the entry named last, so the freshest topic wins the few places.
+
+const KEYWORD_MIN_LENGTH = 3;
+const MATCHED_MESSAGES = 4;
+const MAX_MATCHES = 4;
+export const LORE_BLOCK_MAX_CHARS = 6_000;
+const WORD_UNIT = /[\p{L}\p{N}_-]/u;
+
+export function normalizeMatchText(text: string, language: string): string {
+  return text.normalize("NFKC").toLocaleLowerCase(localeTag(language)).trim();
+}
+
+function isWordUnit(char: string | undefined): boolean {
+  return char !== undefined && char !== "" && WORD_UNIT.test(char);
+}
+
+/** The start of the last occurrence of `needle` that stands as a whole word, or -1. */
+export function lastWholeWordIndex(text: string, needle: string): number {
+  if (needle === "") return -1;
+  let from = text.length;
+  while (from >= 0) {
+    const index = text.lastIndexOf(needle, from);
+    if (index < 0) return -1;
+    if (!isWordUnit(text[index - 1]) && !isWordUnit(text[index + needle.length])) return index;
+    from = index - 1;
+  }
+  return -1;
+}
+
+function keywordsOf(entry: EffectiveLoreEntry, language: string, withName: boolean): string[] {
+  const raw = entry.keywords.split(",");
+  if (withName) raw.push(entry.name);
+  const keywords = raw.map((keyword) => normalizeMatchText(keyword, language));
+  return [...new Set(keywords)].filter((keyword) => keyword.length >= KEYWORD_MIN_LENGTH);
+}
+
+function isUsable(entry: EffectiveLoreEntry): boolean {
+  return entry.enabled && entry.content.trim() !== "";
+}
+
+interface Hit {
+  entry: EffectiveLoreEntry;
+  keyword: string;
+  index: number;
+}
+
+function bestHit(
+  text: string,
+  entry: EffectiveLoreEntry,
+  keywords: readonly string[],
+  score: (index: number, keyword: string) => number,
+): Hit | null {
+  let best: Hit | null = null;
+  let bestScore = -1;
+  for (const keyword of keywords) {
+    const index = lastWholeWordIndex(text, keyword);
+    if (index < 0) continue;
+    const value = score(index, keyword);
+    if (
+      value > bestScore ||
+      (value === bestScore && best && keyword.length > best.keyword.length)
+    ) {
+      best = { entry, keyword, index };
+      bestScore = value;
+    }
+  }
+  return best;
+}
+
+function toMatch(hit: Hit, fallbackName: string): LoreMatch {
+  return {
+    entryId: hit.entry.id,
+    entryName: hit.entry.name.trim() || fallbackName,
+    keyword: hit.keyword,
+    content: hit.entry.content.trim(),
+    category: hit.entry.category,
+  };
+}
+
+export function matchLoreEntries(
+  messages: readonly ChatMessage[],
+  entries: readonly EffectiveLoreEntry[],
+  language: string,
+): LoreMatch[] {
+  const text = messages
+    .filter((message) => message.role !== "system")
+    .slice(-MATCHED_MESSAGES)
+    .map((message) => message.content)
+    .join(" ")
+    .normalize("NFKC")
+    .toLocaleLowerCase(localeTag(language));
+  if (text.trim() === "") return [];
+  const hits: Hit[] = [];
+  for (const entry of entries) {
+    if (!isUsable(entry)) continue;
+    const keywords = keywordsOf(entry, language, entry.category === "location");
+    const hit = bestHit(text, entry, keywords, (index) => index);
+    if (hit) hits.push(hit);
+  }
+  return hits
+    .sort((a, b) => b.index - a.index || b.keyword.length - a.keyword.length)
+    .slice(0, MAX_MATCHES)
+    .map((hit) => toMatch(hit, "Lore"));
+}
+
+/** The matched entries as reference lines, never longer than 6,000 characters in all. */
+export function loreContextBlock(matches: readonly LoreMatch[]): string {
+  const lines: string[] = [];
+  let used = 0;
+  for (const match of matches) {
+    const prefix = `- ${match.entryName}: `;
+    const room = LORE_BLOCK_MAX_CHARS - used - prefix.length;
+    if (room <= 0) break;
+    const line = prefix + match.content.slice(0, room);
+    lines.push(line);
+    used += line.length + 1;
+  }
+  return lines.join("\n");
+}
+
+/** The place the text names last; a text naming none gives null. */
+export function findLocationMention(
+  text: string,
+  entries: readonly EffectiveLoreEntry[],
+  language: string,
+): LoreMatch | null {
+  const normalized = normalizeMatchText(text, language);
+  if (normalized === "") return null;
+  let best: Hit | null = null;
+  for (const entry of entries) {
+    if (entry.category !== "location" || !isUsable(entry)) continue;
+    const hit = bestHit(
+      normalized,
+      entry,
+      keywordsOf(entry, language, true),
+      (index, keyword) => index + keyword.length,
+    );
+    if (!hit) continue;
+    const end = hit.index + hit.keyword.length;
+    const bestEnd = best ? best.index + best.keyword.length : -1;
+    if (end > bestEnd || (end === bestEnd && best && hit.keyword.length > best.keyword.length))
+      best = hit;
+  }
+  return best ? toMatch(best, "Location") : null;
+}

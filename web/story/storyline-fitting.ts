@@ -1,0 +1,106 @@
+import type { ChatMessage, ChatRecord } from "../chat";
+import type { Language } from "../shell/languages";
+import {
+  fingerprintsOf,
+  markStorylineLanguage,
+  migrateStorylineFingerprints,
+  recoverStorylineFromHistory,
+} from "./storyline-history";
+import { inputModeNotice } from "./storyline-notices";
+import { emptyStoryline, normalizeStoryline } from "./storyline-state";
+import type { StorylineSegment, StorylineState } from "./storyline-types";
+
+// How a loaded story record is fitted to the messages it belongs to: covered counts never
+// exceed the messages, and (in a chat) no segment reaches past them.
+
+function clampCount(count: number, messageCount: number): number {
+  return Math.min(count, messageCount);
+}
+
+function segmentsWithin(segments: StorylineSegment[], messageCount: number): StorylineSegment[] {
+  return segments.filter((segment) => segment.endMessageIndex <= messageCount);
+}
+
+/** A chat's stored story record, normalised and fitted to its messages. */
+export function loadChatStoryline(
+  value: unknown,
+  messages: readonly ChatMessage[],
+  language: Language,
+): StorylineState {
+  const state = normalizeStoryline(value, language);
+  const count = messages.length;
+  const fitted: StorylineState = {
+    ...state,
+    coveredMessageCount: clampCount(state.coveredMessageCount, count),
+    pendingCoveredMessageCount: clampCount(state.pendingCoveredMessageCount, count),
+    segments: segmentsWithin(state.segments, count),
+    pendingSegments: segmentsWithin(state.pendingSegments, count),
+    history: state.history.map((entry) => ({
+      ...entry,
+      coveredMessageCount: clampCount(entry.coveredMessageCount, count),
+      segments: segmentsWithin(entry.segments, count),
+    })),
+  };
+  return migrateStorylineFingerprints(messages, fitted);
+}
+
+/** A checkpoint's stored story record: its segments are kept as they are. */
+export function loadCheckpointStoryline(
+  value: unknown,
+  messages: readonly ChatMessage[],
+  language: Language,
+): StorylineState {
+  const state = normalizeStoryline(value, language);
+  return migrateStorylineFingerprints(messages, {
+    ...state,
+    coveredMessageCount: clampCount(state.coveredMessageCount, messages.length),
+    pendingCoveredMessageCount: clampCount(state.pendingCoveredMessageCount, messages.length),
+  });
+}
+
+/** The last steps of loading a chat: recover a fitting version, then tie it to the language. */
+export function settleStoryline(
+  state: StorylineState,
+  messages: readonly ChatMessage[],
+  language: Language,
+): StorylineState {
+  const fingerprints = fingerprintsOf(messages);
+  const recovered = recoverStorylineFromHistory(state, messages, language, fingerprints);
+  return markStorylineLanguage(recovered, messages, language, fingerprints);
+}
+
+/** Every chat's story record normalised again and tied to a newly chosen language. */
+export function normalizeAllStorylines(
+  chats: readonly ChatRecord[],
+  language: Language,
+): ChatRecord[] {
+  return chats.map((chat) => ({
+    ...chat,
+    storyline: markStorylineLanguage(
+      normalizeStoryline(chat.storyline, language),
+      chat.messages,
+      language,
+    ),
+  }));
+}
+
+/**
+ * After a change of the player input mode old turns read differently, so every chat's story
+ * starts over; chats with anything but notices are marked for a rebuild. Checkpoints keep theirs.
+ */
+export function resetStorylinesForInputMode(
+  chats: readonly ChatRecord[],
+  language: Language,
+): ChatRecord[] {
+  return chats.map((chat) => {
+    const rebuild = chat.messages.some((message) => message.role !== "system");
+    return {
+      ...chat,
+      storyline: {
+        ...emptyStoryline(language),
+        needsRebuild: rebuild,
+        lastError: rebuild ? inputModeNotice(language) : "",
+      },
+    };
+  });
+}
