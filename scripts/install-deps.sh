@@ -10,10 +10,15 @@ debian_packages=(
   cmake ninja-build pkg-config g++ make clang-format
   # native libraries
   libsqlite3-dev nlohmann-json3-dev libssl-dev
+  # the window: Qt with its web view and channel, the embedded files' compression, the frame theme
+  # hint, and the freedesktop opener that starts the user's browser
+  qt6-base-dev qt6-webengine-dev qt6-webchannel-dev libbrotli-dev libxcb1-dev xdg-utils
   # native tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3
   # browser tests
   chromium
+  # application tests: the real window on a virtual X display
+  xvfb xauth
 )
 
 missing=()

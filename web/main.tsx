@@ -11,9 +11,8 @@ async function start(): Promise<void> {
   const root = document.getElementById("app");
   if (root) render(<App />, root);
   // The window starts hidden so that the user never sees an empty frame: it is shown once the
-  // page has painted.
+  // page is rendered. (A hidden page gets no animation frames, so this cannot wait for one.)
   if (host) {
-    await new Promise(requestAnimationFrame);
     await appWindow.show();
     await appWindow.setFocus();
   }
