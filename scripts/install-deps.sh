@@ -17,8 +17,8 @@ debian_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3
   # browser tests
   chromium
-  # application tests: the real window on a virtual X display
-  xvfb xauth
+  # application tests: the real window on a virtual X display, and a real mouse wheel on it
+  xvfb xauth xdotool
 )
 
 missing=()

@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it } from "vitest";
 import {
   TEST_CHANNEL,
+  controlWheel,
   launch,
   makeHome,
   placeWindow,
@@ -99,21 +100,17 @@ describe("the window", () => {
     expect(await first.evaluate("document.visibilityState")).toBe("visible");
   });
 
-  it("does not zoom with control and the mouse wheel", async () => {
+  it("does not zoom with control and the mouse wheel, and still passes the wheel to the page", async () => {
     home = makeHome();
     const app = await start();
-    for (let turn = 0; turn < 3; turn++) {
-      await app.page.Input.dispatchMouseEvent({
-        type: "mouseWheel",
-        x: 300,
-        y: 300,
-        deltaX: 0,
-        deltaY: -120,
-        modifiers: 2,
-      });
-    }
-    // A zoomed page reports a larger device pixel ratio.
-    await new Promise((resolve) => setTimeout(resolve, 300));
+    await app.evaluate(
+      "window.__wheels = 0; addEventListener('wheel', () => { window.__wheels++; })",
+    );
+    await controlWheel(home, 3);
+    await waitFor(() => app.evaluate<boolean>("window.__wheels > 0"));
+    // A zoomed page reports a larger device pixel ratio; the engine zooms right after the page
+    // has seen the wheel.
+    await new Promise((resolve) => setTimeout(resolve, 500));
     expect(await app.evaluate("window.devicePixelRatio")).toBe(1);
   });
 });

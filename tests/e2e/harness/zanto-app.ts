@@ -180,6 +180,14 @@ export async function placeWindow(home: AppHome, x: number, y: number, w: number
   });
 }
 
+/** Turns the mouse wheel over the window with the control key held, as a user would. */
+export async function controlWheel(home: AppHome, notches: number): Promise<void> {
+  const clicks = Array.from({ length: notches }, () => ["click", "4"]).flat();
+  await run("xdotool", ["mousemove", "300", "300", "keydown", "ctrl", ...clicks, "keyup", "ctrl"], {
+    env: home.env,
+  });
+}
+
 /**
  * Connects a channel client of the test's own inside the page and exposes `__call(name, args)`,
  * which answers the host's {ok} or {error} for one call, and `__events`, the window events heard
