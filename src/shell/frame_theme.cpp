@@ -26,10 +26,11 @@ xcb_atom_t intern(xcb_connection_t* connection, std::string_view name) {
 
 void apply_frame_theme(QWidget& window, Theme theme) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) {
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    // Other platforms (the offscreen one among them) have no X connection.
+    if (connection == nullptr) {
         return;
     }
-    xcb_connection_t* connection = x11->connection();
     const xcb_atom_t variant = intern(connection, "_GTK_THEME_VARIANT");
     const xcb_atom_t utf8 = intern(connection, "UTF8_STRING");
     const std::string_view value = theme == Theme::dark ? "dark" : "light";

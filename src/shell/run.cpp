@@ -58,6 +58,8 @@ CloseRequests::LivenessProbe probe_of(QWebEnginePage& page) {
 
 int run(int argc, char** argv) {
     register_page_scheme();
+    // The web view renders through OpenGL contexts shared with the window's.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QApplication application(argc, argv);
     QCoreApplication::setApplicationName(platform::kAppIdentifier);
     QCoreApplication::setApplicationVersion(qt_text(kVersion));

@@ -12,30 +12,13 @@ declare global {
   }
 }
 
-// The window serves Qt's own channel script beside the page.
-const CHANNEL_SCRIPT = "/qwebchannel.js";
-
-function loadChannelScript(): Promise<void> {
-  return new Promise((resolve, reject) => {
-    const script = document.createElement("script");
-    script.src = CHANNEL_SCRIPT;
-    script.onload = () => {
-      resolve();
-    };
-    script.onerror = () => {
-      reject(new Error(`${CHANNEL_SCRIPT} did not load`));
-    };
-    document.head.append(script);
-  });
-}
-
 /** The window's host object, or null when the page runs outside ZANTO (a browser test). */
-export async function connectToHost(): Promise<HostBridgeObject | null> {
+export function connectToHost(): Promise<HostBridgeObject | null> {
   const transport = window.qt?.webChannelTransport;
-  if (transport === undefined) return null;
-  await loadChannelScript();
+  // Loaded by the host page's own script element, ahead of the page's modules.
   const QWebChannel = window.QWebChannel;
-  if (!QWebChannel) throw new Error(`${CHANNEL_SCRIPT} defined no QWebChannel`);
+  if (transport === undefined) return Promise.resolve(null);
+  if (!QWebChannel) return Promise.reject(new Error("Qt's channel script did not load"));
   return new Promise((resolve) => {
     new QWebChannel(transport, (channel) => {
       resolve(channel.objects.host);
