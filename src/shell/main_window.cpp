@@ -30,7 +30,6 @@ MainWindow::MainWindow(QWebEnginePage& page, CloseRequests& close_requests,
     view_->setPage(&page);
 
     window_state_.restore(*this);
-    set_theme(Theme::dark);
     connect(&close_requests_, &CloseRequests::close_now, this, &MainWindow::destroy_window);
 }
 
@@ -44,7 +43,10 @@ void MainWindow::take_focus() {
 }
 
 void MainWindow::set_theme(Theme theme) {
-    apply_frame_theme(*this, theme);
+    theme_ = theme;
+    if (testAttribute(Qt::WA_WState_Created)) {
+        apply_frame_theme(*this, theme_);
+    }
 }
 
 void MainWindow::set_fullscreen(bool fullscreen) {
@@ -71,6 +73,15 @@ void MainWindow::bring_forward() {
     }
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     take_focus();
+}
+
+bool MainWindow::event(QEvent* event) {
+    // The theme hint belongs to the native window, which Qt may create anew (the web view asks for
+    // an OpenGL one): every new native window gets it again.
+    if (event->type() == QEvent::WinIdChange) {
+        apply_frame_theme(*this, theme_);
+    }
+    return QWidget::event(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

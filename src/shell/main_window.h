@@ -34,12 +34,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     CloseRequests& close_requests_;
     WindowState window_state_;
     std::function<void()> on_destroyed_;
     QWebEngineView* view_;
+    Theme theme_ = Theme::dark;
     bool destroying_ = false;
 };
 

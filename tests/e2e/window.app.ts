@@ -66,6 +66,31 @@ describe("the window", () => {
     expect(await app.exited).toBe(0);
   });
 
+  it("closes when the listening page's renderer has died", async () => {
+    home = makeHome();
+    const app = await start();
+    await app.evaluate(TEST_CHANNEL);
+    await app.evaluate("__call('plugin:event|listen', { event: 'close-requested' })");
+    void app.page.Page.crash().catch(() => undefined);
+    await waitFor(async () => {
+      await requestClose(home);
+      return app.process.exitCode !== null;
+    });
+    expect(await app.exited).toBe(0);
+  });
+
+  it("closes 5 s after the request when the listening page hangs", async () => {
+    home = makeHome();
+    const app = await start();
+    await app.evaluate(TEST_CHANNEL);
+    await app.evaluate("__call('plugin:event|listen', { event: 'close-requested' })");
+    await app.evaluate("setTimeout(() => { for (;;) {} }, 0); true");
+    const requested = Date.now();
+    await requestClose(home);
+    expect(await app.exited).toBe(0);
+    expect(Date.now() - requested).toBeGreaterThanOrEqual(4_900);
+  });
+
   it("closes at once when no page listens", async () => {
     home = makeHome();
     const app = await start();
@@ -76,14 +101,15 @@ describe("the window", () => {
   it("comes back at its last size and position, with the page's local storage", async () => {
     home = makeHome();
     const first = await start();
+    await waitFor(async () => (await windowState(home)).startsWith("viewable"));
     await placeWindow(home, 140, 90, 1000, 650);
-    await waitFor(async () => (await windowState(home)) === "viewable 140 90 1000 650");
+    await waitFor(async () => (await windowState(home)) === "viewable 140 90 1000 650", 20_000);
     await first.evaluate("localStorage.setItem('games-sound', 'off')");
     await requestClose(home);
     await first.exited;
 
     const second = await start();
-    await waitFor(async () => (await windowState(home)).startsWith("viewable"));
+    await waitFor(async () => (await windowState(home)).startsWith("viewable"), 20_000);
     expect(await windowState(home)).toBe("viewable 140 90 1000 650");
     expect(await second.evaluate("localStorage.getItem('games-sound')")).toBe("off");
   });

@@ -90,7 +90,8 @@ export interface RunningApp {
 export function startProcess(home: AppHome, port: number): ChildProcess {
   return spawn(join(BIN, "zanto"), [], {
     env: { ...home.env, QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` },
-    stdio: ["ignore", "ignore", "pipe"],
+    // Qt and the web engine talk a lot on standard error; an unread pipe would fill and stall it.
+    stdio: "ignore",
   });
 }
 
@@ -162,15 +163,26 @@ export async function waitFor(check: () => Promise<boolean> | boolean, limitMs =
 
 const run = promisify(execFile);
 
-/** The window as the X server sees it: "absent", or its map state and geometry. */
-export async function windowState(home: AppHome): Promise<string> {
-  const { stdout } = await run(join(BIN, "zanto-x11"), ["state", "ZANTO"], { env: home.env });
+/** A window as the X server sees it: "absent", or its map state and geometry. */
+export async function windowState(home: AppHome, title = "ZANTO"): Promise<string> {
+  const { stdout } = await run(join(BIN, "zanto-x11"), ["state", title], { env: home.env });
   return stdout.trim();
 }
 
-/** Presses the window's close button (the request the window manager sends). */
-export async function requestClose(home: AppHome): Promise<void> {
-  await run(join(BIN, "zanto-x11"), ["close", "ZANTO"], { env: home.env });
+/** The frame theme the window asks the window manager for. */
+export async function frameTheme(home: AppHome): Promise<string> {
+  const { stdout } = await run(join(BIN, "zanto-x11"), ["theme", "ZANTO"], { env: home.env });
+  return stdout.trim();
+}
+
+/** Presses a window's close button (the request the window manager sends). */
+export async function requestClose(home: AppHome, title = "ZANTO"): Promise<void> {
+  await run(join(BIN, "zanto-x11"), ["close", title], { env: home.env });
+}
+
+/** Presses keys (xdotool's names) in whichever window has the focus. */
+export async function pressKeys(home: AppHome, ...keys: string[]): Promise<void> {
+  await run("xdotool", ["key", ...keys], { env: home.env });
 }
 
 /** Moves and resizes the window as a user dragging it would. */

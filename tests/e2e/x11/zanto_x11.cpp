@@ -5,6 +5,7 @@
 //   zanto-x11 state TITLE            prints "absent", or "unmapped|viewable X Y WIDTH HEIGHT"
 //   zanto-x11 close TITLE            sends the close request of the window's frame button
 //   zanto-x11 place TITLE X Y W H    moves and resizes the window
+//   zanto-x11 theme TITLE            prints the frame theme the window asks for ("dark", "light")
 
 #include <cstdlib>
 #include <iostream>
@@ -33,12 +34,11 @@ xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-std::string title_of(xcb_connection_t* connection, xcb_window_t window) {
-    const auto reply =
-        owned(xcb_get_property_reply(connection,
-                                     xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME,
-                                                      XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-                                     nullptr));
+std::string text_property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+    const auto reply = owned(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+        nullptr));
     if (!reply) {
         return {};
     }
@@ -50,6 +50,8 @@ std::string title_of(xcb_connection_t* connection, xcb_window_t window) {
 // same name, which never shows.
 std::optional<xcb_window_t> find_window(xcb_connection_t* connection, xcb_window_t root,
                                         std::string_view title) {
+    // The UTF-8 title; the older WM_NAME cannot hold every character.
+    const xcb_atom_t net_wm_name = atom(connection, "_NET_WM_NAME");
     const auto tree =
         owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
     if (!tree) {
@@ -60,7 +62,8 @@ std::optional<xcb_window_t> find_window(xcb_connection_t* connection, xcb_window
         const xcb_window_t window = children[index];
         const auto geometry = owned(
             xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-        if (geometry && geometry->width > 1 && title_of(connection, window) == title) {
+        if (geometry && geometry->width > 1 &&
+            text_property(connection, window, net_wm_name) == title) {
             return window;
         }
     }
@@ -108,8 +111,9 @@ void place(xcb_connection_t* connection, xcb_window_t window, char** numbers) {
 
 int main(int argc, char** argv) {
     const std::string_view command = argc >= 3 ? argv[1] : "";
-    if (!(command == "state" || command == "close" || (command == "place" && argc == 7))) {
-        std::cerr << "usage: zanto-x11 state|close TITLE | place TITLE X Y WIDTH HEIGHT\n";
+    if (!(command == "state" || command == "close" || command == "theme" ||
+          (command == "place" && argc == 7))) {
+        std::cerr << "usage: zanto-x11 state|close|theme TITLE | place TITLE X Y WIDTH HEIGHT\n";
         return 2;
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -123,6 +127,9 @@ int main(int argc, char** argv) {
         std::cout << "absent\n";
     } else if (command == "state") {
         print_state(connection, *window);
+    } else if (command == "theme") {
+        std::cout << text_property(connection, *window, atom(connection, "_GTK_THEME_VARIANT"))
+                  << '\n';
     } else if (command == "close") {
         request_close(connection, *window);
     } else {
