@@ -2,18 +2,15 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { storyHooks } from "../story";
 import type { ChatRecordDeps } from "./chat-record-deps";
 import { normalizeChat, normalizeCheckpoint } from "./chat-records";
+import { defaultAiParams, normalizeAiParams } from "../ai";
 import type { ChatMessage, ChatRecord } from "./chat-types";
 import { appendCheckpoint, updateChat, type Cell } from "./chat-update";
 import { appendVariant, normalizeMessage } from "./message-records";
-import { formatTimestamp, localeTag } from "./timestamps";
 
-const PRESET = { temperature: 0.8 };
+const PRESET = { temperature: 0.7 };
 const deps: ChatRecordDeps = {
   story: storyHooks("de"),
-  normalizeParams: (value) =>
-    typeof value === "object" && value !== null
-      ? (value as Record<string, number>)
-      : { temperature: 1 },
+  normalizeParams: (value) => normalizeAiParams(value),
   matchingPresetId: (params) => (params.temperature === PRESET.temperature ? "roleplay" : null),
 };
 
@@ -45,7 +42,7 @@ describe("normalizeChat", () => {
       mode: "roleplay",
       playerId: "default_player",
       messages: [],
-      aiParams: { temperature: 1 },
+      aiParams: defaultAiParams(),
       aiProfileMode: "manual",
       checkpoints: [],
       branch: null,
@@ -317,27 +314,5 @@ describe("updateChat", () => {
     const before = chats.value;
     expect(updateChat(chats, "gone", () => undefined, deps)).toBe(false);
     expect(chats.value).toBe(before);
-  });
-});
-
-describe("time stamps", () => {
-  afterEach(() => {
-    vi.useRealTimers();
-  });
-
-  it.each([
-    ["de", "de-DE"],
-    ["en", "en-GB"],
-    ["xx", "de-DE"],
-  ])("locale of %s is %s", (language, tag) => {
-    expect(localeTag(language)).toBe(tag);
-  });
-
-  it.each([
-    ["de", "14:05 – 16.12.2026"],
-    ["en", "14:05 – 16/12/2026"],
-  ])("formats the local time in %s", (language, stamp) => {
-    vi.useFakeTimers({ now: new Date(2026, 11, 16, 14, 5) });
-    expect(formatTimestamp(language)).toBe(stamp);
   });
 });

@@ -2,7 +2,6 @@
 
 export type {
   AiProfileMode,
-  ChatAiParams,
   ChatBranchInfo,
   ChatCheckpoint,
   ChatMemory,
@@ -37,7 +36,7 @@ export {
   trimmedId,
   type JsonObject,
 } from "./record-helpers";
-export { formatTimestamp, localeTag, parseDisplayTimestamp } from "./timestamps";
+export { parseDisplayTimestamp } from "./timestamps";
 export {
   applyVariant,
   appendVariant,

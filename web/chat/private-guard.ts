@@ -2,7 +2,7 @@ import { STOP_WORDS } from "./stop-words";
 import { isLanguage } from "../shell/languages";
 import type { ChatMessage } from "./chat-types";
 import type { InputMode } from "./input-mode";
-import { localeTag } from "./timestamps";
+import { localeTag } from "../shell/i18n";
 import { collectPrivateSegments, collectPublicUserText, visibleMessageText } from "./turn-views";
 
 // The private-context guard: does a model text reproduce strict-mode private player text? It

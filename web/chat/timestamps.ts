@@ -1,34 +1,6 @@
-import { now } from "../shell/clock";
-import { isLanguage, type Language } from "../shell/languages";
-
 // Message time stamps are display strings made once, in the UI locale, when a message is
-// created; they are never reformatted. Reading one back is only needed to date old chats.
-
-const LOCALE_TAGS: Record<Language, string> = {
-  de: "de-DE",
-  en: "en-GB",
-  fr: "fr-FR",
-  es: "es-ES",
-  it: "it-IT",
-  pl: "pl-PL",
-  nl: "nl-NL",
-};
-
-export function localeTag(language: string): string {
-  return isLanguage(language) ? LOCALE_TAGS[language] : "de-DE";
-}
-
-export function formatTimestamp(language: string): string {
-  const locale = localeTag(language);
-  const date = new Date(now());
-  const time = date.toLocaleTimeString(locale, { hour: "2-digit", minute: "2-digit" });
-  const day = date.toLocaleDateString(locale, {
-    day: "2-digit",
-    month: "2-digit",
-    year: "numeric",
-  });
-  return `${time} – ${day}`;
-}
+// created (formatTimestamp); they are never reformatted. Reading one back is only needed to
+// date old chats.
 
 const STAMP = /(\d{1,2}):(\d{2})\s*[–-]\s*(\d{1,2})[./-](\d{1,2})[./-](\d{4})/;
 

@@ -3,6 +3,8 @@ export const COMMAND_NAMES = [
   "get_state",
   "save_state",
   "save_state_batch",
+  "read_gguf_metadata",
+  "validate_chat_adapter_file",
   "open_trusted_url",
   "open_windows_voice_typing",
 ] as const;

@@ -21,7 +21,18 @@ export function isLanguage(value: unknown): value is Language {
 /** A constant keyed by language code; German must be present, the others may fall back. */
 export type LanguageTable<T> = { de: T } & Partial<Record<Language, T>>;
 
+/**
+ * A constant whose missing languages show English: the tables that were never written beyond
+ * German and English, and the single texts written in place.
+ */
+export type EnglishBackedTable<T> = { en: T } & Partial<Record<Language, T>>;
+
 /** The entry of the current language, else German's. */
 export function pick<T>(table: LanguageTable<T>, language: string): T {
   return isLanguage(language) ? (table[language] ?? table.de) : table.de;
+}
+
+/** The entry of the current language, else English's. */
+export function pickEnglish<T>(table: EnglishBackedTable<T>, language: string): T {
+  return isLanguage(language) ? (table[language] ?? table.en) : table.en;
 }

@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { sleep } from "./clock";
 import { makeId } from "./ids";
-import { pick } from "./languages";
+import { pick, pickEnglish } from "./languages";
 
 describe("makeId", () => {
   afterEach(() => {
@@ -30,6 +30,19 @@ describe("pick", () => {
     ["xx", "Hallo"],
   ])("%s gives %s", (language, text) => {
     expect(pick(table, language)).toBe(text);
+  });
+});
+
+describe("pickEnglish", () => {
+  const table = { de: "Abbrechen", en: "Cancel", fr: "Annuler" };
+  it.each([
+    ["de", "Abbrechen"],
+    ["fr", "Annuler"],
+    ["nl", "Cancel"],
+    ["xx", "Cancel"],
+    ["constructor", "Cancel"],
+  ])("%s gives %s", (language, text) => {
+    expect(pickEnglish(table, language)).toBe(text);
   });
 });
 

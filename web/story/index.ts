@@ -65,7 +65,6 @@ export {
   repetitionRatio,
   splitSentences,
 } from "./sentence-measures";
-export { repairMojibake } from "./mojibake";
 export {
   copyLoreEntryState,
   LORE_CONTENT_MAX_CHARS,

@@ -1,4 +1,5 @@
-import { localeTag, type ChatMessage } from "../chat";
+import type { ChatMessage } from "../chat";
+import { localeTag } from "../shell/i18n";
 import type { EffectiveLoreEntry, LoreMatch } from "./lore-types";
 
 // Finding lore entries whose keywords the newest messages name. Matching looks at whole words

@@ -1,5 +1,5 @@
 import { isObject, isSafeKey, trimmedId } from "../chat";
-import { repairMojibake } from "./mojibake";
+import { repairMojibake } from "../shell/text-repair";
 import type {
   LoreCategory,
   LoreEntry,

@@ -1,4 +1,5 @@
-import { countWords, localeTag } from "../chat";
+import { countWords } from "../chat";
+import { localeTag } from "../shell/i18n";
 
 // Sentence measures that tidy and judge story texts: local models like to repeat themselves,
 // word for word or nearly so.

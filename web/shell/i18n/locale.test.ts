@@ -1,0 +1,36 @@
+import { describe, expect, it } from "vitest";
+import { LANGUAGE_CODES } from "../languages";
+import { formatTimestamp, localeTag } from "./locale";
+
+describe("localeTag", () => {
+  it.each([
+    ["de", "de-DE"],
+    ["en", "en-GB"],
+    ["fr", "fr-FR"],
+    ["es", "es-ES"],
+    ["it", "it-IT"],
+    ["pl", "pl-PL"],
+    ["nl", "nl-NL"],
+    ["xx", "de-DE"],
+    ["", "de-DE"],
+    ["toString", "de-DE"],
+  ])("%s → %s", (code, tag) => {
+    expect(localeTag(code)).toBe(tag);
+  });
+});
+
+describe("formatTimestamp", () => {
+  // 9:05 on 3 February 2025, local time: single digits show whether hour and day lead.
+  const at = new Date(2025, 1, 3, 9, 5);
+  // How chat records read a time stamp back: hour, minute, then day, month and year.
+  const readBack = /^(\d{2}):(\d{2}) – (\d{1,2})[./-](\d{1,2})[./-](\d{4})$/;
+
+  it.each(LANGUAGE_CODES)("%s is read back as the same moment", (code) => {
+    const match = readBack.exec(formatTimestamp(code, at));
+    expect(match?.slice(1).map(Number)).toEqual([9, 5, 3, 2, 2025]);
+  });
+
+  it("writes the German form", () => {
+    expect(formatTimestamp("de", at)).toBe("09:05 – 3.2.2025");
+  });
+});

@@ -1,0 +1,2 @@
+export { repairMojibake } from "./mojibake";
+export { createTextRepair, type TextRepair } from "./text-repair-watcher";
