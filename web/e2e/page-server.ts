@@ -4,6 +4,8 @@ import { extname, join, normalize, sep } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const BUILT_PAGE = fileURLToPath(new URL("../../build/web", import.meta.url));
+/** The frame harness, built by the browser tests' global set-up. */
+export const BUILT_HARNESS = fileURLToPath(new URL("../../build/e2e-harness", import.meta.url));
 
 const CONTENT_TYPES: Record<string, string> = {
   ".html": "text/html; charset=utf-8",
@@ -20,12 +22,12 @@ export interface PageServer {
   close(): Promise<void>;
 }
 
-/** Serves the built page on a loopback port, as the window would serve it from its table. */
-export async function servePage(): Promise<PageServer> {
+/** Serves a built page on a loopback port, as the window would serve it from its table. */
+export async function servePage(folder = BUILT_PAGE): Promise<PageServer> {
   const server: Server = createServer((request, response) => {
     const path = new URL(request.url ?? "/", "http://localhost").pathname;
-    const file = normalize(join(BUILT_PAGE, path === "/" ? "index.html" : path));
-    if (!file.startsWith(BUILT_PAGE + sep)) {
+    const file = normalize(join(folder, path === "/" ? "index.html" : path));
+    if (!file.startsWith(folder + sep)) {
       response.writeHead(404).end();
       return;
     }
