@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser } from "playwright-core";
 import { launchBrowser } from "./browser";
+import type {} from "./harness/harness-api";
 import { inHarness, openHarness, screenshot } from "./harness-page";
 import { BUILT_HARNESS, servePage, type PageServer } from "./page-server";
 

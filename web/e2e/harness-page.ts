@@ -8,6 +8,8 @@ export const SCREENSHOT_DIR = fileURLToPath(
   new URL("../../build/e2e-screenshots", import.meta.url),
 );
 
+const CLOCK_START = Date.UTC(2025, 2, 12, 19, 0, 0);
+
 export interface HarnessOptions {
   readonly width?: number;
   readonly height?: number;
@@ -28,14 +30,19 @@ export async function openHarness(
   });
   const errors: string[] = [];
   page.on("pageerror", (error) => errors.push(error.message));
-  if (options.fakeClock) await page.clock.install();
+  if (options.fakeClock) await page.clock.install({ time: CLOCK_START });
   await page.goto(`${url}?messages=${options.messages ?? 500}`);
   await page.waitForSelector(".app-container");
+  // From here on the page's time moves only when a test advances it.
+  if (options.fakeClock) await page.clock.pauseAt(CLOCK_START + 5_000);
   if (errors.length > 0) throw new Error(errors.join("\n"));
   return page;
 }
 
-/** Runs `change` against the harness in the page and waits for the next drawn frame. */
+/**
+ * Runs `change` against the harness in the page and waits for the next drawn frame; not for
+ * pages with a paused fake clock, whose frames wait for the test.
+ */
 export async function inHarness(page: Page, change: string): Promise<void> {
   await page.evaluate(`(() => { const h = window.zantoHarness; ${change} })()`);
   await page.evaluate(

@@ -10,6 +10,7 @@ import { registerToolMenuEscapes } from "../../shell/toolbar";
 import { createChatControlsFixture } from "../../shell/toolbar/chat-controls-fixture";
 import "../../shell/frame";
 import { DEMO_LORE, DEMO_MATCHES, demoMessages } from "./demo-chat";
+import type { FrameHarness } from "./harness-api";
 import { HarnessFrame } from "./HarnessFrame";
 import "./harness.css";
 
@@ -88,12 +89,7 @@ window.addEventListener("keydown", keys.handleWindowKeydown, { capture: true });
 // Saving starts once the harness has drawn its start state, as after a real load.
 state.shell.stateLoaded.value = true;
 
-const harness = { state, settings, controls, dialogs, batches, fullscreenRequests };
-declare global {
-  interface Window {
-    zantoHarness: typeof harness;
-  }
-}
+const harness: FrameHarness = { state, settings, controls, dialogs, batches, fullscreenRequests };
 window.zantoHarness = harness;
 
 const root = document.getElementById("app");
