@@ -32,7 +32,7 @@ export function AiTaskProgress({
     <AiProgressOverlay
       visible={visible}
       title={aiTaskTitle(kind, language)}
-      detail={`${aiTaskPhaseLabel(phase, language)} ${detailSuffix}`.trim()}
+      detail={`${aiTaskPhaseLabel(phase, language)} ${detailSuffix.trim()}`.trim()}
       elapsed={`${strings.elapsed}: ${formatElapsed(slot.aiTaskElapsedMs.value)}`}
       cancelLabel={strings.cancel}
       cancellingLabel={strings.cancelling}

@@ -1,3 +1,4 @@
+import "./generation-readouts.css";
 import { firstTokenMark, outputCountText } from "./generation-figures";
 import {
   formatElapsed,

@@ -1,3 +1,4 @@
+import "./generation-readouts.css";
 import type { ComponentChildren } from "preact";
 import type { GenerationSession } from "./generation-session";
 import { DEFAULT_SPEAKER, generationPhaseLabel, generationText } from "./generation-texts";

@@ -1,3 +1,4 @@
+import "./generation-readouts.css";
 import { outputCountText } from "./generation-figures";
 import { formatElapsed, formatTokensPerSecond } from "./generation-measures";
 import type { GenerationSession } from "./generation-session";

@@ -26,7 +26,6 @@ import { createWaitingGames, type ImageJobHooks, type TheaterHooks } from "./wai
 export interface AiModelDeps {
   language: ReadonlySignal<string>;
   stateLoaded: ReadonlySignal<boolean>;
-  aiConfigOpen: ReadonlySignal<boolean>;
   chats: SamplingChats;
   imageJob: ImageJobHooks;
   theater: TheaterHooks;
@@ -46,6 +45,8 @@ export function createAiModel(deps: AiModelDeps) {
   const trueContextLength = signal(0);
   const systemInfo = signal<SystemInfo>(INITIAL_SYSTEM_INFO);
   const hardwareProfile = signal<HardwareProfile>({ ...DEFAULT_HARDWARE_PROFILE });
+  const aiConfigOpen = signal(false);
+  const systemMonitorOpen = signal(false);
 
   const session = createGenerationSession({
     countTokens: client.countTokens,
@@ -83,7 +84,7 @@ export function createAiModel(deps: AiModelDeps) {
     chats: deps.chats,
     stateLoaded: deps.stateLoaded,
     koboldStatus,
-    aiConfigOpen: deps.aiConfigOpen,
+    aiConfigOpen,
     detectedModelFamily: loadedModel.detectedModelFamily,
     loadedModelName: loadedModel.loadedModelName,
   });
@@ -102,6 +103,8 @@ export function createAiModel(deps: AiModelDeps) {
     trueContextLength,
     systemInfo,
     hardwareProfile,
+    aiConfigOpen,
+    systemMonitorOpen,
     session,
     slot,
     games,

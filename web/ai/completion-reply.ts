@@ -1,6 +1,6 @@
 // Reading a chat-completion answer or one event of a completion stream. Every field is
 // optional: KoboldCpp builds differ in what they send.
-import { isFiniteNumber, path } from "./json-access";
+import { isFiniteNumber, member } from "./json-access";
 
 export const FINISH_REASON_MAX_LENGTH = 64;
 
@@ -11,12 +11,17 @@ export interface CompletionUsage {
   finishReason: string | null;
 }
 
+/** `choices[0]` of an answer or event. */
+export function firstChoice(reply: unknown): unknown {
+  return member(member(reply, "choices"), 0);
+}
+
 export function readUsage(reply: unknown): CompletionUsage {
-  const tokens = path(reply, "usage", "completion_tokens");
-  const firstChoiceReason = path(reply, "choices", 0, "finish_reason");
+  const tokens = member(member(reply, "usage"), "completion_tokens");
+  const firstChoiceReason = member(firstChoice(reply), "finish_reason");
   const reason =
     firstChoiceReason === undefined || firstChoiceReason === null
-      ? path(reply, "finish_reason")
+      ? member(reply, "finish_reason")
       : firstChoiceReason;
   const trimmed = typeof reason === "string" ? reason.trim() : "";
   return {
@@ -27,20 +32,21 @@ export function readUsage(reply: unknown): CompletionUsage {
 
 /** `choices[0].message.content`, else `choices[0].text`, else the empty text. */
 export function completionText(reply: unknown): string {
-  const content = path(reply, "choices", 0, "message", "content");
+  const choice = firstChoice(reply);
+  const content = member(member(choice, "message"), "content");
   if (typeof content === "string") return content;
-  const text = path(reply, "choices", 0, "text");
+  const text = member(choice, "text");
   return typeof text === "string" ? text : "";
 }
 
 /** The text carried by one stream event; `message.content` counts only before any text came. */
 export function streamEventText(event: unknown, nothingReceivedYet: boolean): string {
-  const choice = path(event, "choices", 0);
-  const delta = path(choice, "delta", "content");
+  const choice = firstChoice(event);
+  const delta = member(member(choice, "delta"), "content");
   if (typeof delta === "string") return delta;
-  const text = path(choice, "text");
+  const text = member(choice, "text");
   if (typeof text === "string") return text;
   if (!nothingReceivedYet) return "";
-  const content = path(choice, "message", "content");
+  const content = member(member(choice, "message"), "content");
   return typeof content === "string" ? content : "";
 }

@@ -100,6 +100,8 @@ export {
   type ModelFamily,
 } from "./model-family";
 export { MODEL_SERIES, type ModelSeries } from "./model-series";
+// The help compendium knows the same list as the model family catalogue.
+export { MODEL_SERIES as MODEL_FAMILY_CATALOG } from "./model-series";
 export {
   familySourceText,
   MODEL_FAMILY_STRINGS,

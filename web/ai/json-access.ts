@@ -12,13 +12,6 @@ export function member(value: unknown, key: string | number): unknown {
   return Object.hasOwn(value, key) ? (value as Record<string | number, unknown>)[key] : undefined;
 }
 
-/** Follows a path of own members, e.g. `path(reply, "choices", 0, "delta", "content")`. */
-export function path(value: unknown, ...keys: (string | number)[]): unknown {
-  let current = value;
-  for (const key of keys) current = member(current, key);
-  return current;
-}
-
 export function isFiniteNumber(value: unknown): value is number {
   return typeof value === "number" && Number.isFinite(value);
 }

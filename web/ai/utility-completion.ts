@@ -1,7 +1,8 @@
 // One one-shot chat completion inside the running AI task.
 import type { AiTaskSlot } from "./ai-task-slot";
 import { buildUtilityCompletionRequest, type UtilitySampling } from "./completion-requests";
-import { path } from "./json-access";
+import { firstChoice } from "./completion-reply";
+import { member } from "./json-access";
 import { KOBOLD_PATHS, type KoboldClient } from "./kobold-client";
 import { INVALID_AI_RESPONSE } from "./stream-reader";
 
@@ -32,7 +33,7 @@ export async function requestUtilityCompletion(
 
 /** `choices[0].message.content`; fails with "Invalid AI response" where it is not a text. */
 export function messageContent(reply: unknown): string {
-  const content = path(reply, "choices", 0, "message", "content");
+  const content = member(member(firstChoice(reply), "message"), "content");
   if (typeof content !== "string") throw new Error(INVALID_AI_RESPONSE);
   return content;
 }

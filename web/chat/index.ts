@@ -2,7 +2,6 @@
 
 export type {
   AiProfileMode,
-  ChatAiParams,
   ChatBranchInfo,
   ChatCheckpoint,
   ChatMemory,
@@ -151,3 +150,47 @@ export {
 } from "./language-check";
 export { copiesReferenceContext, wordShingles } from "./reference-copy";
 export { normalizeServiceUrl } from "./service-url";
+
+// Prompt assembly
+export { assembleChatPrompt, type AssembledPrompt, type PromptAssembly } from "./prompt-assembly";
+export type { PromptProfiles, PromptSettings, PromptSources, ReplyRequest } from "./prompt-sources";
+export { buildInputModeInstruction, buildRoleplayRules } from "./roleplay-rules";
+export { buildFreeChatSystemPrompt } from "./free-chat-system-prompt";
+export {
+  buildMentionedGuestsBlock,
+  findMentionedProfiles,
+  truncateMiddle,
+} from "./mentioned-guests";
+export { fitHistoryToBudget, historyBudget, historyWindowStart } from "./history-window";
+export {
+  appendTurnNote,
+  buildContinueNote,
+  buildFreeChatContinueNote,
+  buildLatestTurnPriorityNote,
+  buildSenderTurnNote,
+  buildTurnNote,
+} from "./turn-notes";
+export { currentGroupSpeaker, groupMembers } from "./roleplay-cast";
+export { buildStopStrings } from "./stop-strings";
+
+// Reply generation
+export { createReplyGenerator, type ReplyGenerator } from "./reply-generation";
+export type {
+  Readable,
+  ReplyAiControl,
+  ReplyBranches,
+  ReplyGenerationDeps,
+  ReplyNotices,
+  ReplySpeech,
+  ReplyView,
+  StorylineTriggers,
+} from "./reply-generation-deps";
+export { aiErrorMessage } from "./ai-error-message";
+export { cleanReply, reachedTokenLimit } from "./reply-cleaning";
+export { mergeContinuation, type MergedContinuation } from "./continuation-merge";
+export {
+  buildDiscardedDraftNote,
+  CHAT_EMPTY_REPLY,
+  CHAT_PRIVATE_CONTEXT_BLOCKED,
+  replyNotices,
+} from "./reply-texts";

@@ -1,14 +1,34 @@
+import { mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { build } from "vite";
-import { BUILT_HARNESS } from "./page-server";
+import type { TestProject } from "vitest/node";
 
-// The frame harness is built with the page's own build settings (Chromium 102 target), into a
-// folder of its own so that it never ships with the page.
-export default async function buildHarness(): Promise<void> {
+// Builds the harness pages once for the browser tests, with the page's own build settings,
+// into a folder of its own that is removed afterwards: the start-up page (index.html) and the
+// frame page (frame.html).
+
+declare module "vitest" {
+  interface ProvidedContext {
+    harnessFolder: string;
+  }
+}
+
+const harnessPage = (name: string) => fileURLToPath(new URL(`./harness/${name}`, import.meta.url));
+
+export default async function setup(project: TestProject): Promise<() => Promise<void>> {
+  const folder = await mkdtemp(join(tmpdir(), "zanto-harness-"));
   await build({
     configFile: fileURLToPath(new URL("../vite.config.ts", import.meta.url)),
     root: fileURLToPath(new URL("./harness", import.meta.url)),
     logLevel: "warn",
-    build: { outDir: BUILT_HARNESS, emptyOutDir: true },
+    build: {
+      outDir: folder,
+      emptyOutDir: true,
+      rolldownOptions: { input: ["index.html", "frame.html"].map((page) => harnessPage(page)) },
+    },
   });
+  project.provide("harnessFolder", folder);
+  return () => rm(folder, { recursive: true, force: true });
 }

@@ -1,15 +1,15 @@
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
 import type { Browser } from "playwright-core";
 import { launchBrowser } from "./browser";
 import type {} from "./harness/harness-api";
 import { inHarness, openHarness, screenshot } from "./harness-page";
-import { BUILT_HARNESS, servePage, type PageServer } from "./page-server";
+import { servePage, type PageServer } from "./page-server";
 
 let browser: Browser;
 let server: PageServer;
 
 beforeAll(async () => {
-  [browser, server] = await Promise.all([launchBrowser(), servePage(BUILT_HARNESS)]);
+  [browser, server] = await Promise.all([launchBrowser(), servePage(inject("harnessFolder"))]);
 });
 
 afterAll(async () => {

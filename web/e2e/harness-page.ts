@@ -31,7 +31,7 @@ export async function openHarness(
   const errors: string[] = [];
   page.on("pageerror", (error) => errors.push(error.message));
   if (options.fakeClock) await page.clock.install({ time: CLOCK_START });
-  await page.goto(`${url}?messages=${options.messages ?? 500}`);
+  await page.goto(`${url}frame.html?messages=${options.messages ?? 500}`);
   await page.waitForSelector(".app-container");
   // From here on the page's time moves only when a test advances it.
   if (options.fakeClock) await page.clock.pauseAt(CLOCK_START + 5_000);

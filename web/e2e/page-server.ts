@@ -4,8 +4,6 @@ import { extname, join, normalize, sep } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const BUILT_PAGE = fileURLToPath(new URL("../../build/web", import.meta.url));
-/** The frame harness, built by the browser tests' global set-up. */
-export const BUILT_HARNESS = fileURLToPath(new URL("../../build/e2e-harness", import.meta.url));
 
 const CONTENT_TYPES: Record<string, string> = {
   ".html": "text/html; charset=utf-8",
@@ -22,8 +20,11 @@ export interface PageServer {
   close(): Promise<void>;
 }
 
-/** Serves a built page on a loopback port, as the window would serve it from its table. */
-export async function servePage(folder = BUILT_PAGE): Promise<PageServer> {
+/**
+ * Serves the built page (or another built folder) on a loopback port, as the window would serve
+ * it from its table.
+ */
+export async function servePage(folder: string = BUILT_PAGE): Promise<PageServer> {
   const server: Server = createServer((request, response) => {
     const path = new URL(request.url ?? "/", "http://localhost").pathname;
     const file = normalize(join(folder, path === "/" ? "index.html" : path));

@@ -1,14 +1,15 @@
-import { afterAll, beforeAll, expect, it } from "vitest";
+import { afterAll, beforeAll, expect, inject, it } from "vitest";
 import type { Browser } from "playwright-core";
 import { launchBrowser } from "./browser";
 import type {} from "./harness/harness-api";
 import { openHarness } from "./harness-page";
-import { BUILT_HARNESS, servePage, type PageServer } from "./page-server";
+import { servePage, type PageServer } from "./page-server";
 
 // Switching theme or density restyles the whole page; with a long chat open that must stay
-// well within a frame budget a user would notice.
+// well within a frame budget a user would notice. The median of several rounds is held to the
+// budget: a single round can be stretched by anything else the machine does meanwhile.
 const BUDGET_MS = 50;
-const MEASURED_ROUNDS = 5;
+const MEASURED_ROUNDS = 9;
 
 function median(values: readonly number[]): number {
   const sorted = [...values].sort((a, b) => a - b);
@@ -22,7 +23,7 @@ let browser: Browser;
 let server: PageServer;
 
 beforeAll(async () => {
-  [browser, server] = await Promise.all([launchBrowser(), servePage(BUILT_HARNESS)]);
+  [browser, server] = await Promise.all([launchBrowser(), servePage(inject("harnessFolder"))]);
 });
 
 afterAll(async () => {

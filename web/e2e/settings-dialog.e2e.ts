@@ -1,16 +1,16 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, inject, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
 import type {} from "./harness/harness-api";
 import { openHarness, screenshot } from "./harness-page";
-import { BUILT_HARNESS, servePage, type PageServer } from "./page-server";
+import { servePage, type PageServer } from "./page-server";
 
 let browser: Browser;
 let server: PageServer;
 let page: Page;
 
 beforeAll(async () => {
-  [browser, server] = await Promise.all([launchBrowser(), servePage(BUILT_HARNESS)]);
+  [browser, server] = await Promise.all([launchBrowser(), servePage(inject("harnessFolder"))]);
 });
 
 afterAll(async () => {

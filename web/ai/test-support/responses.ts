@@ -4,15 +4,21 @@ export function bytesOf(text: string): Uint8Array {
   return new TextEncoder().encode(text);
 }
 
-/** A response whose body arrives in exactly these pieces. */
+/**
+ * A response whose body arrives in exactly these pieces, one each time the reader asks, as
+ * from a network. (Queueing them all at once would measure the stream's queue, not the reader.)
+ */
 export function chunkedResponse(
   chunks: readonly Uint8Array[],
   contentType: string | null = "text/event-stream",
 ): Response {
+  let next = 0;
   const body = new ReadableStream<Uint8Array>({
-    start(controller) {
-      for (const chunk of chunks) controller.enqueue(chunk);
-      controller.close();
+    pull(controller) {
+      const chunk = chunks[next];
+      next += 1;
+      if (chunk) controller.enqueue(chunk);
+      else controller.close();
     },
   });
   const headers = contentType === null ? undefined : { "Content-Type": contentType };

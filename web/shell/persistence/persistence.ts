@@ -1,7 +1,7 @@
 import { invoke } from "../bridge";
 import {
   collectState,
-  stateEntries,
+  createStateEncoder,
   type AppState,
   type AppStateSnapshot,
   type UiResumeState,
@@ -28,6 +28,7 @@ export function createPersistence({ state, showMessage, buildUiResumeState }: Pe
   const language = () => shell.lang.peek();
   const reads = createStateReads(language);
   const reportSaveFailure = createSaveFailureReport(showMessage, language);
+  const stateEntries = createStateEncoder();
   const enqueueWrite = createSaveQueue((entries) =>
     invoke<null>("save_state_batch", { entries }).then(() => undefined),
   );

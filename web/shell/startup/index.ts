@@ -1,10 +1,10 @@
 // The page's start-up and close: what the page entry and other features may import.
 
-export type { AppDialogs, AppWindow, DialogKind, DialogOptions } from "./host";
+export type { AppWindow } from "./host";
 export { PageRoot } from "./PageRoot";
-export { fatalLoadText, QUIT_STRINGS } from "./quit-strings";
-export { createShellPage, type ShellPage, type ShellPageOptions } from "./shell-page";
-export { HEALTH_POLL_INTERVAL_MS } from "./start-app";
+export { QUIT_STRINGS } from "./quit-strings";
+export { createPageLanguage } from "./page-language";
+export { createShellPage, type ShellPage } from "./shell-page";
 export type {
   AiHooks,
   ChatHooks,

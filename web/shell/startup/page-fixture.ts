@@ -1,9 +1,14 @@
+import { signal } from "@preact/signals";
 import { useTransport } from "../bridge";
 import { createFakeTransport } from "../fake-transport";
 import type { Language } from "../languages";
-import type { StateWrite } from "../state";
+import { createPersistence } from "../persistence";
+import { createAppState, type AppState, type StateWrite } from "../state";
+import { createPageLanguage } from "./page-language";
 import { createShellPage, type ShellPage } from "./shell-page";
-import type { StartupHooks } from "./startup-hooks";
+import type { AppDialogs } from "../dialogs";
+import type { AppWindow } from "./host";
+import type { LanguageHooks, StartupHooks } from "./startup-hooks";
 
 // A page wired to an in-memory store and to recording stand-ins for the window, the dialogs and
 // the other features, for the tests of state, persistence, start-up and close.
@@ -18,8 +23,10 @@ export interface FakeStore {
   singleWrites: StateWrite[];
   /** Keys whose read fails with the given text. */
   failingReads: Map<string, string>;
-  /** When set, every batch fails with this text. */
-  batchFailure: string | null;
+  /** The next batches fail with these texts, one each. */
+  batchFailures: string[];
+  /** The next single-key writes fail with these texts, one each. */
+  singleWriteFailures: string[];
 }
 
 export function installFakeStore(initial: Record<string, string> = {}): FakeStore {
@@ -29,7 +36,8 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
     batches: [],
     singleWrites: [],
     failingReads: new Map(),
-    batchFailure: null,
+    batchFailures: [],
+    singleWriteFailures: [],
   };
   useTransport(
     createFakeTransport({
@@ -40,12 +48,15 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
         return store.values.get(String(key)) ?? null;
       },
       save_state: ({ key, value }) => {
+        const failure = store.singleWriteFailures.shift();
+        if (failure !== undefined) throw new Error(failure);
         store.singleWrites.push({ key: String(key), value: String(value) });
         store.values.set(String(key), String(value));
         return null;
       },
       save_state_batch: ({ entries }) => {
-        if (store.batchFailure !== null) throw new Error(store.batchFailure);
+        const failure = store.batchFailures.shift();
+        if (failure !== undefined) throw new Error(failure);
         const batch = entries as StateWrite[];
         store.batches.push(batch);
         for (const { key, value } of batch) store.values.set(key, value);
@@ -66,19 +77,28 @@ export interface FakeFeatures {
   answerConfirm: (answer: boolean) => void;
   /** Settles the open message box. */
   closeMessage: () => void;
-  /** Picks a language in the open language picker. */
-  pickLanguage: (language: Language) => void;
   /** The page's close-request handler, once registered. */
   requestClose: () => void;
+  /** A scroll offset: part of the resume record, but no cell, so changing it is no change. */
+  scrollOffset: number;
   gate: { passes: boolean; blocking: boolean };
   fullscreenRefused: boolean;
   destroyRefused: boolean;
 }
 
-export function fakeStartupHooks(): { hooks: StartupHooks; features: FakeFeatures } {
+interface FakeHost {
+  features: FakeFeatures;
+  dialogs: AppDialogs;
+  appWindow: AppWindow;
+  /** Records a call by name. */
+  call: (name: string) => void;
+  /** Records a call and settles at once. */
+  done: (name: string) => Promise<void>;
+}
+
+function fakeHost(): FakeHost {
   let confirmAnswer: ((answer: boolean) => void) | null = null;
   let messageClosed: (() => void) | null = null;
-  let languageChosen: ((language: Language) => void) | null = null;
   let closeHandler: (() => void) | null = null;
   const features: FakeFeatures = {
     calls: [],
@@ -86,8 +106,8 @@ export function fakeStartupHooks(): { hooks: StartupHooks; features: FakeFeature
     dialogs: [],
     answerConfirm: (answer) => confirmAnswer?.(answer),
     closeMessage: () => messageClosed?.(),
-    pickLanguage: (language) => languageChosen?.(language),
     requestClose: () => closeHandler?.(),
+    scrollOffset: 0,
     gate: { passes: true, blocking: false },
     fullscreenRefused: false,
     destroyRefused: false,
@@ -99,50 +119,43 @@ export function fakeStartupHooks(): { hooks: StartupHooks; features: FakeFeature
     call(name);
     return Promise.resolve();
   };
-  const hooks: StartupHooks = {
-    appWindow: {
-      onCloseRequested: (handler) => {
-        closeHandler = handler;
-        return Promise.resolve(() => {
-          closeHandler = null;
-        });
-      },
-      destroy: () =>
-        features.destroyRefused ? Promise.reject(new Error("refused")) : done("destroy"),
-      show: () => done("show"),
-      setFocus: () => done("setFocus"),
-      setTheme: (theme) => done(`setTheme:${theme}`),
-      setFullscreen: (on) => {
-        call(`setFullscreen:${String(on)}`);
-        return features.fullscreenRefused
-          ? Promise.reject(new Error("refused"))
-          : Promise.resolve();
-      },
+  const appWindow: AppWindow = {
+    onCloseRequested: (handler) => {
+      closeHandler = handler;
+      return Promise.resolve(() => {
+        closeHandler = null;
+      });
     },
-    dialogs: {
-      showMessage: (text, options) => {
-        features.dialogs.push({ kind: options?.kind ?? "info", text, title: options?.title });
-        return new Promise((resolve) => (messageClosed = resolve));
-      },
-      showConfirm: (text, options) => {
-        features.dialogs.push({ kind: "confirm", text, title: options?.title });
-        return new Promise((resolve) => (confirmAnswer = resolve));
-      },
-      showPrompt: () => Promise.resolve(null),
+    destroy: () =>
+      features.destroyRefused ? Promise.reject(new Error("refused")) : done("destroy"),
+    show: () => done("show"),
+    setFocus: () => done("setFocus"),
+    setTheme: (theme) => done(`setTheme:${theme}`),
+    setFullscreen: (on) => {
+      call(`setFullscreen:${String(on)}`);
+      return features.fullscreenRefused ? Promise.reject(new Error("refused")) : Promise.resolve();
     },
-    language: {
-      chooseLanguage: () => {
-        call("chooseLanguage");
-        return new Promise((resolve) => (languageChosen = resolve));
-      },
-      serverStatusText: () => "status text",
-      installTextRepair: () => {
-        call("installTextRepair");
-        return () => {
-          call("stopTextRepair");
-        };
-      },
+  };
+  const dialogs: AppDialogs = {
+    showMessage: (text, options) => {
+      features.dialogs.push({ kind: options?.kind ?? "info", text, title: options?.title });
+      return new Promise((resolve) => (messageClosed = resolve));
     },
+    showConfirm: (text, options) => {
+      features.dialogs.push({ kind: "confirm", text, title: options?.title });
+      return new Promise((resolve) => (confirmAnswer = resolve));
+    },
+    showPrompt: () => Promise.resolve(null),
+  };
+  return { features, dialogs, appWindow, call, done };
+}
+
+function fakeStartupHooks(host: FakeHost, language: LanguageHooks): StartupHooks {
+  const { features, call, done } = host;
+  return {
+    appWindow: host.appWindow,
+    dialogs: host.dialogs,
+    language,
     viewport: {
       measureViewport: () => {
         call("measureViewport");
@@ -174,7 +187,6 @@ export function fakeStartupHooks(): { hooks: StartupHooks; features: FakeFeature
     },
     resume: {
       parseUiResumeState: (text) => (text ? { stored: text } : null),
-      buildUiResumeState: () => ({ version: 1 }),
       applyUiResumeState: () => {
         call("applyUiResumeState");
       },
@@ -202,16 +214,32 @@ export function fakeStartupHooks(): { hooks: StartupHooks; features: FakeFeature
       call("disposeFeatures");
     },
   };
-  return { hooks, features };
 }
 
 /** A page over a fake store holding `stored`, not yet started. */
 export function fakePage(stored: Record<string, string> = {}): {
   page: ShellPage;
+  state: AppState;
   store: FakeStore;
   features: FakeFeatures;
+  /** The language picker's choice. */
+  pickLanguage: (code: Language) => void;
 } {
   const store = installFakeStore(stored);
-  const { hooks, features } = fakeStartupHooks();
-  return { page: createShellPage(hooks, { initialStatusLine: "waiting" }), store, features };
+  const host = fakeHost();
+  const state = createAppState({ initialStatusLine: "waiting" });
+  const persistence = createPersistence({
+    state,
+    showMessage: host.dialogs.showMessage,
+    buildUiResumeState: () => ({ version: 1, scroll: host.features.scrollOffset }),
+  });
+  const language = createPageLanguage(state, persistence, signal("stopped"));
+  const hooks = fakeStartupHooks(host, language.choice);
+  return {
+    page: createShellPage(state, persistence, hooks),
+    state,
+    store,
+    features: host.features,
+    pickLanguage: language.choice.switchLanguage,
+  };
 }

@@ -1,26 +1,15 @@
-import { createPersistence } from "../persistence";
-import { createAppState, createInterfaceSetters, installStateRules } from "../state";
+import type { Persistence } from "../persistence";
+import { createInterfaceSetters, installStateRules, type AppState } from "../state";
 import { createQuit } from "./quit-app";
 import { createStartup } from "./start-app";
 import type { StartupHooks } from "./startup-hooks";
 
-// The page put together: its state, the persistence of that state, and the start-up and close
-// sequences, with the other features' calls handed in.
-
-export interface ShellPageOptions {
-  /** The status line before the load sets it: the base table's waiting text. */
-  initialStatusLine: string;
-}
+// The page's life: its state rules, the start-up and close sequences and the shell's setters,
+// over the state and its persistence, with the other features' calls handed in.
 
 export type ShellPage = ReturnType<typeof createShellPage>;
 
-export function createShellPage(hooks: StartupHooks, options: ShellPageOptions) {
-  const state = createAppState(options);
-  const persistence = createPersistence({
-    state,
-    showMessage: hooks.dialogs.showMessage,
-    buildUiResumeState: hooks.resume.buildUiResumeState,
-  });
+export function createShellPage(state: AppState, persistence: Persistence, hooks: StartupHooks) {
   const stopRules = installStateRules(state);
   const quit = createQuit(state, persistence, hooks);
   const startup = createStartup(state, persistence, hooks, quit.handleCloseRequest);
@@ -35,7 +24,6 @@ export function createShellPage(hooks: StartupHooks, options: ShellPageOptions) 
       stopRules();
     },
     revealWindow: startup.revealWindow,
-    switchLanguage: startup.switchLanguage,
     quitApp: quit.quitApp,
   };
 }

@@ -29,14 +29,12 @@ afterEach(() => {
 
 describe("a fresh installation", () => {
   it("starts in order and writes nothing until both first-start choices are made", async () => {
-    const { page, store, features } = fakePage();
+    const { page, store, features, pickLanguage } = fakePage();
     await start(page);
     expect(features.calls).toEqual([
-      "installTextRepair",
       "measureViewport",
       "measureViewport",
       "checkDataProtection",
-      "chooseLanguage",
       "openContextChat",
       "restartAutoLockTimer",
       "setTheme:dark",
@@ -55,7 +53,7 @@ describe("a fresh installation", () => {
     await vi.advanceTimersByTimeAsync(5_000);
     expect(store.batches).toEqual([]);
 
-    features.pickLanguage("en");
+    pickLanguage("en");
     await vi.advanceTimersByTimeAsync(5_000);
     expect(shell.lang.value).toBe("en");
     expect(profiles.characters.value[0]?.name).toBe("AI Character");
@@ -68,20 +66,19 @@ describe("a fresh installation", () => {
   });
 
   it("opens the picker for an unsupported stored language and keeps German", async () => {
-    const { page, features } = fakePage({ setting_language: "xx" });
+    const { page } = fakePage({ setting_language: "xx" });
     await start(page);
     expect(page.state.shell.languagePickerOpen.value).toBe(true);
     expect(page.state.shell.lang.value).toBe("de");
-    expect(features.calls).toContain("chooseLanguage");
   });
 
   it("renames the untouched default profiles into a stored language", async () => {
-    const { page, features } = fakePage({
+    const { page } = fakePage({
       setting_language: "fr",
       holma_rp_chars: JSON.stringify([{ id: "default_char", name: "AI Character" }]),
     });
     await start(page);
-    expect(features.calls).not.toContain("chooseLanguage");
+    expect(page.state.shell.languagePickerOpen.value).toBe(false);
     expect(page.state.profiles.characters.value[0]?.name).toBe("Personnage IA");
   });
 });
@@ -198,12 +195,7 @@ describe("the load", () => {
     await vi.advanceTimersByTimeAsync(10_000);
     expect(polls()).toBe(3);
     expect(features.calls).toEqual(
-      expect.arrayContaining([
-        "stopTextRepair",
-        "stopTheater:false",
-        "stopSpeech:false",
-        "disposeFeatures",
-      ]),
+      expect.arrayContaining(["stopTheater:false", "stopSpeech:false", "disposeFeatures"]),
     );
   });
 });
@@ -248,7 +240,7 @@ describe("quitting", () => {
 
   it("keeps the window open and stops nothing when the final save fails", async () => {
     const { page, store, features } = await started();
-    store.batchFailure = "ZANTO ist gesperrt.";
+    store.batchFailures.push("ZANTO ist gesperrt.");
     const quitting = page.quitApp();
     features.answerConfirm(true);
     await vi.advanceTimersByTimeAsync(0);

@@ -1,6 +1,7 @@
 import { isLanguage } from "../languages";
 import { every, type Cancel } from "../clock";
 import type { Persistence } from "../persistence";
+import { createTextRepair } from "../text-repair";
 import {
   normalizeAllState,
   onlyWhenTrue,
@@ -10,14 +11,13 @@ import {
 } from "../state";
 import { fatalLoadText } from "./quit-strings";
 import { loadStoredState } from "./load-stored-state";
-import { createLanguageChoice, renameDefaultProfileCells } from "./language-choice";
 import { revealWindow } from "./reveal-window";
 import type { StartupHooks } from "./startup-hooks";
 
 // The page's start-up, step by step, and its teardown. Nothing is saved until the load has
 // finished without a fatal error; after a fatal one, nothing is saved for the rest of the run.
 
-export const HEALTH_POLL_INTERVAL_MS = 2_000;
+const HEALTH_POLL_INTERVAL_MS = 2_000;
 
 type LoadOutcome = { fatal: true } | { fatal: false; resume: UiResumeState | null };
 
@@ -28,7 +28,7 @@ export function createStartup(
   handleCloseRequest: () => void,
 ) {
   const { shell, appearance, chats } = state;
-  const language = createLanguageChoice(state, persistence, hooks.language);
+  const textRepair = createTextRepair();
   const stops: Cancel[] = [];
   let stopped = false;
 
@@ -66,7 +66,8 @@ export function createStartup(
       const storedLanguage = await persistence.readState("setting_language");
       if (isLanguage(storedLanguage)) shell.lang.value = storedLanguage;
       if (!(await hooks.protection.checkDataProtectionAtStartup())) return { fatal: true };
-      if (!isLanguage(storedLanguage)) language.openLanguagePicker();
+      // The picker overlays the load; its choice closes it (and writes the language at once).
+      if (!isLanguage(storedLanguage)) shell.languagePickerOpen.value = true;
       const resume = await loadStoredState(state, persistence, {
         createChat: hooks.chat.createChat,
         parseUiResumeState: hooks.resume.parseUiResumeState,
@@ -74,7 +75,7 @@ export function createStartup(
       });
       normalizeAllState(state);
       if (resume) hooks.resume.applyUiResumeState(resume);
-      if (storedLanguage !== null) renameDefaultProfileCells(state, storedLanguage);
+      if (storedLanguage !== null) hooks.language.renameDefaultProfiles(storedLanguage);
       return { fatal: false, resume };
     } catch (error) {
       console.error("Critical loading error:", error);
@@ -92,7 +93,8 @@ export function createStartup(
   }
 
   async function startApp(): Promise<void> {
-    stops.push(hooks.language.installTextRepair());
+    textRepair.installTextRepair(document);
+    stops.push(textRepair.disconnect);
     hooks.viewport.measureViewport();
     listenToViewport();
     await registerCloseRequest();
@@ -122,5 +124,5 @@ export function createStartup(
     hooks.disposeFeatures();
   }
 
-  return { startApp, stopApp, revealWindow: reveal, switchLanguage: language.switchLanguage };
+  return { startApp, stopApp, revealWindow: reveal };
 }

@@ -1,20 +1,14 @@
 import type { ChatMessage } from "../../chat";
-import type { Cancel } from "../clock";
-import type { Language } from "../languages";
+import type { AppDialogs } from "../dialogs";
+import type { LanguageChoice } from "../i18n";
 import type { UiResumeState } from "../state";
-import type { AppDialogs, AppWindow } from "./host";
+import type { AppWindow } from "./host";
 
 // The calls that start-up and close make into other features. Each group is provided by the
 // feature that owns it and handed in when the page is put together.
 
-export interface LanguageHooks {
-  /** Shows the first-start language picker and resolves with the user's choice. */
-  chooseLanguage: () => Promise<Language>;
-  /** The status line's text for the text-AI server's state, in the current language. */
-  serverStatusText: () => string;
-  /** Starts repairing mis-decoded text on the page; the returned function stops it. */
-  installTextRepair: () => Cancel;
-}
+/** The renaming of the default profiles and the status line's text, in the current language. */
+export type LanguageHooks = Pick<LanguageChoice, "renameDefaultProfiles" | "serverStatusText">;
 
 export interface ViewportHooks {
   measureViewport: () => void;
@@ -39,7 +33,6 @@ export interface ChatHooks {
 
 export interface ResumeHooks {
   parseUiResumeState: (text: string | null) => UiResumeState | null;
-  buildUiResumeState: () => UiResumeState;
   applyUiResumeState: (resume: UiResumeState) => void;
   restoreResumeScroll: (resume: UiResumeState) => Promise<void>;
 }

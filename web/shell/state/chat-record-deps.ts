@@ -10,7 +10,7 @@ import type { Language } from "../languages";
 export function chatRecordDeps(language: Language, aiParams: AiParams): ChatRecordDeps {
   return {
     story: storyHooks(language),
-    normalizeParams: (value) => ({ ...normalizeAiParams(value, aiParams) }),
-    matchingPresetId: (params) => matchingPresetId(normalizeAiParams(params, aiParams)),
+    normalizeParams: (value) => normalizeAiParams(value, aiParams),
+    matchingPresetId,
   };
 }

@@ -52,9 +52,9 @@ export type {
 export {
   LEGACY_CHAT_KEY,
   PERSISTED_KEYS,
-  SECURITY_OFFER_SEEN_KEY,
-  stateEntries,
+  createStateEncoder,
   type AppStateSnapshot,
+  type StateEncoder,
   type PersistedKey,
   type StateWrite,
   type UiResumeState,

@@ -129,9 +129,6 @@ export type PersistedKey = (typeof PERSISTED_KEYS)[number][0];
 /** Read once when no chat list was ever stored; never written or deleted. */
 export const LEGACY_CHAT_KEY = "holma_rp_chat";
 
-/** Written alone, by the data-protection offer. */
-export const SECURITY_OFFER_SEEN_KEY = "setting_security_offer_seen";
-
 export interface StateWrite {
   key: string;
   value: string;
@@ -144,7 +141,29 @@ function storedForm(value: AppStateSnapshot[keyof AppStateSnapshot]): string {
   return JSON.stringify(value);
 }
 
-/** The batch of all 43 entries, in key order, turned into text now. */
-export function stateEntries(snapshot: AppStateSnapshot): StateWrite[] {
-  return PERSISTED_KEYS.map(([key, field]) => ({ key, value: storedForm(snapshot[field]) }));
+export type StateEncoder = (snapshot: AppStateSnapshot) => StateWrite[];
+
+/**
+ * Turns snapshots into the batch of all 43 entries, in key order. The chats are most of the
+ * state, and a save usually follows a change of one of them; since a chat changes only by being
+ * replaced with a changed copy, the text of a chat record already encoded is reused.
+ */
+export function createStateEncoder(): StateEncoder {
+  const chatTexts = new WeakMap<ChatRecord, string>();
+  const chatText = (chat: ChatRecord) => {
+    let text = chatTexts.get(chat);
+    if (text === undefined) {
+      text = JSON.stringify(chat);
+      chatTexts.set(chat, text);
+    }
+    return text;
+  };
+  return (snapshot) =>
+    PERSISTED_KEYS.map(([key, field]) => ({
+      key,
+      value:
+        field === "chats"
+          ? `[${snapshot.chats.map(chatText).join(",")}]`
+          : storedForm(snapshot[field]),
+    }));
 }
