@@ -5,8 +5,9 @@ import { fileURLToPath } from "node:url";
 import { build } from "vite";
 import type { TestProject } from "vitest/node";
 
-// Builds the start-up harness page once for the browser tests, with the page's own build
-// settings, into a folder of its own that is removed afterwards.
+// Builds the harness pages once for the browser tests, with the page's own build settings,
+// into a folder of its own that is removed afterwards: the start-up page (index.html) and the
+// frame page (frame.html).
 
 declare module "vitest" {
   interface ProvidedContext {
@@ -14,13 +15,19 @@ declare module "vitest" {
   }
 }
 
+const harnessPage = (name: string) => fileURLToPath(new URL(`./harness/${name}`, import.meta.url));
+
 export default async function setup(project: TestProject): Promise<() => Promise<void>> {
   const folder = await mkdtemp(join(tmpdir(), "zanto-harness-"));
   await build({
     configFile: fileURLToPath(new URL("../vite.config.ts", import.meta.url)),
     root: fileURLToPath(new URL("./harness", import.meta.url)),
     logLevel: "warn",
-    build: { outDir: folder, emptyOutDir: true },
+    build: {
+      outDir: folder,
+      emptyOutDir: true,
+      rolldownOptions: { input: ["index.html", "frame.html"].map((page) => harnessPage(page)) },
+    },
   });
   project.provide("harnessFolder", folder);
   return () => rm(folder, { recursive: true, force: true });
