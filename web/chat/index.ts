@@ -150,3 +150,4 @@ export {
   supportedLanguageCode,
 } from "./language-check";
 export { copiesReferenceContext, wordShingles } from "./reference-copy";
+export { normalizeServiceUrl } from "./service-url";

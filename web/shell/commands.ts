@@ -1,5 +1,11 @@
 // Every command the native side answers, spelled once. Features add their names here.
-export const COMMAND_NAMES = ["get_state", "save_state", "save_state_batch"] as const;
+export const COMMAND_NAMES = [
+  "get_state",
+  "save_state",
+  "save_state_batch",
+  "read_gguf_metadata",
+  "validate_chat_adapter_file",
+] as const;
 
 export type CommandName = (typeof COMMAND_NAMES)[number];
 

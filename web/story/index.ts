@@ -122,3 +122,4 @@ export {
   updateChatLoreState,
   type LoreCells,
 } from "./lore-editing";
+export { normalizeScene, UNTITLED_SCENE_TITLE, type SceneBookEntry } from "./scene-records";

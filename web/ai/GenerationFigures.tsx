@@ -1,0 +1,67 @@
+import {
+  formatElapsed,
+  formatTimeToFirstToken,
+  formatTokensPerSecond,
+} from "./generation-measures";
+import { firstTokenMark, outputCountText, ramFigure, vramFigure } from "./generation-figures";
+import type { GenerationSession } from "./generation-session";
+import { generationText } from "./generation-texts";
+import { formatCount, type SystemInfo } from "./system-figures";
+
+/** Sentence-streamed speech during the generation, as the speech feature reports it. */
+export interface SpeechReadout {
+  active: boolean;
+  playing: boolean;
+  queued: number;
+  /** The hover hint: the speech settings' text on sentence timing. */
+  hint: string;
+}
+
+export interface GenerationFiguresProps {
+  session: GenerationSession;
+  systemInfo: SystemInfo;
+  language: string;
+  speech?: SpeechReadout;
+}
+
+/** The figures of the live reply readout, each with its hover hint. */
+export function GenerationFigures({
+  session,
+  systemInfo,
+  language,
+  speech,
+}: GenerationFiguresProps) {
+  const t = (key: Parameters<typeof generationText>[0]) => generationText(key, language);
+  const output = outputCountText(
+    session.generatedTokenCount.value,
+    session.generatedTokenCountExact.value,
+    session.maxTokensRequested.value,
+    language,
+  );
+  return (
+    <div class="generation-figures">
+      <span title={t("elapsedHint")}>⏱️ {formatElapsed(session.generationElapsedMs.value)}</span>
+      <span title={t("inputHint")}>
+        📥 ≈{formatCount(session.promptTokenEstimate.value, language)}
+        {t("input")}
+      </span>
+      <span title={t("outputHint")}>
+        📤 {output}
+        {t("output")}
+      </span>
+      <span title={t("speedHint")}>🚀 {formatTokensPerSecond(session.tokensPerSecond.value)}</span>
+      <span title={t("firstTokenHint")}>
+        {firstTokenMark(session.firstTokenAt.value)}
+        {t("firstToken")}: {formatTimeToFirstToken(session.timeToFirstTokenMs.value)}
+      </span>
+      <span>{ramFigure(systemInfo, language)}</span>
+      <span>{vramFigure(systemInfo, language)}</span>
+      {speech?.active && (
+        <span title={speech.hint}>
+          🔊 TTS: {speech.playing ? t("speaking") : t("speechWaiting")} · {speech.queued}
+          {t("queued")}
+        </span>
+      )}
+    </div>
+  );
+}

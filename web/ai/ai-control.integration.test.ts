@@ -1,0 +1,179 @@
+// @vitest-environment node
+// The AI control against a KoboldCpp stand-in over real HTTP on a loopback port.
+import { signal } from "@preact/signals";
+import type { ServerResponse } from "node:http";
+import { afterEach, describe, expect, it } from "vitest";
+import { createAiModel, type AiModel } from "./ai-model";
+import { streamChatCompletion } from "./streamed-completion";
+import { defaultAiParams } from "./sampling-params";
+import { proofreadingSampling } from "./utility-sampling";
+import { messageContent, requestUtilityCompletion } from "./utility-completion";
+import { json, startFakeKobold, type FakeKoboldServer } from "./test-support/fake-kobold-server";
+
+let server: FakeKoboldServer | null = null;
+let model: AiModel | null = null;
+
+afterEach(async () => {
+  model?.dispose();
+  await server?.close();
+  model = server = null;
+});
+
+function createModel(baseUrl: string): AiModel {
+  const none = () => Promise.resolve(null);
+  return createAiModel({
+    baseUrl,
+    language: signal("de"),
+    stateLoaded: signal(true),
+    chats: { openChat: signal(null), findChat: () => null, updateChat: () => false },
+    imageJob: {
+      isImageGenerating: signal(false),
+      imageCancelling: signal(false),
+      cancelImageJob: () => undefined,
+    },
+    theater: { theaterTurnRunning: signal(false), stopTheater: () => undefined },
+    dialogs: { chooseFile: none, showMessage: () => Promise.resolve() },
+    openHelp: () => undefined,
+  });
+}
+
+function writeEvent(response: ServerResponse, event: unknown) {
+  response.write(`data: ${JSON.stringify(event)}\n\n`);
+}
+
+const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function until(condition: () => boolean, limitMs = 5_000) {
+  const deadline = Date.now() + limitMs;
+  while (!condition()) {
+    if (Date.now() > deadline) throw new Error("The condition did not come true in time.");
+    await pause(5);
+  }
+}
+
+const messages = [
+  { role: "system" as const, content: "Du bist Mira, eine Schmugglerin." },
+  { role: "user" as const, content: "Wohin fahren wir?" },
+];
+
+describe("the AI control over HTTP", () => {
+  it("streams a reply into the session", async () => {
+    server = await startFakeKobold({
+      "POST /v1/chat/completions": async (_, response) => {
+        response.writeHead(200, { "Content-Type": "text/event-stream" });
+        response.write(": ping\n\n");
+        for (const piece of ["Nach ", "Süden", ", über das Meer."]) {
+          writeEvent(response, { choices: [{ delta: { content: piece }, finish_reason: null }] });
+          await pause(5);
+        }
+        writeEvent(response, {
+          choices: [{ delta: {}, finish_reason: "stop" }],
+          usage: { completion_tokens: 9 },
+        });
+        response.end("data: [DONE]\n\n");
+      },
+    });
+    model = createModel(server.baseUrl);
+    const { session } = model;
+    session.isGenerating.value = true;
+    session.beginGeneration("Mira", 500);
+    const text = await streamChatCompletion(session, model.client, {
+      messages,
+      params: defaultAiParams(),
+      stop: ["\nDu:", "<|eot_id|>"],
+      trueContextLength: 4_096,
+    });
+    const measure = await session.resolveGeneratedTokenCount(text, 500);
+    session.endGeneration();
+    session.isGenerating.value = false;
+
+    expect(text).toBe("Nach Süden, über das Meer.");
+    expect(measure).toEqual({ outputTokens: 9, maxTokens: 500, exact: true, finishReason: "stop" });
+    expect(session.streamChunkCount.value).toBe(3);
+    expect(session.generationPhase.value).toBe("finishing");
+    expect(server.requests[0]!.body).toBe(
+      `{"messages":${JSON.stringify(messages)},"temperature":0.8,"repetition_penalty":1.1,"top_p":0.9,` +
+        '"top_k":40,"min_p":0,"dry_multiplier":0,"dry_base":1.75,"dry_allowed_length":2,' +
+        '"dry_penalty_last_n":1024,"dry_sequence_breakers":[],"max_tokens":500,' +
+        '"max_context_length":4096,"stop":["\\nDu:","<|eot_id|>"],"stream":true}',
+    );
+  });
+
+  it("cancels a reply mid-stream, and the server sees the client go", async () => {
+    server = await startFakeKobold({
+      "POST /v1/chat/completions": (_, response) => {
+        response.writeHead(200, { "Content-Type": "text/event-stream" });
+        writeEvent(response, { choices: [{ delta: { content: "Wir fahren " } }] });
+        // The rest never comes: the client has to stop reading by itself.
+      },
+    });
+    model = createModel(server.baseUrl);
+    const { session } = model;
+    session.isGenerating.value = true;
+    session.beginGeneration("Mira", 500);
+    const reply = streamChatCompletion(session, model.client, {
+      messages,
+      params: defaultAiParams(),
+      stop: [],
+    });
+    const outcome = reply.then(
+      () => "finished",
+      (error: unknown) => session.classifyFailure(error),
+    );
+    await until(() => session.streamChunkCount.value === 1);
+    model.games.cancelAiActivity();
+
+    await expect(outcome).resolves.toEqual({ cancelled: true });
+    await server.clientLeft;
+    expect(session.generationPhase.value).toBe("cancelled");
+    expect(session.streamedText.value).toBe("Wir fahren ");
+    session.endGeneration();
+  });
+
+  it("runs one one-shot task and refuses a second meanwhile", async () => {
+    server = await startFakeKobold({
+      "POST /v1/chat/completions": json(200, {
+        choices: [
+          { message: { role: "assistant", content: "Wohin fahren wir?" }, finish_reason: "stop" },
+        ],
+      }),
+    });
+    model = createModel(server.baseUrl);
+    const { slot } = model;
+    expect(slot.beginAiTask("proofreading")).toBe(true);
+    expect(slot.beginAiTask("scene-draft")).toBe(false);
+    expect(model.aiActivityKind.value).toBe("ai-stopped");
+    model.koboldStatus.value = "ready";
+    expect(model.aiActivityKind.value).toBe("text-utility");
+    try {
+      const reply = await requestUtilityCompletion(slot, model.client, {
+        system: "Korrigiere den Text.",
+        user: "Wohin fahren wir",
+        sampling: proofreadingSampling(16, false),
+      });
+      expect(messageContent(reply)).toBe("Wohin fahren wir?");
+      expect(slot.aiTaskPhase.value).toBe("waiting");
+    } finally {
+      slot.endAiTask();
+    }
+    expect(server.requests[0]!.body).toBe(
+      '{"messages":[{"role":"system","content":"Korrigiere den Text."},{"role":"user","content":"Wohin fahren wir"}],' +
+        '"temperature":0.05,"repetition_penalty":1,"top_p":1,"top_k":0,"max_tokens":500}',
+    );
+    expect(slot.isAiTaskRunning.value).toBe(false);
+  });
+
+  it("reports a server error of a one-shot task with its status", async () => {
+    server = await startFakeKobold({ "POST /v1/chat/completions": json(503, { error: "busy" }) });
+    model = createModel(server.baseUrl);
+    model.slot.beginAiTask("scene-rewrite");
+    await expect(
+      requestUtilityCompletion(model.slot, model.client, {
+        system: "s",
+        user: "u",
+        sampling: proofreadingSampling(1, false),
+      }),
+    ).rejects.toThrow(/^AI error: 503$/);
+    model.slot.endAiTask();
+  });
+});

@@ -1,0 +1,192 @@
+// Texts of the family display and of the family directory, and the label of a family.
+import { pickEnglishBased, type EnglishBasedTable } from "./english-based-table";
+import type { ModelFamily } from "./model-family";
+
+export interface ModelFamilyStrings {
+  familyLabel: string;
+  unknownFamily: string;
+  familyOnly: string;
+  sourceMetadata: string;
+  sourceFilename: string;
+  catalogTitle: string;
+  catalogIntro: string;
+  searchPlaceholder: string;
+  seriesHeader: string;
+  baseHeader: string;
+  profileHeader: string;
+  examplesHeader: string;
+  noResults: string;
+  automatic: string;
+  automaticHint: string;
+  manualHint: string;
+  enableAutomatic: string;
+}
+
+export const MODEL_FAMILY_STRINGS: EnglishBasedTable<ModelFamilyStrings> = {
+  de: {
+    familyLabel: "Familie",
+    unknownFamily: "Nicht erkannt",
+    familyOnly: "Nur Familienerkennung",
+    sourceMetadata: "GGUF-Metadaten + Modellkatalog",
+    sourceFilename: "Modellkatalog anhand des Namens",
+    catalogTitle: "Modell- und Familienverzeichnis",
+    catalogIntro:
+      "Die Liste zeigt bekannte Modellreihen, ihre technische Basis und das automatisch verwendete Startprofil. Quantisierung und Versionszusätze ändern die Familie nicht.",
+    searchPlaceholder: "Modell oder Familie suchen …",
+    seriesHeader: "Modellreihe / Namen",
+    baseHeader: "Basisfamilie",
+    profileHeader: "Autoprofil",
+    examplesHeader: "Beispiele",
+    noResults: "Keine passende Modellfamilie gefunden.",
+    automatic: "Autoprofil aktiv",
+    automaticHint:
+      "Beim Modellwechsel übernimmt dieser Chat automatisch das erkannte Startprofil. Das Kontextfenster bleibt unverändert.",
+    manualHint: "ZANTO lässt die gespeicherten Sampling-Werte dieses Chats unverändert.",
+    enableAutomatic: "Automatik einschalten",
+  },
+  en: {
+    familyLabel: "Family",
+    unknownFamily: "Not recognized",
+    familyOnly: "Family detection only",
+    sourceMetadata: "GGUF metadata + model catalog",
+    sourceFilename: "Model catalog from the name",
+    catalogTitle: "Model and family directory",
+    catalogIntro:
+      "This directory lists known model lines, their technical base, and the automatically selected starting profile. Quantization and version suffixes do not change the family.",
+    searchPlaceholder: "Search model or family …",
+    seriesHeader: "Model line / names",
+    baseHeader: "Base family",
+    profileHeader: "Auto profile",
+    examplesHeader: "Examples",
+    noResults: "No matching model family found.",
+    automatic: "Auto profile active",
+    automaticHint:
+      "When the model changes, this chat automatically adopts the detected starting profile. Context remains unchanged.",
+    manualHint: "ZANTO keeps this chat’s saved sampling values unchanged.",
+    enableAutomatic: "Enable automatic",
+  },
+  fr: {
+    familyLabel: "Famille",
+    unknownFamily: "Non reconnue",
+    familyOnly: "Détection de la famille uniquement",
+    sourceMetadata: "Métadonnées GGUF + catalogue de modèles",
+    sourceFilename: "Catalogue de modèles d’après le nom",
+    catalogTitle: "Répertoire des modèles et des familles",
+    catalogIntro:
+      "La liste présente les gammes de modèles connues, leur base technique et le profil de départ utilisé automatiquement. La quantification et les suffixes de version ne changent pas la famille.",
+    searchPlaceholder: "Rechercher un modèle ou une famille …",
+    seriesHeader: "Gamme de modèles / noms",
+    baseHeader: "Famille de base",
+    profileHeader: "Profil auto",
+    examplesHeader: "Exemples",
+    noResults: "Aucune famille de modèles correspondante trouvée.",
+    automatic: "Profil auto actif",
+    automaticHint:
+      "Lors d’un changement de modèle, ce chat adopte automatiquement le profil de départ détecté. La fenêtre de contexte reste inchangée.",
+    manualHint: "ZANTO laisse inchangées les valeurs d’échantillonnage enregistrées de ce chat.",
+    enableAutomatic: "Activer le mode automatique",
+  },
+  es: {
+    familyLabel: "Familia",
+    unknownFamily: "No reconocida",
+    familyOnly: "Solo detección de familia",
+    sourceMetadata: "Metadatos GGUF + catálogo de modelos",
+    sourceFilename: "Catálogo de modelos según el nombre",
+    catalogTitle: "Directorio de modelos y familias",
+    catalogIntro:
+      "La lista muestra las líneas de modelos conocidas, su base técnica y el perfil de inicio que se usa automáticamente. La cuantización y los sufijos de versión no cambian la familia.",
+    searchPlaceholder: "Buscar modelo o familia …",
+    seriesHeader: "Línea de modelos / nombres",
+    baseHeader: "Familia base",
+    profileHeader: "Perfil automático",
+    examplesHeader: "Ejemplos",
+    noResults: "No se encontró ninguna familia de modelos que coincida.",
+    automatic: "Perfil automático activo",
+    automaticHint:
+      "Al cambiar de modelo, este chat adopta automáticamente el perfil de inicio detectado. La ventana de contexto no cambia.",
+    manualHint: "ZANTO deja sin cambios los valores de muestreo guardados de este chat.",
+    enableAutomatic: "Activar modo automático",
+  },
+  it: {
+    familyLabel: "Famiglia",
+    unknownFamily: "Non riconosciuta",
+    familyOnly: "Solo riconoscimento della famiglia",
+    sourceMetadata: "Metadati GGUF + catalogo dei modelli",
+    sourceFilename: "Catalogo dei modelli in base al nome",
+    catalogTitle: "Elenco di modelli e famiglie",
+    catalogIntro:
+      "L’elenco mostra le linee di modelli note, la loro base tecnica e il profilo iniziale usato automaticamente. Quantizzazione e suffissi di versione non cambiano la famiglia.",
+    searchPlaceholder: "Cerca modello o famiglia …",
+    seriesHeader: "Linea di modelli / nomi",
+    baseHeader: "Famiglia di base",
+    profileHeader: "Profilo automatico",
+    examplesHeader: "Esempi",
+    noResults: "Nessuna famiglia di modelli corrispondente trovata.",
+    automatic: "Profilo automatico attivo",
+    automaticHint:
+      "Quando cambia il modello, questa chat adotta automaticamente il profilo iniziale rilevato. La finestra di contesto resta invariata.",
+    manualHint: "ZANTO lascia invariati i valori di campionamento salvati di questa chat.",
+    enableAutomatic: "Attiva modalità automatica",
+  },
+  pl: {
+    familyLabel: "Rodzina",
+    unknownFamily: "Nie rozpoznano",
+    familyOnly: "Tylko rozpoznanie rodziny",
+    sourceMetadata: "Metadane GGUF + katalog modeli",
+    sourceFilename: "Katalog modeli na podstawie nazwy",
+    catalogTitle: "Katalog modeli i rodzin",
+    catalogIntro:
+      "Lista pokazuje znane linie modeli, ich bazę techniczną i automatycznie używany profil startowy. Kwantyzacja i dopiski wersji nie zmieniają rodziny.",
+    searchPlaceholder: "Szukaj modelu lub rodziny …",
+    seriesHeader: "Linia modeli / nazwy",
+    baseHeader: "Rodzina bazowa",
+    profileHeader: "Autoprofil",
+    examplesHeader: "Przykłady",
+    noResults: "Nie znaleziono pasującej rodziny modeli.",
+    automatic: "Autoprofil aktywny",
+    automaticHint:
+      "Przy zmianie modelu ten czat automatycznie przejmuje rozpoznany profil startowy. Okno kontekstu się nie zmienia.",
+    manualHint: "ZANTO pozostawia zapisane wartości samplowania tego czatu bez zmian.",
+    enableAutomatic: "Włącz automatykę",
+  },
+  nl: {
+    familyLabel: "Familie",
+    unknownFamily: "Niet herkend",
+    familyOnly: "Alleen familieherkenning",
+    sourceMetadata: "GGUF-metadata + modelcatalogus",
+    sourceFilename: "Modelcatalogus op basis van de naam",
+    catalogTitle: "Overzicht van modellen en families",
+    catalogIntro:
+      "De lijst toont bekende modellijnen, hun technische basis en het automatisch gebruikte startprofiel. Kwantisatie en versieaanduidingen veranderen de familie niet.",
+    searchPlaceholder: "Model of familie zoeken …",
+    seriesHeader: "Modellijn / namen",
+    baseHeader: "Basisfamilie",
+    profileHeader: "Autoprofiel",
+    examplesHeader: "Voorbeelden",
+    noResults: "Geen passende modelfamilie gevonden.",
+    automatic: "Autoprofiel actief",
+    automaticHint:
+      "Bij een modelwissel neemt deze chat automatisch het herkende startprofiel over. Het contextvenster blijft ongewijzigd.",
+    manualHint: "ZANTO laat de opgeslagen samplingwaarden van deze chat ongewijzigd.",
+    enableAutomatic: "Automatisch inschakelen",
+  },
+};
+
+export function modelFamilyStrings(language: string): ModelFamilyStrings {
+  return pickEnglishBased(MODEL_FAMILY_STRINGS, language);
+}
+
+/** "{series} · {baseFamily}", the series alone when both are equal, or "not recognised". */
+export function modelFamilyLabel(family: ModelFamily, language: string): string {
+  if (family.series === "") return modelFamilyStrings(language).unknownFamily;
+  return family.series === family.baseFamily
+    ? family.series
+    : `${family.series} · ${family.baseFamily}`;
+}
+
+/** Where the family was learned from, as the tool bar's tooltip says it. */
+export function familySourceText(family: ModelFamily, language: string): string {
+  const strings = modelFamilyStrings(language);
+  if (family.source === "metadata") return strings.sourceMetadata;
+  return family.source === "catalog" ? strings.sourceFilename : strings.unknownFamily;
+}

@@ -1,0 +1,38 @@
+import { describe, expect, it } from "vitest";
+import { ramFigure, vramFigure } from "./generation-figures";
+import { cpuInfoLine, INITIAL_SYSTEM_INFO, usagePercent } from "./system-figures";
+
+describe("the monitor's figures", () => {
+  it.each([
+    [0, 0, 0],
+    [4096, 16384, 25],
+    [30_000, 24_000, 100],
+  ])("a bar of %i of %i is %i %% wide", (used, total, percent) => {
+    expect(usagePercent(used, total)).toBe(percent);
+  });
+
+  it("shows the logical count twice when the physical one is unknown", () => {
+    expect(
+      cpuInfoLine({
+        ...INITIAL_SYSTEM_INFO,
+        cpu_name: "Ryzen 7",
+        cpu_cores: 16,
+        cpu_physical_cores: 0,
+      }),
+    ).toBe("Ryzen 7 (16 / 16 Kerne)");
+  });
+
+  it.each([
+    [{ vram_total: 0, vram_available: false }, "🎮 –"],
+    [{ vram_used: 1200, vram_total: 24_564, vram_available: true }, "🎮 1.200 / 24.564 MB"],
+    [{ vram_used: 0, vram_total: 0, vram_available: true }, "🎮 0 / 0 MB"],
+  ])("graphics memory %j reads %s", (info, text) => {
+    expect(vramFigure({ ...INITIAL_SYSTEM_INFO, ...info }, "de")).toBe(text);
+  });
+
+  it("writes memory in the page's number format", () => {
+    expect(ramFigure({ ...INITIAL_SYSTEM_INFO, ram_used: 10_240, ram_total: 16_384 }, "en")).toBe(
+      "💻 10,240 / 16,384 MB",
+    );
+  });
+});

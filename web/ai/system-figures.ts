@@ -1,0 +1,58 @@
+// The machine's figures as the system monitor and the compact readouts show them. Memory
+// figures are MiB, shown with the unit "MB".
+
+export interface GpuInfo {
+  id: string;
+  name: string;
+  vendor: string;
+  vram_used: number | null;
+  vram_total: number | null;
+}
+
+export interface SystemInfo {
+  ram_total: number;
+  ram_used: number;
+  vram_used: number;
+  vram_total: number;
+  /** Graphics-memory figures exist (not how much is free). */
+  vram_available: boolean;
+  gpus: readonly GpuInfo[];
+  cpu_cores: number;
+  cpu_physical_cores: number;
+  cpu_name: string;
+  os_name: string;
+}
+
+/** What the monitor shows until the first answer of the system-information reader. */
+export const INITIAL_SYSTEM_INFO: Readonly<SystemInfo> = Object.freeze({
+  ram_total: 0,
+  ram_used: 0,
+  vram_used: 0,
+  vram_total: 0,
+  vram_available: false,
+  gpus: [],
+  cpu_cores: 0,
+  cpu_physical_cores: 0,
+  cpu_name: "Lade...",
+  os_name: "Lade...",
+});
+
+/** Width of a usage bar in percent: 0 without a total, never wider than full. */
+export function usagePercent(used: number, total: number): number {
+  return total > 0 ? Math.min(100, Math.max(0, (used / total) * 100)) : 0;
+}
+
+export function showsVram(info: Pick<SystemInfo, "vram_available" | "vram_total">): boolean {
+  return info.vram_available || info.vram_total > 0;
+}
+
+/** "{name} ({physical} / {logical} Kerne)"; an unknown physical count shows the logical one. */
+export function cpuInfoLine(info: SystemInfo): string {
+  const physical = info.cpu_physical_cores || info.cpu_cores;
+  return `${info.cpu_name} (${physical} / ${info.cpu_cores} Kerne)`;
+}
+
+/** Whole numbers in the page language's format, e.g. 16.384 in German. */
+export function formatCount(value: number, language: string): string {
+  return new Intl.NumberFormat(language, { maximumFractionDigits: 0 }).format(value);
+}
