@@ -183,3 +183,17 @@ export { LiveReplyReadout } from "./LiveReplyReadout";
 export { GenerationMonitorBlock } from "./GenerationMonitorBlock";
 export { TheaterProgressLine } from "./TheaterProgressLine";
 export type { SpeechReadout } from "./GenerationFigures";
+
+// The server control: start and stop, the locations, the inspection and the health poll
+export { createServerControl, type ServerControl, type ServerControlDeps } from "./server-control";
+export { nativeKoboldCommands, type KoboldCommands } from "./kobold-commands";
+export type {
+  HardwareDetection,
+  KoboldCapabilities,
+  KoboldInspection,
+  KoboldStartResult,
+} from "./kobold-records";
+export type { FileDialogOptions, ServerDialogs } from "./server-dialogs";
+export type { HelperServers, HelperService } from "./helper-server-probes";
+export { RESTART_GUARD_MS } from "./server-start";
+export { HARDWARE_STRINGS, hardwareStrings, type HardwareStrings } from "./hardware-strings";
