@@ -8,7 +8,6 @@ import type {
   StartedBackend,
   SystemInfo,
 } from "./kobold-records";
-import { formatCount } from "./system-figures";
 
 /**
  * The inspected executable's own recommendation; before an inspection: CUDA for an NVIDIA
@@ -28,20 +27,24 @@ export function backendLabel(backend: string, strings: HardwareStrings): string 
   return known.includes(backend as KoboldBackend) ? strings[backend as KoboldBackend] : backend;
 }
 
-/** "RTX 4090 (24.564 MB VRAM), Arc A770" or the no-card text. */
+/**
+ * "RTX 4070 · 12 GB VRAM · Arc A770 · {vramUnavailable}", the inspection's cards when it listed
+ * any, else the detected ones; the no-card text without any.
+ */
 export function gpuSummaryText(
+  inspection: KoboldInspection | null,
   detection: HardwareDetection,
   strings: HardwareStrings,
-  language: string,
 ): string {
-  if (detection.gpus.length === 0) return strings.noGpu;
-  return detection.gpus
+  const gpus = inspection && inspection.gpus.length > 0 ? inspection.gpus : detection.gpus;
+  if (gpus.length === 0) return strings.noGpu;
+  return gpus
     .map((gpu) =>
-      gpu.vram_total === null
-        ? gpu.name
-        : `${gpu.name} (${formatCount(gpu.vram_total, language)} MB VRAM)`,
+      gpu.vram_total !== null && gpu.vram_total > 0
+        ? `${gpu.name} · ${Math.round(gpu.vram_total / 1024)} GB VRAM`
+        : `${gpu.name} · ${strings.vramUnavailable}`,
     )
-    .join(", ");
+    .join(" · ");
 }
 
 /** "{name} ({physical} / {logical})", the detection first and the system figures behind it. */
