@@ -9,9 +9,9 @@ debian_packages=(
   # build tools
   cmake ninja-build pkg-config g++ make clang-format
   # native libraries
-  libsqlite3-dev nlohmann-json3-dev libssl-dev
-  # native tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev sqlite3
+  libsqlite3-dev nlohmann-json3-dev libssl-dev libsecret-1-dev
+  # native tests and benchmarks (a private Secret Service for the credential-store tests)
+  libgtest-dev libgmock-dev libbenchmark-dev sqlite3 dbus gnome-keyring
   # browser tests
   chromium
 )

@@ -5,6 +5,7 @@
 #include "core/fifo_mutex.h"
 #include "db/pool.h"
 #include "protection/data_key.h"
+#include "protection/protection_services.h"
 
 namespace zanto::app {
 
@@ -20,6 +21,8 @@ struct AppState {
     core::FifoMutex op_lock;
     // Empty after every start: the store starts locked.
     protection::DataKeySlot data_key;
+    // The credential store, the user-consent prompt and the clock of data protection.
+    protection::ProtectionServices protection_services = protection::system_protection_services();
 };
 
 }  // namespace zanto::app

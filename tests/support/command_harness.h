@@ -22,10 +22,11 @@ public:
     CommandHarness() : state_(set_up(folder_)) { app::register_all_commands(table_); }
 
     // Dispatches and waits for the answer; a call left unanswered fails the test instead of
-    // hanging it.
+    // hanging it. The limit leaves room for key derivations, which take seconds under the
+    // sanitizers.
     core::Result<core::Json> call(const std::string& name, core::Json args) {
         auto answer = call_async(name, std::move(args));
-        if (answer.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        if (answer.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
             throw std::runtime_error("no answer to " + name);
         }
         return answer.get();

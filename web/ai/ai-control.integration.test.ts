@@ -1,14 +1,19 @@
 // @vitest-environment node
 // The AI control against a KoboldCpp stand-in over real HTTP on a loopback port.
 import { signal } from "@preact/signals";
-import type { ServerResponse } from "node:http";
 import { afterEach, describe, expect, it } from "vitest";
+import { now, sleep } from "../shell/clock";
 import { createAiModel, type AiModel } from "./ai-model";
 import { streamChatCompletion } from "./streamed-completion";
 import { defaultAiParams } from "./sampling-params";
 import { proofreadingSampling } from "./utility-sampling";
 import { messageContent, requestUtilityCompletion } from "./utility-completion";
-import { json, startFakeKobold, type FakeKoboldServer } from "./test-support/fake-kobold-server";
+import {
+  json,
+  startFakeKobold,
+  type FakeKoboldServer,
+  type FakeResponse,
+} from "./test-support/fake-kobold-server.js";
 
 let server: FakeKoboldServer | null = null;
 let model: AiModel | null = null;
@@ -37,17 +42,15 @@ function createModel(baseUrl: string): AiModel {
   });
 }
 
-function writeEvent(response: ServerResponse, event: unknown) {
+function writeEvent(response: FakeResponse, event: unknown) {
   response.write(`data: ${JSON.stringify(event)}\n\n`);
 }
 
-const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
-
 async function until(condition: () => boolean, limitMs = 5_000) {
-  const deadline = Date.now() + limitMs;
+  const deadline = now() + limitMs;
   while (!condition()) {
-    if (Date.now() > deadline) throw new Error("The condition did not come true in time.");
-    await pause(5);
+    if (now() > deadline) throw new Error("The condition did not come true in time.");
+    await sleep(5);
   }
 }
 
@@ -64,7 +67,7 @@ describe("the AI control over HTTP", () => {
         response.write(": ping\n\n");
         for (const piece of ["Nach ", "Süden", ", über das Meer."]) {
           writeEvent(response, { choices: [{ delta: { content: piece }, finish_reason: null }] });
-          await pause(5);
+          await sleep(5);
         }
         writeEvent(response, {
           choices: [{ delta: {}, finish_reason: "stop" }],

@@ -1,7 +1,7 @@
 // @vitest-environment node
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { createKoboldClient, readContextLength } from "./kobold-client";
-import { json, startFakeKobold, type FakeKoboldServer } from "./test-support/fake-kobold-server";
+import { json, startFakeKobold, type FakeKoboldServer } from "./test-support/fake-kobold-server.js";
 
 let server: FakeKoboldServer | null = null;
 afterEach(async () => {

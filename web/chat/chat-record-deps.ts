@@ -1,5 +1,6 @@
 import type { StorylineState } from "../story";
-import type { ChatAiParams, ChatMessage, LoreEntryStates } from "./chat-types";
+import type { AiParams } from "../ai";
+import type { ChatMessage, LoreEntryStates } from "./chat-types";
 
 // A chat carries records whose rules live elsewhere: its story so far and lore states (the
 // story side, which itself builds on the chat) and its sampling parameters (the AI settings).
@@ -22,7 +23,7 @@ export interface ChatStoryHooks {
 export interface ChatRecordDeps {
   story: ChatStoryHooks;
   /** The AI settings' normaliser, with the global parameters as defaults for bad fields. */
-  normalizeParams(value: unknown): ChatAiParams;
+  normalizeParams(value: unknown): AiParams;
   /** The AI settings' start preset whose values these are, or null. */
-  matchingPresetId(params: ChatAiParams): string | null;
+  matchingPresetId(params: AiParams): string | null;
 }

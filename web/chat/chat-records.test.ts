@@ -2,17 +2,15 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { storyHooks } from "../story";
 import type { ChatRecordDeps } from "./chat-record-deps";
 import { normalizeChat, normalizeCheckpoint } from "./chat-records";
+import { defaultAiParams, normalizeAiParams } from "../ai";
 import type { ChatMessage, ChatRecord } from "./chat-types";
 import { appendCheckpoint, updateChat, type Cell } from "./chat-update";
 import { appendVariant, normalizeMessage } from "./message-records";
 
-const PRESET = { temperature: 0.8 };
+const PRESET = { temperature: 0.7 };
 const deps: ChatRecordDeps = {
   story: storyHooks("de"),
-  normalizeParams: (value) =>
-    typeof value === "object" && value !== null
-      ? (value as Record<string, number>)
-      : { temperature: 1 },
+  normalizeParams: (value) => normalizeAiParams(value),
   matchingPresetId: (params) => (params.temperature === PRESET.temperature ? "roleplay" : null),
 };
 
@@ -44,7 +42,7 @@ describe("normalizeChat", () => {
       mode: "roleplay",
       playerId: "default_player",
       messages: [],
-      aiParams: { temperature: 1 },
+      aiParams: defaultAiParams(),
       aiProfileMode: "manual",
       checkpoints: [],
       branch: null,

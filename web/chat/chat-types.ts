@@ -1,3 +1,4 @@
+import type { AiParams } from "../ai";
 import type { LoreEntryState, StorylineState } from "../story";
 
 // The stored shape of chats. Field order is the order the builders write, so stored JSON stays
@@ -53,12 +54,6 @@ export interface FreeChatSettings {
   instruction: string;
 }
 
-/**
- * A chat's sampling parameters. The AI settings own their eleven numeric fields and their
- * normaliser; chats only store and hand them on.
- */
-export type ChatAiParams = Readonly<Record<string, number>>;
-
 export type AiProfileMode = "automatic" | "manual";
 export type ChatMode = "roleplay" | "free";
 export type LoreEntryStates = Record<string, LoreEntryState>;
@@ -92,7 +87,7 @@ export interface ChatRecord {
   freeChatSettings: FreeChatSettings;
   playerId: string;
   messages: ChatMessage[];
-  aiParams: ChatAiParams;
+  aiParams: AiParams;
   aiProfileMode: AiProfileMode;
   aiProfileModelKey: string;
   lastModelName: string;

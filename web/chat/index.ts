@@ -2,7 +2,6 @@
 
 export type {
   AiProfileMode,
-  ChatAiParams,
   ChatBranchInfo,
   ChatCheckpoint,
   ChatMemory,

@@ -2,13 +2,14 @@ import { bench, describe } from "vitest";
 import { fingerprintMessages, storyHooks } from "../story";
 import type { ChatRecordDeps } from "./chat-record-deps";
 import { normalizeChat } from "./chat-records";
+import { normalizeAiParams } from "../ai";
 import type { ChatMessage } from "./chat-types";
 
 // Start-up normalises every stored chat; a large installation must still open at once.
 
 const deps: ChatRecordDeps = {
   story: storyHooks("de"),
-  normalizeParams: (value) => value as Record<string, number>,
+  normalizeParams: (value) => normalizeAiParams(value),
   matchingPresetId: () => null,
 };
 

@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { defaultAiParams } from "../ai";
 import {
   newCharacter,
   newGroup,
@@ -51,7 +52,7 @@ const profiles: LoreProfiles = {
 
 const deps: ChatRecordDeps = {
   story: storyHooks("de"),
-  normalizeParams: () => ({}),
+  normalizeParams: () => defaultAiParams(),
   matchingPresetId: () => null,
 };
 
