@@ -6,7 +6,7 @@ import { ChatTemplateStatusBlock, type TemplateStatusSources } from "./ChatTempl
 import type { GenerationSession } from "./generation-session";
 import { GenerationMonitorBlock } from "./GenerationMonitorBlock";
 import { hardwareStrings } from "./hardware-strings";
-import { cpuInfoLine, showsVram, type SystemInfo } from "./system-figures";
+import { cpuInfoLine, formatCount, showsVram, type SystemInfo } from "./system-figures";
 import type { SystemMonitor as SystemMonitorModel } from "./system-monitor";
 import { UsageBar } from "./UsageBar";
 
@@ -23,13 +23,14 @@ export const SYSTEM_MONITOR_TITLE = "💻 System Monitor";
 
 function MemoryBox(props: { info: SystemInfo; language: string }) {
   const { info } = props;
+  const mb = (value: number) => `${formatCount(value, props.language)} MB`;
   return (
     <>
       <section class="monitor-box">
         <h3 class="monitor-label">RAM</h3>
         <UsageBar used={info.ram_used} total={info.ram_total} tone="accent" />
         <p>
-          {info.ram_used} MB / {info.ram_total} MB
+          {mb(info.ram_used)} / {mb(info.ram_total)}
         </p>
       </section>
       <section class="monitor-box">
@@ -38,7 +39,7 @@ function MemoryBox(props: { info: SystemInfo; language: string }) {
           <>
             <UsageBar used={info.vram_used} total={info.vram_total} tone="green" />
             <p>
-              {info.vram_used} MB / {info.vram_total} MB
+              {mb(info.vram_used)} / {mb(info.vram_total)}
             </p>
           </>
         ) : (
