@@ -8,6 +8,7 @@ import type { ChatTemplateProfiles } from "../chat-templates";
 import type { KoboldInspection } from "../kobold-records";
 import type { ChatAiSettings } from "../sampling-model";
 import { defaultAiParams, type AiParams } from "../sampling-params";
+import { testAiSettings } from "./ai-settings";
 
 export function storedChat(id: string, change: Partial<ChatAiSettings> = {}): ChatAiSettings {
   return {
@@ -44,9 +45,12 @@ export function createAiConfigFixture(chats: ChatAiSettings[] = []) {
     },
   };
   const language = signal("de");
+  const aiConfigOpen = signal(false);
   const ai = createAiModel({
     language,
     stateLoaded: signal(true),
+    settings: testAiSettings(),
+    aiConfigOpen,
     chats: chatStore,
     imageJob: {
       isImageGenerating: signal(false),
@@ -72,7 +76,7 @@ export function createAiConfigFixture(chats: ChatAiSettings[] = []) {
   const openHelp = vi.fn();
   const config = createAiConfig({
     language,
-    aiConfigOpen: ai.aiConfigOpen,
+    aiConfigOpen,
     chats: chatStore,
     openChatTitle: computed(() => (openChat.value ? "Die Schmugglerin" : null)),
     sampling: ai.sampling,
@@ -93,7 +97,7 @@ export function createAiConfigFixture(chats: ChatAiSettings[] = []) {
         aiParams: ai.sampling.aiParams.peek(),
         chatTemplateProfiles: ai.templates.chatTemplateProfiles.peek(),
         chats: stored.peek(),
-        aiConfigOpen: ai.aiConfigOpen.peek(),
+        aiConfigOpen: aiConfigOpen.peek(),
       });
       return Promise.resolve();
     },

@@ -13,6 +13,7 @@ import type {
 import { INITIAL_SYSTEM_INFO } from "../system-figures";
 import type { FileDialogOptions, ServerDialogs } from "../server-dialogs";
 import { createServerControl } from "../server-control";
+import { testAiSettings } from "./ai-settings";
 
 export const KOBOLD = "http://kobold.test";
 
@@ -199,6 +200,8 @@ export function createServerFixture() {
     baseUrl: KOBOLD,
     language,
     stateLoaded: signal(true),
+    settings: testAiSettings(),
+    aiConfigOpen: signal(false),
     chats: { openChat: signal(null), findChat: () => null, updateChat: () => false },
     imageJob: { isImageGenerating, imageCancelling: signal(false), cancelImageJob: vi.fn() },
     theater: { theaterTurnRunning: signal(false), stopTheater: vi.fn() },
