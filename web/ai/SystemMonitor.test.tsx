@@ -60,13 +60,17 @@ function box(label: string) {
 }
 
 function barWidth(label: string) {
-  return box(label)?.querySelector<HTMLElement>(".usage-bar-fill")?.style.width;
+  return box(label)?.querySelector<HTMLElement>(".usage-bar-fill")?.style.transform;
 }
 
 describe("the system monitor", () => {
   it.each([
-    { info: { ram_total: 0, ram_used: 0 }, width: "0%", text: "0 MB / 0 MB" },
-    { info: { ram_total: 32_000, ram_used: 8_000 }, width: "25%", text: "8.000 MB / 32.000 MB" },
+    { info: { ram_total: 0, ram_used: 0 }, width: "scaleX(0)", text: "0 MB / 0 MB" },
+    {
+      info: { ram_total: 32_000, ram_used: 8_000 },
+      width: "scaleX(0.25)",
+      text: "8.000 MB / 32.000 MB",
+    },
   ])("draws the RAM bar $width for $text", ({ info, width, text }) => {
     showMonitor(info);
     expect(barWidth("RAM")).toBe(width);
@@ -75,7 +79,7 @@ describe("the system monitor", () => {
 
   it("never draws the graphics memory wider than full, and names what it cannot measure", () => {
     showMonitor({ vram_available: true, vram_used: 30_000, vram_total: 24_000 });
-    expect(barWidth("GPU VRAM")).toBe("100%");
+    expect(barWidth("GPU VRAM")).toBe("scaleX(1)");
     view.update(() => {
       fixture.ai.systemInfo.value = { ...INITIAL_SYSTEM_INFO };
     });

@@ -203,3 +203,4 @@ export { HardwarePanel, type HardwarePanelSources } from "./HardwarePanel";
 export { SystemMonitor, SYSTEM_MONITOR_TITLE, type SystemMonitorSources } from "./SystemMonitor";
 export { ChatTemplateStatusBlock, type TemplateStatusSources } from "./ChatTemplateStatusBlock";
 export { AiConfigDialog, type AiConfigSources } from "./AiConfigDialog";
+export { aiStartupHooks } from "./ai-startup";

@@ -13,6 +13,8 @@ export interface KoboldCommands {
   validateKoboldPath: (koboldPath: string) => Promise<void>;
   inspectKoboldExecutable: (koboldPath: string) => Promise<KoboldInspection>;
   validateModelDirectory: (modelDirectory: string) => Promise<void>;
+  /** The checked path of an adapter file, or a failure with the native message. */
+  validateChatAdapterFile: (adapterPath: string) => Promise<string>;
   startKobold: (request: KoboldStartRequest) => Promise<KoboldStartResult>;
   /** Ends the process this application started; null asks for no clean-up by file name. */
   stopKobold: (koboldPath: string | null) => Promise<unknown>;
@@ -28,6 +30,8 @@ export const nativeKoboldCommands: KoboldCommands = {
   validateModelDirectory: async (modelDirectory) => {
     await invoke("validate_model_directory", { modelDirectory });
   },
+  validateChatAdapterFile: (adapterPath) =>
+    invoke<string>("validate_chat_adapter_file", { adapterPath }),
   startKobold: (request) => invoke("start_kobold", { ...request }),
   stopKobold: (koboldPath) => invoke("stop_kobold", { koboldPath }),
   detectHardware: () => invoke("detect_hardware"),

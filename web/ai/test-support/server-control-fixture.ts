@@ -159,6 +159,7 @@ function scriptedCommands(): ScriptedCommands {
   const answers: ScriptedCommands["answers"] = {
     validateKoboldPath: () => Promise.resolve(),
     validateModelDirectory: () => Promise.resolve(),
+    validateChatAdapterFile: () => Promise.resolve("/adapters/checked.json"),
     inspectKoboldExecutable: () => Promise.resolve(INSPECTION),
     startKobold: () => Promise.resolve(START_RESULT),
     stopKobold: () => Promise.resolve("KI gestoppt."),
