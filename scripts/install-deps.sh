@@ -10,8 +10,9 @@ debian_packages=(
   cmake ninja-build pkg-config g++ make clang-format
   # native libraries
   libsqlite3-dev nlohmann-json3-dev libssl-dev libsecret-1-dev
-  # native tests and benchmarks (a private Secret Service for the credential-store tests)
-  libgtest-dev libgmock-dev libbenchmark-dev sqlite3 dbus gnome-keyring
+  # native tests and benchmarks (a private Secret Service for the credential-store tests;
+  # cpp-httplib serves the fake KoboldCpp)
+  libgtest-dev libgmock-dev libbenchmark-dev sqlite3 dbus gnome-keyring libcpp-httplib-dev
   # browser tests
   chromium
 )

@@ -2,10 +2,9 @@
 
 export type { AppWindow } from "./host";
 export { PageRoot } from "./PageRoot";
-export { fatalLoadText, QUIT_STRINGS } from "./quit-strings";
+export { QUIT_STRINGS } from "./quit-strings";
 export { createPageLanguage } from "./page-language";
 export { createShellPage, type ShellPage } from "./shell-page";
-export { HEALTH_POLL_INTERVAL_MS } from "./start-app";
 export type {
   AiHooks,
   ChatHooks,

@@ -17,7 +17,7 @@ import type { StartupHooks } from "./startup-hooks";
 // The page's start-up, step by step, and its teardown. Nothing is saved until the load has
 // finished without a fatal error; after a fatal one, nothing is saved for the rest of the run.
 
-export const HEALTH_POLL_INTERVAL_MS = 2_000;
+const HEALTH_POLL_INTERVAL_MS = 2_000;
 
 type LoadOutcome = { fatal: true } | { fatal: false; resume: UiResumeState | null };
 

@@ -52,7 +52,6 @@ export type {
 export {
   LEGACY_CHAT_KEY,
   PERSISTED_KEYS,
-  SECURITY_OFFER_SEEN_KEY,
   createStateEncoder,
   type AppStateSnapshot,
   type StateEncoder,

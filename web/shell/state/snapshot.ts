@@ -129,9 +129,6 @@ export type PersistedKey = (typeof PERSISTED_KEYS)[number][0];
 /** Read once when no chat list was ever stored; never written or deleted. */
 export const LEGACY_CHAT_KEY = "holma_rp_chat";
 
-/** Written alone, by the data-protection offer. */
-export const SECURITY_OFFER_SEEN_KEY = "setting_security_offer_seen";
-
 export interface StateWrite {
   key: string;
   value: string;
