@@ -22,6 +22,16 @@ async function start(): Promise<RunningApp> {
   return app;
 }
 
+// The page asks before it lets the window go; this answers its question with OK.
+async function confirmQuit(app: RunningApp): Promise<void> {
+  await requestClose(home);
+  await waitFor(() =>
+    app.evaluate<boolean>(
+      "(() => { const ok = document.querySelector('.app-dialog-primary'); ok?.click(); return !!ok; })()",
+    ),
+  );
+}
+
 afterEach(async () => {
   await Promise.all(running.splice(0).map((app) => app.kill()));
   home.remove();
@@ -54,10 +64,14 @@ describe("the window", () => {
     home = makeHome();
     const app = await start();
     await app.evaluate(TEST_CHANNEL);
-    await app.evaluate("__call('plugin:event|listen', { event: 'close-requested' })");
+    await app.evaluate(
+      "__call('plugin:event|listen', { event: 'close-requested' })",
+    );
 
     await requestClose(home);
-    await waitFor(() => app.evaluate<boolean>("__events.includes('close-requested')"));
+    await waitFor(() =>
+      app.evaluate<boolean>("__events.includes('close-requested')"),
+    );
     expect(await windowState(home)).toMatch(/^viewable/);
     expect(app.process.exitCode).toBeNull();
 
@@ -70,7 +84,9 @@ describe("the window", () => {
     home = makeHome();
     const app = await start();
     await app.evaluate(TEST_CHANNEL);
-    await app.evaluate("__call('plugin:event|listen', { event: 'close-requested' })");
+    await app.evaluate(
+      "__call('plugin:event|listen', { event: 'close-requested' })",
+    );
     void app.page.Page.crash().catch(() => undefined);
     await waitFor(async () => {
       await requestClose(home);
@@ -83,7 +99,9 @@ describe("the window", () => {
     home = makeHome();
     const app = await start();
     await app.evaluate(TEST_CHANNEL);
-    await app.evaluate("__call('plugin:event|listen', { event: 'close-requested' })");
+    await app.evaluate(
+      "__call('plugin:event|listen', { event: 'close-requested' })",
+    );
     await app.evaluate("setTimeout(() => { for (;;) {} }, 0); true");
     const requested = Date.now();
     await requestClose(home);
@@ -91,10 +109,10 @@ describe("the window", () => {
     expect(Date.now() - requested).toBeGreaterThanOrEqual(4_900);
   });
 
-  it("closes at once when no page listens", async () => {
+  it("closes once the user confirms the page's question", async () => {
     home = makeHome();
     const app = await start();
-    await requestClose(home);
+    await confirmQuit(app);
     expect(await app.exited).toBe(0);
   });
 
@@ -103,15 +121,23 @@ describe("the window", () => {
     const first = await start();
     await waitFor(async () => (await windowState(home)).startsWith("viewable"));
     await placeWindow(home, 140, 90, 1000, 650);
-    await waitFor(async () => (await windowState(home)) === "viewable 140 90 1000 650", 20_000);
+    await waitFor(
+      async () => (await windowState(home)) === "viewable 140 90 1000 650",
+      20_000,
+    );
     await first.evaluate("localStorage.setItem('games-sound', 'off')");
-    await requestClose(home);
+    await confirmQuit(first);
     await first.exited;
 
     const second = await start();
-    await waitFor(async () => (await windowState(home)).startsWith("viewable"), 20_000);
+    await waitFor(
+      async () => (await windowState(home)).startsWith("viewable"),
+      20_000,
+    );
     expect(await windowState(home)).toBe("viewable 140 90 1000 650");
-    expect(await second.evaluate("localStorage.getItem('games-sound')")).toBe("off");
+    expect(await second.evaluate("localStorage.getItem('games-sound')")).toBe(
+      "off",
+    );
   });
 
   it("lets a second start end and keeps the first one running", async () => {
