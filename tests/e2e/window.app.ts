@@ -64,14 +64,10 @@ describe("the window", () => {
     home = makeHome();
     const app = await start();
     await app.evaluate(TEST_CHANNEL);
-    await app.evaluate(
-      "__call('plugin:event|listen', { event: 'close-requested' })",
-    );
+    await app.evaluate("__call('plugin:event|listen', { event: 'close-requested' })");
 
     await requestClose(home);
-    await waitFor(() =>
-      app.evaluate<boolean>("__events.includes('close-requested')"),
-    );
+    await waitFor(() => app.evaluate<boolean>("__events.includes('close-requested')"));
     expect(await windowState(home)).toMatch(/^viewable/);
     expect(app.process.exitCode).toBeNull();
 
@@ -84,9 +80,7 @@ describe("the window", () => {
     home = makeHome();
     const app = await start();
     await app.evaluate(TEST_CHANNEL);
-    await app.evaluate(
-      "__call('plugin:event|listen', { event: 'close-requested' })",
-    );
+    await app.evaluate("__call('plugin:event|listen', { event: 'close-requested' })");
     void app.page.Page.crash().catch(() => undefined);
     await waitFor(async () => {
       await requestClose(home);
@@ -99,9 +93,7 @@ describe("the window", () => {
     home = makeHome();
     const app = await start();
     await app.evaluate(TEST_CHANNEL);
-    await app.evaluate(
-      "__call('plugin:event|listen', { event: 'close-requested' })",
-    );
+    await app.evaluate("__call('plugin:event|listen', { event: 'close-requested' })");
     await app.evaluate("setTimeout(() => { for (;;) {} }, 0); true");
     const requested = Date.now();
     await requestClose(home);
@@ -121,23 +113,15 @@ describe("the window", () => {
     const first = await start();
     await waitFor(async () => (await windowState(home)).startsWith("viewable"));
     await placeWindow(home, 140, 90, 1000, 650);
-    await waitFor(
-      async () => (await windowState(home)) === "viewable 140 90 1000 650",
-      20_000,
-    );
+    await waitFor(async () => (await windowState(home)) === "viewable 140 90 1000 650", 20_000);
     await first.evaluate("localStorage.setItem('games-sound', 'off')");
     await confirmQuit(first);
     await first.exited;
 
     const second = await start();
-    await waitFor(
-      async () => (await windowState(home)).startsWith("viewable"),
-      20_000,
-    );
+    await waitFor(async () => (await windowState(home)).startsWith("viewable"), 20_000);
     expect(await windowState(home)).toBe("viewable 140 90 1000 650");
-    expect(await second.evaluate("localStorage.getItem('games-sound')")).toBe(
-      "off",
-    );
+    expect(await second.evaluate("localStorage.getItem('games-sound')")).toBe("off");
   });
 
   it("lets a second start end and keeps the first one running", async () => {
