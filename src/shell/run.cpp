@@ -97,7 +97,7 @@ int run(int argc, char** argv) {
     AppPage page(&profile, nullptr);
     page.setWebChannel(&channel);
     CloseRequests close_requests(kCloseGrace, probe_of(page), nullptr);
-    MainWindow window(page, close_requests, WindowState(window_state_file()), [] {});
+    MainWindow window(page, close_requests, WindowState(window_state_file()));
 
     core::SerialLane sync_lane;
     core::TaskPool task_pool;
