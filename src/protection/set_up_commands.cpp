@@ -62,8 +62,11 @@ core::Result<core::Json> disable_data_protection(const core::Args& args, app::Ap
     TRY_ASSIGN(auto rows, state::load_protected_state_rows(*state.pool));
     TRY(unprotect_state_rows(*data_key, rows));
     // Whatever the Windows unlock mode says: a copy left from a failed earlier step must not
-    // outlive the protection it belonged to.
-    TRY(delete_windows_data_key(*state.protection_services.credentials));
+    // outlive the protection it belonged to. Only a store that cannot be reached at all is
+    // passed over while the mode is off, or protection could never be removed without one.
+    auto& credentials = *state.protection_services.credentials;
+    TRY(config->windows_unlock_mode == "off" ? delete_stale_windows_data_key(credentials)
+                                             : delete_windows_data_key(credentials));
     {
         TRY_ASSIGN(auto connection, state.pool->acquire());
         TRY(write_protection_removal(*connection, rows));

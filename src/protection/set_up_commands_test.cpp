@@ -224,6 +224,24 @@ INSTANTIATE_TEST_SUITE_P(
                         "BEGIN SELECT RAISE(ABORT, 'refused'); END",
                         "error returned from database: (code: 1811) refused"}));
 
+// Without a Secret Service no copy can exist while Windows unlock is off, so its absence must not
+// keep protection in place; with a mode that stores a copy, the copy has to be removed first.
+TEST(DisableDataProtection, PassesOverAnUnreachableCredentialStoreOnlyWhileWindowsUnlockIsOff) {
+    for (const std::string mode : {"off", "account"}) {
+        testing::ProtectionHarness harness;
+        harness.install("format2");
+        harness.execute("UPDATE security_config SET windows_unlock_mode = '" + mode + "'");
+        harness.credentials->next_failure =
+            platform::CredentialError{platform::CredentialFailure::unavailable, "no service"};
+        const auto answer =
+            harness.call("disable_data_protection",
+                         password(testing::known_answers().at("format2").at("password")));
+        const Json status = *harness.call("data_protection_status", Json::object());
+        EXPECT_EQ(answer.has_value(), mode == "off") << mode;
+        EXPECT_EQ(status.at("protected"), mode != "off") << mode;
+    }
+}
+
 TEST(SetUpAndRemoval, AnswerTheirOwnTextsWhenTheSlotIsPoisoned) {
     testing::ProtectionHarness harness;
     fill_plain_store(harness);

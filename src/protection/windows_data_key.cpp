@@ -62,4 +62,12 @@ core::Result<void> delete_windows_data_key(platform::CredentialStore& store) {
     return core::fail(sentence_for(*error, kDeleteFailed));
 }
 
+core::Result<void> delete_stale_windows_data_key(platform::CredentialStore& store) {
+    const auto error = store.remove(kEntry);
+    if (!error || error->failure != platform::CredentialFailure::other) {
+        return core::ok();
+    }
+    return core::fail(sentence_for(*error, kDeleteFailed));
+}
+
 }  // namespace zanto::protection

@@ -17,4 +17,8 @@ core::Result<void> store_windows_data_key(platform::CredentialStore& store,
 // A copy that does not exist counts as deleted.
 core::Result<void> delete_windows_data_key(platform::CredentialStore& store);
 
+// The same while Windows unlock is off: no copy is stored in that mode, so a store that cannot
+// be reached at all (no Secret Service on this machine) holds nothing that must go.
+core::Result<void> delete_stale_windows_data_key(platform::CredentialStore& store);
+
 }  // namespace zanto::protection

@@ -12,6 +12,7 @@
 #include "app/app_setup.h"
 #include "core/dispatcher.h"
 #include "core/worker_threads.h"
+#include "kobold/stop_kobold.h"
 #include "platform/app_data_dir.h"
 #include "platform/private_files.h"
 #include "platform/system_services.h"
@@ -73,6 +74,8 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
     page.setWebChannel(&channel);
     CloseRequests close_requests(kCloseGrace, probe_of(page), nullptr);
     MainWindow window(page, close_requests, WindowState(window_state_file()));
+    // When the window goes, so does the KoboldCpp server this run started.
+    QObject::connect(&window, &MainWindow::ending, [&state] { kobold::clean_up_on_exit(state); });
 
     core::SerialLane sync_lane;
     core::TaskPool task_pool;

@@ -7,6 +7,13 @@ export const COMMAND_NAMES = [
   "validate_chat_adapter_file",
   "open_trusted_url",
   "open_windows_voice_typing",
+  "validate_kobold_path",
+  "inspect_kobold_executable",
+  "validate_model_directory",
+  "start_kobold",
+  "stop_kobold",
+  "detect_hardware",
+  "get_system_info",
 ] as const;
 
 export type CommandName = (typeof COMMAND_NAMES)[number];
