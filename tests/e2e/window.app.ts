@@ -25,10 +25,13 @@ async function start(): Promise<RunningApp> {
 // The page asks before it lets the window go; this answers its question with OK.
 async function confirmQuit(app: RunningApp): Promise<void> {
   await requestClose(home);
+  // The page may be gone before its answer arrives: the click closed the window.
   await waitFor(() =>
-    app.evaluate<boolean>(
-      "(() => { const ok = document.querySelector('.app-dialog-primary'); ok?.click(); return !!ok; })()",
-    ),
+    app
+      .evaluate<boolean>(
+        "(() => { const ok = document.querySelector('.app-dialog-primary'); ok?.click(); return !!ok; })()",
+      )
+      .catch(() => true),
   );
 }
 
