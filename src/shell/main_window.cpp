@@ -11,10 +11,9 @@
 namespace zanto::shell {
 
 MainWindow::MainWindow(QWebEnginePage& page, CloseRequests& close_requests,
-                       WindowState window_state, std::function<void()> on_destroyed)
+                       WindowState window_state)
     : close_requests_(close_requests),
       window_state_(std::move(window_state)),
-      on_destroyed_(std::move(on_destroyed)),
       view_(new QWebEngineView(this)) {
     setWindowTitle(QString::fromUtf8(kProductName.data(), kProductName.size()));
     resize(WindowConfig::kWidth, WindowConfig::kHeight);
@@ -63,7 +62,7 @@ void MainWindow::destroy_window() {
     }
     destroying_ = true;
     window_state_.save(*this);
-    on_destroyed_();
+    emit ending();
     close();
 }
 

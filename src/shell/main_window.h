@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 #include "shell/frame_theme.h"
 #include "shell/window_state.h"
@@ -15,13 +14,12 @@ class CloseRequests;
 
 // The one window, "main": the page's web view in a frame that starts hidden and dark. Its close
 // button asks `close_requests` what to do; it goes away only through `destroy_window`, which
-// saves its geometry and runs `on_destroyed` (the exit clean-up) first.
+// saves its geometry and announces `ending` (where the exit clean-up runs) first.
 class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    MainWindow(QWebEnginePage& page, CloseRequests& close_requests, WindowState window_state,
-               std::function<void()> on_destroyed);
+    MainWindow(QWebEnginePage& page, CloseRequests& close_requests, WindowState window_state);
 
     void reveal();
     void take_focus();
@@ -32,6 +30,10 @@ public:
     // until its page shows it.
     void bring_forward();
 
+signals:
+    // Once, when the window is being destroyed, before the application ends.
+    void ending();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -39,7 +41,6 @@ protected:
 private:
     CloseRequests& close_requests_;
     WindowState window_state_;
-    std::function<void()> on_destroyed_;
     QWebEngineView* view_;
     Theme theme_ = Theme::dark;
     bool destroying_ = false;

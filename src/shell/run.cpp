@@ -55,6 +55,48 @@ CloseRequests::LivenessProbe probe_of(QWebEnginePage& page) {
     };
 }
 
+// Builds the window around the started core and runs it until the window is gone.
+int run_window(const std::filesystem::path& data_dir, app::AppState& state,
+               SingleInstance& instance) {
+    core::CommandTable table;
+    app::register_all_commands(table, {platform::system_url_opener(), platform::system_keyboard()});
+    const WebFiles web_files(embedded_files(), content_security_policy_header());
+
+    // Declared so that each part goes before what it uses: the page before its profile and its
+    // channel, the core's lanes (which finish their calls) before the window.
+    PageSchemeHandler scheme_handler(web_files, nullptr);
+    QWebEngineProfile profile(QStringLiteral("zanto"));
+    // On disk, inside the application-data folder: the page's local storage survives a restart.
+    profile.setPersistentStoragePath(QString::fromStdString((data_dir / "web-view").string()));
+    profile.installUrlSchemeHandler(kPageScheme, &scheme_handler);
+    QWebChannel channel;
+    AppPage page(&profile, nullptr);
+    page.setWebChannel(&channel);
+    CloseRequests close_requests(kCloseGrace, probe_of(page), nullptr);
+    MainWindow window(page, close_requests, WindowState(window_state_file()));
+    // When the window goes, so does the KoboldCpp server this run started.
+    QObject::connect(&window, &MainWindow::ending, [&state] { kobold::clean_up_on_exit(state); });
+
+    core::SerialLane sync_lane;
+    core::TaskPool task_pool;
+    const core::Dispatcher dispatcher(table, state, sync_lane, task_pool);
+    ShellCommands shell_commands(window, close_requests, platform::system_url_opener());
+    HostBridge bridge(dispatcher, shell_commands, page, nullptr);
+    channel.registerObject(QStringLiteral("host"), &bridge);
+
+    QObject::connect(&close_requests, &CloseRequests::forward_to_page, &bridge,
+                     [&bridge] { emit bridge.windowEvent(QStringLiteral("close-requested")); });
+    QObject::connect(&page, &QWebEnginePage::loadStarted, &close_requests,
+                     &CloseRequests::forget_page);
+    QObject::connect(&page, &QWebEnginePage::renderProcessTerminated, &close_requests,
+                     &CloseRequests::forget_page);
+    QObject::connect(&instance, &SingleInstance::show_requested, &window,
+                     &MainWindow::bring_forward);
+
+    page.load(page_url());
+    return QApplication::exec();
+}
+
 }  // namespace
 
 int run(int argc, char** argv) {
@@ -73,6 +115,7 @@ int run(int argc, char** argv) {
     if (const auto created = platform::create_private_folder(*data_dir); !created) {
         return fatal(created.error());
     }
+    // Before the database opens: a second instance must not touch it.
     SingleInstance instance(*data_dir);
     if (!instance.acquire()) {
         instance.notify_running_instance();
@@ -82,44 +125,7 @@ int run(int argc, char** argv) {
     if (!state) {
         return fatal(state.error());
     }
-
-    core::CommandTable table;
-    app::register_all_commands(table, {platform::system_url_opener(), platform::system_keyboard()});
-    const WebFiles web_files(embedded_files(), content_security_policy_header());
-
-    // Declared so that each part goes before what it uses: the page before its profile and its
-    // channel, the core's lanes (which finish their calls) before the window.
-    PageSchemeHandler scheme_handler(web_files, nullptr);
-    QWebEngineProfile profile(QStringLiteral("zanto"));
-    // On disk, inside the application-data folder: the page's local storage survives a restart.
-    profile.setPersistentStoragePath(QString::fromStdString((*data_dir / "web-view").string()));
-    profile.installUrlSchemeHandler(kPageScheme, &scheme_handler);
-    QWebChannel channel;
-    AppPage page(&profile, nullptr);
-    page.setWebChannel(&channel);
-    CloseRequests close_requests(kCloseGrace, probe_of(page), nullptr);
-    // When the window goes, so does the KoboldCpp server this run started.
-    MainWindow window(page, close_requests, WindowState(window_state_file()),
-                      [&state] { kobold::clean_up_on_exit(**state); });
-
-    core::SerialLane sync_lane;
-    core::TaskPool task_pool;
-    const core::Dispatcher dispatcher(table, **state, sync_lane, task_pool);
-    ShellCommands shell_commands(window, close_requests, platform::system_url_opener());
-    HostBridge bridge(dispatcher, shell_commands, page, nullptr);
-    channel.registerObject(QStringLiteral("host"), &bridge);
-
-    QObject::connect(&close_requests, &CloseRequests::forward_to_page, &bridge,
-                     [&bridge] { emit bridge.windowEvent(QStringLiteral("close-requested")); });
-    QObject::connect(&page, &QWebEnginePage::loadStarted, &close_requests,
-                     &CloseRequests::forget_page);
-    QObject::connect(&page, &QWebEnginePage::renderProcessTerminated, &close_requests,
-                     &CloseRequests::forget_page);
-    QObject::connect(&instance, &SingleInstance::show_requested, &window,
-                     &MainWindow::bring_forward);
-
-    page.load(page_url());
-    return QApplication::exec();
+    return run_window(*data_dir, **state, instance);
 }
 
 }  // namespace zanto::shell

@@ -94,7 +94,6 @@ describe("the window", () => {
   it("comes back at its last size and position, with the page's local storage", async () => {
     home = makeHome();
     const first = await start();
-    await waitFor(async () => (await windowState(home)).startsWith("viewable"));
     await placeWindow(home, 140, 90, 1000, 650);
     await waitFor(async () => (await windowState(home)) === "viewable 140 90 1000 650", 20_000);
     await first.evaluate("localStorage.setItem('games-sound', 'off')");
@@ -104,7 +103,6 @@ describe("the window", () => {
     await first.exited;
 
     const second = await start();
-    await waitFor(async () => (await windowState(home)).startsWith("viewable"), 20_000);
     expect(await windowState(home)).toBe("viewable 140 90 1000 650");
     expect(await second.evaluate("localStorage.getItem('games-sound')")).toBe("off");
   });

@@ -139,6 +139,7 @@ export async function launch(home: AppHome): Promise<RunningApp> {
     return result.value as T;
   };
   await waitFor(() => evaluate<boolean>("document.visibilityState === 'visible'"), START_LIMIT_MS);
+  await waitFor(async () => (await windowState(home)).startsWith("viewable"), START_LIMIT_MS);
   return {
     process: child,
     page,

@@ -135,7 +135,8 @@ int main(int argc, char** argv) {
     } else {
         place(connection, *window, argv + 3);
     }
-    xcb_flush(connection);
+    // A round trip, so the server has handled every request before the connection goes.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     xcb_disconnect(connection);
     return 0;
 }
