@@ -141,9 +141,9 @@ TEST_F(KoboldInvokeTest, InspectsStartsRefusesASecondStartAndStops) {
 
 TEST_F(KoboldInvokeTest, StopEndsLeftoversOfTheExactExecutableOnly) {
     const auto kobold = testing::place_fake_kobold(folder() / "kobold", "koboldcpp-linux-x64");
-    const pid_t leftover = start(kobold, {model_path().string(), "--port", "0"});
-    ASSERT_TRUE(platform::testing::within_a_second(
-        [&] { return !testing::fake_kobold_runs(kobold).empty(); }));
+    const pid_t leftover = start(kobold, {model_path().string()});
+    ASSERT_TRUE(
+        platform::testing::eventually([&] { return !testing::fake_kobold_runs(kobold).empty(); }));
 
     const auto answers =
         session({{{"cmd", "stop_kobold"}, {"args", {{"koboldPath", " " + kobold.string() + " "}}}},

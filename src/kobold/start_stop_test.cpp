@@ -17,8 +17,7 @@ using core::Json;
 using platform::testing::group_ends_soon;
 using platform::testing::is_running;
 
-// Starts and stops the fake KoboldCpp through the real dispatcher. The fake serves port 5001, so
-// these tests run one at a time.
+// Starts and stops the fake KoboldCpp through the real dispatcher.
 class StartStopTest : public ::testing::Test {
 protected:
     StartStopTest() {
@@ -71,7 +70,7 @@ protected:
     nlohmann::json started_run(const std::filesystem::path& kobold,
                                const nlohmann::json& earlier = nullptr) const {
         nlohmann::json run;
-        platform::testing::within_a_second([&] {
+        platform::testing::eventually([&] {
             run = last_server_run(kobold);
             return !run.is_null() && run != earlier;
         });
@@ -99,12 +98,11 @@ protected:
         return start_stranger(namesake, {"30"});
     }
 
-    // A server of the same executable left from before: started with --port 0, so it does not
-    // take the port.
+    // A server of the same executable left from before.
     pid_t start_leftover() {
-        const pid_t leftover = start_stranger(kobold_, {model().string(), "--port", "0"});
+        const pid_t leftover = start_stranger(kobold_, {model().string()});
         // Serving once it has recorded itself.
-        EXPECT_TRUE(platform::testing::within_a_second([&] {
+        EXPECT_TRUE(platform::testing::eventually([&] {
             const auto runs = testing::fake_kobold_runs(kobold_);
             return std::any_of(runs.begin(), runs.end(),
                                [&](const nlohmann::json& run) { return run["pid"] == leftover; });

@@ -73,14 +73,14 @@ std::vector<PinnedProcess> wait_for_ends(std::vector<PinnedProcess> processes,
 
 }  // namespace
 
-bool end_process_group(ChildProcess& leader) {
+bool kill_process_tree_by_pid(ChildProcess& leader) {
     const bool asked = leader.signal_group(SIGTERM);
     leader.wait_for_exit(kTerminateGrace);
     leader.signal_group(SIGKILL);
     return asked;
 }
 
-bool end_processes_running(const std::filesystem::path& executable) {
+bool kill_process_by_image(const std::filesystem::path& executable) {
     std::vector<PinnedProcess> asked;
     for (PinnedProcess& process : pin_processes_running(executable)) {
         if (send_signal(process.get(), SIGTERM)) {
