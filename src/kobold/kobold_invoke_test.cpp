@@ -28,7 +28,7 @@ protected:
         const auto namesake = folder() / "elsewhere/koboldcpp-linux-x64";
         std::filesystem::create_directories(namesake.parent_path());
         std::filesystem::copy_file("/bin/sleep", namesake);
-        namesake_ = start(namesake, {"30"});
+        namesake_ = start(namesake, {"600"});
     }
 
     ~KoboldInvokeTest() override {

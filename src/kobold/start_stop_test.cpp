@@ -95,7 +95,7 @@ protected:
         const auto namesake = folder() / "elsewhere/koboldcpp-linux-x64";
         std::filesystem::create_directories(namesake.parent_path());
         std::filesystem::copy_file("/bin/sleep", namesake);
-        return start_stranger(namesake, {"30"});
+        return start_stranger(namesake, {"600"});
     }
 
     // A server of the same executable left from before.

@@ -15,7 +15,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const std::filesystem::path kProcRoot = "/proc";
+constexpr const char* kProcRoot = "/proc";
 
 // Through the system calls themselves: the C library's header of this release declares them
 // without C linkage.
@@ -52,6 +52,7 @@ std::vector<PinnedProcess> wait_for_ends(std::vector<PinnedProcess> processes,
     const auto deadline = Clock::now() + limit;
     while (!processes.empty() && Clock::now() < deadline) {
         std::vector<pollfd> watched;
+        watched.reserve(processes.size());
         for (const PinnedProcess& process : processes) {
             watched.push_back({process.get(), POLLIN, 0});
         }
