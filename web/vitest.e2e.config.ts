@@ -5,6 +5,7 @@ export default defineConfig({
   test: {
     environment: "node",
     include: ["e2e/**/*.e2e.ts"],
+    globalSetup: ["e2e/build-harness.ts"],
     fileParallelism: false,
     testTimeout: 60_000,
     hookTimeout: 60_000,

@@ -6,6 +6,7 @@
 #include "db/pool.h"
 #include "kobold/kobold_process_state.h"
 #include "protection/data_key.h"
+#include "protection/protection_services.h"
 
 namespace zanto::app {
 
@@ -25,6 +26,8 @@ struct AppState {
     // empty and are never stored: a server left over from an earlier run is not ours to track.
     kobold::KoboldChildSlot kobold_child;
     kobold::KoboldExePathSlot kobold_exe_path;
+    // The credential store, the user-consent prompt and the clock of data protection.
+    protection::ProtectionServices protection_services = protection::system_protection_services();
 };
 
 }  // namespace zanto::app

@@ -1,29 +1,24 @@
 #include "protection/data_key.h"
 
-#include <openssl/crypto.h>
-
 namespace zanto::protection {
 
-DataKeySlot::~DataKeySlot() {
-    wipe();
-}
-
-void DataKeySlot::replace(const DataKey& key) {
+bool DataKeySlot::replace(const SecretKey& key) {
     const std::scoped_lock lock(mutex_);
-    wipe();
-    key_ = key;
-}
-
-void DataKeySlot::clear() {
-    const std::scoped_lock lock(mutex_);
-    wipe();
-}
-
-void DataKeySlot::wipe() {
-    if (key_) {
-        OPENSSL_cleanse(key_->data(), key_->size());
-        key_.reset();
+    if (poisoned_) {
+        return false;
     }
+    // Emplacing destroys the old key first, and a SecretKey wipes itself when destroyed.
+    key_.emplace(key);
+    return true;
+}
+
+bool DataKeySlot::clear() {
+    const std::scoped_lock lock(mutex_);
+    if (poisoned_) {
+        return false;
+    }
+    key_.reset();
+    return true;
 }
 
 }  // namespace zanto::protection

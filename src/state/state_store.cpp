@@ -47,7 +47,7 @@ core::Result<void> seal_if_protected(app::AppState& state, db::Connection& conne
     if (!config || !any_protected) {
         return core::ok();
     }
-    return protection::protect_state_writes(*config, state.data_key, entries);
+    return protection::protect_state_writes(state.data_key, entries);
 }
 
 }  // namespace
@@ -70,8 +70,7 @@ core::Result<std::optional<std::string>> read_state_value(app::AppState& state,
     if (!config || !protection::is_protected_state_key(key)) {
         return stored;
     }
-    TRY_ASSIGN(std::string plain,
-               protection::open_protected_value(*config, state.data_key, key, *stored));
+    TRY_ASSIGN(std::string plain, protection::open_protected_value(state.data_key, key, *stored));
     return std::optional<std::string>(std::move(plain));
 }
 

@@ -30,7 +30,8 @@ const GUEST_PREFIX = "guest:";
 const SENDER_NAME_MAX_CHARS = 200;
 const BASE_NAMES = DEFAULT_PROFILE_NAMES.de;
 
-const FREE_CHAT_PARTNER: LanguageTable<string> = { de: "KI-Assistent", en: "AI assistant" };
+/** The free chat's partner, named for the user. */
+export const FREE_CHAT_PARTNER: LanguageTable<string> = { de: "KI-Assistent", en: "AI assistant" };
 
 type SenderFields = Pick<ChatMessage, "senderKind" | "senderProfileId" | "senderName">;
 type ChatPlayer = Pick<ChatRecord, "playerId">;

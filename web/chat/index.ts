@@ -149,3 +149,79 @@ export {
   supportedLanguageCode,
 } from "./language-check";
 export { copiesReferenceContext, wordShingles } from "./reference-copy";
+export { normalizeServiceUrl } from "./service-url";
+
+// Prompt assembly
+export { assembleChatPrompt, type AssembledPrompt, type PromptAssembly } from "./prompt-assembly";
+export type { PromptProfiles, PromptSettings, PromptSources, ReplyRequest } from "./prompt-sources";
+export { buildInputModeInstruction, buildRoleplayRules } from "./roleplay-rules";
+export { buildFreeChatSystemPrompt } from "./free-chat-system-prompt";
+export {
+  buildMentionedGuestsBlock,
+  findMentionedProfiles,
+  truncateMiddle,
+} from "./mentioned-guests";
+export { fitHistoryToBudget, historyBudget, historyWindowStart } from "./history-window";
+export {
+  appendTurnNote,
+  buildContinueNote,
+  buildFreeChatContinueNote,
+  buildLatestTurnPriorityNote,
+  buildSenderTurnNote,
+  buildTurnNote,
+} from "./turn-notes";
+export { currentGroupSpeaker, groupMembers } from "./roleplay-cast";
+export { buildStopStrings } from "./stop-strings";
+
+// Reply generation
+export { createReplyGenerator, type ReplyGenerator } from "./reply-generation";
+export type {
+  Readable,
+  ReplyAiControl,
+  ReplyBranches,
+  ReplyGenerationDeps,
+  ReplyNotices,
+  ReplySpeech,
+  ReplyView,
+  StorylineTriggers,
+} from "./reply-generation-deps";
+export { aiErrorMessage } from "./ai-error-message";
+export { cleanReply, reachedTokenLimit } from "./reply-cleaning";
+export { mergeContinuation, type MergedContinuation } from "./continuation-merge";
+export {
+  buildDiscardedDraftNote,
+  CHAT_EMPTY_REPLY,
+  CHAT_PRIVATE_CONTEXT_BLOCKED,
+  replyNotices,
+} from "./reply-texts";
+
+// Branches, checkpoints, variants and message deletion
+export type { ChatActionDeps } from "./chat-action-deps";
+export { BRANCH_TEXTS, branchTexts, type BranchTexts } from "./branch-texts";
+export {
+  BRANCH_NAME_MAX_CHARS,
+  branchSiblings,
+  branchStoryline,
+  defaultBranchTitle,
+  familyOf,
+} from "./branching";
+export { createBranchActions, type BranchActions, type BranchManagerCells } from "./branch-actions";
+export { createVariantActions, type VariantActions } from "./variant-actions";
+export { activeVariantIndex } from "./variant-steps";
+export {
+  createMessageUndo,
+  UNDO_WINDOW_MS,
+  type MessageUndo,
+  type UndoRecord,
+} from "./message-undo";
+export { createMessageDeleteActions, type MessageDeleteActions } from "./message-delete-actions";
+export {
+  escapeAttribute,
+  escapeHtml,
+  formatMessageText,
+  renderMessageHtml,
+  type MessageHtmlOptions,
+} from "./message-html";
+export { MessageText } from "./MessageText";
+export { VariantSwitcher, type VariantSwitcherProps } from "./VariantSwitcher";
+export { UndoBar, type UndoBarProps } from "./UndoBar";

@@ -18,12 +18,16 @@ function lowerCase(text: string, language: string): string {
   return text.normalize("NFKC").toLocaleLowerCase(localeTag(language));
 }
 
-export function distinctiveTerms(text: string, language: string): string[] {
+function termsOfLowered(lowered: string, language: string): string[] {
   const stopWords = STOP_WORDS[isLanguage(language) ? language : "de"];
-  const terms = lowerCase(text, language).match(/[\p{L}\p{N}_-]+/gu) ?? [];
+  const terms = lowered.match(/[\p{L}\p{N}_-]+/gu) ?? [];
   return [
     ...new Set(terms.filter((term) => term.length >= TERM_MIN_CHARS && !stopWords.has(term))),
   ];
+}
+
+export function distinctiveTerms(text: string, language: string): string[] {
+  return termsOfLowered(lowerCase(text, language), language);
 }
 
 function privateSentences(text: string, language: string): string[] {
@@ -32,23 +36,109 @@ function privateSentences(text: string, language: string): string[] {
     .map((piece) => piece.replace(/\s+/g, " ").trim());
 }
 
+/** One private text, ready to be checked against many candidates. */
+export interface PreparedPrivateText {
+  /** Its sentences long enough to count as a verbatim repeat. */
+  sentences: string[];
+  terms: string[];
+}
+
+export function preparePrivateText(text: string, language: string): PreparedPrivateText {
+  return {
+    sentences: privateSentences(text, language).filter(
+      (sentence) => sentence.length >= SENTENCE_MIN_CHARS,
+    ),
+    terms: distinctiveTerms(text, language),
+  };
+}
+
+function listAt<T>(map: Map<string, T[]>, key: string): T[] {
+  let list = map.get(key);
+  if (!list) map.set(key, (list = []));
+  return list;
+}
+
+/** Private texts indexed for many checks: their long sentences and the owners of each term. */
+export interface PrivateTextIndex {
+  texts: readonly PreparedPrivateText[];
+  /** The long sentences by their first characters, so a candidate is read only once. */
+  sentences: Map<string, string[]>;
+  /** Each term with the private texts that hold it. */
+  owners: Map<string, number[]>;
+}
+
+export function indexPrivateTexts(texts: readonly PreparedPrivateText[]): PrivateTextIndex {
+  const sentences = new Map<string, string[]>();
+  const owners = new Map<string, number[]>();
+  texts.forEach((text, owner) => {
+    for (const sentence of text.sentences) {
+      listAt(sentences, sentence.slice(0, SENTENCE_MIN_CHARS)).push(sentence);
+    }
+    for (const term of text.terms) listAt(owners, term).push(owner);
+  });
+  return { texts, sentences, owners };
+}
+
+function repeatsSentence(normalized: string, sentences: ReadonlyMap<string, string[]>): boolean {
+  for (let at = 0; at + SENTENCE_MIN_CHARS <= normalized.length; at++) {
+    const candidates = sentences.get(normalized.slice(at, at + SENTENCE_MIN_CHARS));
+    if (candidates?.some((sentence) => normalized.startsWith(sentence, at))) return true;
+  }
+  return false;
+}
+
+/**
+ * A private text gives itself away by its private-only terms (those the public text never
+ * used); only one with at least two of them can.
+ */
 function sharesTooManyTerms(
-  privateText: string,
   candidateTerms: ReadonlySet<string>,
-  publicTerms: ReadonlySet<string>,
-  language: string,
+  index: PrivateTextIndex,
+  isPublicTerm: (term: string) => boolean,
 ): boolean {
-  const privateOnly = distinctiveTerms(privateText, language).filter(
-    (term) => !publicTerms.has(term),
-  );
-  if (privateOnly.length < 2) return false;
-  const shared = privateOnly.filter((term) => candidateTerms.has(term));
-  const longShared = shared.filter((term) => term.length >= LONG_TERM_MIN_CHARS);
-  return (
-    shared.length >= 5 ||
-    (shared.length >= 3 && shared.length >= privateOnly.length * 0.3) ||
-    longShared.length >= 2
-  );
+  const shared = new Map<number, { all: number; long: number }>();
+  for (const term of candidateTerms) {
+    if (isPublicTerm(term)) continue;
+    for (const owner of index.owners.get(term) ?? []) {
+      const count = shared.get(owner) ?? { all: 0, long: 0 };
+      count.all += 1;
+      if (term.length >= LONG_TERM_MIN_CHARS) count.long += 1;
+      shared.set(owner, count);
+    }
+  }
+  for (const [owner, { all, long }] of shared) {
+    const terms = index.texts[owner]?.terms ?? [];
+    const privateOnly = terms.filter((term) => !isPublicTerm(term)).length;
+    if (privateOnly < 2) continue;
+    if (all >= 5 || (all >= 3 && all >= privateOnly * 0.3) || long >= 2) return true;
+  }
+  return false;
+}
+
+/**
+ * The guard over indexed private texts: a prompt checks many model texts against the same
+ * private and public text, and preparing those is the costly part.
+ */
+export function createLeakCheck(
+  index: PrivateTextIndex,
+  isPublicTerm: (term: string) => boolean,
+  language: string,
+): (candidate: string) => boolean {
+  if (index.texts.length === 0) return () => false;
+  return (candidate) => {
+    if (candidate.trim() === "") return false;
+    const lowered = lowerCase(candidate, language);
+    return (
+      repeatsSentence(lowered.replace(/\s+/g, " "), index.sentences) ||
+      sharesTooManyTerms(new Set(termsOfLowered(lowered, language)), index, isPublicTerm)
+    );
+  };
+}
+
+function leakCheckFor(privateTexts: readonly string[], publicText: string, language: string) {
+  const index = indexPrivateTexts(privateTexts.map((text) => preparePrivateText(text, language)));
+  const publicTerms = new Set(distinctiveTerms(publicText, language));
+  return createLeakCheck(index, (term) => publicTerms.has(term), language);
 }
 
 export function leaksPrivateText(
@@ -57,16 +147,7 @@ export function leaksPrivateText(
   publicText: string,
   language: string,
 ): boolean {
-  if (candidate.trim() === "" || privateTexts.length === 0) return false;
-  const normalized = lowerCase(candidate, language).replace(/\s+/g, " ");
-  const candidateTerms = new Set(distinctiveTerms(candidate, language));
-  const publicTerms = new Set(distinctiveTerms(publicText, language));
-  return privateTexts.some(
-    (privateText) =>
-      privateSentences(privateText, language).some(
-        (sentence) => sentence.length >= SENTENCE_MIN_CHARS && normalized.includes(sentence),
-      ) || sharesTooManyTerms(privateText, candidateTerms, publicTerms, language),
-  );
+  return leakCheckFor(privateTexts, publicText, language)(candidate);
 }
 
 /**
@@ -80,17 +161,12 @@ export function recentMessagesForContext(
 ): ChatMessage[] {
   const recent = messages.slice(-RECENT_MESSAGE_COUNT);
   const privateTexts = collectPrivateSegments(recent, mode);
-  const publicText = collectPublicUserText(recent, mode);
+  const leaks = leakCheckFor(privateTexts, collectPublicUserText(recent, mode), language);
   return recent.map((message) => {
     if (message.role === "user") {
       return { ...message, content: visibleMessageText(message.content, message, mode) };
     }
-    if (
-      message.role === "ai" &&
-      leaksPrivateText(message.content, privateTexts, publicText, language)
-    ) {
-      return { ...message, content: "" };
-    }
+    if (message.role === "ai" && leaks(message.content)) return { ...message, content: "" };
     return message;
   });
 }

@@ -20,12 +20,15 @@ export interface PageServer {
   close(): Promise<void>;
 }
 
-/** Serves the built page on a loopback port, as the window would serve it from its table. */
-export async function servePage(): Promise<PageServer> {
+/**
+ * Serves the built page (or another built folder) on a loopback port, as the window would serve
+ * it from its table.
+ */
+export async function servePage(folder: string = BUILT_PAGE): Promise<PageServer> {
   const server: Server = createServer((request, response) => {
     const path = new URL(request.url ?? "/", "http://localhost").pathname;
-    const file = normalize(join(BUILT_PAGE, path === "/" ? "index.html" : path));
-    if (!file.startsWith(BUILT_PAGE + sep)) {
+    const file = normalize(join(folder, path === "/" ? "index.html" : path));
+    if (!file.startsWith(folder + sep)) {
       response.writeHead(404).end();
       return;
     }

@@ -10,12 +10,20 @@ const FNV_PRIME = 16777619;
 
 type FingerprintMessage = Pick<ChatMessage, "role" | "charId" | "content">;
 
-function fnv1a(text: string): number {
-  let hash = FNV_OFFSET;
+const RECORD_SEPARATOR = 0x1e;
+const UNIT_SEPARATOR = 0x1f;
+
+/** Feeds the text's UTF-16 units into the running hash; long chats are hashed without a copy. */
+function feed(hash: number, text: string): number {
+  let next = hash;
   for (let index = 0; index < text.length; index++) {
-    hash = Math.imul(hash ^ text.charCodeAt(index), FNV_PRIME) >>> 0;
+    next = Math.imul(next ^ text.charCodeAt(index), FNV_PRIME) >>> 0;
   }
-  return hash;
+  return next;
+}
+
+function feedUnit(hash: number, unit: number): number {
+  return Math.imul(hash ^ unit, FNV_PRIME) >>> 0;
 }
 
 export function fingerprintMessages(
@@ -24,15 +32,17 @@ export function fingerprintMessages(
   stripAiMarkers = true,
 ): string {
   const n = Math.min(messages.length, Math.max(0, Math.round(count) || 0));
-  const serialised = messages
-    .slice(0, n)
-    .map((message) => {
-      const content =
-        stripAiMarkers && message.role === "ai" ? stripMarkers(message.content) : message.content;
-      return `${message.role}\u001f${message.charId ?? ""}\u001f${content}`;
-    })
-    .join("\u001e");
-  return `${n}:${fnv1a(serialised).toString(16).padStart(8, "0")}`;
+  let hash = FNV_OFFSET;
+  for (let index = 0; index < n; index++) {
+    const message = messages[index] as FingerprintMessage;
+    const content =
+      stripAiMarkers && message.role === "ai" ? stripMarkers(message.content) : message.content;
+    if (index > 0) hash = feedUnit(hash, RECORD_SEPARATOR);
+    hash = feedUnit(feed(hash, message.role), UNIT_SEPARATOR);
+    hash = feedUnit(feed(hash, message.charId ?? ""), UNIT_SEPARATOR);
+    hash = feed(hash, content);
+  }
+  return `${n}:${hash.toString(16).padStart(8, "0")}`;
 }
 
 /** The fingerprint of messages [start, end), both clamped to the list. */

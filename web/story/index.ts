@@ -34,6 +34,20 @@ export {
   STORYLINE_TEXT_MAX_CHARS,
 } from "./storyline-records";
 export { normalizeStorylineSettings } from "./storyline-settings";
+export {
+  effectiveContextTokens,
+  recentWindowStart,
+  RECENT_MESSAGE_WINDOW,
+  sectionTokenBudget,
+  STORY_SECTION_MAX_CHARS,
+  STORY_SECTION_MAX_TOKENS,
+  storyTokenReserve,
+  summaryMaxTokens,
+  summaryTargetWords,
+  type ContextLimits,
+} from "./storyline-budgets";
+export { segmentsCoverMessages } from "./segment-coverage";
+export { isStorylineUsable, type StorylineUse } from "./storyline-usable";
 export { inputModeNotice, languageNotice, privacyNotice } from "./storyline-notices";
 export {
   isHistoryEntryUsable,
@@ -122,3 +136,4 @@ export {
   updateChatLoreState,
   type LoreCells,
 } from "./lore-editing";
+export { normalizeScene, UNTITLED_SCENE_TITLE, type SceneBookEntry } from "./scene-records";

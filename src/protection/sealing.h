@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/result.h"
+#include "protection/secret_bytes.h"
+#include "protection/secret_key.h"
+
+// AES-256-GCM with associated data: the one cipher of data protection.
+namespace zanto::protection {
+
+inline constexpr std::size_t kNonceSize = 12;
+inline constexpr std::size_t kTagSize = 16;
+
+using Nonce = std::array<unsigned char, kNonceSize>;
+
+// The ciphertext of `plaintext` followed by its 16-byte tag. Callers draw a fresh nonce for
+// every sealing; a nonce used twice under one key gives the cipher away.
+core::Result<std::vector<unsigned char>> seal(const SecretKey& key, const Nonce& nonce,
+                                              std::span<const unsigned char> associated_data,
+                                              std::span<const unsigned char> plaintext);
+
+// The plaintext of a nonce and a sealed text, both in Base64. A wrong key, wrong associated data
+// and damaged bytes are not told apart.
+core::Result<SecretBytes> open_sealed(const SecretKey& key,
+                                      std::span<const unsigned char> associated_data,
+                                      std::string_view nonce_text, std::string_view sealed_text);
+
+}  // namespace zanto::protection

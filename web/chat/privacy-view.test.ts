@@ -1,0 +1,46 @@
+import { describe, expect, it } from "vitest";
+import type { ChatMessage } from "./chat-types";
+import { createPrivacyMemo, privacyView } from "./privacy-view";
+import { leaksPrivateText } from "./private-guard";
+import { collectPrivateSegments, collectPublicUserText } from "./turn-views";
+
+const SECRET = "Ich habe das gestohlene Amulett in meiner linken Stiefelsohle versteckt.";
+const HISTORY: ChatMessage[] = [
+  { role: "user", content: `*setzt sich* „Ein Bier.“ ${SECRET}`, charId: null },
+  { role: "ai", content: "Der Wirt nickt.", charId: "c" },
+  { role: "user", content: "„Danke.“ Sie ist müde.", charId: null, senderKind: "guest" },
+  { role: "user", content: "Es regnet <heftig>.", charId: null, senderKind: "narrator" },
+];
+const LEAK = "Du hast das gestohlene Amulett in deiner linken Stiefelsohle versteckt.";
+
+describe("privacyView", () => {
+  it("gives the same private and public text as the views of the whole history", () => {
+    const view = privacyView(HISTORY, "strict", "de", createPrivacyMemo());
+    expect(view.privateTexts).toEqual(collectPrivateSegments(HISTORY, "strict"));
+    expect(view.publicText).toBe(collectPublicUserText(HISTORY, "strict"));
+  });
+
+  it.each([
+    ["a reply repeating private terms", LEAK, "", true],
+    [
+      "the same when the extra public text used those terms",
+      LEAK,
+      "Amulett Stiefelsohle linken gestohlene versteckt",
+      false,
+    ],
+    ["an unrelated reply", "Der Wirt wischt den Tresen ab.", "", false],
+  ])("checks %s as the guard does", (_, candidate, extra, leaks) => {
+    const view = privacyView(HISTORY, "strict", "de", createPrivacyMemo());
+    expect(view.leakCheck(extra)(candidate)).toBe(leaks);
+    const reference = extra === "" ? view.publicText : `${view.publicText}\n${extra}`;
+    expect(leaksPrivateText(candidate, view.privateTexts, reference, "de")).toBe(leaks);
+  });
+
+  it("reads an edited turn afresh with a memo that knew the old text", () => {
+    const memo = createPrivacyMemo();
+    privacyView(HISTORY, "strict", "de", memo);
+    const edited = [{ ...HISTORY[0]!, content: "*setzt sich* „Ein Bier.“ Mir ist kalt." }];
+    expect(privacyView(edited, "strict", "de", memo).privateTexts).toEqual(["Mir ist kalt."]);
+    expect(privacyView(edited, "classic", "de", memo).privateTexts).toEqual([]);
+  });
+});

@@ -1,0 +1,118 @@
+import { signal } from "@preact/signals";
+import { render } from "preact";
+import { normalizeChat } from "../../chat";
+import { makeId } from "../../shell/ids";
+import { useTransport } from "../../shell/bridge";
+import { createAppDialogs } from "../../shell/dialogs";
+import { createPersistence } from "../../shell/persistence";
+import { chatRecordDeps, createAppState } from "../../shell/state";
+import {
+  createPageLanguage,
+  createShellPage,
+  PageRoot,
+  type AppWindow,
+  type StartupHooks,
+} from "../../shell/startup";
+import { settleAnswer } from "../../shell/transport";
+
+// The real page start-up, state and persistence in the browser, with the native side reached
+// through a binding the browser test provides, and stand-ins for the features not on this page.
+
+declare global {
+  interface Window {
+    /** Answers one command as the native side would: JSON text of {ok} or {error}. */
+    zantoHostCall: (name: string, argsJson: string) => Promise<string>;
+    harness: { state: typeof state; windowCalls: string[] };
+  }
+}
+
+useTransport({
+  call: async (name, args) =>
+    settleAnswer(JSON.parse(await window.zantoHostCall(name, JSON.stringify(args)))),
+  // This page stands in for the window itself, so no window events arrive.
+  listen: () => undefined,
+});
+
+const windowCalls: string[] = [];
+const fatalText = signal("");
+const record = (name: string) => {
+  windowCalls.push(name);
+  return Promise.resolve();
+};
+const appWindow: AppWindow = {
+  onCloseRequested: () => Promise.resolve(() => undefined),
+  destroy: () => record("destroy"),
+  show: () => record("show"),
+  setFocus: () => record("setFocus"),
+  setTheme: (theme) => record(`setTheme:${theme}`),
+  setFullscreen: (on) => record(`setFullscreen:${String(on)}`),
+};
+
+const state = createAppState({ initialStatusLine: "" });
+const dialogs = createAppDialogs(state.shell.lang);
+const persistence = createPersistence({
+  state,
+  showMessage: dialogs.showMessage,
+  buildUiResumeState: () => ({ version: 1 }),
+});
+const language = createPageLanguage(state, persistence, signal("stopped"));
+const idle = () => Promise.resolve();
+const nothing = () => undefined;
+
+const hooks: StartupHooks = {
+  appWindow,
+  dialogs,
+  language: language.choice,
+  viewport: { measureViewport: nothing, handleViewportResize: nothing },
+  protection: {
+    checkDataProtectionAtStartup: () => Promise.resolve(true),
+    showFatalScreen: (text) => {
+      fatalText.value = text;
+    },
+    isBlockingScreenOpen: () => fatalText.value !== "",
+  },
+  chat: {
+    createChat: (messages) => {
+      const { profiles, chats, ai, shell } = state;
+      const chat = normalizeChat(
+        {
+          id: makeId("chat"),
+          charId: profiles.activeCharacterId.value,
+          playerId: profiles.activePlayerId.value,
+          messages,
+        },
+        chatRecordDeps(shell.lang.value, ai.aiParams.value),
+      );
+      if (!chat) return;
+      chats.chats.value = [...chats.chats.value, chat];
+      chats.activeChatId.value = chat.id;
+    },
+    openContextChat: nothing,
+  },
+  resume: {
+    parseUiResumeState: () => null,
+    applyUiResumeState: nothing,
+    restoreResumeScroll: idle,
+  },
+  ai: { detectHardwareAtStartup: idle, pollHealth: idle, cancelGeneration: nothing },
+  tools: { stopTheater: nothing, stopSpeech: nothing },
+  restartAutoLockTimer: nothing,
+  disposeFeatures: nothing,
+};
+
+const page = createShellPage(state, persistence, hooks);
+window.harness = { state, windowCalls };
+
+function FatalScreen() {
+  return fatalText.value === "" ? null : <section role="alert">{fatalText.value}</section>;
+}
+
+const root = document.getElementById("app");
+if (root) {
+  render(
+    <PageRoot page={page} dialogs={dialogs} onLanguageChosen={language.choice.switchLanguage}>
+      <FatalScreen />
+    </PageRoot>,
+    root,
+  );
+}

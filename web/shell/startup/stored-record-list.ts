@@ -1,0 +1,30 @@
+import { unreadableValueError } from "../persistence";
+
+// A stored record list that holds text but not a list is damaged, not empty. Reading it as
+// empty would let the next save overwrite every intact record with nothing, so the load stops.
+
+const DAMAGED_LIST_REASON = {
+  de: "Der gespeicherte Inhalt ist keine lesbare Liste.",
+  en: "The stored content is not a readable list.",
+};
+
+/** The records of a stored list; no text or empty text is an empty list. */
+export function readRecordList<T>(
+  key: string,
+  text: string | null,
+  normalize: (value: unknown) => T | null,
+  language: string,
+): T[] {
+  if (text === null || text === "") return [];
+  let value: unknown;
+  try {
+    value = JSON.parse(text) as unknown;
+  } catch {
+    value = undefined;
+  }
+  if (!Array.isArray(value)) {
+    const reason = language === "de" ? DAMAGED_LIST_REASON.de : DAMAGED_LIST_REASON.en;
+    throw unreadableValueError(key, language, reason);
+  }
+  return value.map(normalize).filter((record): record is T => record !== null);
+}
