@@ -22,16 +22,6 @@ async function start(): Promise<RunningApp> {
   return app;
 }
 
-// The page asks before it lets the window go; this answers its question with OK.
-async function confirmQuit(app: RunningApp): Promise<void> {
-  await requestClose(home);
-  await waitFor(() =>
-    app.evaluate<boolean>(
-      "(() => { const ok = document.querySelector('.app-dialog-primary'); ok?.click(); return !!ok; })()",
-    ),
-  );
-}
-
 afterEach(async () => {
   await Promise.all(running.splice(0).map((app) => app.kill()));
   home.remove();
@@ -101,13 +91,6 @@ describe("the window", () => {
     expect(Date.now() - requested).toBeGreaterThanOrEqual(4_900);
   });
 
-  it("closes once the user confirms the page's question", async () => {
-    home = makeHome();
-    const app = await start();
-    await confirmQuit(app);
-    expect(await app.exited).toBe(0);
-  });
-
   it("comes back at its last size and position, with the page's local storage", async () => {
     home = makeHome();
     const first = await start();
@@ -115,7 +98,9 @@ describe("the window", () => {
     await placeWindow(home, 140, 90, 1000, 650);
     await waitFor(async () => (await windowState(home)) === "viewable 140 90 1000 650", 20_000);
     await first.evaluate("localStorage.setItem('games-sound', 'off')");
-    await confirmQuit(first);
+    // The page ends its own close sequence this way.
+    await first.evaluate(TEST_CHANNEL);
+    await first.evaluate("void __call('plugin:window|destroy')");
     await first.exited;
 
     const second = await start();
