@@ -33,7 +33,7 @@ protected:
 
     ~KoboldInvokeTest() override {
         for (platform::ChildProcess& process : started_) {
-            process.signal(SIGKILL);
+            process.signal_group(SIGKILL);
             process.wait_for_exit(std::chrono::seconds(2));
             (void)process.try_exit_code();
         }

@@ -31,8 +31,9 @@ protected:
 
     ~StartStopTest() override {
         clean_up_on_exit(harness_.state());
+        // With their groups: a leftover server's helper would outlive the server.
         for (platform::ChildProcess& process : strangers_) {
-            process.signal(SIGKILL);
+            process.signal_group(SIGKILL);
             process.wait_for_exit(std::chrono::seconds(2));
             (void)process.try_exit_code();
         }
