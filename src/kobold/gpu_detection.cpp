@@ -10,8 +10,6 @@
 namespace zanto::kobold {
 namespace {
 
-constexpr std::uint64_t kMebibyte = 1024 * 1024;
-
 struct Maker {
     std::string_view vendor;
     std::string_view label;
@@ -65,17 +63,19 @@ std::vector<GpuInfo> merge_nvidia_records(std::vector<GpuInfo> adapters,
                                           std::vector<GpuInfo> nvidia_records) {
     std::vector<bool> open(adapters.size(), true);
     for (GpuInfo& record : nvidia_records) {
-        bool placed = false;
-        for (std::size_t index = 0; index < adapters.size() && !placed; ++index) {
+        const auto takes_record = [&](std::size_t index) {
             const GpuInfo& adapter = adapters[index];
-            if (open[index] && (equals_ignoring_ascii_case(adapter.name, record.name) ||
-                                (adapter.vendor == "nvidia" && !adapter.vram_total))) {
-                adapters[index] = std::move(record);
-                open[index] = false;
-                placed = true;
-            }
+            return open[index] && (equals_ignoring_ascii_case(adapter.name, record.name) ||
+                                   (adapter.vendor == "nvidia" && !adapter.vram_total));
+        };
+        std::size_t index = 0;
+        while (index < adapters.size() && !takes_record(index)) {
+            ++index;
         }
-        if (!placed) {
+        if (index < adapters.size()) {
+            adapters[index] = std::move(record);
+            open[index] = false;
+        } else {
             adapters.push_back(std::move(record));
             open.push_back(false);
         }

@@ -8,6 +8,9 @@
 
 namespace zanto::kobold {
 
+// Memory figures are reported in MiB.
+inline constexpr std::uint64_t kMebibyte = std::uint64_t{1024} * 1024;
+
 // One graphics adapter.
 struct GpuInfo {
     // "nvidia-<index>" for what nvidia-smi reports, "linux-<position>" for a display device.

@@ -9,8 +9,6 @@
 namespace zanto::kobold {
 namespace {
 
-constexpr std::uint64_t kMebibyte = 1024 * 1024;
-
 // nlohmann::json keeps members sorted by name at every level.
 using SortedJson = nlohmann::json;
 

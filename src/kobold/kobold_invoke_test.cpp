@@ -28,12 +28,12 @@ protected:
         const auto namesake = folder() / "elsewhere/koboldcpp-linux-x64";
         std::filesystem::create_directories(namesake.parent_path());
         std::filesystem::copy_file("/bin/sleep", namesake);
-        namesake_ = start(namesake, {"30"});
+        namesake_ = start(namesake, {"600"});
     }
 
     ~KoboldInvokeTest() override {
         for (platform::ChildProcess& process : started_) {
-            process.signal(SIGKILL);
+            process.signal_group(SIGKILL);
             process.wait_for_exit(std::chrono::seconds(2));
             (void)process.try_exit_code();
         }
@@ -141,9 +141,9 @@ TEST_F(KoboldInvokeTest, InspectsStartsRefusesASecondStartAndStops) {
 
 TEST_F(KoboldInvokeTest, StopEndsLeftoversOfTheExactExecutableOnly) {
     const auto kobold = testing::place_fake_kobold(folder() / "kobold", "koboldcpp-linux-x64");
-    const pid_t leftover = start(kobold, {model_path().string(), "--port", "0"});
-    ASSERT_TRUE(platform::testing::within_a_second(
-        [&] { return !testing::fake_kobold_runs(kobold).empty(); }));
+    const pid_t leftover = start(kobold, {model_path().string()});
+    ASSERT_TRUE(
+        platform::testing::eventually([&] { return !testing::fake_kobold_runs(kobold).empty(); }));
 
     const auto answers =
         session({{{"cmd", "stop_kobold"}, {"args", {{"koboldPath", " " + kobold.string() + " "}}}},

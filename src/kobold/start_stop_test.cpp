@@ -17,8 +17,7 @@ using core::Json;
 using platform::testing::group_ends_soon;
 using platform::testing::is_running;
 
-// Starts and stops the fake KoboldCpp through the real dispatcher. The fake serves port 5001, so
-// these tests run one at a time.
+// Starts and stops the fake KoboldCpp through the real dispatcher.
 class StartStopTest : public ::testing::Test {
 protected:
     StartStopTest() {
@@ -32,8 +31,9 @@ protected:
 
     ~StartStopTest() override {
         clean_up_on_exit(harness_.state());
+        // With their groups: a leftover server's helper would outlive the server.
         for (platform::ChildProcess& process : strangers_) {
-            process.signal(SIGKILL);
+            process.signal_group(SIGKILL);
             process.wait_for_exit(std::chrono::seconds(2));
             (void)process.try_exit_code();
         }
@@ -71,7 +71,7 @@ protected:
     nlohmann::json started_run(const std::filesystem::path& kobold,
                                const nlohmann::json& earlier = nullptr) const {
         nlohmann::json run;
-        platform::testing::within_a_second([&] {
+        platform::testing::eventually([&] {
             run = last_server_run(kobold);
             return !run.is_null() && run != earlier;
         });
@@ -96,15 +96,14 @@ protected:
         const auto namesake = folder() / "elsewhere/koboldcpp-linux-x64";
         std::filesystem::create_directories(namesake.parent_path());
         std::filesystem::copy_file("/bin/sleep", namesake);
-        return start_stranger(namesake, {"30"});
+        return start_stranger(namesake, {"600"});
     }
 
-    // A server of the same executable left from before: started with --port 0, so it does not
-    // take the port.
+    // A server of the same executable left from before.
     pid_t start_leftover() {
-        const pid_t leftover = start_stranger(kobold_, {model().string(), "--port", "0"});
+        const pid_t leftover = start_stranger(kobold_, {model().string()});
         // Serving once it has recorded itself.
-        EXPECT_TRUE(platform::testing::within_a_second([&] {
+        EXPECT_TRUE(platform::testing::eventually([&] {
             const auto runs = testing::fake_kobold_runs(kobold_);
             return std::any_of(runs.begin(), runs.end(),
                                [&](const nlohmann::json& run) { return run["pid"] == leftover; });

@@ -33,7 +33,7 @@ core::Result<std::optional<platform::ChildProcess>> take_tracked_server(app::App
 // Ends the server with its process group and reaps it. True when it was ended, also when it had
 // ended by itself.
 bool end_tracked_server(platform::ChildProcess& server) {
-    const bool group_ended = platform::end_process_group(server);
+    const bool group_ended = platform::kill_process_tree_by_pid(server);
     const auto exit_code = server.try_exit_code();
     bool ended = group_ended || (exit_code && exit_code->has_value());
     if (!ended) {
@@ -67,7 +67,7 @@ core::Result<std::string> stop_kobold(const std::optional<std::string>& kobold_p
     TRY_ASSIGN(auto tracked, take_tracked_server(state));
     bool stopped = tracked && end_tracked_server(*tracked);
     if (!stopped && executable) {
-        stopped = platform::end_processes_running(*executable);
+        stopped = platform::kill_process_by_image(*executable);
     }
     forget_executable(state);
     return std::string(stopped ? "KI gestoppt." : "Keine laufende KI gefunden.");
@@ -79,7 +79,7 @@ void clean_up_on_exit(app::AppState& state) {
         end_tracked_server(**tracked);
     }
     if (executable) {
-        platform::end_processes_running(*executable);
+        platform::kill_process_by_image(*executable);
     }
 }
 

@@ -21,8 +21,9 @@ core::Result<std::string> stop_kobold(const std::optional<std::string>& kobold_p
 
 // What the desktop window calls when it has been destroyed, before the application ends: ends the
 // tracked server and its process group, then, if a start in this run was not followed by a stop,
-// the processes of this user still running that executable. Never fails; bounded by the waits of
-// the process ending (a few seconds at most).
+// the processes of this user still running that executable. Never fails. Returns within
+// milliseconds when the processes end on request; processes that ignore it are killed, which
+// bounds the call at about ten seconds.
 void clean_up_on_exit(app::AppState& state);
 
 }  // namespace zanto::kobold

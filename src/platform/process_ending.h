@@ -16,12 +16,12 @@ inline constexpr auto kKillWait = std::chrono::seconds(2);
 // group is asked to terminate, the leader gets kTerminateGrace to end, then whatever is left of
 // the group is killed. The leader is not reaped here, so its process group cannot pass to another
 // program while it is signalled. True when the group received the request to terminate.
-bool end_process_group(ChildProcess& leader);
+bool kill_process_tree_by_pid(ChildProcess& leader);
 
 // Ends the processes of this user whose executable is exactly `executable`, a canonical path,
 // never this process itself: each is asked to terminate and killed when still there after
 // kTerminateGrace. Processes merely sharing the file name elsewhere are not touched. True when at
 // least one of them received the request.
-bool end_processes_running(const std::filesystem::path& executable);
+bool kill_process_by_image(const std::filesystem::path& executable);
 
 }  // namespace zanto::platform

@@ -92,7 +92,7 @@ TEST_F(ProcessTest, EndsAProcessGroupWithEverythingStartedInIt) {
     ChildProcess leader = start(script("server", "sleep 30 & sleep 30 & wait"));
     std::this_thread::sleep_for(200ms);
     ASSERT_TRUE(group_is_running(leader.id()));
-    EXPECT_TRUE(end_process_group(leader));
+    EXPECT_TRUE(kill_process_tree_by_pid(leader));
     EXPECT_TRUE(leader.wait_for_exit(2000ms));
     EXPECT_TRUE(leader.try_exit_code().value());
     EXPECT_TRUE(group_ends_soon(leader.id()));
@@ -102,7 +102,7 @@ TEST_F(ProcessTest, KillsAGroupThatIgnoresTheRequestAfterTheGracePeriod) {
     ChildProcess leader = start(script("stubborn", "trap '' TERM; sleep 30 & wait; sleep 30"));
     std::this_thread::sleep_for(200ms);
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_TRUE(end_process_group(leader));
+    EXPECT_TRUE(kill_process_tree_by_pid(leader));
     EXPECT_GE(std::chrono::steady_clock::now() - started, kTerminateGrace);
     EXPECT_TRUE(leader.wait_for_exit(2000ms));
     EXPECT_EQ(*leader.try_exit_code(), 128U + SIGKILL);
@@ -120,12 +120,12 @@ TEST_F(ProcessTest, EndsOnlyProcessesOfTheExactExecutable) {
     ChildProcess stranger = start(other, {"30"});
     std::this_thread::sleep_for(100ms);
 
-    EXPECT_TRUE(end_processes_running(std::filesystem::canonical(ours)));
+    EXPECT_TRUE(kill_process_by_image(std::filesystem::canonical(ours)));
     EXPECT_TRUE(first.wait_for_exit(2000ms));
     EXPECT_TRUE(second.wait_for_exit(2000ms));
     EXPECT_EQ(*first.try_exit_code(), 128U + SIGTERM);
     EXPECT_TRUE(is_running(stranger.id()));
-    EXPECT_FALSE(end_processes_running(std::filesystem::canonical(ours)));
+    EXPECT_FALSE(kill_process_by_image(std::filesystem::canonical(ours)));
 
     stranger.signal(SIGKILL);
     stranger.wait_for_exit(2000ms);

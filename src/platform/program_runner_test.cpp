@@ -68,7 +68,7 @@ TEST_F(ProgramRunnerTest, KillsAProgramThatOutlivesItsLimitWithItsProcessGroup) 
     const auto took = Clock::now() - started;
     EXPECT_EQ(output.error(), "the script hat nicht innerhalb des Zeitlimits geantwortet.");
     EXPECT_GE(took, std::chrono::milliseconds(1000));
-    EXPECT_LT(took, std::chrono::milliseconds(1500));
+    EXPECT_LT(took, std::chrono::milliseconds(2000)) << "the grandchild would hold it 30 s";
     const pid_t grandchild = written_pid();
     ASSERT_GT(grandchild, 0);
     EXPECT_TRUE(testing::ends_soon(grandchild)) << "killed with the group";
@@ -85,7 +85,8 @@ TEST_F(ProgramRunnerTest, DoesNotWaitForPipesThatALeftBehindProcessHoldsOpen) {
         run_with_timeout(script("(sleep 3; echo late) & echo early"), std::chrono::seconds(10));
     ASSERT_TRUE(output) << output.error();
     EXPECT_EQ(output->standard_output, "early\n");
-    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(2000));
+    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(2500))
+        << "the late echo comes at 3 s";
 }
 
 TEST_F(ProgramRunnerTest, NamesTheProgramAsTheCallerDidWhenItCannotStart) {

@@ -11,17 +11,19 @@ namespace zanto::kobold::testing {
 
 // A copy of the fake KoboldCpp (built beside the tests) at `folder/name`, playing the build that
 // `config` describes (see tests/fakes/koboldcpp/README.md). A copy, not a link: processes are
-// matched by their executable's path.
+// matched by their executable's path. Its servers listen on any free port unless `config` names
+// one, so tests that only start and stop servers never compete for KoboldCpp's port 5001.
 inline std::filesystem::path place_fake_kobold(const std::filesystem::path& folder,
                                                const std::string& name,
-                                               const nlohmann::json& config = nlohmann::json()) {
+                                               nlohmann::json config = nlohmann::json::object()) {
     std::filesystem::create_directories(folder);
     const auto executable = folder / name;
     std::filesystem::copy_file(FAKE_KOBOLDCPP_PATH, executable,
                                std::filesystem::copy_options::overwrite_existing);
-    if (!config.is_null()) {
-        std::ofstream(executable.string() + ".fake.json") << config.dump();
+    if (!config.contains("port")) {
+        config["port"] = 0;
     }
+    std::ofstream(executable.string() + ".fake.json") << config.dump();
     return executable;
 }
 

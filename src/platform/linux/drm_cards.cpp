@@ -78,6 +78,7 @@ std::optional<std::vector<DrmCard>> read_drm_cards(const std::filesystem::path& 
     }
     std::sort(numbered.begin(), numbered.end());
     std::vector<DrmCard> cards;
+    cards.reserve(numbered.size());
     for (const auto& [number, folder] : numbered) {
         cards.push_back(read_card(folder));
     }

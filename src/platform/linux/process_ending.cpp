@@ -15,7 +15,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const std::filesystem::path kProcRoot = "/proc";
+constexpr const char* kProcRoot = "/proc";
 
 // Through the system calls themselves: the C library's header of this release declares them
 // without C linkage.
@@ -52,6 +52,7 @@ std::vector<PinnedProcess> wait_for_ends(std::vector<PinnedProcess> processes,
     const auto deadline = Clock::now() + limit;
     while (!processes.empty() && Clock::now() < deadline) {
         std::vector<pollfd> watched;
+        watched.reserve(processes.size());
         for (const PinnedProcess& process : processes) {
             watched.push_back({process.get(), POLLIN, 0});
         }
@@ -73,14 +74,14 @@ std::vector<PinnedProcess> wait_for_ends(std::vector<PinnedProcess> processes,
 
 }  // namespace
 
-bool end_process_group(ChildProcess& leader) {
+bool kill_process_tree_by_pid(ChildProcess& leader) {
     const bool asked = leader.signal_group(SIGTERM);
     leader.wait_for_exit(kTerminateGrace);
     leader.signal_group(SIGKILL);
     return asked;
 }
 
-bool end_processes_running(const std::filesystem::path& executable) {
+bool kill_process_by_image(const std::filesystem::path& executable) {
     std::vector<PinnedProcess> asked;
     for (PinnedProcess& process : pin_processes_running(executable)) {
         if (send_signal(process.get(), SIGTERM)) {

@@ -23,7 +23,7 @@ constexpr auto kPollInterval = std::chrono::milliseconds(50);
 constexpr auto kDrainLimit = std::chrono::milliseconds(500);
 // How long a killed program may take to be reaped.
 constexpr auto kReapLimit = std::chrono::milliseconds(2000);
-constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr std::size_t kReadChunk = std::size_t{64} * 1024;
 
 struct Pipe {
     UniqueFd read_end;

@@ -5,10 +5,9 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 
 #include "platform/unique_fd.h"
-
-extern char** environ;
 
 namespace zanto::platform {
 namespace {

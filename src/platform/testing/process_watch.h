@@ -12,7 +12,8 @@
 
 // What tests look at to see whether processes have really ended. A killed process takes a moment
 // to die on a busy machine, and one whose parent has gone may linger as a zombie until its new
-// parent reaps it; neither counts as running.
+// parent reaps it; neither counts as running. Waits end as soon as their condition holds; their
+// bound only matters when a test fails, so it is generous enough for sanitizer builds under load.
 namespace zanto::platform::testing {
 
 struct ProcessStat {
@@ -51,8 +52,8 @@ inline bool group_is_running(pid_t group) {
 }
 
 template <class Condition>
-bool within_a_second(Condition&& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+bool eventually(Condition&& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= deadline) {
             return false;
@@ -63,11 +64,11 @@ bool within_a_second(Condition&& condition) {
 }
 
 inline bool ends_soon(pid_t id) {
-    return within_a_second([id] { return !is_running(id); });
+    return eventually([id] { return !is_running(id); });
 }
 
 inline bool group_ends_soon(pid_t group) {
-    return within_a_second([group] { return !group_is_running(group); });
+    return eventually([group] { return !group_is_running(group); });
 }
 
 }  // namespace zanto::platform::testing

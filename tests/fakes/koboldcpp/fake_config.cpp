@@ -71,6 +71,7 @@ FakeConfig load_fake_config(const std::filesystem::path& own_path) {
         }
         config.exit_code = json.value("exit_code", 0);
         config.load_ms = json.value("load_ms", 0);
+        config.port = json.value("port", config.port);
         config.spawn_helper = json.value("spawn_helper", false);
         config.record = json.value("record", config.record.string());
     } catch (const nlohmann::json::exception& error) {

@@ -16,6 +16,8 @@ struct FakeConfig {
     std::optional<std::string> version;
     int exit_code = 0;
     int load_ms = 0;
+    // Where a server listens unless --port says otherwise; 0 takes any free port.
+    int port = 5001;
     bool spawn_helper = false;
     std::filesystem::path record;
 };

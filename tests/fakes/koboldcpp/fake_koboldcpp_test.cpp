@@ -20,8 +20,8 @@ using namespace std::chrono_literals;
 class FakeKoboldServer : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto kobold =
-            zanto::kobold::testing::place_fake_kobold(folder_.path(), "koboldcpp", json::object());
+        const auto kobold = zanto::kobold::testing::place_fake_kobold(folder_.path(), "koboldcpp",
+                                                                      {{"port", 5001}});
         auto started = zanto::platform::spawn_process(
             {.executable = kobold,
              .arguments = {"/models/Nemo-12B.Q4_K_M.gguf", "--contextsize", "4096"},
@@ -30,11 +30,20 @@ protected:
              .standard_error = std::nullopt});
         ASSERT_TRUE(started) << started.error();
         server_.emplace(std::move(started).value());
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!ipv4_.Get("/api/extra/version")) {
+        // Ready once our own fake answers: another program on the port must not pass for it.
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!serves_our_fake()) {
+            ASSERT_EQ(*server_->try_exit_code(), std::nullopt)
+                << "the fake could not listen; does another program hold port 5001?";
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the fake never answered";
             std::this_thread::sleep_for(20ms);
         }
+    }
+
+    bool serves_our_fake() {
+        const auto launch = ipv4_.Get("/__fake/launch");
+        return launch && launch->status == 200 &&
+               json::parse(launch->body, nullptr, false).value("pid", 0) == server_->id();
     }
 
     void TearDown() override {
@@ -166,7 +175,7 @@ TEST_F(FakeKoboldServer, RecordsRequestsAndAClientThatLeavesAStream) {
     ipv4_.send(request);
 
     json completion = json::object();
-    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (!completion.value("disconnected", false) &&
            std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(50ms);

@@ -162,6 +162,12 @@ int serve(FakeState& state, const std::string& version) {
     httplib::Server ipv4;
     httplib::Server ipv6;
     for (httplib::Server* server : {&ipv4, &ipv6}) {
+        // Address reuse only: the library's default also shares the port with any other server
+        // that asks, and a second fake must fail to listen as a second KoboldCpp would.
+        server->set_socket_options([](socket_t socket) {
+            const int yes = 1;
+            ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        });
         server->set_default_headers({{"Access-Control-Allow-Origin", "*"}});
         add_kobold_routes(*server, state, version);
         add_fake_routes(*server, state);

@@ -6,8 +6,9 @@
 
 namespace zanto::fake_kobold {
 
-Launch read_launch(int argc, char** argv) {
+Launch read_launch(int argc, char** argv, int port) {
     Launch launch;
+    launch.port = port;
     launch.argv.assign(argv, argv + argc);
     std::error_code error;
     launch.cwd = std::filesystem::current_path(error).string();

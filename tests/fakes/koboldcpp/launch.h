@@ -25,7 +25,8 @@ struct Launch {
     int port = 5001;
 };
 
-Launch read_launch(int argc, char** argv);
+// `port` is where a server listens unless the command line names another.
+Launch read_launch(int argc, char** argv, int port);
 
 nlohmann::ordered_json to_json(const Launch& launch);
 

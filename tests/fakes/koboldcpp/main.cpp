@@ -47,7 +47,7 @@ std::string first_line(const std::string& text) {
 int main(int argc, char** argv) {
     const FakeConfig config =
         zanto::fake_kobold::load_fake_config(std::filesystem::read_symlink("/proc/self/exe"));
-    Launch launch = zanto::fake_kobold::read_launch(argc, argv);
+    Launch launch = zanto::fake_kobold::read_launch(argc, argv, config.port);
     if (has_argument(launch, "--help") || has_argument(launch, "--version")) {
         zanto::fake_kobold::append_record(config.record, launch);
         const bool help = has_argument(launch, "--help");
