@@ -4,6 +4,7 @@
 
 #include "core/fifo_mutex.h"
 #include "db/pool.h"
+#include "kobold/kobold_process_state.h"
 #include "protection/data_key.h"
 #include "protection/protection_services.h"
 
@@ -21,6 +22,10 @@ struct AppState {
     core::FifoMutex op_lock;
     // Empty after every start: the store starts locked.
     protection::DataKeySlot data_key;
+    // The KoboldCpp server started in this run, and the executable it was started from. Both start
+    // empty and are never stored: a server left over from an earlier run is not ours to track.
+    kobold::KoboldChildSlot kobold_child;
+    kobold::KoboldExePathSlot kobold_exe_path;
     // The credential store, the user-consent prompt and the clock of data protection.
     protection::ProtectionServices protection_services = protection::system_protection_services();
 };

@@ -14,6 +14,7 @@ import {
   type FakeKoboldServer,
   type FakeResponse,
 } from "./test-support/fake-kobold-server.js";
+import { testAiSettings } from "./test-support/ai-settings";
 
 let server: FakeKoboldServer | null = null;
 let model: AiModel | null = null;
@@ -30,6 +31,8 @@ function createModel(baseUrl: string): AiModel {
     baseUrl,
     language: signal("de"),
     stateLoaded: signal(true),
+    settings: testAiSettings(),
+    aiConfigOpen: signal(false),
     chats: { openChat: signal(null), findChat: () => null, updateChat: () => false },
     imageJob: {
       isImageGenerating: signal(false),

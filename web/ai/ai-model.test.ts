@@ -3,6 +3,7 @@ import { afterEach, describe, expect, it } from "vitest";
 import { useTransport } from "../shell/bridge";
 import { createFakeTransport } from "../shell/fake-transport";
 import { createAiModel, type AiModel } from "./ai-model";
+import { testAiSettings } from "./test-support/ai-settings";
 
 let model: AiModel;
 afterEach(() => {
@@ -13,6 +14,8 @@ function create(isImageGenerating = signal(false)) {
   model = createAiModel({
     language: signal("en"),
     stateLoaded: signal(true),
+    settings: testAiSettings(),
+    aiConfigOpen: signal(false),
     chats: { openChat: signal(null), findChat: () => null, updateChat: () => false },
     imageJob: {
       isImageGenerating,

@@ -1,31 +1,37 @@
 // The page's AI control, wired together: the server's cells, the one generation session, the
 // one AI task slot, the waiting-game hooks, the loaded model, chat templates, sampling values
 // and the hardware profile. Created once by the page's state model and passed to the views.
-import { computed, signal, type ReadonlySignal } from "@preact/signals";
+import { computed, signal, type ReadonlySignal, type Signal } from "@preact/signals";
 import { invoke } from "../shell/bridge";
 import { aiActivityKind, type KoboldStatus } from "./ai-activity";
 import { createAiTaskSlot } from "./ai-task-slot";
-import type { ChatTemplateOptions } from "./chat-templates";
+import type { ChatTemplateOptions, ChatTemplateProfiles } from "./chat-templates";
 import { createChatTemplateState, type TemplateDialogs } from "./chat-template-state";
 import {
   createGenerationSession,
   type LiveScrollHost,
   type SpeechStreamHooks,
 } from "./generation-session";
-import {
-  buildLaunchOptions,
-  DEFAULT_HARDWARE_PROFILE,
-  type HardwareProfile,
-} from "./hardware-profile";
+import { buildLaunchOptions, type HardwareProfile } from "./hardware-profile";
 import { createKoboldClient, KOBOLD_BASE_URL } from "./kobold-client";
 import { createLoadedModel } from "./loaded-model";
 import { createSamplingModel, type SamplingChats } from "./sampling-model";
+import type { AiParams } from "./sampling-params";
 import { INITIAL_SYSTEM_INFO, type SystemInfo } from "./system-figures";
 import { createWaitingGames, type ImageJobHooks, type TheaterHooks } from "./waiting-games";
+
+/** The stored AI settings: cells of the page's state, so that its save writes what is edited here. */
+export interface AiSettings {
+  aiParams: Signal<AiParams>;
+  chatTemplateProfiles: Signal<ChatTemplateProfiles>;
+  hardwareProfile: Signal<HardwareProfile>;
+}
 
 export interface AiModelDeps {
   language: ReadonlySignal<string>;
   stateLoaded: ReadonlySignal<boolean>;
+  settings: AiSettings;
+  aiConfigOpen: ReadonlySignal<boolean>;
   chats: SamplingChats;
   imageJob: ImageJobHooks;
   theater: TheaterHooks;
@@ -44,9 +50,7 @@ export function createAiModel(deps: AiModelDeps) {
   const koboldStatus = signal<KoboldStatus>("stopped");
   const trueContextLength = signal(0);
   const systemInfo = signal<SystemInfo>(INITIAL_SYSTEM_INFO);
-  const hardwareProfile = signal<HardwareProfile>({ ...DEFAULT_HARDWARE_PROFILE });
-  const aiConfigOpen = signal(false);
-  const systemMonitorOpen = signal(false);
+  const { hardwareProfile } = deps.settings;
 
   const session = createGenerationSession({
     countTokens: client.countTokens,
@@ -75,6 +79,7 @@ export function createAiModel(deps: AiModelDeps) {
     koboldStatus,
     loadedModelRef: loadedModel.loadedModelRef,
     detectedModelFamily: loadedModel.detectedModelFamily,
+    chatTemplateProfiles: deps.settings.chatTemplateProfiles,
     language: deps.language,
     dialogs: deps.dialogs,
     validateChatAdapterFile: (adapterPath) =>
@@ -84,7 +89,8 @@ export function createAiModel(deps: AiModelDeps) {
     chats: deps.chats,
     stateLoaded: deps.stateLoaded,
     koboldStatus,
-    aiConfigOpen,
+    aiParams: deps.settings.aiParams,
+    aiConfigOpen: deps.aiConfigOpen,
     detectedModelFamily: loadedModel.detectedModelFamily,
     loadedModelName: loadedModel.loadedModelName,
   });
@@ -103,8 +109,6 @@ export function createAiModel(deps: AiModelDeps) {
     trueContextLength,
     systemInfo,
     hardwareProfile,
-    aiConfigOpen,
-    systemMonitorOpen,
     session,
     slot,
     games,

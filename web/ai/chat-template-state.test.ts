@@ -17,6 +17,7 @@ function setUp(
   const state = createChatTemplateState({
     koboldStatus,
     loadedModelRef,
+    chatTemplateProfiles: signal(normalizeChatTemplateProfiles(undefined)),
     detectedModelFamily: signal(detectModelFamily("x")),
     language: signal("en"),
     dialogs,

@@ -1,6 +1,6 @@
 // What other features use of the AI control.
 
-export { createAiModel, type AiModel, type AiModelDeps } from "./ai-model";
+export { createAiModel, type AiModel, type AiModelDeps, type AiSettings } from "./ai-model";
 
 // KoboldCpp over HTTP
 export {
@@ -183,3 +183,24 @@ export { LiveReplyReadout } from "./LiveReplyReadout";
 export { GenerationMonitorBlock } from "./GenerationMonitorBlock";
 export { TheaterProgressLine } from "./TheaterProgressLine";
 export type { SpeechReadout } from "./GenerationFigures";
+
+// The server control: start and stop, the locations, the inspection and the health poll
+export { createServerControl, type ServerControl, type ServerControlDeps } from "./server-control";
+export { nativeKoboldCommands, type KoboldCommands } from "./kobold-commands";
+export type {
+  HardwareDetection,
+  KoboldCapabilities,
+  KoboldInspection,
+  KoboldStartResult,
+} from "./kobold-records";
+export type { FileDialogOptions, ServerDialogs } from "./server-dialogs";
+export type { HelperServers, HelperService } from "./helper-server-probes";
+export { RESTART_GUARD_MS } from "./server-start";
+export { HARDWARE_STRINGS, hardwareStrings, type HardwareStrings } from "./hardware-strings";
+export { createSystemMonitor, type SystemMonitor as SystemMonitorModel } from "./system-monitor";
+export { createAiConfig, type AiConfig, type AiConfigDeps } from "./ai-config";
+export { HardwarePanel, type HardwarePanelSources } from "./HardwarePanel";
+export { SystemMonitor, SYSTEM_MONITOR_TITLE, type SystemMonitorSources } from "./SystemMonitor";
+export { ChatTemplateStatusBlock, type TemplateStatusSources } from "./ChatTemplateStatusBlock";
+export { AiConfigDialog, type AiConfigSources } from "./AiConfigDialog";
+export { aiStartupHooks } from "./ai-startup";

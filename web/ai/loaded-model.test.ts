@@ -3,6 +3,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import type { KoboldStatus } from "./ai-activity";
 import { createChatTemplateState } from "./chat-template-state";
 import { createLoadedModel } from "./loaded-model";
+import { normalizeChatTemplateProfiles } from "./chat-templates";
 
 const QWEN = { architecture: "qwen2", name: "Qwen2.5 7B Instruct", basename: "Qwen2.5" };
 
@@ -18,6 +19,7 @@ function setUp(readGgufMetadata: (path: string) => Promise<unknown>) {
   const templates = createChatTemplateState({
     koboldStatus,
     loadedModelRef: model.loadedModelRef,
+    chatTemplateProfiles: signal(normalizeChatTemplateProfiles(undefined)),
     detectedModelFamily: model.detectedModelFamily,
     language: signal("de"),
     dialogs: { chooseFile: () => Promise.resolve(null), showMessage: () => Promise.resolve() },

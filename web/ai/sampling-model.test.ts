@@ -40,6 +40,7 @@ function setUp(chats: ChatAiSettings[], options: { status?: KoboldStatus; model?
     },
     stateLoaded: signal(true),
     koboldStatus,
+    aiParams: signal(defaultAiParams()),
     aiConfigOpen,
     detectedModelFamily,
     loadedModelName,

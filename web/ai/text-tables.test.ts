@@ -4,6 +4,9 @@ import { ADVANCED_SAMPLING_STRINGS } from "./advanced-sampling-strings";
 import { AI_ACTIVITY_HINTS, AI_TASK_STRINGS } from "./ai-task-strings";
 import { MODEL_FAMILY_STRINGS } from "./model-family-strings";
 import { START_PROFILE_STRINGS } from "./start-profile-strings";
+import { HARDWARE_STRINGS } from "./hardware-strings";
+import { PARAMETER_HELP } from "./parameter-help-strings";
+import { GGUF_REQUIRED_MESSAGE } from "./server-texts";
 
 /** Every text of a table entry, by its path of keys. */
 function texts(value: unknown, prefix = ""): Map<string, string> {
@@ -24,6 +27,9 @@ describe("the seven-language tables", () => {
     ["start profile texts", START_PROFILE_STRINGS],
     ["advanced sampling texts", ADVANCED_SAMPLING_STRINGS],
     ["model family texts", MODEL_FAMILY_STRINGS],
+    ["hardware texts", HARDWARE_STRINGS],
+    ["parameter explanations", PARAMETER_HELP],
+    ["GGUF file message", GGUF_REQUIRED_MESSAGE],
   ])(
     "%s have a non-empty text for every key in every language",
     (_, table: Record<string, unknown>) => {

@@ -194,3 +194,34 @@ export {
   CHAT_PRIVATE_CONTEXT_BLOCKED,
   replyNotices,
 } from "./reply-texts";
+
+// Branches, checkpoints, variants and message deletion
+export type { ChatActionDeps } from "./chat-action-deps";
+export { BRANCH_TEXTS, branchTexts, type BranchTexts } from "./branch-texts";
+export {
+  BRANCH_NAME_MAX_CHARS,
+  branchSiblings,
+  branchStoryline,
+  defaultBranchTitle,
+  familyOf,
+} from "./branching";
+export { createBranchActions, type BranchActions, type BranchManagerCells } from "./branch-actions";
+export { createVariantActions, type VariantActions } from "./variant-actions";
+export { activeVariantIndex } from "./variant-steps";
+export {
+  createMessageUndo,
+  UNDO_WINDOW_MS,
+  type MessageUndo,
+  type UndoRecord,
+} from "./message-undo";
+export { createMessageDeleteActions, type MessageDeleteActions } from "./message-delete-actions";
+export {
+  escapeAttribute,
+  escapeHtml,
+  formatMessageText,
+  renderMessageHtml,
+  type MessageHtmlOptions,
+} from "./message-html";
+export { MessageText } from "./MessageText";
+export { VariantSwitcher, type VariantSwitcherProps } from "./VariantSwitcher";
+export { UndoBar, type UndoBarProps } from "./UndoBar";

@@ -1,0 +1,106 @@
+#include "kobold/kobold_commands.h"
+
+#include "kobold/chat_adapter.h"
+#include "kobold/gguf_metadata.h"
+#include "kobold/hardware_report.h"
+#include "kobold/kobold_executable.h"
+#include "kobold/kobold_inspection.h"
+#include "kobold/model_path.h"
+#include "kobold/start_kobold.h"
+#include "kobold/stop_kobold.h"
+#include "kobold/unicode_text.h"
+
+namespace zanto::kobold {
+namespace {
+
+using core::Args;
+using core::Json;
+using core::Result;
+
+// A text argument that may also be null or missing. Args reads required members only; a decoder
+// that never ran tells that the member was missing.
+Result<std::optional<std::string>> optional_string(const Args& args, std::string_view key) {
+    bool present = false;
+    auto decoded =
+        args.decode(key, [&present](const Json& value) -> Result<std::optional<std::string>> {
+            present = true;
+            if (value.is_null()) {
+                return std::optional<std::string>();
+            }
+            TRY_ASSIGN(std::string text, core::decode_string(value));
+            return std::optional<std::string>(std::move(text));
+        });
+    if (!decoded && !present) {
+        return std::optional<std::string>();
+    }
+    return decoded;
+}
+
+Result<Json> start_kobold_command(const Args& args, app::AppState& state) {
+    KoboldStartRequest request;
+    TRY_ASSIGN(request.kobold_path, args.string("koboldPath"));
+    TRY_ASSIGN(request.model_path, args.string("modelPath"));
+    TRY_ASSIGN(request.context_size, args.decode("contextSize", decode_u32));
+    TRY_ASSIGN(request.options, args.decode("launchOptions", decode_launch_options));
+    return start_kobold(request, state, platform::this_machine());
+}
+
+Result<Json> stop_kobold_command(const Args& args, app::AppState& state) {
+    TRY_ASSIGN(const auto kobold_path, optional_string(args, "koboldPath"));
+    TRY_ASSIGN(std::string answer, stop_kobold(kobold_path, state));
+    return Json(std::move(answer));
+}
+
+Result<Json> validate_kobold_path(const Args& args, app::AppState& /*state*/) {
+    TRY_ASSIGN(const std::string path, args.string("koboldPath"));
+    TRY(validate_kobold_exe_path(path));
+    return Json(nullptr);
+}
+
+Result<Json> inspect_kobold_executable_command(const Args& args, app::AppState& /*state*/) {
+    TRY_ASSIGN(const std::string path, args.string("koboldPath"));
+    return inspect_kobold_executable(path, platform::this_machine());
+}
+
+Result<Json> read_gguf_metadata(const Args& args, app::AppState& /*state*/) {
+    TRY_ASSIGN(const std::string path, args.string("modelPath"));
+    TRY_ASSIGN(const GgufMetadata metadata, read_gguf_header(path));
+    return to_json(metadata);
+}
+
+Result<Json> validate_model_directory_command(const Args& args, app::AppState& /*state*/) {
+    TRY_ASSIGN(const std::string folder, args.string("modelDirectory"));
+    TRY(validate_model_directory(folder));
+    return Json(nullptr);
+}
+
+Result<Json> validate_chat_adapter_file(const Args& args, app::AppState& /*state*/) {
+    TRY_ASSIGN(const std::string path, args.string("adapterPath"));
+    TRY_ASSIGN(std::string canonical,
+               validate_chat_adapter(std::string(trim_unicode_whitespace(path))));
+    return Json(std::move(canonical));
+}
+
+Result<Json> detect_hardware_command(const Args& /*args*/, app::AppState& /*state*/) {
+    return detect_hardware(platform::this_machine());
+}
+
+Result<Json> get_system_info_command(const Args& /*args*/, app::AppState& /*state*/) {
+    return get_system_info(platform::this_machine());
+}
+
+}  // namespace
+
+void register_kobold_commands(core::CommandTable& table) {
+    table.add_sync("start_kobold", start_kobold_command);
+    table.add_sync("stop_kobold", stop_kobold_command);
+    table.add_sync("validate_kobold_path", validate_kobold_path);
+    table.add_sync("inspect_kobold_executable", inspect_kobold_executable_command);
+    table.add_sync("read_gguf_metadata", read_gguf_metadata);
+    table.add_sync("validate_model_directory", validate_model_directory_command);
+    table.add_sync("validate_chat_adapter_file", validate_chat_adapter_file);
+    table.add_sync("detect_hardware", detect_hardware_command);
+    table.add_sync("get_system_info", get_system_info_command);
+}
+
+}  // namespace zanto::kobold

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The text rules shared by the KoboldCpp, model and hardware code: what counts as white space,
+// how bytes of unknown encoding become text, and how names are compared. Program output and file
+// contents are untrusted bytes; everything shown or compared goes through here first.
+namespace zanto::kobold {
+
+// U+FFFD replaces each ill-formed part, one per maximal subpart, so the same bytes always give the
+// same text whatever reads them.
+std::string decode_utf8_lossy(std::string_view bytes);
+
+bool is_valid_utf8(std::string_view bytes);
+
+// The White_Space characters of Unicode: ASCII blanks and line breaks, NEL, NBSP, the wide spaces
+// U+2000..U+200A, the line and paragraph separators and a few more.
+bool is_unicode_whitespace(char32_t code_point);
+
+// Without leading and trailing Unicode white space. Ill-formed bytes are never white space.
+std::string_view trim_unicode_whitespace(std::string_view text);
+
+// The pieces between runs of Unicode white space; no empty pieces.
+std::vector<std::string_view> split_at_unicode_whitespace(std::string_view text);
+
+// Lines ended by "\n", each without a "\r" just before it; a last line without "\n" counts too.
+std::vector<std::string_view> split_lines(std::string_view text);
+
+// Only A..Z change: our comparisons are with ASCII names, and other letters must stay as they are.
+std::string ascii_lower(std::string_view text);
+bool equals_ignoring_ascii_case(std::string_view left, std::string_view right);
+
+}  // namespace zanto::kobold

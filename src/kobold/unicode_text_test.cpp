@@ -1,0 +1,81 @@
+#include "kobold/unicode_text.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "kobold/path_text.h"
+
+namespace zanto::kobold {
+namespace {
+
+struct LossyCase {
+    std::string bytes;
+    std::string text;
+};
+
+class DecodeUtf8Lossy : public ::testing::TestWithParam<LossyCase> {};
+
+TEST_P(DecodeUtf8Lossy, ReplacesEachMaximalIllFormedPartOnce) {
+    EXPECT_EQ(decode_utf8_lossy(GetParam().bytes), GetParam().text);
+    EXPECT_EQ(is_valid_utf8(GetParam().bytes), GetParam().bytes == GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecodeUtf8Lossy,
+    ::testing::Values(LossyCase{"plain ümlaut 😀", "plain ümlaut 😀"},
+                      LossyCase{"a\xFF"
+                                "b",
+                                "a\uFFFD"
+                                "b"},
+                      // A truncated four-byte sequence is one ill-formed part, not three.
+                      LossyCase{"\xF0\x9F\x98", "\uFFFD"},
+                      LossyCase{"\xF0\x9F\x98"
+                                "x",
+                                "\uFFFD"
+                                "x"},
+                      // Overlong forms and surrogates break at the second byte.
+                      LossyCase{"\xC0\xAF", "\uFFFD\uFFFD"},
+                      LossyCase{"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+                      LossyCase{"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+                      LossyCase{"\x80", "\uFFFD"}, LossyCase{"", ""}));
+
+TEST(TrimUnicodeWhitespace, RemovesEveryWhiteSpaceCharacterAtBothEndsOnly) {
+    EXPECT_EQ(trim_unicode_whitespace(" \t\r\n\u00A0\u2003a b\u3000\u2029\u0085"), "a b");
+    EXPECT_EQ(trim_unicode_whitespace("\u200Bzero-width stays\u200B"),
+              "\u200Bzero-width stays\u200B");
+    EXPECT_EQ(trim_unicode_whitespace(" \xFF "), "\xFF");
+    EXPECT_EQ(trim_unicode_whitespace("\u2002\u2002"), "");
+}
+
+TEST(SplitAtUnicodeWhitespace, GivesThePiecesBetweenRuns) {
+    EXPECT_EQ(split_at_unicode_whitespace("  --a,\u00A0--b\n\n--c "),
+              (std::vector<std::string_view>{"--a,", "--b", "--c"}));
+    EXPECT_TRUE(split_at_unicode_whitespace(" \u3000 ").empty());
+}
+
+TEST(SplitLines, EndsLinesAtLineFeedsAndDropsTheCarriageReturnBeforeOne) {
+    EXPECT_EQ(split_lines("a\r\n\nb\rc\nlast"),
+              (std::vector<std::string_view>{"a", "", "b\rc", "last"}));
+    EXPECT_EQ(split_lines("one\n"), (std::vector<std::string_view>{"one"}));
+    EXPECT_TRUE(split_lines("").empty());
+}
+
+TEST(AsciiCase, ChangesOnlyAsciiLetters) {
+    EXPECT_EQ(ascii_lower("--ContextSize ÄÖ"), "--contextsize ÄÖ");
+    EXPECT_TRUE(equals_ignoring_ascii_case("GeForce RTX", "geforce rtx"));
+    EXPECT_FALSE(equals_ignoring_ascii_case("Ä", "ä"));
+    EXPECT_FALSE(equals_ignoring_ascii_case("ab", "abc"));
+}
+
+TEST(HasExtension, ReadsTheTextAfterTheLastDotOfTheFileName) {
+    EXPECT_TRUE(has_extension("/m/model.Q4.GGUF", "gguf"));
+    EXPECT_FALSE(has_extension("/m/model.gguf.part", "gguf"));
+    EXPECT_FALSE(has_extension("/m/.gguf", "gguf"));
+    EXPECT_FALSE(has_extension("/m.gguf/model", "gguf"));
+    EXPECT_FALSE(has_extension("/m/model.", "gguf"));
+}
+
+}  // namespace
+}  // namespace zanto::kobold

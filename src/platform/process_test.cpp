@@ -1,0 +1,152 @@
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "kobold/testing/fake_kobold.h"
+#include "platform/process_ending.h"
+#include "platform/process_scan.h"
+#include "platform/program_runner.h"
+#include "platform/spawn.h"
+#include "platform/testing/process_watch.h"
+#include "temp_dir.h"
+
+namespace zanto::platform {
+namespace {
+
+using kobold::testing::write_file;
+using namespace std::chrono_literals;
+using testing::group_ends_soon;
+using testing::group_is_running;
+using testing::is_running;
+
+SpawnRequest request(std::filesystem::path executable, std::vector<std::string> arguments = {},
+                     std::optional<std::filesystem::path> working_directory = std::nullopt) {
+    return {.executable = std::move(executable),
+            .arguments = std::move(arguments),
+            .working_directory = std::move(working_directory),
+            .standard_output = std::nullopt,
+            .standard_error = std::nullopt};
+}
+
+class ProcessTest : public ::testing::Test {
+protected:
+    std::filesystem::path script(const std::string& name, const std::string& body) {
+        const auto path = folder_.path() / name;
+        write_file(path, "#!/bin/sh\n" + body + "\n");
+        ::chmod(path.c_str(), 0755);
+        return path;
+    }
+
+    ChildProcess start(const std::filesystem::path& executable,
+                       std::vector<std::string> arguments = {}) {
+        auto child = spawn_process(request(executable, std::move(arguments)));
+        EXPECT_TRUE(child) << child.error();
+        return std::move(child).value();
+    }
+
+    zanto::testing::TempDir folder_;
+};
+
+TEST_F(ProcessTest, StartsInItsOwnProcessGroupAndWorkingDirectory) {
+    const auto program = script("where", "pwd; cut -d' ' -f5 /proc/$$/stat; echo $$");
+    const auto output =
+        run_with_timeout({.label = "where", .executable = program, .arguments = {}}, 5s);
+    ASSERT_TRUE(output) << output.error();
+    std::istringstream lines(output->standard_output);
+    std::string folder;
+    std::string group;
+    std::string id;
+    lines >> folder >> group >> id;
+    EXPECT_EQ(folder, std::filesystem::current_path().string());
+    EXPECT_EQ(group, id);
+
+    const auto note = folder_.path() / "cwd";
+    auto in_root =
+        spawn_process(request(script("note", "pwd > " + note.string()), {}, folder_.path() / ".."));
+    ASSERT_TRUE(in_root && in_root->wait_for_exit(5000ms));
+    (void)in_root->try_exit_code();
+    std::ifstream written(note);
+    std::getline(written, folder);
+    EXPECT_EQ(folder, std::filesystem::canonical(folder_.path() / "..").string());
+    EXPECT_EQ(spawn_process(request(program, {}, "/missing")).error(), "No such file or directory");
+}
+
+TEST_F(ProcessTest, AsksWithoutWaitingAndRefusesSignalsOnceReaped) {
+    ChildProcess child = start(script("quick", "sleep 0.2; exit 7"));
+    EXPECT_EQ(*child.try_exit_code(), std::nullopt);
+    EXPECT_TRUE(child.wait_for_exit(5000ms));
+    EXPECT_TRUE(child.signal(0)) << "an ended child stays ours until it is reaped";
+    EXPECT_EQ(*child.try_exit_code(), 7U);
+    EXPECT_EQ(*child.try_exit_code(), 7U);
+    EXPECT_FALSE(child.signal(SIGKILL));
+    EXPECT_FALSE(child.signal_group(SIGKILL));
+}
+
+TEST_F(ProcessTest, EndsAProcessGroupWithEverythingStartedInIt) {
+    ChildProcess leader = start(script("server", "sleep 30 & sleep 30 & wait"));
+    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(group_is_running(leader.id()));
+    EXPECT_TRUE(end_process_group(leader));
+    EXPECT_TRUE(leader.wait_for_exit(2000ms));
+    EXPECT_TRUE(leader.try_exit_code().value());
+    EXPECT_TRUE(group_ends_soon(leader.id()));
+}
+
+TEST_F(ProcessTest, KillsAGroupThatIgnoresTheRequestAfterTheGracePeriod) {
+    ChildProcess leader = start(script("stubborn", "trap '' TERM; sleep 30 & wait; sleep 30"));
+    std::this_thread::sleep_for(200ms);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(end_process_group(leader));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, kTerminateGrace);
+    EXPECT_TRUE(leader.wait_for_exit(2000ms));
+    EXPECT_EQ(*leader.try_exit_code(), 128U + SIGKILL);
+}
+
+TEST_F(ProcessTest, EndsOnlyProcessesOfTheExactExecutable) {
+    const auto ours = folder_.path() / "ours" / "koboldcpp";
+    const auto other = folder_.path() / "other" / "koboldcpp";
+    for (const auto& copy : {ours, other}) {
+        std::filesystem::create_directories(copy.parent_path());
+        std::filesystem::copy_file("/bin/sleep", copy);
+    }
+    ChildProcess first = start(ours, {"30"});
+    ChildProcess second = start(ours, {"30"});
+    ChildProcess stranger = start(other, {"30"});
+    std::this_thread::sleep_for(100ms);
+
+    EXPECT_TRUE(end_processes_running(std::filesystem::canonical(ours)));
+    EXPECT_TRUE(first.wait_for_exit(2000ms));
+    EXPECT_TRUE(second.wait_for_exit(2000ms));
+    EXPECT_EQ(*first.try_exit_code(), 128U + SIGTERM);
+    EXPECT_TRUE(is_running(stranger.id()));
+    EXPECT_FALSE(end_processes_running(std::filesystem::canonical(ours)));
+
+    stranger.signal(SIGKILL);
+    stranger.wait_for_exit(2000ms);
+    (void)stranger.try_exit_code();
+}
+
+TEST_F(ProcessTest, FindsProcessesOfOneUserByTheirExecutableLink) {
+    const auto proc = folder_.path() / "proc";
+    const auto add = [&proc](const std::string& id, const std::string& uid,
+                             const std::string& executable) {
+        write_file(proc / id / "status", "Name:\tx\nUid:\t" + uid + "\t" + uid + "\t0\t0\n");
+        std::filesystem::create_symlink(executable, proc / id / "exe");
+    };
+    add("100", "1000", "/opt/kobold/koboldcpp");
+    add("101", "0", "/opt/kobold/koboldcpp");
+    add("102", "1000", "/opt/other/koboldcpp");
+    add("103", "1000", "/opt/kobold/koboldcpp (deleted)");
+    add("self", "1000", "/opt/kobold/koboldcpp");
+    EXPECT_EQ(find_user_processes_running(proc, "/opt/kobold/koboldcpp", 1000),
+              std::vector<pid_t>{100});
+}
+
+}  // namespace
+}  // namespace zanto::platform

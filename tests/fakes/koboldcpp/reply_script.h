@@ -1,0 +1,36 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zanto::fake_kobold {
+
+// How the fake answers one chat completion. Tests queue these under /__fake/replies; without one
+// queued the fake answers kDefaultReplyText.
+struct ReplyScript {
+    // A status other than 2xx answers `error_body` as plain text instead of a completion.
+    int status = 200;
+    std::string error_body;
+    // The pieces of the reply: one streamed event each.
+    std::vector<std::string> chunks;
+    std::string finish_reason = "stop";
+    // Waited before each piece.
+    int delay_ms = 0;
+    // When given, reported as usage.completion_tokens (streamed: in the final event).
+    std::optional<int> completion_tokens;
+};
+
+inline constexpr const char* kDefaultReplyText = "This is the fake KoboldCpp speaking.";
+
+// {"text": "..."} (split into words) or {"chunks": [...]}, with the optional members "status",
+// "error_body", "finish_reason", "delay_ms" and "completion_tokens". Throws nlohmann's exception
+// on a malformed script.
+ReplyScript parse_reply_script(const nlohmann::json& script);
+
+ReplyScript default_reply();
+
+std::string whole_text(const ReplyScript& reply);
+
+}  // namespace zanto::fake_kobold
