@@ -29,6 +29,8 @@ declare global {
 useTransport({
   call: async (name, args) =>
     settleAnswer(JSON.parse(await window.zantoHostCall(name, JSON.stringify(args)))),
+  // This page stands in for the window itself, so no window events arrive.
+  listen: () => undefined,
 });
 
 const windowCalls: string[] = [];
