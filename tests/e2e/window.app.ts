@@ -22,6 +22,16 @@ async function start(): Promise<RunningApp> {
   return app;
 }
 
+// The page asks before it lets the window go; this answers its question with OK.
+async function confirmQuit(app: RunningApp): Promise<void> {
+  await requestClose(home);
+  await waitFor(() =>
+    app.evaluate<boolean>(
+      "(() => { const ok = document.querySelector('.app-dialog-primary'); ok?.click(); return !!ok; })()",
+    ),
+  );
+}
+
 afterEach(async () => {
   await Promise.all(running.splice(0).map((app) => app.kill()));
   home.remove();
@@ -91,10 +101,10 @@ describe("the window", () => {
     expect(Date.now() - requested).toBeGreaterThanOrEqual(4_900);
   });
 
-  it("closes at once when no page listens", async () => {
+  it("closes once the user confirms the page's question", async () => {
     home = makeHome();
     const app = await start();
-    await requestClose(home);
+    await confirmQuit(app);
     expect(await app.exited).toBe(0);
   });
 
@@ -105,7 +115,7 @@ describe("the window", () => {
     await placeWindow(home, 140, 90, 1000, 650);
     await waitFor(async () => (await windowState(home)) === "viewable 140 90 1000 650", 20_000);
     await first.evaluate("localStorage.setItem('games-sound', 'off')");
-    await requestClose(home);
+    await confirmQuit(first);
     await first.exited;
 
     const second = await start();
