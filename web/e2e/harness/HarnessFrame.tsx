@@ -23,7 +23,9 @@ export function HarnessFrame({ state, settings, controls, dialogs }: HarnessFram
   const history = useRef<HTMLDivElement>(null);
   const widthClass = useChatAreaWidthClass(chatArea);
   useEffect(() => {
-    history.current?.scrollTo({ top: history.current.scrollHeight });
+    // Off-screen messages have estimated heights; bringing the last one into view lays out
+    // what is needed to land at the true end.
+    history.current?.lastElementChild?.scrollIntoView({ block: "end" });
   }, []);
   const ui = controls.uiStrings.value;
   const chat = state.chats.openChat.value;

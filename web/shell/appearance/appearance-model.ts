@@ -78,8 +78,9 @@ export function createAppearance(deps: AppearanceDeps) {
   }
 
   /**
-   * Follows the window's size and scaling and mirrors the density onto the document root,
-   * whose font size every rem of the page follows. Returns the teardown.
+   * Follows the window's size and mirrors the density onto the document root, whose font size
+   * every rem of the page follows. The start-up listens to the visual viewport, which reports a
+   * move to a monitor with other scaling. Returns the teardown.
    */
   function trackViewport(win: Window): () => void {
     measureViewport(win);
@@ -87,13 +88,9 @@ export function createAppearance(deps: AppearanceDeps) {
     const stopDensity = effect(() => {
       root.dataset.zantoDensity = uiDensity.value;
     });
-    // A move to a monitor with other scaling changes the size in CSS pixels, so both resize
-    // events cover it.
     win.addEventListener("resize", handleViewportResize);
-    win.visualViewport?.addEventListener("resize", handleViewportResize);
     return () => {
       win.removeEventListener("resize", handleViewportResize);
-      win.visualViewport?.removeEventListener("resize", handleViewportResize);
       stopDensity();
       delete root.dataset.zantoDensity;
     };

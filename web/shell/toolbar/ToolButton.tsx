@@ -1,5 +1,12 @@
 import type { StatusDot, ToolLabel } from "./tool-actions";
 
+/** A sign after a tool's label, with a title of its own. */
+export interface ToolMarker {
+  readonly text: string;
+  readonly title: string;
+  readonly class: string;
+}
+
 interface ToolButtonProps {
   readonly label: ToolLabel;
   readonly iconsOnly: boolean;
@@ -8,8 +15,7 @@ interface ToolButtonProps {
   readonly dot?: StatusDot;
   /** Extra classes: the help tool is blue. */
   readonly tone?: string;
-  /** A marker after the label, with its own title. */
-  readonly marker?: { readonly text: string; readonly title: string; readonly class: string };
+  readonly marker?: ToolMarker;
 }
 
 export function ToolButton({

@@ -1,5 +1,6 @@
 import { useComputed } from "@preact/signals";
-import type { ChatControlSources } from "./chat-control-sources";
+import type { ChatRecord } from "../../chat";
+import type { ChatControlSources, ToolSource } from "./chat-control-sources";
 import {
   hasCategoryTabs,
   hasMoreButton,
@@ -12,13 +13,26 @@ import {
   type ToolActionId,
   type ToolSection,
 } from "./tool-actions";
-import { ToolButton } from "./ToolButton";
+import { ToolButton, type ToolMarker } from "./ToolButton";
 import type { ToolbarLayoutStrings } from "./toolbar-layout-strings";
 
 type ToolbarProps = Pick<
   ChatControlSources,
   "cells" | "texts" | "uiStrings" | "activeChat" | "tools"
 >;
+
+/** A story so far that waits for a rebuild or a review is flagged; one being updated spins. */
+function storylineMarkerOf(chat: ChatRecord | null, tools: ToolSource): ToolMarker | undefined {
+  if (!chat) return undefined;
+  const { pendingText, needsRebuild } = chat.storyline;
+  if (pendingText !== "" || needsRebuild) {
+    return { text: "⚠️", title: tools.storylineWarningTitle.value, class: "tool-warning" };
+  }
+  if (tools.storylineUpdatingChatId.value === chat.id) {
+    return { text: "⟳", title: tools.storylineLabel.value, class: "storyline-spinner" };
+  }
+  return undefined;
+}
 
 const SECTION_LABEL_KEYS = {
   story: "groupStory",
@@ -45,13 +59,7 @@ export function Toolbar({ cells, texts, uiStrings, activeChat, tools }: ToolbarP
     toolbar: strings,
     storylineLabel: tools.storylineLabel.value,
   };
-  const story = chat?.storyline;
-  const storylineMarker =
-    story && (story.pendingText !== "" || story.needsRebuild)
-      ? { text: "⚠️", title: tools.storylineWarningTitle.value, class: "tool-warning" }
-      : chat && tools.storylineUpdatingChatId.value === chat.id
-        ? { text: "⟳", title: tools.storylineLabel.value, class: "storyline-spinner" }
-        : undefined;
+  const storylineMarker = storylineMarkerOf(chat, tools);
 
   const button = (id: ToolActionId) => (
     <ToolButton
