@@ -15,7 +15,7 @@ native: deps web
 	cmake --build --preset $(PRESET)
 
 run: native
-	$(BIN)/zanto-invoke
+	$(BIN)/zanto
 
 check-web: deps
 	cd web && npm run typecheck && npm run lint && npm run format:check && npm test
@@ -23,6 +23,7 @@ check-web: deps
 test: native check-web
 	ctest --preset $(PRESET)
 	cd web && npm run e2e
+	cd web && ZANTO_BIN_DIR=$(abspath $(BIN)) npm run app-test
 
 bench: native
 	scripts/bench.sh $(BIN)

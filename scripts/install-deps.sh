@@ -10,11 +10,16 @@ debian_packages=(
   cmake ninja-build pkg-config g++ make clang-format
   # native libraries
   libsqlite3-dev nlohmann-json3-dev libssl-dev libsecret-1-dev
+  # the window: Qt with its web view and channel, the embedded files' compression, the frame theme
+  # hint, and the freedesktop opener that starts the user's browser
+  qt6-base-dev qt6-webengine-dev qt6-webchannel-dev libbrotli-dev libxcb1-dev xdg-utils
   # native tests and benchmarks (a private Secret Service for the credential-store tests;
   # cpp-httplib serves the fake KoboldCpp)
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3 dbus gnome-keyring libcpp-httplib-dev
   # browser tests
   chromium
+  # application tests: the real window on a virtual X display, and a real mouse wheel on it
+  xvfb xauth xdotool
 )
 
 missing=()

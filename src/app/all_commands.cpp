@@ -6,10 +6,11 @@
 
 namespace zanto::app {
 
-void register_all_commands(core::CommandTable& table) {
+void register_all_commands(core::CommandTable& table, const desktop::DesktopServices& desktop) {
     kobold::register_kobold_commands(table);
     state::register_state_commands(table);
     protection::register_protection_commands(table);
+    desktop::register_desktop_commands(table, desktop);
 }
 
 }  // namespace zanto::app

@@ -11,6 +11,7 @@
 #include "core/dispatcher.h"
 #include "core/worker_threads.h"
 #include "db/connection.h"
+#include "fake_url_opener.h"
 #include "temp_dir.h"
 
 namespace zanto::testing {
@@ -19,7 +20,11 @@ namespace zanto::testing {
 // web UI does and read the one answer.
 class CommandHarness {
 public:
-    CommandHarness() : state_(set_up(folder_)) { app::register_all_commands(table_); }
+    // The desktop commands open addresses with `url_opener()`, a recording fake, and find no
+    // keyboard, as on Linux.
+    CommandHarness() : state_(set_up(folder_)) {
+        app::register_all_commands(table_, {url_opener_, nullptr});
+    }
 
     // Dispatches and waits for the answer; a call left unanswered fails the test instead of
     // hanging it. The limit leaves room for key derivations, which take seconds under the
@@ -42,6 +47,7 @@ public:
     }
 
     const core::Dispatcher& dispatcher() const { return dispatcher_; }
+    FakeUrlOpener& url_opener() { return url_opener_; }
     app::AppState& state() { return *state_; }
     const std::filesystem::path& folder() const { return folder_.path(); }
     std::filesystem::path database_path() const { return folder_.path() / app::kDatabaseFileName; }
@@ -61,6 +67,7 @@ private:
     }
 
     TempDir folder_;
+    FakeUrlOpener url_opener_;
     std::unique_ptr<app::AppState> state_;
     core::CommandTable table_;
     core::SerialLane sync_lane_;

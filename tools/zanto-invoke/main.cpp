@@ -13,6 +13,7 @@
 #include "core/dispatcher.h"
 #include "core/worker_threads.h"
 #include "platform/app_data_dir.h"
+#include "platform/system_services.h"
 #include "session.h"
 
 namespace {
@@ -62,7 +63,8 @@ int main(int argc, char** argv) {
     }
 
     zanto::core::CommandTable table;
-    zanto::app::register_all_commands(table);
+    zanto::app::register_all_commands(
+        table, {zanto::platform::system_url_opener(), zanto::platform::system_keyboard()});
     zanto::core::SerialLane sync_lane;
     zanto::core::TaskPool task_pool;
     const zanto::core::Dispatcher dispatcher(table, **state, sync_lane, task_pool);

@@ -5,36 +5,32 @@ import { fileURLToPath } from "node:url";
 import { build } from "vite";
 import type { TestProject } from "vitest/node";
 
-// Builds the harness pages once for the browser tests, with the page's own build settings, each
-// into a folder of its own that is removed afterwards.
+// Builds the harness pages once for the browser tests, with the page's own build settings,
+// into a folder of its own that is removed afterwards: the start-up page (index.html), the
+// frame page (frame.html) and the AI screens page (ai-screens.html).
 
 declare module "vitest" {
   interface ProvidedContext {
     harnessFolder: string;
-    aiScreensFolder: string;
   }
 }
 
-/** Each harness page: its source folder under e2e/ and the name its built folder is given by. */
-const HARNESSES = [
-  ["harness", "harnessFolder"],
-  ["ai-screens", "aiScreensFolder"],
-] as const;
+const harnessPage = (name: string) => fileURLToPath(new URL(`./harness/${name}`, import.meta.url));
 
 export default async function setup(project: TestProject): Promise<() => Promise<void>> {
-  const folders: string[] = [];
-  for (const [source, name] of HARNESSES) {
-    const folder = await mkdtemp(join(tmpdir(), `zanto-${source}-`));
-    folders.push(folder);
-    await build({
-      configFile: fileURLToPath(new URL("../vite.config.ts", import.meta.url)),
-      root: fileURLToPath(new URL(`./${source}`, import.meta.url)),
-      logLevel: "warn",
-      build: { outDir: folder, emptyOutDir: true },
-    });
-    project.provide(name, folder);
-  }
-  return async () => {
-    await Promise.all(folders.map((folder) => rm(folder, { recursive: true, force: true })));
-  };
+  const folder = await mkdtemp(join(tmpdir(), "zanto-harness-"));
+  await build({
+    configFile: fileURLToPath(new URL("../vite.config.ts", import.meta.url)),
+    root: fileURLToPath(new URL("./harness", import.meta.url)),
+    logLevel: "warn",
+    build: {
+      outDir: folder,
+      emptyOutDir: true,
+      rolldownOptions: {
+        input: ["index.html", "frame.html", "ai-screens.html"].map((page) => harnessPage(page)),
+      },
+    },
+  });
+  project.provide("harnessFolder", folder);
+  return () => rm(folder, { recursive: true, force: true });
 }

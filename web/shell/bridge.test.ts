@@ -32,6 +32,7 @@ describe("invoke over the fake transport", () => {
 
 function scriptedHost() {
   let listener: (callId: number, answerJson: string) => void = () => undefined;
+  let eventListener: (event: string) => void = () => undefined;
   const sent: { callId: number; name: string; argsJson: string }[] = [];
   const host: HostBridgeObject = {
     invoke: (callId, name, argsJson) => sent.push({ callId, name, argsJson }),
@@ -40,12 +41,20 @@ function scriptedHost() {
         listener = l;
       },
     },
+    windowEvent: {
+      connect: (l) => {
+        eventListener = l;
+      },
+    },
   };
   return {
     host,
     sent,
     answer: (callId: number, json: string) => {
       listener(callId, json);
+    },
+    report: (event: string) => {
+      eventListener(event);
     },
   };
 }
@@ -71,5 +80,14 @@ describe("channel transport", () => {
     const call = createChannelTransport(host).call("get_state", { key: "x" });
     answer(sent[0]!.callId, '{"neither":1}');
     await expect(call).rejects.toThrow("Die Antwort der App war unlesbar.");
+  });
+
+  it("passes on the window events it knows and drops others", () => {
+    const { host, report } = scriptedHost();
+    const heard: string[] = [];
+    createChannelTransport(host).listen((event) => heard.push(event));
+    report("close-requested");
+    report("something-else");
+    expect(heard).toEqual(["close-requested"]);
   });
 });

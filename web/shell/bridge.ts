@@ -1,11 +1,20 @@
-import type { CommandArgs, CommandName } from "./commands";
-import type { CommandTransport } from "./transport";
+import type { CommandArgs, CommandName, ShellCommandName } from "./commands";
+import type { CommandTransport, WindowEvent } from "./transport";
 
 let activeTransport: CommandTransport | null = null;
+const windowListeners = new Map<WindowEvent, Set<() => void>>();
 
 /** Chooses how commands reach the native side; called once at start-up, or by a test. */
 export function useTransport(transport: CommandTransport): void {
   activeTransport = transport;
+  transport.listen((event) => {
+    for (const listener of windowListeners.get(event) ?? []) listener();
+  });
+}
+
+function connected(): CommandTransport {
+  if (!activeTransport) throw new Error("No connection to the native side.");
+  return activeTransport;
 }
 
 /**
@@ -13,6 +22,17 @@ export function useTransport(transport: CommandTransport): void {
  * messages of the native side reach the dialogs as they are.
  */
 export async function invoke<T>(name: CommandName, args: CommandArgs = {}): Promise<T> {
-  if (!activeTransport) throw new Error("No connection to the native side.");
-  return (await activeTransport.call(name, args)) as T;
+  return (await connected().call(name, args)) as T;
+}
+
+/** Runs one of the window's own commands; for the host-* modules. */
+export async function invokeShell<T>(name: ShellCommandName, args: CommandArgs = {}): Promise<T> {
+  return (await connected().call(name, args)) as T;
+}
+
+/** Hears `event` of the window until the returned function is called. */
+export function onWindowEvent(event: WindowEvent, listener: () => void): () => void {
+  const listeners = windowListeners.get(event) ?? new Set();
+  windowListeners.set(event, listeners.add(listener));
+  return () => listeners.delete(listener);
 }

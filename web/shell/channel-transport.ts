@@ -1,13 +1,19 @@
 import type { CommandArgs } from "./commands";
-import { CommandError, settleAnswer, type CommandTransport } from "./transport";
+import { CommandError, settleAnswer, type CommandTransport, type WindowEvent } from "./transport";
 
 /**
  * The object the window publishes on its web channel: calls go out as (id, name, JSON args),
- * answers come back through the `answered` signal as (id, JSON answer).
+ * answers come back through the `answered` signal as (id, JSON answer), and what happens to the
+ * window through `windowEvent`.
  */
 export interface HostBridgeObject {
   invoke(callId: number, name: string, argsJson: string): void;
   answered: { connect(listener: (callId: number, answerJson: string) => void): void };
+  windowEvent: { connect(listener: (event: string) => void): void };
+}
+
+function isWindowEvent(event: string): event is WindowEvent {
+  return event === "close-requested";
 }
 
 export function createChannelTransport(host: HostBridgeObject): CommandTransport {
@@ -32,6 +38,11 @@ export function createChannelTransport(host: HostBridgeObject): CommandTransport
       return new Promise((resolve, reject) => {
         pending.set(callId, { resolve, reject });
         host.invoke(callId, name, JSON.stringify(args));
+      });
+    },
+    listen(listener) {
+      host.windowEvent.connect((event) => {
+        if (isWindowEvent(event)) listener(event);
       });
     },
   };

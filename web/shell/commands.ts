@@ -12,8 +12,25 @@ export const COMMAND_NAMES = [
   "stop_kobold",
   "detect_hardware",
   "get_system_info",
+  "open_trusted_url",
+  "open_windows_voice_typing",
 ] as const;
 
 export type CommandName = (typeof COMMAND_NAMES)[number];
+
+/** The window's own commands; only the host-* modules call them. */
+export const SHELL_COMMAND_NAMES = [
+  "plugin:window|show",
+  "plugin:window|set_focus",
+  "plugin:window|set_theme",
+  "plugin:window|set_fullscreen",
+  "plugin:window|destroy",
+  "plugin:event|listen",
+  "plugin:event|unlisten",
+  "plugin:dialog|open",
+  "plugin:opener|open_url",
+] as const;
+
+export type ShellCommandName = (typeof SHELL_COMMAND_NAMES)[number];
 
 export type CommandArgs = Record<string, unknown>;

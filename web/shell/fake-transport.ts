@@ -1,10 +1,12 @@
 import type { CommandArgs } from "./commands";
-import { CommandError, type CommandTransport } from "./transport";
+import { CommandError, type CommandTransport, type WindowEvent } from "./transport";
 
 export type FakeHandler = (args: CommandArgs) => unknown;
 
 export interface FakeTransport extends CommandTransport {
   readonly calls: { name: string; args: CommandArgs }[];
+  /** Reports a window event as the host would. */
+  emit(event: WindowEvent): void;
 }
 
 /**
@@ -13,8 +15,15 @@ export interface FakeTransport extends CommandTransport {
  */
 export function createFakeTransport(handlers: Record<string, FakeHandler>): FakeTransport {
   const calls: { name: string; args: CommandArgs }[] = [];
+  const listeners: ((event: WindowEvent) => void)[] = [];
   return {
     calls,
+    listen(listener) {
+      listeners.push(listener);
+    },
+    emit(event) {
+      for (const listener of listeners) listener(event);
+    },
     async call(name, args) {
       calls.push({ name, args });
       const handler = handlers[name];

@@ -1,8 +1,13 @@
 import type { CommandArgs } from "./commands";
 
+/** Something the host tells the page about its window. */
+export type WindowEvent = "close-requested";
+
 /** Carries one command to the native side and settles with its value or its error text. */
 export interface CommandTransport {
   call(name: string, args: CommandArgs): Promise<unknown>;
+  /** Hears what the host reports about the window; set once, by the bridge. */
+  listen(listener: (event: WindowEvent) => void): void;
 }
 
 /** The native side answers every call with exactly one of these, the same shape on every host. */

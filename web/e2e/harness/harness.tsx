@@ -29,6 +29,8 @@ declare global {
 useTransport({
   call: async (name, args) =>
     settleAnswer(JSON.parse(await window.zantoHostCall(name, JSON.stringify(args)))),
+  // This page has no window whose events it could hear.
+  listen: () => undefined,
 });
 
 const windowCalls: string[] = [];

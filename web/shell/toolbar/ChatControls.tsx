@@ -5,7 +5,7 @@ import { CONTROL_DRAWER_ID, DrawerToggle } from "./DrawerToggle";
 import { GroupReplyRow } from "./GroupReplyRow";
 import { LoreQuickBar } from "./LoreQuickBar";
 import { Toolbar } from "./Toolbar";
-import { useContentHeight } from "./use-content-height";
+import { useFold } from "./use-fold";
 import "./chat-controls.css";
 
 /**
@@ -24,26 +24,24 @@ export function ChatControls(sources: ChatControlSources) {
 
 function ControlDrawer(sources: ChatControlSources) {
   const { cells, activeChat } = sources;
-  const contentRef = useRef<HTMLDivElement>(null);
-  const contentHeight = useContentHeight(contentRef);
+  const drawerRef = useRef<HTMLDivElement>(null);
   const open = cells.isChatControlsVisible.value;
+  useFold(drawerRef, open);
   const chat = activeChat.value;
   const showsLoreBar = !(chat?.mode === "free" && !chat.freeChatSettings.useLorebook);
   const inputModeHint = inputModeHintText(sources);
-  // The height is animated towards the measured content; "none" until it is known.
-  const maxHeight = !open ? "0px" : contentHeight === null ? "none" : `${contentHeight}px`;
 
   return (
     <div
       id={CONTROL_DRAWER_ID}
+      ref={drawerRef}
       class={`chat-control-drawer ${open ? "open" : "closed"}`}
-      style={{ maxHeight }}
       role="region"
       aria-label={sources.texts.controlRegionStrings.value.region}
       aria-hidden={!open}
       inert={!open}
     >
-      <div class="chat-control-drawer-content" ref={contentRef}>
+      <div class="chat-control-drawer-content">
         {showsLoreBar && (
           <LoreQuickBar lore={sources.lore} activeChat={activeChat} lang={sources.lang} />
         )}

@@ -3,10 +3,12 @@ import {
   defaultAiParams,
   INITIAL_SYSTEM_INFO,
   UNKNOWN_MODEL_FAMILY,
+  type KoboldStatus,
   type ModelFamily,
+  type SystemInfo,
 } from "../../ai";
 import { normalizeChat } from "../../chat";
-import type { EffectiveLoreEntry, LoreMatch } from "../../story";
+import { locationChain, type EffectiveLoreEntry, type LoreMatch } from "../../story";
 import { createLanguageCells } from "../i18n";
 import { QUIT_STRINGS } from "../startup";
 import { chatRecordDeps, createAppState, type AppState } from "../state";
@@ -28,8 +30,15 @@ export interface ChatControlsFixture {
     readonly matches: Signal<readonly LoreMatch[]>;
   };
   readonly ai: {
+    readonly koboldStatus: Signal<KoboldStatus>;
     readonly modelName: Signal<string | null>;
     readonly family: Signal<ModelFamily>;
+    readonly systemInfo: Signal<SystemInfo>;
+  };
+  readonly servers: {
+    readonly speechEnabled: Signal<boolean>;
+    readonly speechServerReady: Signal<boolean>;
+    readonly imageServerReady: Signal<boolean>;
   };
   readonly openChat: (chat: { readonly id: string } & Record<string, unknown>) => void;
 }
@@ -44,14 +53,21 @@ export function createChatControlsFixture(
   const lang = state.shell.lang;
   const entries = signal<readonly EffectiveLoreEntry[]>([]);
   const matches = signal<readonly LoreMatch[]>([]);
-  const modelName = signal<string | null>(null);
-  const family = signal<ModelFamily>(UNKNOWN_MODEL_FAMILY);
+  const ai = {
+    koboldStatus: signal<KoboldStatus>("stopped"),
+    modelName: signal<string | null>(null),
+    family: signal<ModelFamily>(UNKNOWN_MODEL_FAMILY),
+    systemInfo: signal<SystemInfo>(INITIAL_SYSTEM_INFO),
+  };
+  const servers = {
+    speechEnabled: signal(false),
+    speechServerReady: signal(false),
+    imageServerReady: signal(false),
+  };
   const openChat = state.chats.openChat;
-  const locationPath = computed(() => {
-    const id = openChat.value?.activeLocationLoreId;
-    const place = entries.value.find((entry) => entry.id === id);
-    return place ? [place] : [];
-  });
+  const locationPath = computed(() =>
+    locationChain(openChat.value?.activeLocationLoreId, entries.value),
+  );
   const handlers = Object.fromEntries(TOOL_ACTIONS.map(({ id }) => [id, record(id)])) as Record<
     ToolActionId,
     () => void
@@ -82,11 +98,11 @@ export function createChatControlsFixture(
       },
     },
     aiStatus: {
-      koboldStatus: signal("stopped"),
+      koboldStatus: ai.koboldStatus,
       statusLine: state.shell.statusLine,
-      modelName,
-      detectedModelFamily: family,
-      systemInfo: signal(INITIAL_SYSTEM_INFO),
+      modelName: ai.modelName,
+      detectedModelFamily: ai.family,
+      systemInfo: ai.systemInfo,
       isFullscreen: state.appearance.isFullscreen,
       isClosing: state.shell.isClosing,
       quitStrings: computed(() => pick(QUIT_STRINGS, lang.value)),
@@ -103,9 +119,7 @@ export function createChatControlsFixture(
     },
     tools: {
       handlers,
-      speechEnabled: signal(false),
-      speechServerReady: signal(false),
-      imageServerReady: signal(false),
+      ...servers,
       storylineLabel: signal("📜 Bisherige Handlung"),
       storylineWarningTitle: signal("Mögliche Unstimmigkeit"),
       storylineUpdatingChatId: signal(""),
@@ -117,7 +131,8 @@ export function createChatControlsFixture(
     sources,
     calls,
     lore: { entries, matches },
-    ai: { modelName, family },
+    ai,
+    servers,
     openChat(chat) {
       const normalized = normalizeChat(chat, chatRecordDeps("de", defaultAiParams()));
       if (!normalized) throw new Error(`not a chat: ${chat.id}`);

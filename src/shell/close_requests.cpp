@@ -1,0 +1,47 @@
+#include "shell/close_requests.h"
+
+#include <QPointer>
+
+namespace zanto::shell {
+
+CloseRequests::CloseRequests(std::chrono::milliseconds grace, LivenessProbe probe, QObject* parent)
+    : QObject(parent), probe_(std::move(probe)) {
+    grace_.setSingleShot(true);
+    grace_.setInterval(grace);
+    connect(&grace_, &QTimer::timeout, this, &CloseRequests::close_now);
+}
+
+unsigned CloseRequests::listen() {
+    const unsigned id = next_id_++;
+    listeners_.insert(id);
+    return id;
+}
+
+void CloseRequests::unlisten(unsigned id) {
+    listeners_.erase(id);
+}
+
+void CloseRequests::forget_page() {
+    listeners_.clear();
+    // A request the page had not answered yet is answered by nobody now.
+    if (grace_.isActive()) {
+        grace_.stop();
+        emit close_now();
+    }
+}
+
+void CloseRequests::request() {
+    if (listeners_.empty()) {
+        emit close_now();
+        return;
+    }
+    emit forward_to_page();
+    grace_.start();
+    probe_([self = QPointer<CloseRequests>(this)] {
+        if (self) {
+            self->grace_.stop();
+        }
+    });
+}
+
+}  // namespace zanto::shell

@@ -1,0 +1,79 @@
+#include "shell/page_scheme.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+
+namespace zanto::shell {
+namespace {
+
+constexpr const char* kChannelScriptPath = "/qwebchannel.js";
+
+QByteArray read_channel_script() {
+    QFile script(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    if (!script.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return script.readAll();
+}
+
+// Qt 6.4 offers no way to add response headers to a custom scheme's answer, but it writes the
+// content type into the response head as a header line of its own and lower-cases it. A policy
+// line after the content type therefore arrives as a header of its own; our policy is all
+// lower-case and one line, so it arrives exactly as written.
+QByteArray content_type_with_policy(std::string_view content_type, const std::string& policy) {
+    return QByteArray(content_type.data(), static_cast<qsizetype>(content_type.size())) +
+           "\ncontent-security-policy: " + QByteArray::fromStdString(policy);
+}
+
+void reply(QWebEngineUrlRequestJob* job, const QByteArray& content_type, QByteArray body) {
+    auto* buffer = new QBuffer(job);
+    buffer->setData(std::move(body));
+    job->reply(content_type, buffer);
+}
+
+}  // namespace
+
+QUrl page_origin() {
+    return QUrl(QStringLiteral("zanto://app"));
+}
+
+QUrl page_url() {
+    return QUrl(QStringLiteral("zanto://app/index.html"));
+}
+
+void register_page_scheme() {
+    QWebEngineUrlScheme scheme(kPageScheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+PageSchemeHandler::PageSchemeHandler(const WebFiles& files, QObject* parent)
+    : QWebEngineUrlSchemeHandler(parent), files_(files), channel_script_(read_channel_script()) {}
+
+void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
+    const QUrl url = job->requestUrl();
+    if (url.host() != page_origin().host()) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    const QString path = url.path();
+    if (path == QLatin1String(kChannelScriptPath)) {
+        reply(job, content_type_of(kChannelScriptPath).data(), channel_script_);
+        return;
+    }
+    auto response = files_.serve(path.toStdString());
+    if (!response) {
+        job->fail(QWebEngineUrlRequestJob::RequestFailed);
+        return;
+    }
+    const QByteArray content_type =
+        response->policy ? content_type_with_policy(response->content_type, *response->policy)
+                         : QByteArray(response->content_type.data(),
+                                      static_cast<qsizetype>(response->content_type.size()));
+    reply(job, content_type, QByteArray::fromStdString(response->body));
+}
+
+}  // namespace zanto::shell

@@ -1,0 +1,125 @@
+#include "shell/run.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QWebChannel>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <chrono>
+#include <iostream>
+
+#include "app/all_commands.h"
+#include "app/app_setup.h"
+#include "core/dispatcher.h"
+#include "core/worker_threads.h"
+#include "kobold/stop_kobold.h"
+#include "platform/app_data_dir.h"
+#include "platform/private_files.h"
+#include "platform/system_services.h"
+#include "shell/app_identity.h"
+#include "shell/app_page.h"
+#include "shell/close_requests.h"
+#include "shell/content_security_policy.h"
+#include "shell/embedded_files.h"
+#include "shell/host_bridge.h"
+#include "shell/main_window.h"
+#include "shell/page_scheme.h"
+#include "shell/shell_commands.h"
+#include "shell/single_instance.h"
+#include "shell/web_files.h"
+
+namespace zanto::shell {
+namespace {
+
+// How long a page that listens to close requests may stay silent before the window closes anyway.
+constexpr std::chrono::seconds kCloseGrace{5};
+
+int fatal(const std::string& message) {
+    std::cerr << message << '\n';
+    return 1;
+}
+
+QString qt_text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString window_state_file() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/window-state.ini");
+}
+
+CloseRequests::LivenessProbe probe_of(QWebEnginePage& page) {
+    return [&page](std::function<void()> alive) {
+        page.runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld,
+                           [alive = std::move(alive)](const QVariant&) { alive(); });
+    };
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+    register_page_scheme();
+    // The web view renders through OpenGL contexts shared with the window's.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(platform::kAppIdentifier);
+    QCoreApplication::setApplicationVersion(qt_text(kVersion));
+    QGuiApplication::setApplicationDisplayName(qt_text(kProductName));
+
+    const auto data_dir = platform::resolve_app_data_dir();
+    if (!data_dir) {
+        return fatal(platform::kAppDataDirNotFound);
+    }
+    if (const auto created = platform::create_private_folder(*data_dir); !created) {
+        return fatal(created.error());
+    }
+    SingleInstance instance(*data_dir);
+    if (!instance.acquire()) {
+        instance.notify_running_instance();
+        return 0;
+    }
+    auto state = app::app_setup(*data_dir);
+    if (!state) {
+        return fatal(state.error());
+    }
+
+    core::CommandTable table;
+    app::register_all_commands(table, {platform::system_url_opener(), platform::system_keyboard()});
+    const WebFiles web_files(embedded_files(), content_security_policy_header());
+
+    // Declared so that each part goes before what it uses: the page before its profile and its
+    // channel, the core's lanes (which finish their calls) before the window.
+    PageSchemeHandler scheme_handler(web_files, nullptr);
+    QWebEngineProfile profile(QStringLiteral("zanto"));
+    // On disk, inside the application-data folder: the page's local storage survives a restart.
+    profile.setPersistentStoragePath(QString::fromStdString((*data_dir / "web-view").string()));
+    profile.installUrlSchemeHandler(kPageScheme, &scheme_handler);
+    QWebChannel channel;
+    AppPage page(&profile, nullptr);
+    page.setWebChannel(&channel);
+    CloseRequests close_requests(kCloseGrace, probe_of(page), nullptr);
+    // When the window goes, so does the KoboldCpp server this run started.
+    MainWindow window(page, close_requests, WindowState(window_state_file()),
+                      [&state] { kobold::clean_up_on_exit(**state); });
+
+    core::SerialLane sync_lane;
+    core::TaskPool task_pool;
+    const core::Dispatcher dispatcher(table, **state, sync_lane, task_pool);
+    ShellCommands shell_commands(window, close_requests, platform::system_url_opener());
+    HostBridge bridge(dispatcher, shell_commands, page, nullptr);
+    channel.registerObject(QStringLiteral("host"), &bridge);
+
+    QObject::connect(&close_requests, &CloseRequests::forward_to_page, &bridge,
+                     [&bridge] { emit bridge.windowEvent(QStringLiteral("close-requested")); });
+    QObject::connect(&page, &QWebEnginePage::loadStarted, &close_requests,
+                     &CloseRequests::forget_page);
+    QObject::connect(&page, &QWebEnginePage::renderProcessTerminated, &close_requests,
+                     &CloseRequests::forget_page);
+    QObject::connect(&instance, &SingleInstance::show_requested, &window,
+                     &MainWindow::bring_forward);
+
+    page.load(page_url());
+    return QApplication::exec();
+}
+
+}  // namespace zanto::shell

@@ -1,0 +1,223 @@
+import { spawn, execFile, type ChildProcess } from "node:child_process";
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync, chmodSync } from "node:fs";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
+import CDP from "chrome-remote-interface";
+
+const BIN =
+  process.env.ZANTO_BIN_DIR ?? fileURLToPath(new URL("../../../build/ci/bin", import.meta.url));
+const PAGE_ORIGIN = "zanto://app";
+const START_LIMIT_MS = 20_000;
+
+/** A home of its own for one or more runs of ZANTO: data, configuration and cache folders. */
+export interface AppHome {
+  readonly root: string;
+  readonly env: NodeJS.ProcessEnv;
+  /** The file the test browser writes each opened address to. */
+  readonly openedUrls: string;
+  remove(): void;
+}
+
+/**
+ * Makes a home whose default browser is a recording script: `xdg-open` there finds it through
+ * the freedesktop default-application files, as it would find the user's browser.
+ */
+export function makeHome(): AppHome {
+  const root = mkdtempSync(join(tmpdir(), "zanto-app-"));
+  const data = join(root, "data");
+  const config = join(root, "config");
+  mkdirSync(join(data, "applications"), { recursive: true });
+  mkdirSync(config, { recursive: true });
+  const openedUrls = join(root, "opened-urls");
+  const browser = join(root, "test-browser.sh");
+  writeFileSync(browser, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${openedUrls}'\n`);
+  chmodSync(browser, 0o700);
+  writeFileSync(
+    join(data, "applications", "zanto-test-browser.desktop"),
+    `[Desktop Entry]\nType=Application\nName=Test browser\nExec=${browser} %u\n`,
+  );
+  writeFileSync(
+    join(config, "mimeapps.list"),
+    "[Default Applications]\nx-scheme-handler/https=zanto-test-browser.desktop\n",
+  );
+  const env: NodeJS.ProcessEnv = {
+    PATH: "/usr/bin:/bin",
+    HOME: root,
+    DISPLAY: process.env.DISPLAY,
+    XAUTHORITY: process.env.XAUTHORITY,
+    XDG_DATA_HOME: data,
+    XDG_CONFIG_HOME: config,
+    XDG_CACHE_HOME: join(root, "cache"),
+    XDG_RUNTIME_DIR: root,
+    QTWEBENGINE_DISABLE_SANDBOX: "1",
+  };
+  return {
+    root,
+    env,
+    openedUrls,
+    remove: () => {
+      rmSync(root, { recursive: true, force: true });
+    },
+  };
+}
+
+async function freePort(): Promise<number> {
+  const server = createServer();
+  await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const address = server.address();
+  await new Promise((resolve) => server.close(resolve));
+  if (address === null || typeof address === "string") throw new Error("no free port");
+  return address.port;
+}
+
+const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/** One running `zanto`, attached over the remote-debugging port to its page. */
+export interface RunningApp {
+  readonly process: ChildProcess;
+  readonly page: CDP.Client;
+  /** Resolves with the exit code once the process has ended. */
+  readonly exited: Promise<number | null>;
+  /** Runs `expression` in the page and answers its (awaited) value. */
+  evaluate<T>(expression: string): Promise<T>;
+  /** Ends the process if it still runs. */
+  kill(): Promise<void>;
+}
+
+export function startProcess(home: AppHome, port: number): ChildProcess {
+  return spawn(join(BIN, "zanto"), [], {
+    env: { ...home.env, QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` },
+    // Qt and the web engine talk a lot on standard error; an unread pipe would fill and stall it.
+    stdio: "ignore",
+  });
+}
+
+function exitOf(child: ChildProcess): Promise<number | null> {
+  return new Promise((resolve) => {
+    if (child.exitCode !== null) resolve(child.exitCode);
+    else
+      child.once("exit", (code) => {
+        resolve(code);
+      });
+  });
+}
+
+async function attach(port: number, child: ChildProcess): Promise<CDP.Client> {
+  const deadline = Date.now() + START_LIMIT_MS;
+  while (Date.now() < deadline) {
+    if (child.exitCode !== null) throw new Error(`zanto ended with ${child.exitCode}`);
+    try {
+      const targets = await CDP.List({ host: "127.0.0.1", port });
+      const page = targets.find((target) => target.url.startsWith(PAGE_ORIGIN));
+      if (page) return await CDP({ host: "127.0.0.1", port, target: page.id });
+    } catch {
+      // not listening yet
+    }
+    await sleep(50);
+  }
+  throw new Error("zanto's page did not appear");
+}
+
+/** Starts `zanto` in `home` and attaches to its page once the page has shown the window. */
+export async function launch(home: AppHome): Promise<RunningApp> {
+  const port = await freePort();
+  const child = startProcess(home, port);
+  const exited = exitOf(child);
+  const page = await attach(port, child);
+  const evaluate = async <T>(expression: string): Promise<T> => {
+    const { result, exceptionDetails } = await page.Runtime.evaluate({
+      expression,
+      awaitPromise: true,
+      returnByValue: true,
+    });
+    if (exceptionDetails) {
+      throw new Error(exceptionDetails.exception?.description ?? exceptionDetails.text);
+    }
+    return result.value as T;
+  };
+  await waitFor(() => evaluate<boolean>("document.visibilityState === 'visible'"), START_LIMIT_MS);
+  return {
+    process: child,
+    page,
+    exited,
+    evaluate,
+    kill: async () => {
+      await page.close().catch(() => undefined);
+      if (child.exitCode === null) child.kill("SIGKILL");
+      await exited;
+    },
+  };
+}
+
+/** Polls `check` until it holds; fails after `limitMs`. */
+export async function waitFor(check: () => Promise<boolean> | boolean, limitMs = 10_000) {
+  const deadline = Date.now() + limitMs;
+  while (!(await check())) {
+    if (Date.now() > deadline) throw new Error(`condition not met within ${limitMs} ms`);
+    await sleep(25);
+  }
+}
+
+const run = promisify(execFile);
+
+/** A window as the X server sees it: "absent", or its map state and geometry. */
+export async function windowState(home: AppHome, title = "ZANTO"): Promise<string> {
+  const { stdout } = await run(join(BIN, "zanto-x11"), ["state", title], { env: home.env });
+  return stdout.trim();
+}
+
+/** The frame theme the window asks the window manager for. */
+export async function frameTheme(home: AppHome): Promise<string> {
+  const { stdout } = await run(join(BIN, "zanto-x11"), ["theme", "ZANTO"], { env: home.env });
+  return stdout.trim();
+}
+
+/** Presses a window's close button (the request the window manager sends). */
+export async function requestClose(home: AppHome, title = "ZANTO"): Promise<void> {
+  await run(join(BIN, "zanto-x11"), ["close", title], { env: home.env });
+}
+
+/** Presses keys (xdotool's names) in whichever window has the focus. */
+export async function pressKeys(home: AppHome, ...keys: string[]): Promise<void> {
+  await run("xdotool", ["key", ...keys], { env: home.env });
+}
+
+/** Moves and resizes the window as a user dragging it would. */
+export async function placeWindow(home: AppHome, x: number, y: number, w: number, h: number) {
+  await run(join(BIN, "zanto-x11"), ["place", "ZANTO", ...[x, y, w, h].map(String)], {
+    env: home.env,
+  });
+}
+
+/** Turns the mouse wheel over the window with the control key held, as a user would. */
+export async function controlWheel(home: AppHome, notches: number): Promise<void> {
+  const clicks = Array.from({ length: notches }, () => ["click", "4"]).flat();
+  await run("xdotool", ["mousemove", "300", "300", "keydown", "ctrl", ...clicks, "keyup", "ctrl"], {
+    env: home.env,
+  });
+}
+
+/**
+ * Connects a channel client of the test's own inside the page and exposes `__call(name, args)`,
+ * which answers the host's {ok} or {error} for one call, and `__events`, the window events heard
+ * so far. It replaces the page's own client on the channel's transport.
+ */
+export const TEST_CHANNEL = `new Promise((resolve) => {
+  new QWebChannel(qt.webChannelTransport, (channel) => {
+    const host = channel.objects.host;
+    const pending = new Map();
+    let nextId = 1000000;
+    window.__events = [];
+    host.answered.connect((id, json) => pending.get(id)?.(JSON.parse(json)));
+    host.windowEvent.connect((event) => window.__events.push(event));
+    window.__call = (name, args = {}) => new Promise((answer) => {
+      const id = nextId++;
+      pending.set(id, answer);
+      host.invoke(id, name, JSON.stringify(args));
+    });
+    resolve(true);
+  });
+})`;

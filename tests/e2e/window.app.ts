@@ -1,0 +1,142 @@
+import { afterEach, describe, expect, it } from "vitest";
+import {
+  TEST_CHANNEL,
+  controlWheel,
+  launch,
+  makeHome,
+  placeWindow,
+  requestClose,
+  startProcess,
+  waitFor,
+  windowState,
+  type AppHome,
+  type RunningApp,
+} from "./harness/zanto-app";
+
+let home: AppHome;
+const running: RunningApp[] = [];
+
+async function start(): Promise<RunningApp> {
+  const app = await launch(home);
+  running.push(app);
+  return app;
+}
+
+afterEach(async () => {
+  await Promise.all(running.splice(0).map((app) => app.kill()));
+  home.remove();
+});
+
+describe("the window", () => {
+  it("starts hidden at 1200 × 720 and is shown by its page", async () => {
+    home = makeHome();
+    const child = startProcess(home, 0);
+    const seen: string[] = [];
+    try {
+      await waitFor(async () => {
+        const state = await windowState(home);
+        if (seen.at(-1) !== state) seen.push(state);
+        return state.startsWith("viewable");
+      }, 20_000);
+    } finally {
+      child.kill("SIGKILL");
+    }
+    // Qt may replace the native window once while it sets up the web view, so "absent" can come
+    // between the two states.
+    const shown = seen.filter((state) => state !== "absent");
+    expect(shown.filter((state, index) => state !== shown[index - 1])).toEqual([
+      "unmapped 0 0 1200 720",
+      "viewable 0 0 1200 720",
+    ]);
+  });
+
+  it("passes the close button to a listening page and closes only when the page says so", async () => {
+    home = makeHome();
+    const app = await start();
+    await app.evaluate(TEST_CHANNEL);
+    await app.evaluate("__call('plugin:event|listen', { event: 'close-requested' })");
+
+    await requestClose(home);
+    await waitFor(() => app.evaluate<boolean>("__events.includes('close-requested')"));
+    expect(await windowState(home)).toMatch(/^viewable/);
+    expect(app.process.exitCode).toBeNull();
+
+    // The window goes away before its answer could arrive.
+    await app.evaluate("void __call('plugin:window|destroy')");
+    expect(await app.exited).toBe(0);
+  });
+
+  it("closes when the listening page's renderer has died", async () => {
+    home = makeHome();
+    const app = await start();
+    await app.evaluate(TEST_CHANNEL);
+    await app.evaluate("__call('plugin:event|listen', { event: 'close-requested' })");
+    void app.page.Page.crash().catch(() => undefined);
+    await waitFor(async () => {
+      await requestClose(home);
+      return app.process.exitCode !== null;
+    });
+    expect(await app.exited).toBe(0);
+  });
+
+  it("closes 5 s after the request when the listening page hangs", async () => {
+    home = makeHome();
+    const app = await start();
+    await app.evaluate(TEST_CHANNEL);
+    await app.evaluate("__call('plugin:event|listen', { event: 'close-requested' })");
+    await app.evaluate("setTimeout(() => { for (;;) {} }, 0); true");
+    const requested = Date.now();
+    await requestClose(home);
+    expect(await app.exited).toBe(0);
+    expect(Date.now() - requested).toBeGreaterThanOrEqual(4_900);
+  });
+
+  it("closes at once when no page listens", async () => {
+    home = makeHome();
+    const app = await start();
+    await requestClose(home);
+    expect(await app.exited).toBe(0);
+  });
+
+  it("comes back at its last size and position, with the page's local storage", async () => {
+    home = makeHome();
+    const first = await start();
+    await waitFor(async () => (await windowState(home)).startsWith("viewable"));
+    await placeWindow(home, 140, 90, 1000, 650);
+    await waitFor(async () => (await windowState(home)) === "viewable 140 90 1000 650", 20_000);
+    await first.evaluate("localStorage.setItem('games-sound', 'off')");
+    await requestClose(home);
+    await first.exited;
+
+    const second = await start();
+    await waitFor(async () => (await windowState(home)).startsWith("viewable"), 20_000);
+    expect(await windowState(home)).toBe("viewable 140 90 1000 650");
+    expect(await second.evaluate("localStorage.getItem('games-sound')")).toBe("off");
+  });
+
+  it("lets a second start end and keeps the first one running", async () => {
+    home = makeHome();
+    const first = await start();
+    const second = startProcess(home, 0);
+    const code = await new Promise((resolve) => {
+      second.once("exit", resolve);
+    });
+    expect(code).toBe(0);
+    expect(first.process.exitCode).toBeNull();
+    expect(await first.evaluate("document.visibilityState")).toBe("visible");
+  });
+
+  it("does not zoom with control and the mouse wheel, and still passes the wheel to the page", async () => {
+    home = makeHome();
+    const app = await start();
+    await app.evaluate(
+      "window.__wheels = 0; addEventListener('wheel', () => { window.__wheels++; })",
+    );
+    await controlWheel(home, 3);
+    await waitFor(() => app.evaluate<boolean>("window.__wheels > 0"));
+    // A zoomed page reports a larger device pixel ratio; the engine zooms right after the page
+    // has seen the wheel.
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    expect(await app.evaluate("window.devicePixelRatio")).toBe(1);
+  });
+});

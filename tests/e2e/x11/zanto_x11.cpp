@@ -1,0 +1,141 @@
+// zanto-x11: what the application tests do to the window that a user would do through the
+// window manager, which the tests' X server does not run: ask it to close, move and resize it,
+// and read whether it is shown and where.
+//
+//   zanto-x11 state TITLE            prints "absent", or "unmapped|viewable X Y WIDTH HEIGHT"
+//   zanto-x11 close TITLE            sends the close request of the window's frame button
+//   zanto-x11 place TITLE X Y W H    moves and resizes the window
+//   zanto-x11 theme TITLE            prints the frame theme the window asks for ("dark", "light")
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+template <class Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+ReplyPtr<Reply> owned(Reply* reply) {
+    return ReplyPtr<Reply>(reply, &std::free);
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
+    const auto reply = owned(xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+        nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+std::string text_property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+    const auto reply = owned(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+        nullptr));
+    if (!reply) {
+        return {};
+    }
+    return {static_cast<const char*>(xcb_get_property_value(reply.get())),
+            static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
+}
+
+// The application's top-level window with that title; Qt also makes a 1 × 1 leader window of the
+// same name, which never shows.
+std::optional<xcb_window_t> find_window(xcb_connection_t* connection, xcb_window_t root,
+                                        std::string_view title) {
+    // The UTF-8 title; the older WM_NAME cannot hold every character.
+    const xcb_atom_t net_wm_name = atom(connection, "_NET_WM_NAME");
+    const auto tree =
+        owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
+    if (!tree) {
+        return std::nullopt;
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int index = 0; index < xcb_query_tree_children_length(tree.get()); ++index) {
+        const xcb_window_t window = children[index];
+        const auto geometry = owned(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+        if (geometry && geometry->width > 1 &&
+            text_property(connection, window, net_wm_name) == title) {
+            return window;
+        }
+    }
+    return std::nullopt;
+}
+
+void print_state(xcb_connection_t* connection, xcb_window_t window) {
+    const auto attributes = owned(xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, window), nullptr));
+    const auto geometry =
+        owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    if (!attributes || !geometry) {
+        std::cout << "absent\n";
+        return;
+    }
+    std::cout << (attributes->map_state == XCB_MAP_STATE_VIEWABLE ? "viewable" : "unmapped") << ' '
+              << geometry->x << ' ' << geometry->y << ' ' << geometry->width << ' '
+              << geometry->height << '\n';
+}
+
+void request_close(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(connection, "WM_PROTOCOLS");
+    message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+}
+
+void place(xcb_connection_t* connection, xcb_window_t window, char** numbers) {
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(std::stoi(numbers[0])),
+                                    static_cast<std::uint32_t>(std::stoi(numbers[1])),
+                                    static_cast<std::uint32_t>(std::stoi(numbers[2])),
+                                    static_cast<std::uint32_t>(std::stoi(numbers[3]))};
+    xcb_configure_window(connection, window,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view command = argc >= 3 ? argv[1] : "";
+    if (!(command == "state" || command == "close" || command == "theme" ||
+          (command == "place" && argc == 7))) {
+        std::cerr << "usage: zanto-x11 state|close|theme TITLE | place TITLE X Y WIDTH HEIGHT\n";
+        return 2;
+    }
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection) != 0) {
+        std::cerr << "zanto-x11: no X display\n";
+        return 1;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const auto window = find_window(connection, root, argv[2]);
+    if (!window) {
+        std::cout << "absent\n";
+    } else if (command == "state") {
+        print_state(connection, *window);
+    } else if (command == "theme") {
+        std::cout << text_property(connection, *window, atom(connection, "_GTK_THEME_VARIANT"))
+                  << '\n';
+    } else if (command == "close") {
+        request_close(connection, *window);
+    } else {
+        place(connection, *window, argv + 3);
+    }
+    xcb_flush(connection);
+    xcb_disconnect(connection);
+    return 0;
+}

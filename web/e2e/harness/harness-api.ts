@@ -1,0 +1,22 @@
+import type { AppDialogService } from "../../shell/dialogs";
+import type { SettingsFixture } from "../../shell/settings/settings-fixture";
+import type { AppState, StateWrite } from "../../shell/state";
+import type { ChatControlsFixture } from "../../shell/toolbar/chat-controls-fixture";
+
+/** What the frame harness puts on `window` for the browser tests to drive. */
+export interface FrameHarness {
+  readonly state: AppState;
+  readonly settings: SettingsFixture;
+  readonly controls: ChatControlsFixture;
+  readonly dialogs: AppDialogService;
+  /** Every `save_state_batch` the page wrote, in order. */
+  readonly batches: StateWrite[][];
+  /** Every full-screen request to the window, in order. */
+  readonly fullscreenRequests: boolean[];
+}
+
+declare global {
+  interface Window {
+    zantoHarness: FrameHarness;
+  }
+}
