@@ -32,7 +32,7 @@ let browser: Browser;
 let server: PageServer;
 
 beforeAll(async () => {
-  [browser, server] = await Promise.all([launchBrowser(), servePage(inject("harnessFolder"))]);
+  [browser, server] = await Promise.all([launchBrowser(), servePage(inject("aiScreensFolder"))]);
 });
 
 afterAll(async () => {
@@ -74,7 +74,7 @@ async function openScreens(view: string, width = 1280, height = 900) {
   page.on("pageerror", (error) => errors.push(error.message));
   const kobold = await answerKobold(page);
   await page.clock.install({ time: CLOCK_START });
-  await page.goto(`${server.url}ai-screens.html?view=${view}`);
+  await page.goto(`${server.url}?view=${view}`);
   // Start-up has detected the hardware and run its first poll.
   await page.waitForFunction(() => window.aiScreens.nativeSide.systemInfoCalls > 0);
   await page.evaluate(() => window.aiScreens.pollSettled());

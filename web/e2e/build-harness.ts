@@ -5,32 +5,41 @@ import { fileURLToPath } from "node:url";
 import { build } from "vite";
 import type { TestProject } from "vitest/node";
 
-// Builds the harness pages once for the browser tests, with the page's own build settings,
-// into a folder of its own that is removed afterwards: the start-up page (index.html), the
-// frame page (frame.html) and the AI screens page (ai-screens.html).
+// Builds the harness pages once for the browser tests, with the page's own build settings, each
+// harness into a folder of its own that is removed afterwards.
 
 declare module "vitest" {
   interface ProvidedContext {
     harnessFolder: string;
+    aiScreensFolder: string;
   }
 }
 
-const harnessPage = (name: string) => fileURLToPath(new URL(`./harness/${name}`, import.meta.url));
+/** Each harness: its source folder under e2e/, the name its built folder goes by, its pages. */
+const HARNESSES = [
+  ["harness", "harnessFolder", ["index.html", "frame.html"]],
+  ["ai-screens", "aiScreensFolder", ["index.html"]],
+] as const;
 
 export default async function setup(project: TestProject): Promise<() => Promise<void>> {
-  const folder = await mkdtemp(join(tmpdir(), "zanto-harness-"));
-  await build({
-    configFile: fileURLToPath(new URL("../vite.config.ts", import.meta.url)),
-    root: fileURLToPath(new URL("./harness", import.meta.url)),
-    logLevel: "warn",
-    build: {
-      outDir: folder,
-      emptyOutDir: true,
-      rolldownOptions: {
-        input: ["index.html", "frame.html", "ai-screens.html"].map((page) => harnessPage(page)),
+  const folders: string[] = [];
+  for (const [source, name, pages] of HARNESSES) {
+    const root = fileURLToPath(new URL(`./${source}`, import.meta.url));
+    const folder = await mkdtemp(join(tmpdir(), `zanto-${source}-`));
+    folders.push(folder);
+    await build({
+      configFile: fileURLToPath(new URL("../vite.config.ts", import.meta.url)),
+      root,
+      logLevel: "warn",
+      build: {
+        outDir: folder,
+        emptyOutDir: true,
+        rolldownOptions: { input: pages.map((page) => join(root, page)) },
       },
-    },
-  });
-  project.provide("harnessFolder", folder);
-  return () => rm(folder, { recursive: true, force: true });
+    });
+    project.provide(name, folder);
+  }
+  return async () => {
+    await Promise.all(folders.map((folder) => rm(folder, { recursive: true, force: true })));
+  };
 }

@@ -5,6 +5,8 @@ export const COMMAND_NAMES = [
   "save_state_batch",
   "read_gguf_metadata",
   "validate_chat_adapter_file",
+  "open_trusted_url",
+  "open_windows_voice_typing",
   "validate_kobold_path",
   "inspect_kobold_executable",
   "validate_model_directory",
@@ -12,8 +14,6 @@ export const COMMAND_NAMES = [
   "stop_kobold",
   "detect_hardware",
   "get_system_info",
-  "open_trusted_url",
-  "open_windows_voice_typing",
 ] as const;
 
 export type CommandName = (typeof COMMAND_NAMES)[number];

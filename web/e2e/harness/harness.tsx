@@ -29,7 +29,7 @@ declare global {
 useTransport({
   call: async (name, args) =>
     settleAnswer(JSON.parse(await window.zantoHostCall(name, JSON.stringify(args)))),
-  // This page has no window whose events it could hear.
+  // This page stands in for the window itself, so no window events arrive.
   listen: () => undefined,
 });
 

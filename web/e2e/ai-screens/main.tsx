@@ -19,9 +19,9 @@ import { createAppState } from "../../shell/state";
 import { createPageLanguage, createShellPage, PageRoot } from "../../shell/startup";
 import { appearanceVariables } from "../../shell/appearance";
 import "../../shell/frame";
-import "./ai-screens.css";
+import "./harness.css";
 import { DEFAULT_ACCENT_COLOR, DEFAULT_CHAT_FONT } from "../../shell/state";
-import { nativeSide, transport } from "./ai-screens-native";
+import { nativeSide, transport } from "./native-side";
 
 // The AI screens in the browser over the page's real start-up, state and persistence, with an
 // in-page native side and a KoboldCpp that the browser test answers for.
