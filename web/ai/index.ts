@@ -204,3 +204,4 @@ export { SystemMonitor, SYSTEM_MONITOR_TITLE, type SystemMonitorSources } from "
 export { ChatTemplateStatusBlock, type TemplateStatusSources } from "./ChatTemplateStatusBlock";
 export { AiConfigDialog, type AiConfigSources } from "./AiConfigDialog";
 export { aiStartupHooks } from "./ai-startup";
+export { ServerButton } from "./ServerButton";
