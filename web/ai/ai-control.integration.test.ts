@@ -4,6 +4,8 @@ import { signal } from "@preact/signals";
 import { afterEach, describe, expect, it } from "vitest";
 import { now, sleep } from "../shell/clock";
 import { createAiModel, type AiModel } from "./ai-model";
+import { normalizeChatTemplateProfiles } from "./chat-templates";
+import { DEFAULT_HARDWARE_PROFILE } from "./hardware-profile";
 import { streamChatCompletion } from "./streamed-completion";
 import { defaultAiParams } from "./sampling-params";
 import { proofreadingSampling } from "./utility-sampling";
@@ -27,6 +29,11 @@ afterEach(async () => {
 function createModel(baseUrl: string): AiModel {
   const none = () => Promise.resolve(null);
   return createAiModel({
+    settings: {
+      aiParams: signal(defaultAiParams()),
+      chatTemplateProfiles: signal(normalizeChatTemplateProfiles(undefined)),
+      hardwareProfile: signal({ ...DEFAULT_HARDWARE_PROFILE }),
+    },
     baseUrl,
     language: signal("de"),
     stateLoaded: signal(true),

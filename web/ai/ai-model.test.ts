@@ -3,6 +3,9 @@ import { afterEach, describe, expect, it } from "vitest";
 import { useTransport } from "../shell/bridge";
 import { createFakeTransport } from "../shell/fake-transport";
 import { createAiModel, type AiModel } from "./ai-model";
+import { normalizeChatTemplateProfiles } from "./chat-templates";
+import { DEFAULT_HARDWARE_PROFILE } from "./hardware-profile";
+import { defaultAiParams } from "./sampling-params";
 
 let model: AiModel;
 afterEach(() => {
@@ -11,6 +14,11 @@ afterEach(() => {
 
 function create(isImageGenerating = signal(false)) {
   model = createAiModel({
+    settings: {
+      aiParams: signal(defaultAiParams()),
+      chatTemplateProfiles: signal(normalizeChatTemplateProfiles(undefined)),
+      hardwareProfile: signal({ ...DEFAULT_HARDWARE_PROFILE }),
+    },
     language: signal("en"),
     stateLoaded: signal(true),
     chats: { openChat: signal(null), findChat: () => null, updateChat: () => false },

@@ -1,29 +1,35 @@
 // The page's AI control, wired together: the server's cells, the one generation session, the
 // one AI task slot, the waiting-game hooks, the loaded model, chat templates, sampling values
-// and the hardware profile. Created once by the page's state model and passed to the views.
-import { computed, signal, type ReadonlySignal } from "@preact/signals";
+// and the hardware profile. Created once by the page over the state model's stored cells and
+// passed to the views.
+import { computed, signal, type ReadonlySignal, type Signal } from "@preact/signals";
 import { invoke } from "../shell/bridge";
 import { aiActivityKind, type KoboldStatus } from "./ai-activity";
 import { createAiTaskSlot } from "./ai-task-slot";
-import type { ChatTemplateOptions } from "./chat-templates";
 import { createChatTemplateState, type TemplateDialogs } from "./chat-template-state";
 import {
   createGenerationSession,
   type LiveScrollHost,
   type SpeechStreamHooks,
 } from "./generation-session";
-import {
-  buildLaunchOptions,
-  DEFAULT_HARDWARE_PROFILE,
-  type HardwareProfile,
-} from "./hardware-profile";
+import type { ChatTemplateOptions, ChatTemplateProfiles } from "./chat-templates";
+import { buildLaunchOptions, type HardwareProfile } from "./hardware-profile";
 import { createKoboldClient, KOBOLD_BASE_URL } from "./kobold-client";
 import { createLoadedModel } from "./loaded-model";
 import { createSamplingModel, type SamplingChats } from "./sampling-model";
+import type { AiParams } from "./sampling-params";
 import { INITIAL_SYSTEM_INFO, type SystemInfo } from "./system-figures";
 import { createWaitingGames, type ImageJobHooks, type TheaterHooks } from "./waiting-games";
 
+/** The stored AI settings: the page's state owns and saves them, the AI control works on them. */
+export interface AiSettingCells {
+  aiParams: Signal<AiParams>;
+  chatTemplateProfiles: Signal<ChatTemplateProfiles>;
+  hardwareProfile: Signal<HardwareProfile>;
+}
+
 export interface AiModelDeps {
+  settings: AiSettingCells;
   language: ReadonlySignal<string>;
   stateLoaded: ReadonlySignal<boolean>;
   chats: SamplingChats;
@@ -44,7 +50,7 @@ export function createAiModel(deps: AiModelDeps) {
   const koboldStatus = signal<KoboldStatus>("stopped");
   const trueContextLength = signal(0);
   const systemInfo = signal<SystemInfo>(INITIAL_SYSTEM_INFO);
-  const hardwareProfile = signal<HardwareProfile>({ ...DEFAULT_HARDWARE_PROFILE });
+  const { hardwareProfile } = deps.settings;
   const aiConfigOpen = signal(false);
   const systemMonitorOpen = signal(false);
 
@@ -72,6 +78,7 @@ export function createAiModel(deps: AiModelDeps) {
     },
   });
   const templates = createChatTemplateState({
+    chatTemplateProfiles: deps.settings.chatTemplateProfiles,
     koboldStatus,
     loadedModelRef: loadedModel.loadedModelRef,
     detectedModelFamily: loadedModel.detectedModelFamily,
@@ -81,6 +88,7 @@ export function createAiModel(deps: AiModelDeps) {
       invoke<string>("validate_chat_adapter_file", { adapterPath }),
   });
   const sampling = createSamplingModel({
+    aiParams: deps.settings.aiParams,
     chats: deps.chats,
     stateLoaded: deps.stateLoaded,
     koboldStatus,

@@ -15,6 +15,7 @@ function setUp(
     showMessage: vi.fn<TemplateDialogs["showMessage"]>(() => Promise.resolve()),
   };
   const state = createChatTemplateState({
+    chatTemplateProfiles: signal(normalizeChatTemplateProfiles(undefined)),
     koboldStatus,
     loadedModelRef,
     detectedModelFamily: signal(detectModelFamily("x")),

@@ -1,14 +1,14 @@
 // The stored chat-template choices, the template the running server was started with, and
 // whether a restart is needed for the choice in effect to apply.
-import { batch, computed, signal, type ReadonlySignal } from "@preact/signals";
+import { batch, computed, signal, type ReadonlySignal, type Signal } from "@preact/signals";
 import type { KoboldStatus } from "./ai-activity";
 import { chatTemplateStrings } from "./chat-template-strings";
 import {
   chatNeedsEotStop,
-  normalizeChatTemplateProfiles,
   resolveChatTemplate,
   runningTemplateDiffers,
   type ChatTemplateOptions,
+  type ChatTemplateProfiles,
 } from "./chat-templates";
 import { lastPathComponent } from "./loaded-model";
 import type { ModelFamily } from "./model-family";
@@ -27,6 +27,8 @@ export interface TemplateDialogs {
 }
 
 export interface ChatTemplateStateDeps {
+  /** The stored chat-template choices. */
+  chatTemplateProfiles: Signal<ChatTemplateProfiles>;
   koboldStatus: ReadonlySignal<KoboldStatus>;
   loadedModelRef: ReadonlySignal<string>;
   detectedModelFamily: ReadonlySignal<ModelFamily>;
@@ -41,7 +43,7 @@ export const ADAPTER_FILE_FILTER = "Chat-Completions-Adapter (*.json)";
 export type ChatTemplateState = ReturnType<typeof createChatTemplateState>;
 
 export function createChatTemplateState(deps: ChatTemplateStateDeps) {
-  const chatTemplateProfiles = signal(normalizeChatTemplateProfiles(undefined));
+  const { chatTemplateProfiles } = deps;
   const runningChatTemplate = signal<ChatTemplateOptions | null>(null);
   const runningModelPath = signal("");
   const runningTemplateFlags = signal<readonly string[]>([]);

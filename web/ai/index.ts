@@ -1,6 +1,6 @@
 // What other features use of the AI control.
 
-export { createAiModel, type AiModel, type AiModelDeps } from "./ai-model";
+export { createAiModel, type AiModel, type AiModelDeps, type AiSettingCells } from "./ai-model";
 
 // KoboldCpp over HTTP
 export {

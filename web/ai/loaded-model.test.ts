@@ -2,6 +2,7 @@ import { signal } from "@preact/signals";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { KoboldStatus } from "./ai-activity";
 import { createChatTemplateState } from "./chat-template-state";
+import { normalizeChatTemplateProfiles } from "./chat-templates";
 import { createLoadedModel } from "./loaded-model";
 
 const QWEN = { architecture: "qwen2", name: "Qwen2.5 7B Instruct", basename: "Qwen2.5" };
@@ -16,6 +17,7 @@ function setUp(readGgufMetadata: (path: string) => Promise<unknown>) {
     },
   });
   const templates = createChatTemplateState({
+    chatTemplateProfiles: signal(normalizeChatTemplateProfiles(undefined)),
     koboldStatus,
     loadedModelRef: model.loadedModelRef,
     detectedModelFamily: model.detectedModelFamily,

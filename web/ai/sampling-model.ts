@@ -1,7 +1,15 @@
 // The sampling values of the open chat: one cell that mirrors the open chat, the profile mode
 // being edited, and the automatic rule that gives a chat in the automatic mode the start preset
 // of the loaded model's family.
-import { batch, computed, effect, signal, untracked, type ReadonlySignal } from "@preact/signals";
+import {
+  batch,
+  computed,
+  effect,
+  signal,
+  untracked,
+  type ReadonlySignal,
+  type Signal,
+} from "@preact/signals";
 import type { KoboldStatus } from "./ai-activity";
 import type { ModelFamily } from "./model-family";
 import {
@@ -12,7 +20,7 @@ import {
   profileModelKey,
   type AiProfileMode,
 } from "./preset-rules";
-import { defaultAiParams, normalizeAiParams, type AiParams } from "./sampling-params";
+import { normalizeAiParams, type AiParams } from "./sampling-params";
 
 /** What the sampling rules read and write of a stored chat. */
 export interface ChatAiSettings {
@@ -31,6 +39,8 @@ export interface SamplingChats {
 }
 
 export interface SamplingModelDeps {
+  /** The stored global sampling values; this model keeps them mirroring the open chat. */
+  aiParams: Signal<AiParams>;
   chats: SamplingChats;
   stateLoaded: ReadonlySignal<boolean>;
   koboldStatus: ReadonlySignal<KoboldStatus>;
@@ -43,7 +53,7 @@ export type SamplingModel = ReturnType<typeof createSamplingModel>;
 
 export function createSamplingModel(deps: SamplingModelDeps) {
   const { chats } = deps;
-  const aiParams = signal(defaultAiParams());
+  const { aiParams } = deps;
   const paramsChatId = signal("");
   const aiProfileModeDraft = signal<AiProfileMode>("automatic");
   const activePresetId = computed(() => matchingPresetId(aiParams.value));

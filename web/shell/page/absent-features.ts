@@ -1,0 +1,17 @@
+import { signal } from "@preact/signals";
+import type { ImageJobHooks, TheaterHooks } from "../../ai";
+
+// What the AI control asks of features this version does not have. They are what an absent
+// feature truthfully is: nothing running, so nothing to cancel or stop.
+
+export function noImageJob(): ImageJobHooks {
+  return {
+    isImageGenerating: signal(false),
+    imageCancelling: signal(false),
+    cancelImageJob: () => undefined,
+  };
+}
+
+export function noTheaterRun(): TheaterHooks {
+  return { theaterTurnRunning: signal(false), stopTheater: () => undefined };
+}
