@@ -1,6 +1,6 @@
 // What other features use of the AI control.
 
-export { createAiModel, type AiModel, type AiModelDeps, type AiSettings } from "./ai-model";
+export { createAiModel, type AiModel, type AiModelDeps, type AiSettingCells } from "./ai-model";
 
 // KoboldCpp over HTTP
 export {
@@ -205,3 +205,5 @@ export { ChatTemplateStatusBlock, type TemplateStatusSources } from "./ChatTempl
 export { AiConfigDialog, type AiConfigSources } from "./AiConfigDialog";
 export { aiStartupHooks } from "./ai-startup";
 export { ServerButton } from "./ServerButton";
+export { createAiScreens, type AiScreens, type AiScreensDeps } from "./ai-screens";
+export { AiScreensLayer } from "./AiScreensLayer";
