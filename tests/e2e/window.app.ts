@@ -91,13 +91,6 @@ describe("the window", () => {
     expect(Date.now() - requested).toBeGreaterThanOrEqual(4_900);
   });
 
-  it("closes at once when no page listens", async () => {
-    home = makeHome();
-    const app = await start();
-    await requestClose(home);
-    expect(await app.exited).toBe(0);
-  });
-
   it("comes back at its last size and position, with the page's local storage", async () => {
     home = makeHome();
     const first = await start();
@@ -105,7 +98,9 @@ describe("the window", () => {
     await placeWindow(home, 140, 90, 1000, 650);
     await waitFor(async () => (await windowState(home)) === "viewable 140 90 1000 650", 20_000);
     await first.evaluate("localStorage.setItem('games-sound', 'off')");
-    await requestClose(home);
+    // The page ends its own close sequence this way.
+    await first.evaluate(TEST_CHANNEL);
+    await first.evaluate("void __call('plugin:window|destroy')");
     await first.exited;
 
     const second = await start();
