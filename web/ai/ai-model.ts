@@ -1,6 +1,7 @@
 // The page's AI control, wired together: the server's cells, the one generation session, the
 // one AI task slot, the waiting-game hooks, the loaded model, chat templates, sampling values
-// and the hardware profile. Created once by the page's state model and passed to the views.
+// and the hardware profile. Created once by the page over the state model's stored cells and
+// passed to the views.
 import { computed, signal, type ReadonlySignal, type Signal } from "@preact/signals";
 import { invoke } from "../shell/bridge";
 import { aiActivityKind, type KoboldStatus } from "./ai-activity";
@@ -20,17 +21,18 @@ import type { AiParams } from "./sampling-params";
 import { INITIAL_SYSTEM_INFO, type SystemInfo } from "./system-figures";
 import { createWaitingGames, type ImageJobHooks, type TheaterHooks } from "./waiting-games";
 
-/** The stored AI settings: cells of the page's state, so that its save writes what is edited here. */
-export interface AiSettings {
+/** The stored AI settings: the page's state owns and saves them, the AI control works on them. */
+export interface AiSettingCells {
   aiParams: Signal<AiParams>;
   chatTemplateProfiles: Signal<ChatTemplateProfiles>;
   hardwareProfile: Signal<HardwareProfile>;
 }
 
 export interface AiModelDeps {
+  settings: AiSettingCells;
   language: ReadonlySignal<string>;
   stateLoaded: ReadonlySignal<boolean>;
-  settings: AiSettings;
+  /** The state's workspace flag: while the configuration is open, a chat change loads nothing. */
   aiConfigOpen: ReadonlySignal<boolean>;
   chats: SamplingChats;
   imageJob: ImageJobHooks;
@@ -76,20 +78,20 @@ export function createAiModel(deps: AiModelDeps) {
     },
   });
   const templates = createChatTemplateState({
+    chatTemplateProfiles: deps.settings.chatTemplateProfiles,
     koboldStatus,
     loadedModelRef: loadedModel.loadedModelRef,
     detectedModelFamily: loadedModel.detectedModelFamily,
-    chatTemplateProfiles: deps.settings.chatTemplateProfiles,
     language: deps.language,
     dialogs: deps.dialogs,
     validateChatAdapterFile: (adapterPath) =>
       invoke<string>("validate_chat_adapter_file", { adapterPath }),
   });
   const sampling = createSamplingModel({
+    aiParams: deps.settings.aiParams,
     chats: deps.chats,
     stateLoaded: deps.stateLoaded,
     koboldStatus,
-    aiParams: deps.settings.aiParams,
     aiConfigOpen: deps.aiConfigOpen,
     detectedModelFamily: loadedModel.detectedModelFamily,
     loadedModelName: loadedModel.loadedModelName,

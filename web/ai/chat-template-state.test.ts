@@ -15,9 +15,9 @@ function setUp(
     showMessage: vi.fn<TemplateDialogs["showMessage"]>(() => Promise.resolve()),
   };
   const state = createChatTemplateState({
+    chatTemplateProfiles: signal(normalizeChatTemplateProfiles(undefined)),
     koboldStatus,
     loadedModelRef,
-    chatTemplateProfiles: signal(normalizeChatTemplateProfiles(undefined)),
     detectedModelFamily: signal(detectModelFamily("x")),
     language: signal("en"),
     dialogs,

@@ -27,10 +27,10 @@ export interface TemplateDialogs {
 }
 
 export interface ChatTemplateStateDeps {
+  /** The stored chat-template choices. */
+  chatTemplateProfiles: Signal<ChatTemplateProfiles>;
   koboldStatus: ReadonlySignal<KoboldStatus>;
   loadedModelRef: ReadonlySignal<string>;
-  /** The stored choices; the page's state saves them. */
-  chatTemplateProfiles: Signal<ChatTemplateProfiles>;
   detectedModelFamily: ReadonlySignal<ModelFamily>;
   language: ReadonlySignal<string>;
   dialogs: TemplateDialogs;

@@ -1,6 +1,6 @@
 // What other features use of the AI control.
 
-export { createAiModel, type AiModel, type AiModelDeps, type AiSettings } from "./ai-model";
+export { createAiModel, type AiModel, type AiModelDeps, type AiSettingCells } from "./ai-model";
 
 // KoboldCpp over HTTP
 export {
@@ -204,3 +204,6 @@ export { SystemMonitor, SYSTEM_MONITOR_TITLE, type SystemMonitorSources } from "
 export { ChatTemplateStatusBlock, type TemplateStatusSources } from "./ChatTemplateStatusBlock";
 export { AiConfigDialog, type AiConfigSources } from "./AiConfigDialog";
 export { aiStartupHooks } from "./ai-startup";
+export { ServerButton } from "./ServerButton";
+export { createAiScreens, type AiScreens, type AiScreensDeps } from "./ai-screens";
+export { AiScreensLayer } from "./AiScreensLayer";

@@ -2,8 +2,8 @@ import { signal } from "@preact/signals";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { KoboldStatus } from "./ai-activity";
 import { createChatTemplateState } from "./chat-template-state";
-import { createLoadedModel } from "./loaded-model";
 import { normalizeChatTemplateProfiles } from "./chat-templates";
+import { createLoadedModel } from "./loaded-model";
 
 const QWEN = { architecture: "qwen2", name: "Qwen2.5 7B Instruct", basename: "Qwen2.5" };
 
@@ -17,9 +17,9 @@ function setUp(readGgufMetadata: (path: string) => Promise<unknown>) {
     },
   });
   const templates = createChatTemplateState({
+    chatTemplateProfiles: signal(normalizeChatTemplateProfiles(undefined)),
     koboldStatus,
     loadedModelRef: model.loadedModelRef,
-    chatTemplateProfiles: signal(normalizeChatTemplateProfiles(undefined)),
     detectedModelFamily: model.detectedModelFamily,
     language: signal("de"),
     dialogs: { chooseFile: () => Promise.resolve(null), showMessage: () => Promise.resolve() },

@@ -27,6 +27,7 @@ function setUp(chats: ChatAiSettings[], options: { status?: KoboldStatus; model?
   const detectedModelFamily = computed<ModelFamily>(() => detectModelFamily(loadedModelName.value));
   const aiConfigOpen = signal(false);
   const model = createSamplingModel({
+    aiParams: signal(defaultAiParams()),
     chats: {
       openChat,
       findChat: (id) => stored.peek().find((record) => record.id === id) ?? null,
@@ -40,7 +41,6 @@ function setUp(chats: ChatAiSettings[], options: { status?: KoboldStatus; model?
     },
     stateLoaded: signal(true),
     koboldStatus,
-    aiParams: signal(defaultAiParams()),
     aiConfigOpen,
     detectedModelFamily,
     loadedModelName,

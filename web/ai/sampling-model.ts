@@ -39,11 +39,11 @@ export interface SamplingChats {
 }
 
 export interface SamplingModelDeps {
+  /** The stored global sampling values; this model keeps them mirroring the open chat. */
+  aiParams: Signal<AiParams>;
   chats: SamplingChats;
   stateLoaded: ReadonlySignal<boolean>;
   koboldStatus: ReadonlySignal<KoboldStatus>;
-  /** The global values, mirroring the open chat; the page's state saves them. */
-  aiParams: Signal<AiParams>;
   aiConfigOpen: ReadonlySignal<boolean>;
   detectedModelFamily: ReadonlySignal<ModelFamily>;
   loadedModelName: ReadonlySignal<string>;

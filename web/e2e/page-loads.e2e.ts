@@ -3,6 +3,16 @@ import type { Browser } from "playwright-core";
 import { launchBrowser } from "./browser";
 import { servePage, type PageServer } from "./page-server";
 
+// The built page as the window serves it, with the window's web channel played in the page:
+// its host object hands every call to a binding of this test, which answers as a fresh store
+// and a window would.
+
+declare global {
+  interface Window {
+    zantoHostCall: (name: string, argsJson: string) => Promise<string>;
+  }
+}
+
 let browser: Browser;
 let server: PageServer;
 
@@ -14,11 +24,48 @@ afterAll(async () => {
   await Promise.all([browser.close(), server.close()]);
 });
 
-it("renders the built page without script errors", async () => {
+function freshInstallation(calls: string[]) {
+  const answers: Record<string, unknown> = {
+    get_state: null,
+    data_protection_status: { protected: false, unlocked: false },
+    "plugin:event|listen": 1,
+  };
+  return (name: string): string => {
+    calls.push(name);
+    return JSON.stringify({ ok: answers[name] ?? null });
+  };
+}
+
+it("starts a fresh installation with the language picker and shows the window", async () => {
   const page = await browser.newPage();
   const errors: string[] = [];
+  const calls: string[] = [];
   page.on("pageerror", (error) => errors.push(error.message));
+  await page.exposeFunction("zantoHostCall", freshInstallation(calls));
+  await page.addInitScript(() => {
+    type Answered = (callId: number, answerJson: string) => void;
+    const answered: Answered[] = [];
+    const host = {
+      invoke(callId: number, name: string, argsJson: string) {
+        void window.zantoHostCall(name, argsJson).then((answer) => {
+          for (const listener of answered) listener(callId, answer);
+        });
+      },
+      answered: { connect: (listener: Answered) => answered.push(listener) },
+      windowEvent: { connect: () => undefined },
+    };
+    // The page creates the channel with `new`, which a plain function serves.
+    function QWebChannel(_transport: unknown, ready: (channel: unknown) => void) {
+      ready({ objects: { host } });
+    }
+    Object.assign(window, { qt: { webChannelTransport: {} }, QWebChannel });
+  });
   await page.goto(server.url);
-  await expect(page.locator("h1").textContent()).resolves.toBe("ZANTO");
+  await page.getByText("Select your Language").waitFor();
+  await expect(page.getByRole("button", { name: "Deutsch" }).isVisible()).resolves.toBe(true);
+  // The window is shown at the end of the load, which reads every stored value first.
+  await expect.poll(() => calls.includes("plugin:window|show"), { timeout: 30_000 }).toBe(true);
+  expect(calls).toContain("data_protection_status");
   expect(errors).toEqual([]);
+  await page.close();
 });

@@ -3,6 +3,7 @@ export const COMMAND_NAMES = [
   "get_state",
   "save_state",
   "save_state_batch",
+  "data_protection_status",
   "read_gguf_metadata",
   "validate_chat_adapter_file",
   "open_trusted_url",

@@ -7,7 +7,7 @@ import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import CDP from "chrome-remote-interface";
 
-const BIN =
+export const BIN =
   process.env.ZANTO_BIN_DIR ?? fileURLToPath(new URL("../../../build/ci/bin", import.meta.url));
 const PAGE_ORIGIN = "zanto://app";
 const START_LIMIT_MS = 20_000;
@@ -222,3 +222,12 @@ export const TEST_CHANNEL = `new Promise((resolve) => {
     resolve(true);
   });
 })`;
+
+/** Answers a file picker of the page: types the path into it once it shows, then Return. */
+export async function answerFilePicker(home: AppHome, title: string, path: string) {
+  const picker = `${title} \u2014 ZANTO`;
+  await waitFor(async () => (await windowState(home, picker)).startsWith("viewable"), 20_000);
+  await run("xdotool", ["type", "--delay", "20", "--", path], { env: home.env });
+  await pressKeys(home, "Return");
+  await waitFor(async () => (await windowState(home, picker)) === "absent", 10_000);
+}

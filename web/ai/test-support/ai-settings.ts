@@ -1,11 +1,11 @@
 // The stored AI settings as fresh cells, standing in for the page state's in tests.
 import { signal } from "@preact/signals";
-import type { AiSettings } from "../ai-model";
+import type { AiSettingCells } from "../ai-model";
 import { normalizeChatTemplateProfiles } from "../chat-templates";
 import { DEFAULT_HARDWARE_PROFILE, type HardwareProfile } from "../hardware-profile";
 import { defaultAiParams } from "../sampling-params";
 
-export function testAiSettings(): AiSettings {
+export function testAiSettings(): AiSettingCells {
   return {
     aiParams: signal(defaultAiParams()),
     chatTemplateProfiles: signal(normalizeChatTemplateProfiles(undefined)),

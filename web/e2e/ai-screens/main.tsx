@@ -1,4 +1,3 @@
-import "./harness.css";
 import { signal } from "@preact/signals";
 import { render } from "preact";
 import {
@@ -18,6 +17,10 @@ import { createAppDialogs } from "../../shell/dialogs";
 import { createPersistence } from "../../shell/persistence";
 import { createAppState } from "../../shell/state";
 import { createPageLanguage, createShellPage, PageRoot } from "../../shell/startup";
+import { appearanceVariables } from "../../shell/appearance";
+import "../../shell/frame";
+import "./harness.css";
+import { DEFAULT_ACCENT_COLOR, DEFAULT_CHAT_FONT } from "../../shell/state";
 import { nativeSide, transport } from "./native-side";
 
 // The AI screens in the browser over the page's real start-up, state and persistence, with an
@@ -158,9 +161,11 @@ nativeSide.stored.set("setting_player_input_mode", "strict");
 nativeSide.stored.set("setting_koboldcpp_path", "/opt/koboldcpp/koboldcpp-linux-x64");
 state.workspaces.systemMonitorOpen.value = view === "monitor";
 
+const darkTheme = appearanceVariables("dark", DEFAULT_ACCENT_COLOR, DEFAULT_CHAT_FONT);
+
 function AiScreens() {
   return (
-    <>
+    <div class="ai-screens-harness" style={darkTheme}>
       <p class="harness-status">{state.shell.statusLine.value}</p>
       {view === "hardware" && (
         <div class="modal-content settings-modal harness-settings">
@@ -202,7 +207,7 @@ function AiScreens() {
           koboldInspection: control.koboldInspection,
         }}
       />
-    </>
+    </div>
   );
 }
 

@@ -1,11 +1,10 @@
 import { signal } from "@preact/signals";
 import { render } from "preact";
-import { normalizeChat } from "../../chat";
-import { makeId } from "../../shell/ids";
 import { useTransport } from "../../shell/bridge";
 import { createAppDialogs } from "../../shell/dialogs";
 import { createPersistence } from "../../shell/persistence";
-import { chatRecordDeps, createAppState } from "../../shell/state";
+import { addStoredChat } from "../../shell/page";
+import { createAppState } from "../../shell/state";
 import {
   createPageLanguage,
   createShellPage,
@@ -73,19 +72,7 @@ const hooks: StartupHooks = {
   },
   chat: {
     createChat: (messages) => {
-      const { profiles, chats, ai, shell } = state;
-      const chat = normalizeChat(
-        {
-          id: makeId("chat"),
-          charId: profiles.activeCharacterId.value,
-          playerId: profiles.activePlayerId.value,
-          messages,
-        },
-        chatRecordDeps(shell.lang.value, ai.aiParams.value),
-      );
-      if (!chat) return;
-      chats.chats.value = [...chats.chats.value, chat];
-      chats.activeChatId.value = chat.id;
+      addStoredChat(state, messages);
     },
     openContextChat: nothing,
   },

@@ -8,6 +8,13 @@ const LIGHT_BACKGROUND = "#f8fafc";
 const DARK_BACKGROUND = "#0f172a";
 
 function afterNextPaint(): Promise<void> {
+  // A hidden page gets no animation frames, and the window starts hidden: its first paint is
+  // done once the current work is.
+  if (document.visibilityState === "hidden") {
+    return new Promise((resolve) => {
+      after(0, resolve);
+    });
+  }
   return new Promise((resolve) => {
     requestAnimationFrame(() => {
       after(0, resolve);

@@ -1,0 +1,21 @@
+import { execFileSync } from "node:child_process";
+import { join } from "node:path";
+import { BIN, type AppHome } from "./zanto-app";
+
+// The application's stored values, written before a start through `zanto-invoke`: the same
+// core and database the window uses.
+
+export function storeValues(home: AppHome, values: Record<string, string>): void {
+  const dataDir = join(String(home.env.XDG_DATA_HOME), "app.zanto.desktop");
+  const requests = Object.entries(values)
+    .map(([key, value]) => JSON.stringify({ cmd: "save_state", args: { key, value } }))
+    .join("\n");
+  const answers = execFileSync(join(BIN, "zanto-invoke"), ["--data-dir", dataDir], {
+    input: `${requests}\n`,
+    env: home.env,
+    encoding: "utf8",
+  });
+  for (const answer of answers.split("\n").filter((line) => line !== "")) {
+    if (!("ok" in (JSON.parse(answer) as object))) throw new Error(`not stored: ${answer}`);
+  }
+}

@@ -1,0 +1,107 @@
+import { computed } from "@preact/signals";
+import { createAiModel, createAiScreens } from "../../ai";
+import { createAppDialogs } from "../dialogs";
+import { openFileDialog } from "../host-dialog";
+import { createPersistence } from "../persistence";
+import { createAppState } from "../state";
+import { createPageLanguage, createShellPage, type AppWindow } from "../startup";
+import { noHelperServers, noImageJob, noTheaterRun } from "./absent-features";
+import { createDataProtectionGate } from "./data-protection-gate";
+import { createPageKeys } from "./page-keys";
+import { samplingChats } from "./sampling-chats";
+import { addStoredChat } from "./stored-chat";
+
+// The page put together: one state, its persistence, the dialogs, the AI control on the
+// state's own settings cells, the language choice and the start-up and close sequences. Calls
+// into features this version does not have are what those features truthfully do when absent.
+
+export type ZantoPage = ReturnType<typeof createPage>;
+
+const nothing = () => undefined;
+const idle = () => Promise.resolve();
+
+export function createPage(appWindow: AppWindow) {
+  const state = createAppState({ initialStatusLine: "" });
+  const dialogs = createAppDialogs(state.shell.lang);
+  const persistence = createPersistence({
+    state,
+    showMessage: dialogs.showMessage,
+    // Nothing of the view is restored in this version, so there is nothing to record.
+    buildUiResumeState: () => ({}),
+  });
+  const chats = samplingChats(state);
+  const imageJob = noImageJob();
+  const ai = createAiModel({
+    settings: state.ai,
+    language: state.shell.lang,
+    stateLoaded: state.shell.stateLoaded,
+    aiConfigOpen: state.workspaces.aiConfigOpen,
+    chats,
+    imageJob,
+    theater: noTheaterRun(),
+    dialogs: {
+      chooseFile: ({ title, filterName, extensions }) =>
+        openFileDialog({ title, filters: [{ name: filterName, extensions: [...extensions] }] }),
+      showMessage: dialogs.showMessage,
+    },
+    // No view of this version offers help.
+    openHelp: nothing,
+  });
+  const openChatTitle = computed(() => state.chats.openChat.value?.title ?? null);
+  const aiScreens = createAiScreens(ai, {
+    language: state.shell.lang,
+    statusLine: state.shell.statusLine,
+    koboldCppPath: state.ai.koboldCppPath,
+    modelDirectory: state.ai.modelDirectory,
+    systemMonitorOpen: state.workspaces.systemMonitorOpen,
+    aiConfigOpen: state.workspaces.aiConfigOpen,
+    chats,
+    openChatTitle,
+    isImageGenerating: imageJob.isImageGenerating,
+    dialogs,
+    openFileDialog,
+    helperServers: noHelperServers(),
+    saveSetting: persistence.saveSetting,
+    commitAndSave: persistence.commitAndSave,
+    openHelp: nothing,
+  });
+  const language = createPageLanguage(state, persistence, ai.koboldStatus);
+  const gate = createDataProtectionGate(() => shell.revealWindow());
+  const shell = createShellPage(state, persistence, {
+    appWindow,
+    dialogs,
+    language: language.choice,
+    viewport: { measureViewport: nothing, handleViewportResize: nothing },
+    protection: gate,
+    chat: {
+      createChat: (messages) => {
+        addStoredChat(state, messages);
+      },
+      // No chat view yet: a stored chat stays selected as it was, none is opened or created.
+      openContextChat: nothing,
+    },
+    resume: {
+      parseUiResumeState: () => null,
+      applyUiResumeState: nothing,
+      restoreResumeScroll: idle,
+    },
+    ai: aiScreens.startupHooks,
+    // Neither a theater run nor speech exists in this version: there is nothing to stop.
+    tools: { stopTheater: nothing, stopSpeech: nothing },
+    // There is no automatic lock in this version.
+    restartAutoLockTimer: nothing,
+    disposeFeatures: () => {
+      aiScreens.dispose();
+      ai.dispose();
+    },
+  });
+  const keys = createPageKeys({
+    state,
+    dialogs,
+    isFatalScreenOpen: gate.isBlockingScreenOpen,
+    quitApp: () => void shell.quitApp(),
+  });
+  aiScreens.registerEscapes(keys.escapeOrder);
+
+  return { shell, state, dialogs, ai, aiScreens, openChatTitle, language, gate, keys };
+}
