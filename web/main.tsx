@@ -1,3 +1,5 @@
+// The page style sheet comes before any view's own rules.
+import "./shell/frame";
 import { render } from "preact";
 import { useTransport } from "./shell/bridge";
 import { createChannelTransport } from "./shell/channel-transport";

@@ -73,7 +73,7 @@ beforeAll(async () => {
   app = await launch(home);
   await app.evaluate(`(() => {
     window.__statuses = [];
-    const line = document.querySelector(".server-controls .status-line");
+    const line = document.querySelector(".chat-control-drawer .status-bar .status-line");
     const note = () => {
       const text = line.textContent;
       if (window.__statuses.at(-1) !== text) window.__statuses.push(text);

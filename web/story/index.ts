@@ -137,3 +137,5 @@ export {
   type LoreCells,
 } from "./lore-editing";
 export { normalizeScene, UNTITLED_SCENE_TITLE, type SceneBookEntry } from "./scene-records";
+export { STORYLINE_STRINGS, type StorylineStrings } from "./storyline-strings";
+export { storylineGuidelineLabel } from "./storyline-guideline";

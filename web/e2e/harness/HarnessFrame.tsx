@@ -1,4 +1,5 @@
 import { useEffect, useRef } from "preact/hooks";
+import { APP_VERSION } from "../../shell/app-version";
 import { AppContainer } from "../../shell/appearance";
 import { AppDialogView, type AppDialogService } from "../../shell/dialogs";
 import { useChatAreaWidthClass } from "../../shell/frame";
@@ -56,7 +57,7 @@ export function HarnessFrame({ state, settings, controls, dialogs }: HarnessFram
           <span class="chat-header-wordmark">ZANTO</span>
           <span class="chat-header-divider" />
           <span class="chat-header-title">{chat?.title}</span>
-          <span class="app-version">v3.5.9</span>
+          <span class="app-version">v{APP_VERSION}</span>
           <button type="button" class="panel-toggle right" title={ui.hideRightPanel}>
             <span class="panel-toggle-label">{ui.rightPanelLabel}</span> ▶
           </button>

@@ -13,6 +13,7 @@ import {
   type StartupHooks,
 } from "../../shell/startup";
 import { settleAnswer } from "../../shell/transport";
+import "../../shell/frame";
 
 // The real page start-up, state and persistence in the browser, with the native side reached
 // through a binding the browser test provides, and stand-ins for the features not on this page.

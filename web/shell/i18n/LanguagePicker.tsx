@@ -9,13 +9,13 @@ interface LanguagePickerProps {
 /** The first-start choice of the interface language; its own lines read the same in every language. */
 export function LanguagePicker({ onChoose }: LanguagePickerProps) {
   return (
-    <div
-      class="language-picker-overlay"
-      role="dialog"
-      aria-modal="true"
-      aria-labelledby="language_picker_title"
-    >
-      <div class="language-picker">
+    <div class="modal-overlay top-modal">
+      <div
+        class="modal-content language-modal language-picker"
+        role="dialog"
+        aria-modal="true"
+        aria-labelledby="language_picker_title"
+      >
         <h2 id="language_picker_title">ZANTO</h2>
         <p>Select your Language</p>
         <div class="language-picker-options">

@@ -5,7 +5,7 @@ import "./fatal-screen.css";
 export function FatalScreen({ text }: { text: ReadonlySignal<string> }) {
   if (text.value === "") return null;
   return (
-    <div class="fatal-screen-overlay">
+    <div class="security-dialog-overlay fatal-screen-overlay">
       <section class="fatal-screen" role="alert">
         {text.value}
       </section>

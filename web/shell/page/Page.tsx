@@ -1,31 +1,40 @@
 import { useEffect } from "preact/hooks";
 import { AiScreensLayer } from "../../ai";
+import { AppContainer } from "../appearance";
 import { PageRoot } from "../startup";
 import type { ZantoPage } from "./create-page";
 import { FatalScreen } from "./FatalScreen";
-import { ServerControls } from "./ServerControls";
+import { PageFrame } from "./PageFrame";
 
 // Reading a reply aloud needs the speech feature, which this version does not have.
 const nothing = () => undefined;
 
-/** The whole page: the shell's start-up and overlays, the window keys and the blocking screen. */
+/** The whole page: the frame in its appearance, the shell's overlays and the window keys. */
 export function Page({ page }: { page: ZantoPage }) {
+  const { state } = page;
   useEffect(() => page.keys.listen(window), [page]);
   return (
-    <PageRoot
-      page={page.shell}
-      dialogs={page.dialogs}
-      onLanguageChosen={page.language.choice.switchLanguage}
+    <AppContainer
+      appearance={page.appearance}
+      cells={state.appearance}
+      lang={state.shell.lang}
+      spellcheckEnabled={state.layout.spellcheckEnabled}
     >
-      <ServerControls state={page.state} ai={page.ai} aiScreens={page.aiScreens} />
-      <AiScreensLayer
-        ai={page.ai}
-        screens={page.aiScreens}
-        language={page.state.shell.lang}
-        openChatTitle={page.openChatTitle}
-        onPlay={nothing}
-      />
-      <FatalScreen text={page.gate.fatalText} />
-    </PageRoot>
+      <PageRoot
+        page={page.shell}
+        dialogs={page.dialogs}
+        onLanguageChosen={page.language.choice.switchLanguage}
+      >
+        <PageFrame page={page} />
+        <AiScreensLayer
+          ai={page.ai}
+          screens={page.aiScreens}
+          language={state.shell.lang}
+          openChatTitle={page.openChatTitle}
+          onPlay={nothing}
+        />
+        <FatalScreen text={page.gate.fatalText} />
+      </PageRoot>
+    </AppContainer>
   );
 }

@@ -3,16 +3,13 @@ import type { AppState } from "../state";
 import "./server-controls.css";
 
 /**
- * The text AI's status line and its start/stop button. Until the chat's composer and control
- * drawer join the page, they stand here on their own.
+ * The text AI's start/stop button. Its place is the composer's message-from bar; until the
+ * composer joins the page, it stands below the composer's region on its own.
  */
 export function ServerControls(props: { state: AppState; ai: AiModel; aiScreens: AiScreens }) {
   const { state, ai, aiScreens } = props;
   return (
     <div class="server-controls">
-      <span class="status-line" role="status">
-        {state.shell.statusLine.value}
-      </span>
       <ServerButton
         language={state.shell.lang}
         koboldStatus={ai.koboldStatus}

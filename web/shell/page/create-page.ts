@@ -1,19 +1,24 @@
 import { computed } from "@preact/signals";
 import { createAiModel, createAiScreens } from "../../ai";
+import { createAppearance } from "../appearance";
 import { createAppDialogs } from "../dialogs";
 import { openFileDialog } from "../host-dialog";
 import { createPersistence } from "../persistence";
 import { createAppState } from "../state";
 import { createPageLanguage, createShellPage, type AppWindow } from "../startup";
+import { registerToolMenuEscapes } from "../toolbar";
 import { noHelperServers, noImageJob, noTheaterRun } from "./absent-features";
 import { createDataProtectionGate } from "./data-protection-gate";
+import { createPageChatControls } from "./page-chat-controls";
 import { createPageKeys } from "./page-keys";
+import { createPageSettings } from "./page-settings";
 import { samplingChats } from "./sampling-chats";
 import { addStoredChat } from "./stored-chat";
 
 // The page put together: one state, its persistence, the dialogs, the AI control on the
-// state's own settings cells, the language choice and the start-up and close sequences. Calls
-// into features this version does not have are what those features truthfully do when absent.
+// state's own settings cells, the language choice, the frame with its appearance, settings and
+// control drawer, and the start-up and close sequences. Calls into features this version does
+// not have are what those features truthfully do when absent.
 
 export type ZantoPage = ReturnType<typeof createPage>;
 
@@ -66,12 +71,25 @@ export function createPage(appWindow: AppWindow) {
     openHelp: nothing,
   });
   const language = createPageLanguage(state, persistence, ai.koboldStatus);
+  const appearance = createAppearance({
+    cells: state.appearance,
+    setWindowFullscreen: (on) => appWindow.setFullscreen(on),
+    isQuitting: () => state.shell.isClosing.peek(),
+    // Neither the profile preview nor the chat input is on this version's page.
+    hideProfilePreview: nothing,
+    scheduleInputResize: nothing,
+  });
   const gate = createDataProtectionGate(() => shell.revealWindow());
   const shell = createShellPage(state, persistence, {
     appWindow,
     dialogs,
     language: language.choice,
-    viewport: { measureViewport: nothing, handleViewportResize: nothing },
+    viewport: {
+      measureViewport: () => {
+        appearance.measureViewport();
+      },
+      handleViewportResize: appearance.handleViewportResize,
+    },
     protection: gate,
     chat: {
       createChat: (messages) => {
@@ -102,6 +120,41 @@ export function createPage(appWindow: AppWindow) {
     quitApp: () => void shell.quitApp(),
   });
   aiScreens.registerEscapes(keys.escapeOrder);
+  keys.windowKeys.setFullscreenToggle(() => void appearance.toggleFullscreen());
+  const settings = createPageSettings({
+    state,
+    appearance,
+    uiStrings: language.uiStrings,
+    ai,
+    aiScreens,
+    commitAndSave: persistence.commitAndSave,
+    applyLanguage: language.choice.applyLanguage,
+    absentWorkspace: nothing,
+  });
+  settings.dialog.registerEscape(keys.escapeOrder);
+  registerToolMenuEscapes(keys.escapeOrder, state.layout);
+  const chatControls = createPageChatControls({
+    state,
+    uiStrings: language.uiStrings,
+    ai,
+    aiScreens,
+    openSettings: settings.dialog.openSettings,
+    quitApp: () => void shell.quitApp(),
+    absentWorkspace: nothing,
+  });
 
-  return { shell, state, dialogs, ai, aiScreens, openChatTitle, language, gate, keys };
+  return {
+    shell,
+    state,
+    dialogs,
+    ai,
+    aiScreens,
+    openChatTitle,
+    language,
+    gate,
+    keys,
+    appearance,
+    settings,
+    chatControls,
+  };
 }

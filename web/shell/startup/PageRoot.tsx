@@ -9,21 +9,24 @@ interface PageRootProps {
   dialogs: AppDialogService;
   /** The picker's choice (the language feature's `switchLanguage`). */
   onLanguageChosen: (code: string) => void;
-  /** The features' views, in the page's order after the shell's overlays. */
+  /** The features' views; the shell's overlays follow them. */
   children?: ComponentChildren;
 }
 
-/** The page component: starts the page when mounted and tears it down when removed. */
+/**
+ * Starts the page when mounted and tears it down when removed; draws the shell's own overlays
+ * beside the features' views, inside whatever element holds the page.
+ */
 export function PageRoot({ page, dialogs, onLanguageChosen, children }: PageRootProps) {
   useEffect(() => {
     void page.startApp();
     return page.stopApp;
   }, [page]);
   return (
-    <main class="app-frame">
-      <AppDialogView dialogs={dialogs} />
-      {page.state.shell.languagePickerOpen.value && <LanguagePicker onChoose={onLanguageChosen} />}
+    <>
       {children}
-    </main>
+      {page.state.shell.languagePickerOpen.value && <LanguagePicker onChoose={onLanguageChosen} />}
+      <AppDialogView dialogs={dialogs} />
+    </>
   );
 }

@@ -1,0 +1,101 @@
+import { execFileSync } from "node:child_process";
+import { join } from "node:path";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { storeValues } from "./harness/stored-state";
+import {
+  launch,
+  makeHome,
+  pressKeys,
+  requestClose,
+  waitFor,
+  type AppHome,
+  type RunningApp,
+} from "./harness/zanto-app";
+
+// The real page in the window: its frame and settings over the real store, and the close
+// through its quit question, after which every value of the page is on disk.
+
+const QUIT_QUESTION = "ZANTO wirklich beenden?";
+
+let home: AppHome;
+let app: RunningApp;
+
+/** The stored rows, key to value, read straight from the database file. */
+function storedRows(): Record<string, string> {
+  const database = join(String(home.env.XDG_DATA_HOME), "app.zanto.desktop", "holma_rp.db");
+  const json = execFileSync("sqlite3", ["-json", database, "SELECT key, value FROM app_state"], {
+    encoding: "utf8",
+  });
+  const rows = (json.trim() === "" ? [] : JSON.parse(json)) as { key: string; value: string }[];
+  return Object.fromEntries(rows.map((row) => [row.key, row.value]));
+}
+
+const present = (selector: string) =>
+  app.evaluate<boolean>(`document.querySelector(${JSON.stringify(selector)}) !== null`);
+const clickByTitle = (title: string) =>
+  app.evaluate(`document.querySelector('[title=${JSON.stringify(title)}]').click()`);
+
+beforeAll(async () => {
+  home = makeHome();
+  // A language and an input method are chosen: the first-start choices are not shown, and
+  // the page saves.
+  storeValues(home, { setting_language: "de", setting_player_input_mode: "strict" });
+  app = await launch(home);
+}, 60_000);
+
+afterAll(async () => {
+  await app.kill();
+  home.remove();
+});
+
+describe("the page in the window", () => {
+  it("shows the frame: both panels, the chat area with its header, drawer and tool bar", async () => {
+    for (const selector of [
+      "main.app-container.dark-theme #profile-sidebar",
+      "main.app-container .chat-area .chat-header",
+      ".chat-area .chat-control-drawer .status-bar",
+      ".chat-area [role=toolbar]",
+      "main.app-container #scene-image-sidebar",
+    ]) {
+      expect(await present(selector), selector).toBe(true);
+    }
+  });
+
+  it("opens the settings from the tool bar, and Escape closes them and saves the change", async () => {
+    await clickByTitle("⚙️ Einstellungen");
+    await waitFor(() => present("[role=dialog][aria-labelledby=settings_title]"));
+    await app.evaluate(
+      `[...document.querySelectorAll(".settings-modal button")].find((b) => b.textContent === "☀️ Zum hellen Modus wechseln").click()`,
+    );
+    await waitFor(() => present("main.app-container.light-theme"));
+
+    await pressKeys(home, "Escape");
+    await waitFor(async () => !(await present("[aria-labelledby=settings_title]")));
+    await waitFor(() => storedRows().setting_light_mode === "true");
+  });
+
+  it("closes through its quit question and leaves every value of the page stored", async () => {
+    await requestClose(home);
+    await waitFor(
+      async () =>
+        (
+          await app.evaluate<string | null>(
+            "document.querySelector('#app_dialog_message')?.textContent ?? null",
+          )
+        )?.startsWith(QUIT_QUESTION) ?? false,
+    );
+    // The click closes the window, and the page with it: it runs after this call has answered.
+    await app.evaluate("setTimeout(() => document.querySelector('.app-dialog-primary').click())");
+    expect(await app.exited).toBe(0);
+
+    const rows = storedRows();
+    expect(Object.keys(rows)).toHaveLength(43);
+    expect(rows).toMatchObject({
+      setting_language: "de",
+      setting_player_input_mode: "strict",
+      setting_light_mode: "true",
+      setting_fullscreen: "false",
+    });
+    expect(JSON.parse(rows.holma_rp_chars ?? "[]")).not.toHaveLength(0);
+  });
+});

@@ -1,0 +1,87 @@
+import { useMemo, useRef } from "preact/hooks";
+import { HardwarePanel } from "../../ai";
+import { APP_VERSION } from "../app-version";
+import { useChatAreaWidthClass } from "../frame";
+import { SettingsDialog } from "../settings";
+import { createInterfaceSetters } from "../state";
+import { ChatControls } from "../toolbar";
+import type { ZantoPage } from "./create-page";
+import { ServerControls } from "./ServerControls";
+
+/**
+ * The three columns: the profile panel, the chat area with its header, message list, control
+ * drawer and composer, and the scenery panel; then the settings dialog. The profile panel's
+ * content, the message list, the composer and the scenery panel's content are the chat
+ * screens' own; their regions stay empty until those screens draw there.
+ */
+export function PageFrame({ page }: { page: ZantoPage }) {
+  const { state, settings, chatControls, aiScreens, ai } = page;
+  const chatArea = useRef<HTMLElement>(null);
+  const widthClass = useChatAreaWidthClass(chatArea);
+  const setters = useMemo(() => createInterfaceSetters(state), [state]);
+  const ui = page.language.uiStrings.value;
+  const { isLeftPanelVisible, isRightPanelVisible } = state.layout;
+  const leftOpen = isLeftPanelVisible.value;
+  const rightOpen = isRightPanelVisible.value;
+  return (
+    <>
+      {leftOpen && (
+        <aside class="sidebar" id="profile-sidebar" aria-label={ui.leftPanelLabel}>
+          <div class="profile-panel-slot" />
+        </aside>
+      )}
+      <section ref={chatArea} class={`chat-area ${widthClass}`}>
+        <header class="chat-header">
+          <button
+            type="button"
+            class="panel-toggle left"
+            title={leftOpen ? ui.hideLeftPanel : ui.showLeftPanel}
+            aria-expanded={leftOpen}
+            onClick={setters.toggleLeftPanel}
+          >
+            {leftOpen ? "◀" : "▶"} <span class="panel-toggle-label">{ui.leftPanelLabel}</span>
+          </button>
+          <span class="chat-header-wordmark">ZANTO</span>
+          <span class="chat-header-divider" />
+          <span class="chat-header-title">{page.openChatTitle.value}</span>
+          <span class="app-version">v{APP_VERSION}</span>
+          <button
+            type="button"
+            class="panel-toggle right"
+            title={rightOpen ? ui.hideRightPanel : ui.showRightPanel}
+            aria-expanded={rightOpen}
+            onClick={setters.toggleRightPanel}
+          >
+            <span class="panel-toggle-label">{ui.rightPanelLabel}</span> {rightOpen ? "▶" : "◀"}
+          </button>
+        </header>
+        <div class="chat-history message-list-slot" />
+        <ChatControls {...chatControls} />
+        <div class="composer-slot" />
+        <ServerControls state={state} ai={ai} aiScreens={aiScreens} />
+      </section>
+      {rightOpen && (
+        <aside class="right-panel" id="scene-image-sidebar" aria-label={ui.rightPanelLabel}>
+          <div class="scene-panel-slot" />
+        </aside>
+      )}
+      <SettingsDialog
+        {...settings}
+        parts={{
+          ...settings.parts,
+          hardwarePanel: (
+            <HardwarePanel
+              sources={{
+                ...aiScreens.control,
+                language: state.shell.lang,
+                hardwareProfile: state.ai.hardwareProfile,
+                systemInfo: ai.systemInfo,
+                checkKoboldExecutable: () => aiScreens.control.checkKoboldExecutable(),
+              }}
+            />
+          ),
+        }}
+      />
+    </>
+  );
+}

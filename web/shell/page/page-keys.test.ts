@@ -1,0 +1,82 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { useTransport } from "../bridge";
+import { createFakeTransport, type FakeTransport } from "../fake-transport";
+import type { AppWindow } from "../startup";
+import { createPage, type ZantoPage } from "./create-page";
+
+// The window keys over the page's whole escape order: the frame's overlays close in turn, and
+// closing the settings saves at once.
+
+let transport: FakeTransport;
+let page: ZantoPage;
+const setFullscreen = vi.fn(() => Promise.resolve());
+
+beforeEach(() => {
+  transport = createFakeTransport({ save_state_batch: () => null });
+  useTransport(transport);
+  const appWindow: AppWindow = {
+    onCloseRequested: () => Promise.resolve(() => undefined),
+    destroy: () => Promise.resolve(),
+    show: () => Promise.resolve(),
+    setFocus: () => Promise.resolve(),
+    setTheme: () => Promise.resolve(),
+    setFullscreen,
+  };
+  page = createPage(appWindow);
+  page.state.shell.stateLoaded.value = true;
+});
+
+afterEach(() => {
+  vi.clearAllMocks();
+});
+
+function press(init: KeyboardEventInit) {
+  page.keys.windowKeys.handleWindowKeydown(
+    new KeyboardEvent("keydown", { cancelable: true, ...init }),
+  );
+}
+
+const batchWrites = () => transport.calls.filter((call) => call.name === "save_state_batch");
+
+describe("Escape over the frame", () => {
+  it("closes the settings with one save, then the tool bar's More area, then nothing", async () => {
+    const { workspaces, layout } = page.state;
+    page.settings.dialog.openSettings();
+    layout.toolbarMoreOpen.value = true;
+
+    press({ key: "Escape" });
+    await vi.waitFor(() => {
+      expect(batchWrites()).toHaveLength(1);
+    });
+    expect([workspaces.settingsOpen.value, layout.toolbarMoreOpen.value]).toEqual([false, true]);
+
+    press({ key: "Escape" });
+    expect(layout.toolbarMoreOpen.value).toBe(false);
+    press({ key: "Escape" });
+    expect(batchWrites()).toHaveLength(1);
+  });
+
+  it("closes an open compact tool menu before the More area", () => {
+    const { layout } = page.state;
+    layout.openCompactMenu.value = "story";
+    layout.toolbarMoreOpen.value = true;
+    press({ key: "Escape" });
+    expect([layout.openCompactMenu.value, layout.toolbarMoreOpen.value]).toEqual([null, true]);
+  });
+
+  it("lets the app dialog go first over the open settings", () => {
+    page.settings.dialog.openSettings();
+    void page.dialogs.showMessage("Hinweis");
+    press({ key: "Escape" });
+    expect(page.dialogs.currentAppDialog.value).toBeNull();
+    expect(page.state.workspaces.settingsOpen.value).toBe(true);
+  });
+});
+
+it("switches full screen with Alt+Enter through the window", async () => {
+  press({ key: "Enter", altKey: true });
+  await vi.waitFor(() => {
+    expect(page.state.appearance.isFullscreen.value).toBe(true);
+  });
+  expect(setFullscreen).toHaveBeenCalledWith(true);
+});
