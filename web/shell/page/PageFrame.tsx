@@ -32,28 +32,24 @@ export function PageFrame({ page }: { page: ZantoPage }) {
       )}
       <section ref={chatArea} class={`chat-area ${widthClass}`}>
         <header class="chat-header">
-          <button
-            type="button"
-            class="panel-toggle left"
+          <PanelToggle
+            side="left"
+            open={leftOpen}
+            label={ui.leftPanelLabel}
             title={leftOpen ? ui.hideLeftPanel : ui.showLeftPanel}
-            aria-expanded={leftOpen}
-            onClick={setters.toggleLeftPanel}
-          >
-            {leftOpen ? "◀" : "▶"} <span class="panel-toggle-label">{ui.leftPanelLabel}</span>
-          </button>
+            onToggle={setters.toggleLeftPanel}
+          />
           <span class="chat-header-wordmark">ZANTO</span>
           <span class="chat-header-divider" />
           <span class="chat-header-title">{page.openChatTitle.value}</span>
           <span class="app-version">v{APP_VERSION}</span>
-          <button
-            type="button"
-            class="panel-toggle right"
+          <PanelToggle
+            side="right"
+            open={rightOpen}
+            label={ui.rightPanelLabel}
             title={rightOpen ? ui.hideRightPanel : ui.showRightPanel}
-            aria-expanded={rightOpen}
-            onClick={setters.toggleRightPanel}
-          >
-            <span class="panel-toggle-label">{ui.rightPanelLabel}</span> {rightOpen ? "▶" : "◀"}
-          </button>
+            onToggle={setters.toggleRightPanel}
+          />
         </header>
         <div class="chat-history message-list-slot" />
         <ChatControls {...chatControls} />
@@ -83,5 +79,31 @@ export function PageFrame({ page }: { page: ZantoPage }) {
         }}
       />
     </>
+  );
+}
+
+interface PanelToggleProps {
+  readonly side: "left" | "right";
+  readonly open: boolean;
+  readonly label: string;
+  readonly title: string;
+  readonly onToggle: () => void;
+}
+
+/** A header corner's button that shows or hides the side panel; its arrow points the way. */
+function PanelToggle({ side, open, label, title, onToggle }: PanelToggleProps) {
+  const towardsLeft = (side === "left") === open;
+  return (
+    <button
+      type="button"
+      class={`panel-toggle ${side}`}
+      title={title}
+      aria-expanded={open}
+      onClick={onToggle}
+    >
+      {towardsLeft && "◀ "}
+      <span class="panel-toggle-label">{label}</span>
+      {!towardsLeft && " ▶"}
+    </button>
   );
 }

@@ -1,6 +1,6 @@
 import type { ReadonlySignal, Signal } from "@preact/signals";
 import type { ComponentChildren } from "preact";
-import type { StorylineSettings } from "../../story";
+import type { StorylineSettings, StorylineStrings } from "../../story";
 import type { Appearance, UiScaleStrings } from "../appearance";
 import type { BaseStrings } from "../i18n";
 import type { Language } from "../languages";
@@ -25,20 +25,22 @@ export interface SettingsParts {
   readonly playerInput: ComponentChildren;
 }
 
-export interface StorylineSettingsTexts {
-  readonly settingsTitle: string;
-  readonly enabled: string;
-  readonly settingsHint: string;
-  readonly interval: string;
-  readonly intervalHint: string;
-  readonly detail: string;
-  readonly compact: string;
-  readonly balanced: string;
-  readonly detailed: string;
-  readonly characterLimitHint: string;
-  readonly verification: string;
-  readonly verificationHint: string;
-}
+/** The story-so-far texts that label the story section. */
+export type StorylineSettingsTexts = Pick<
+  StorylineStrings,
+  | "settingsTitle"
+  | "enabled"
+  | "settingsHint"
+  | "interval"
+  | "intervalHint"
+  | "detail"
+  | "compact"
+  | "balanced"
+  | "detailed"
+  | "characterLimitHint"
+  | "verification"
+  | "verificationHint"
+>;
 
 export interface SettingsActions {
   readonly openHelp: (sectionId: string) => void;
