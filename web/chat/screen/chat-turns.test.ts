@@ -1,6 +1,9 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { newPlayer } from "../profiles";
-import { createChatScreenFixture, type ChatScreenFixture } from "./test-support/chat-screen-fixture";
+import {
+  createChatScreenFixture,
+  type ChatScreenFixture,
+} from "./test-support/chat-screen-fixture";
 
 // Sending, inserting and editing turns through the chat screen's actions.
 

@@ -22,11 +22,21 @@ export function createChatScreenFixture(): ChatScreenFixture {
   const controls = createChatControlsFixture();
   const { state } = controls;
   const calls: string[] = [];
+  const note = (name: string, args: unknown[]) => {
+    calls.push([name, ...args.map(String)].join(":"));
+  };
+  /** A recorded call answered at once, for calls the screen awaits. */
   const record =
     (name: string) =>
     (...args: unknown[]) => {
-      calls.push([name, ...args.map(String)].join(":"));
+      note(name, args);
       return Promise.resolve();
+    };
+  /** A recorded call the screen does not wait for. */
+  const recordOnly =
+    (name: string) =>
+    (...args: unknown[]) => {
+      note(name, args);
     };
   const session = createGenerationSession({ countTokens: () => Promise.resolve(null) });
   const lang = state.shell.lang;
@@ -77,22 +87,22 @@ export function createChatScreenFixture(): ChatScreenFixture {
       deletes: {
         deleteMessage: record("delete"),
         deleteFromHere: record("deleteFromHere"),
-        undoDelete: record("undo"),
-        dismissUndo: record("dismissUndo"),
+        undoDelete: recordOnly("undo"),
+        dismissUndo: recordOnly("dismissUndo"),
       },
       undoRecord,
       quickBranch: record("branch"),
       stepVariant: record("step"),
       deleteVariant: record("deleteVariant"),
-      insertFirstMessage: record("firstMessage"),
+      insertFirstMessage: recordOnly("firstMessage"),
     },
     controls: controls.sources,
-    startOrStopKobold: record("server"),
+    startOrStopKobold: recordOnly("server"),
     detectLocation: (_chat, text) => calls.push(`location:${text}`),
-    showAiBusyNotice: record("busy"),
+    showAiBusyNotice: recordOnly("busy"),
     showMessage: record("message"),
     tools: {},
-    openWaitingGames: record("games"),
+    openWaitingGames: recordOnly("games"),
     scroll,
   });
   return { screen, controls, calls, undoRecord };
