@@ -225,3 +225,22 @@ export {
 export { MessageText } from "./MessageText";
 export { VariantSwitcher, type VariantSwitcherProps } from "./VariantSwitcher";
 export { UndoBar, type UndoBarProps } from "./UndoBar";
+
+// The chat screen around the open chat
+export {
+  createChatScreen,
+  type ChatScreen,
+  type ChatScreenAi,
+  type ChatScreenCells,
+  type ChatScreenDeps,
+  type ChatWritingTools,
+  type MessageRecordActions,
+} from "./screen/chat-screen-model";
+export type { ChatAiState, ChatTurnSources } from "./screen/chat-screen-deps";
+export { createChatScroll, type ChatScroll } from "./screen/chat-scroll";
+export { ChatMessageList } from "./screen/MessageList";
+export { ChatComposer } from "./screen/Composer";
+export { ChatScreenDialogs } from "./screen/ChatScreenDialogs";
+export { InputModeSetupScreen } from "./screen/InputModeSetupScreen";
+export { InputModeSettings } from "./screen/InputModeSettings";
+export { inputModeTexts, type InputModeTexts } from "./screen/input-mode-texts";

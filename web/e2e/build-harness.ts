@@ -12,6 +12,7 @@ declare module "vitest" {
   interface ProvidedContext {
     harnessFolder: string;
     aiScreensFolder: string;
+    chatScreenFolder: string;
   }
 }
 
@@ -19,6 +20,7 @@ declare module "vitest" {
 const HARNESSES = [
   ["harness", "harnessFolder", ["index.html", "frame.html"]],
   ["ai-screens", "aiScreensFolder", ["index.html"]],
+  ["chat-screen", "chatScreenFolder", ["index.html"]],
 ] as const;
 
 export default async function setup(project: TestProject): Promise<() => Promise<void>> {

@@ -2,6 +2,7 @@
 // compact composer lists in its menus.
 
 export { ChatControls } from "./ChatControls";
+export { modelButtonText, type ModelButtonText } from "./ai-status-details";
 export type {
   AiStatusSource,
   ChatControlCells,

@@ -1,0 +1,128 @@
+import { memo } from "preact/compat";
+import type { LoreMatch } from "../../story";
+import type { ChatMessage } from "../chat-types";
+import { MessageText } from "../MessageText";
+import { VariantSwitcher } from "../VariantSwitcher";
+import { generationSummary } from "./generation-summary";
+import { MessageActions, type MessageActionProps } from "./MessageActions";
+import { MessageEditor, type MessageEditorProps } from "./MessageEditor";
+import type { MessageMeta } from "./message-meta";
+import type { BaseStrings } from "../../shell/i18n";
+
+// One message of the list. Its body is rebuilt only when its text or boundary changes.
+
+export interface MessageRowProps {
+  readonly message: ChatMessage;
+  readonly index: number;
+  readonly meta: MessageMeta;
+  readonly language: string;
+  readonly ui: BaseStrings;
+  readonly highlight: { readonly offset: number; readonly key: string } | null;
+  readonly loreHints: readonly LoreMatch[];
+  readonly onOpenLore: (entryId: string) => void;
+  readonly onStepVariant: (index: number, step: -1 | 1) => void;
+  readonly onDeleteVariant: (index: number) => void;
+  /** The editor's props while this message is being edited. */
+  readonly editor: Omit<MessageEditorProps, "language"> | null;
+  readonly actions: Omit<MessageActionProps, "message" | "index" | "ui" | "language">;
+}
+
+const ROLE_CLASSES = { user: "user-msg", ai: "ai-msg", system: "system-msg" } as const;
+
+function Avatar({ meta }: { meta: MessageMeta }) {
+  if (!meta.avatar) return null;
+  if ("image" in meta.avatar) {
+    return <img class="message-avatar" src={meta.avatar.image} alt="" />;
+  }
+  return (
+    <span class="message-avatar placeholder" aria-hidden="true">
+      {meta.avatar.placeholder}
+    </span>
+  );
+}
+
+function LoreHints(props: { hints: readonly LoreMatch[]; onOpen: (id: string) => void }) {
+  if (props.hints.length === 0) return null;
+  const hasPlace = props.hints.some((hint) => hint.category === "location");
+  return (
+    <div class="message-lore-hints">
+      <span>{hasPlace ? "📍 Location/Lore erkannt:" : "📚 Lore erkannt:"}</span>
+      {props.hints.map((hint) => (
+        <button
+          key={hint.entryId}
+          type="button"
+          class="btn-sm"
+          title={`Lore-Eintrag öffnen: ${hint.entryName}`}
+          onClick={() => {
+            props.onOpen(hint.entryId);
+          }}
+        >
+          {hint.category === "location" ? "📍" : "📖"} „{hint.keyword}“ → {hint.entryName}
+        </button>
+      ))}
+    </div>
+  );
+}
+
+export const MessageRow = memo(function MessageRow(props: MessageRowProps) {
+  const { message, index, meta, language, ui } = props;
+  const summary =
+    message.role === "ai" && message.generation ? generationSummary(message.generation, ui) : null;
+  return (
+    <div class={`message-row ${message.role === "user" ? "from-user" : "from-other"}`}>
+      <Avatar meta={meta} />
+      <article class={`message ${ROLE_CLASSES[message.role]}`} data-message-index={index}>
+        {message.role !== "system" && (
+          <header class="message-meta">
+            <strong>{meta.name}</strong>
+            {meta.badge && <span class="message-badge">{meta.badge}</span>}
+            {message.timestamp && <time>{message.timestamp}</time>}
+          </header>
+        )}
+        {props.editor ? (
+          <MessageEditor {...props.editor} language={language} />
+        ) : (
+          <MessageText
+            text={message.content}
+            language={language}
+            messageIndex={index}
+            continuationOffset={message.firstContinuationOffset}
+            continuationCount={message.continuationCount}
+            highlightOffset={props.highlight?.offset}
+            highlightKey={props.highlight?.key}
+          />
+        )}
+        {summary && (
+          <p
+            class={`generation-summary${summary.limitReached ? " limit-reached" : ""}`}
+            title={summary.title}
+          >
+            <span>{summary.figures}</span> <span>{summary.status}</span>
+          </p>
+        )}
+        {message.role === "ai" && (
+          <VariantSwitcher
+            message={message}
+            language={language}
+            onStep={(step) => {
+              props.onStepVariant(index, step);
+            }}
+            onDelete={() => {
+              props.onDeleteVariant(index);
+            }}
+          />
+        )}
+        <LoreHints hints={props.loreHints} onOpen={props.onOpenLore} />
+        {message.role !== "system" && (
+          <MessageActions
+            {...props.actions}
+            message={message}
+            index={index}
+            ui={ui}
+            language={language}
+          />
+        )}
+      </article>
+    </div>
+  );
+});

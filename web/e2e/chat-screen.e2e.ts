@@ -1,0 +1,174 @@
+import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
+import type { Browser, CDPSession, Page } from "playwright-core";
+import { launchBrowser } from "./browser";
+import { servePage, type PageServer } from "./page-server";
+import type { ChatScreenFixture } from "../chat/screen/test-support/chat-screen-fixture";
+
+// What the tests touch of the harness page's globals.
+declare global {
+  interface Window {
+    chatScreen: {
+      fixture: ChatScreenFixture;
+      state: ChatScreenFixture["controls"]["state"];
+      loadMs: number;
+      firstPaintMs: Promise<number>;
+    };
+  }
+}
+
+// The chat screen in Chromium: its four control layouts, the empty chats, the insert dialog,
+// model text shown as text, and what a streamed reply costs the page.
+
+let browser: Browser;
+let server: PageServer;
+
+beforeAll(async () => {
+  [browser, server] = await Promise.all([launchBrowser(), servePage(inject("chatScreenFolder"))]);
+});
+
+afterAll(async () => {
+  await Promise.all([browser.close(), server.close()]);
+});
+
+async function openScreen(query: string): Promise<Page> {
+  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  const errors: string[] = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.on("dialog", (dialog) => {
+    errors.push(`unexpected dialog: ${dialog.message()}`);
+    void dialog.dismiss();
+  });
+  await page.goto(`${server.url}index.html?${query}`);
+  await page.waitForSelector(".composer");
+  expect(errors).toEqual([]);
+  return page;
+}
+
+/** The main thread's accumulated task time and the wall time, both in seconds. */
+async function taskSeconds(cdp: CDPSession): Promise<{ task: number; at: number }> {
+  const { metrics } = await cdp.send("Performance.getMetrics");
+  const value = (name: string) => metrics.find((metric) => metric.name === name)?.value ?? 0;
+  return { task: value("TaskDuration"), at: value("Timestamp") };
+}
+
+describe("chat screen", () => {
+  it("shows a reply's markup as text and runs none of it", async () => {
+    const page = await openScreen("messages=0");
+    await page.evaluate(() => {
+      const { state } = window.chatScreen;
+      const [chat] = state.chats.chats.value;
+      if (!chat) throw new Error("no chat");
+      const reply = { role: "ai" as const, content: "<img src=x onerror=alert(1)>", charId: null };
+      state.chats.chats.value = [{ ...chat, messages: [reply] }];
+    });
+    const text = page.locator(".message .message-text");
+    await expect.poll(() => text.textContent()).toBe("<img src=x onerror=alert(1)>");
+    expect(await page.locator(".chat-history img").count()).toBe(0);
+    await page.close();
+  });
+
+  it.each([
+    ["classic", ".sender-bar-hide", 0],
+    ["single", ".compact-menu-button", 3],
+    ["double", ".compact-menu-button", 1],
+    ["minimal", ".compact-menu-button", 1],
+  ])("lays the %s controls out", async (layout, selector, menus) => {
+    const page = await openScreen("messages=4");
+    await page.evaluate((value) => {
+      window.chatScreen.state.layout.chatControlLayout.value = value as "classic";
+    }, layout);
+    await page.waitForSelector(selector);
+    expect(await page.locator(".compact-menu-button").count()).toBe(menus);
+    expect(await page.locator(".compact-status-row").count()).toBe(layout === "classic" ? 0 : 1);
+    if (menus > 0) {
+      await page.locator(".compact-menu-button").first().click();
+      expect(await page.locator(".compact-tool-popover [role=menuitem]").count()).toBeGreaterThan(
+        1,
+      );
+    } else {
+      await page.locator(".sender-bar-hide").click();
+      await page.waitForSelector(".sender-bar-collapsed");
+    }
+    await page.close();
+  });
+
+  it.each([
+    ["single", "Der Chat ist noch leer."],
+    ["group", "Dies ist ein Gruppen-Chat. Wer soll das Rollenspiel beginnen?"],
+    ["free", "Beginne eine normale Unterhaltung"],
+  ])("shows the empty %s chat's start", async (kind, text) => {
+    const page = await openScreen(`messages=0&kind=${kind}`);
+    expect(await page.locator(".empty-chat").textContent()).toContain(text);
+    await page.close();
+  });
+
+  it("inserts a player turn through its dialog", async () => {
+    const page = await openScreen("messages=2");
+    const senderActions = page.locator(".sender-actions");
+    await senderActions.getByRole("button", { name: "✍️ Spielernachricht einfügen" }).click();
+    const dialog = page.locator(".player-message-insert-modal");
+    await dialog.locator("textarea").fill("*Ich winke.* „Hallo“");
+    await dialog.getByRole("button", { name: "Nur einfügen" }).click();
+    await expect.poll(() => page.locator(".message").count()).toBe(3);
+    expect(await page.locator(".message").last().textContent()).toContain("Ich winke.");
+    await page.close();
+  });
+
+  // The figure is reported, not held to a bound yet: see the change's note.
+  it("paints a chat of 2,000 messages", async () => {
+    const page = await openScreen("messages=2000");
+    const firstPaintMs = await page.evaluate(() => window.chatScreen.firstPaintMs);
+    const loadMs = await page.evaluate(() => window.chatScreen.loadMs);
+    console.log(
+      `opening 2,000 messages: records ${loadMs.toFixed(0)} ms, first paint after ${firstPaintMs.toFixed(0)} ms`,
+    );
+    expect(await page.locator(".message").count()).toBe(2000);
+    await page.close();
+  });
+
+  it("re-renders only the live bubble while 100 pieces stream in", async () => {
+    const page = await openScreen("messages=200");
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send("Performance.enable");
+    const busyBefore = await taskSeconds(cdp);
+    const result = await page.evaluate(async () => {
+      const { fixture } = window.chatScreen;
+      const { session } = fixture.screen.deps.ai;
+      session.isGenerating.value = true;
+      session.beginGeneration("KI", 300);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+      const list = document.querySelector(".chat-history");
+      const outside: string[] = [];
+      const observer = new MutationObserver((records) => {
+        for (const record of records) {
+          const element =
+            record.target instanceof Element ? record.target : record.target.parentElement;
+          if (!element?.closest(".live-bubble")) outside.push(record.type);
+        }
+      });
+      if (list)
+        observer.observe(list, {
+          subtree: true,
+          childList: true,
+          characterData: true,
+          attributes: true,
+        });
+      for (let piece = 0; piece < 100; piece++) {
+        session.appendStreamChunk(`Wort ${piece} `);
+        await new Promise((resolve) => setTimeout(resolve, 10));
+      }
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+      observer.disconnect();
+      return {
+        outside: outside.length,
+        live: document.querySelector(".live-bubble")?.textContent ?? "",
+      };
+    });
+    const busyAfter = await taskSeconds(cdp);
+    const busyShare = (busyAfter.task - busyBefore.task) / (busyAfter.at - busyBefore.at);
+    console.log(`streaming 100 pieces/s: main thread busy ${(busyShare * 100).toFixed(1)} %`);
+    expect(result.outside).toBe(0);
+    expect(result.live).toContain("Wort 99");
+    await page.close();
+  });
+});
