@@ -41,37 +41,36 @@ export function createProfileSelection(deps: SelectionDeps, closeProfilePreview:
     deps.openContextChat();
   }
 
-  function selectCharacter(id: string): void {
-    if (!profiles.characters.peek().some((profile) => profile.id === id)) return;
+  /** Selecting a profile that no longer exists does nothing. */
+  function selectIn(list: readonly { id: string }[], id: string, select: () => void): void {
+    if (!list.some((profile) => profile.id === id)) return;
     leaveMenus();
-    batch(() => {
+    batch(select);
+    deps.openContextChat();
+  }
+
+  function selectCharacter(id: string): void {
+    selectIn(profiles.characters.peek(), id, () => {
       profiles.activeCharacterId.value = id;
       profiles.activeTab.value = "char";
       profiles.activeChatContext.value = "char";
     });
-    deps.openContextChat();
   }
 
   function selectGroup(id: string): void {
-    if (!profiles.groups.peek().some((profile) => profile.id === id)) return;
-    leaveMenus();
-    batch(() => {
+    selectIn(profiles.groups.peek(), id, () => {
       profiles.activeGroupId.value = id;
       profiles.activeTab.value = "group";
       profiles.activeChatContext.value = "group";
     });
-    deps.openContextChat();
   }
 
   /** The player plays every kind of chat, so the chat context stays as it is. */
   function selectPlayer(id: string): void {
-    if (!profiles.players.peek().some((profile) => profile.id === id)) return;
-    leaveMenus();
-    batch(() => {
+    selectIn(profiles.players.peek(), id, () => {
       profiles.activePlayerId.value = id;
       profiles.activeTab.value = "player";
     });
-    deps.openContextChat();
   }
 
   function openFreeContext(): void {
