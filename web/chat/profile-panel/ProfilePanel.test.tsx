@@ -261,6 +261,20 @@ describe("profile operations", () => {
     expect(calls).toEqual(["normalizeAllState", "openContextChat"]);
   });
 
+  it("selects a copied group in the group context", () => {
+    const { panel, state, calls } = createProfilePanelFixture();
+    state.profiles.groups.value = [{ id: "g1", name: "Crew", charIds: ["default_char"] }];
+    state.profiles.activeGroupId.value = "g1";
+    panel.actions.copyProfile("group");
+    const copy = state.profiles.groups.value[1];
+    expect(copy).toMatchObject({ name: "Crew (Kopie)", charIds: ["default_char"] });
+    expect([state.profiles.activeGroupId.value, state.profiles.activeChatContext.value]).toEqual([
+      copy?.id,
+      "group",
+    ]);
+    expect(calls).toEqual(["normalizeAllState", "openContextChat"]);
+  });
+
   it("renames only the name and keeps the open chat", async () => {
     const { panel, state, answers, calls } = createProfilePanelFixture();
     answers.prompt = " Lena ";
