@@ -107,6 +107,7 @@ export {
   enforceProfileInvariants,
   renameDefaultProfiles,
   renameProfile,
+  selectedProfileId,
   setGroupMember,
   type ProfileDeletion,
   type ProfileState,
@@ -244,3 +245,15 @@ export { ChatScreenDialogs } from "./screen/ChatScreenDialogs";
 export { InputModeSetupScreen } from "./screen/InputModeSetupScreen";
 export { InputModeSettings } from "./screen/InputModeSettings";
 export { inputModeTexts, type InputModeTexts } from "./screen/input-mode-texts";
+// The profile panel
+export { createProfilePanel, type ProfilePanelModel } from "./profile-panel/create-profile-panel";
+export type {
+  ChatOverviewScope,
+  ProfileChatsSource,
+  ProfilePanelDeps,
+} from "./profile-panel/profile-panel-deps";
+export type { DecodedPicture, PicturePlatform } from "./profile-panel/picture-platform";
+export type { PictureTarget } from "./profile-panel/picture-import";
+export type { SelectionMenu } from "./profile-panel/profile-selection";
+export { ProfilePanel } from "./profile-panel/ProfilePanel";
+export { SelectionMenuBackdrop } from "./profile-panel/SelectionMenuBackdrop";

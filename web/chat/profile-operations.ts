@@ -121,6 +121,18 @@ export function dropOrphanChats(chats: readonly ChatRecord[], state: ProfileStat
 
 const ID_PREFIXES: Record<ProfileKind, string> = { char: "char", player: "player", group: "group" };
 
+/** The id of the selected profile of `kind`. */
+export function selectedProfileId(state: ProfileState, kind: ProfileKind): string {
+  switch (kind) {
+    case "char":
+      return state.activeCharacterId;
+    case "player":
+      return state.activePlayerId;
+    case "group":
+      return state.activeGroupId;
+  }
+}
+
 /** Adds a profile named `name` (trimmed) and selects it; a blank name adds nothing. */
 export function addProfile(state: ProfileState, kind: ProfileKind, name: string): ProfileState {
   const trimmed = name.trim();
@@ -140,19 +152,27 @@ export function addProfile(state: ProfileState, kind: ProfileKind, name: string)
   }
 }
 
-/** Gives the selected profile of `kind` a new name (trimmed); a blank name changes nothing. */
-export function renameProfile(state: ProfileState, kind: ProfileKind, name: string): ProfileState {
+/**
+ * Gives the profile `id` of `kind` (the selected one unless named) a new name (trimmed); a
+ * blank name changes nothing.
+ */
+export function renameProfile(
+  state: ProfileState,
+  kind: ProfileKind,
+  name: string,
+  id: string = selectedProfileId(state, kind),
+): ProfileState {
   const trimmed = name.trim();
   if (trimmed === "") return state;
-  const rename = <T extends { id: string; name: string }>(list: T[], id: string) =>
+  const rename = <T extends { id: string; name: string }>(list: T[]) =>
     list.map((profile) => (profile.id === id ? { ...profile, name: trimmed } : profile));
   switch (kind) {
     case "char":
-      return { ...state, characters: rename(state.characters, state.activeCharacterId) };
+      return { ...state, characters: rename(state.characters) };
     case "player":
-      return { ...state, players: rename(state.players, state.activePlayerId) };
+      return { ...state, players: rename(state.players) };
     case "group":
-      return { ...state, groups: rename(state.groups, state.activeGroupId) };
+      return { ...state, groups: rename(state.groups) };
   }
 }
 
@@ -188,19 +208,24 @@ export interface ProfileDeletion {
 }
 
 /**
- * Deletes the selected profile of `kind` with the chats that depend on it and selects the first
- * remaining profile; the last profile of a kind is never deleted (null).
+ * Deletes the profile `id` of `kind` (the selected one unless named) with the chats that depend
+ * on it and selects the first remaining profile. The last profile of a kind is never deleted,
+ * and an id that names no profile deletes nothing (null).
  */
 export function deleteProfile(
   state: ProfileState,
   chats: readonly ChatRecord[],
   kind: ProfileKind,
+  id: string = selectedProfileId(state, kind),
 ): ProfileDeletion | null {
+  const remaining = <T extends { id: string }>(list: T[]) =>
+    list.length > 1 && list.some((profile) => profile.id === id)
+      ? list.filter((profile) => profile.id !== id)
+      : null;
   switch (kind) {
     case "char": {
-      const id = state.activeCharacterId;
-      if (state.characters.length <= 1) return null;
-      const characters = state.characters.filter((profile) => profile.id !== id);
+      const characters = remaining(state.characters);
+      if (!characters) return null;
       return {
         profiles: {
           ...state,
@@ -215,18 +240,16 @@ export function deleteProfile(
       };
     }
     case "group": {
-      const id = state.activeGroupId;
-      if (state.groups.length <= 1) return null;
-      const groups = state.groups.filter((profile) => profile.id !== id);
+      const groups = remaining(state.groups);
+      if (!groups) return null;
       return {
         profiles: { ...state, groups, activeGroupId: firstId(groups) },
         chats: chats.filter((chat) => chat.mode === "free" || !chat.isGroup || chat.groupId !== id),
       };
     }
     case "player": {
-      const id = state.activePlayerId;
-      if (state.players.length <= 1) return null;
-      const players = state.players.filter((profile) => profile.id !== id);
+      const players = remaining(state.players);
+      if (!players) return null;
       return {
         profiles: { ...state, players, activePlayerId: firstId(players) },
         chats: chats.filter((chat) => chat.playerId !== id),

@@ -87,8 +87,9 @@ describe("deleting and copying profiles", () => {
     chatOf({ id: "other", charId: "c2", playerId: "p2" }),
   ];
 
-  it("never deletes the last profile of a kind", () => {
+  it("never deletes the last profile of a kind, nor one that is gone", () => {
     expect(deleteProfile(defaultProfileState(), chats, "player")).toBeNull();
+    expect(deleteProfile(two, chats, "char", "gone")).toBeNull();
   });
 
   it.each([

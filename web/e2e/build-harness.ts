@@ -13,6 +13,7 @@ declare module "vitest" {
     harnessFolder: string;
     aiScreensFolder: string;
     chatScreenFolder: string;
+    profilePanelFolder: string;
   }
 }
 
@@ -21,6 +22,7 @@ const HARNESSES = [
   ["harness", "harnessFolder", ["index.html", "frame.html"]],
   ["ai-screens", "aiScreensFolder", ["index.html"]],
   ["chat-screen", "chatScreenFolder", ["index.html"]],
+  ["profile-panel", "profilePanelFolder", ["index.html"]],
 ] as const;
 
 export default async function setup(project: TestProject): Promise<() => Promise<void>> {

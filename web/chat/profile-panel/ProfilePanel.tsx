@@ -1,0 +1,87 @@
+import type { LeftPanelTab } from "../../shell/state";
+import type { ProfileKind } from "../profiles";
+import type { ProfilePanelModel } from "./create-profile-panel";
+import { GroupMembers } from "./GroupMembers";
+import { ProfileActionButtons } from "./ProfileActionButtons";
+import { ProfileAvatar } from "./ProfileAvatar";
+import { ProfileChatsBlock } from "./ProfileChatsBlock";
+import { LORE_TAB_LABEL } from "./profile-panel-texts";
+import { ProfilePreviewCard } from "./ProfilePreviewCard";
+import { ProfileSelect } from "./ProfileSelect";
+import "./profile-panel.css";
+
+// The left panel: the profile tabs, and for the open one its selection, chats, operations and
+// picture or members. The lore tab belongs to the lorebook, which shows it itself.
+
+interface ProfilePanelProps {
+  readonly panel: ProfilePanelModel;
+}
+
+function tabLabel(panel: ProfilePanelModel, tab: LeftPanelTab): string {
+  const ui = panel.texts.ui.value;
+  switch (tab) {
+    case "char":
+      return ui.tabChar;
+    case "group":
+      return ui.tabGroup;
+    case "player":
+      return ui.tabPlayer;
+    case "lore":
+      return LORE_TAB_LABEL;
+  }
+}
+
+const TABS: readonly LeftPanelTab[] = ["char", "group", "player", "lore"];
+
+function ProfileTab({ panel, kind }: ProfilePanelProps & { readonly kind: ProfileKind }) {
+  const ui = panel.texts.ui.value;
+  return (
+    <div class="profile-tab-body" role="tabpanel">
+      <ProfileSelect panel={panel} kind={kind} />
+      <ProfileChatsBlock panel={panel} />
+      <ProfileActionButtons panel={panel} kind={kind} />
+      {kind === "group" ? (
+        <GroupMembers panel={panel} />
+      ) : (
+        <>
+          <ProfileAvatar panel={panel} kind={kind} />
+          <button
+            type="button"
+            class="settings-btn profile-definition"
+            onClick={() => {
+              panel.deps.openProfileEditor(kind);
+            }}
+          >
+            {kind === "char" ? ui.charDef : ui.playerDef}
+          </button>
+        </>
+      )}
+    </div>
+  );
+}
+
+export function ProfilePanel({ panel }: ProfilePanelProps) {
+  const activeTab = panel.deps.profiles.activeTab.value;
+  return (
+    <div class="profile-panel">
+      <div class="profile-tabs" role="tablist">
+        {TABS.map((tab) => (
+          <button
+            key={tab}
+            type="button"
+            role="tab"
+            aria-selected={tab === activeTab}
+            class={`profile-tab${tab === activeTab ? " active" : ""}`}
+            onClick={() => {
+              panel.selection.selectTab(tab);
+            }}
+          >
+            {tabLabel(panel, tab)}
+          </button>
+        ))}
+      </div>
+      {activeTab !== "lore" && <ProfileTab key={activeTab} panel={panel} kind={activeTab} />}
+      <ProfilePreviewCard panel={panel} />
+    </div>
+  );
+}

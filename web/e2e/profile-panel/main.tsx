@@ -1,0 +1,81 @@
+import { computed } from "@preact/signals";
+import { render } from "preact";
+import { createProfilePanel, newCharacter, ProfilePanel, SelectionMenuBackdrop } from "../../chat";
+import { appearanceVariables } from "../../shell/appearance";
+import { AppDialogView, createAppDialogs } from "../../shell/dialogs";
+import {
+  createAppState,
+  DEFAULT_ACCENT_COLOR,
+  DEFAULT_CHAT_FONT,
+  normalizeAllState,
+} from "../../shell/state";
+import { storyHooks } from "../../story";
+import "../../shell/frame";
+import "./harness.css";
+
+// The profile panel in the frame's left column over a real state model, the page's dialogs and
+// the browser's own file chooser and canvas. What it would open elsewhere is recorded.
+
+declare global {
+  interface Window {
+    profilePanel: {
+      readonly calls: string[];
+      avatarOf(id: string): string;
+    };
+  }
+}
+
+const state = createAppState({ initialStatusLine: "" });
+const { profiles } = state;
+profiles.characters.value = [
+  {
+    ...newCharacter("mira", "Mira"),
+    prompt: "Schmugglerin aus dem Hafen von Kessa, schnell mit dem Messer und mit Worten.",
+  },
+  newCharacter("aldric", "Aldric"),
+];
+profiles.activeCharacterId.value = "mira";
+normalizeAllState(state);
+
+const calls: string[] = [];
+const dialogs = createAppDialogs(state.shell.lang);
+const panel = createProfilePanel({
+  profiles,
+  chats: state.chats,
+  layout: state.layout,
+  language: state.shell.lang,
+  dialogs,
+  story: storyHooks("de"),
+  normalizeAllState: () => {
+    normalizeAllState(state);
+  },
+  openContextChat: () => calls.push("openContextChat"),
+  openLoreBook: () => calls.push("openLoreBook"),
+  openProfileEditor: (kind) => calls.push(`openProfileEditor ${kind}`),
+  chatOverview: {
+    profileScopeTitle: computed(() => `Chats mit ${profiles.characters.value[0]?.name ?? ""}`),
+    profileChatCount: computed(() => 0),
+    openChatOverview: (scope) => calls.push(`openChatOverview ${scope}`),
+  },
+});
+
+window.profilePanel = {
+  calls,
+  avatarOf: (id) =>
+    [...profiles.characters.value, ...profiles.players.value].find((profile) => profile.id === id)
+      ?.avatar ?? "",
+};
+
+const darkTheme = appearanceVariables("dark", DEFAULT_ACCENT_COLOR, DEFAULT_CHAT_FONT);
+
+render(
+  <div class="profile-panel-harness" style={darkTheme}>
+    <aside class="sidebar">
+      <ProfilePanel panel={panel} />
+    </aside>
+    <main class="harness-chat" />
+    <SelectionMenuBackdrop panel={panel} />
+    <AppDialogView dialogs={dialogs} />
+  </div>,
+  document.body,
+);
