@@ -29,21 +29,21 @@ export interface BranchManagerCells {
 }
 
 export interface BranchActions {
-  createBranch(
+  createBranch: (
     chat: ChatRecord,
     messages: ChatRecord["messages"],
     storyline: ChatRecord["storyline"],
     checkpointId?: string | null,
     title?: string,
-  ): ChatRecord;
-  quickBranch(messageIndex: number): Promise<void>;
-  createCheckpoint(): void;
-  deleteCheckpoint(checkpointId: string): Promise<void>;
-  branchFromCheckpoint(checkpointId: string): void;
-  openBranch(chatId: string): void;
-  deleteBranch(chatId: string): Promise<void>;
-  openBranchManager(): void;
-  closeBranchManager(): void;
+  ) => ChatRecord;
+  quickBranch: (messageIndex: number) => Promise<void>;
+  createCheckpoint: () => void;
+  deleteCheckpoint: (checkpointId: string) => Promise<void>;
+  branchFromCheckpoint: (checkpointId: string) => void;
+  openBranch: (chatId: string) => void;
+  deleteBranch: (chatId: string) => Promise<void>;
+  openBranchManager: () => void;
+  closeBranchManager: () => void;
 }
 
 export function createBranchActions(

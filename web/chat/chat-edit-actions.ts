@@ -10,11 +10,11 @@ import { updateChat } from "./chat-update";
 // Each asks first and then changes the chat as it is after the answer.
 
 export interface ChatEditActions {
-  renameChat(): Promise<void>;
-  clearChat(): Promise<void>;
-  deleteChat(): Promise<void>;
-  removeSceneImage(): Promise<void>;
-  insertFirstMessage(): void;
+  renameChat: () => Promise<void>;
+  clearChat: () => Promise<void>;
+  deleteChat: () => Promise<void>;
+  removeSceneImage: () => Promise<void>;
+  insertFirstMessage: () => void;
 }
 
 type EditDeps = ChatListDeps & Pick<ChatActionDeps, "openContextChat">;

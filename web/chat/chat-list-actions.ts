@@ -15,14 +15,18 @@ export const NEW_CHAT_TITLE_MAX_CHARS = 120;
 
 export interface ChatListActions {
   /** Opens the chat of the selection: the remembered one, else the newest, else a new one. */
-  openContextChat(): void;
+  openContextChat: () => void;
   /** Opens the "new chat" dialog, or with `direct` creates the chat at once. */
-  createChat(messages?: ChatMessage[], direct?: boolean): void;
-  createChatRecord(messages: ChatMessage[], title: string, withFirstMessage: boolean): ChatRecord;
+  createChat: (messages?: ChatMessage[], direct?: boolean) => void;
+  createChatRecord: (
+    messages: ChatMessage[],
+    title: string,
+    withFirstMessage: boolean,
+  ) => ChatRecord;
   /** Opens one of the selection's chats from the chat menu. */
-  selectChat(chatId: string): void;
-  confirmNewChat(): void;
-  cancelNewChat(): void;
+  selectChat: (chatId: string) => void;
+  confirmNewChat: () => void;
+  cancelNewChat: () => void;
 }
 
 export function createChatListActions(deps: ChatListDeps): ChatListActions {

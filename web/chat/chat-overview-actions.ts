@@ -4,10 +4,10 @@ import type { OverviewScope } from "./chat-overview";
 // Opening and closing the chat overview, and opening a chat from one of its cards.
 
 export interface ChatOverviewActions {
-  openChatOverview(scope: OverviewScope): void;
-  closeChatOverview(): void;
+  openChatOverview: (scope: OverviewScope) => void;
+  closeChatOverview: () => void;
   /** Opens the chat and selects its player and partner on the left panel. */
-  openChatFromOverview(chatId: string): void;
+  openChatFromOverview: (chatId: string) => void;
 }
 
 export function createChatOverviewActions(deps: ChatListDeps): ChatOverviewActions {

@@ -42,6 +42,8 @@ export const OVERVIEW_TYPE_FILTERS: readonly OverviewTypeFilter[] = [
 ];
 export const OVERVIEW_SORTS: readonly OverviewSort[] = ["recent", "oldest", "title", "messages"];
 export const PREVIEW_MAX_CHARS = 180;
+/** The search field takes at most this many characters. */
+export const OVERVIEW_SEARCH_MAX_CHARS = 500;
 
 export interface OverviewProfiles {
   players: readonly PlayerProfile[];

@@ -6,9 +6,9 @@ import { normalizeFreeChatSettings } from "./free-chat-settings";
 // The settings dialog of the open free chat. It edits a draft; only saving writes the chat.
 
 export interface FreeChatSettingsActions {
-  openFreeChatSettings(): void;
-  closeFreeChatSettings(): void;
-  saveFreeChatSettings(): Promise<void>;
+  openFreeChatSettings: () => void;
+  closeFreeChatSettings: () => void;
+  saveFreeChatSettings: () => Promise<void>;
 }
 
 export function createFreeChatSettingsActions(deps: ChatListDeps): FreeChatSettingsActions {

@@ -1,0 +1,154 @@
+import { useEffect, useRef } from "preact/hooks";
+import { localeTag } from "../shell/i18n";
+import {
+  OVERVIEW_SEARCH_MAX_CHARS,
+  OVERVIEW_SORTS,
+  OVERVIEW_TYPE_FILTERS,
+  type OverviewSort,
+  type OverviewTypeFilter,
+} from "./chat-overview";
+import { chatOverviewTexts, type ChatOverviewTexts } from "./chat-overview-texts";
+import type { ChatScreensSources } from "./chat-screens-sources";
+import { ChatOverviewCard } from "./ChatOverviewCard";
+import "./chat-list.css";
+
+const TYPE_LABELS: Record<OverviewTypeFilter, keyof ChatOverviewTexts> = {
+  all: "allTypes",
+  single: "single",
+  group: "group",
+  free: "free",
+};
+
+const SORT_LABELS: Record<OverviewSort, keyof ChatOverviewTexts> = {
+  recent: "recent",
+  oldest: "oldest",
+  title: "byTitle",
+  messages: "mostMessages",
+};
+
+function isOneOf<T extends string>(choices: readonly T[], value: string): value is T {
+  return (choices as readonly string[]).includes(value);
+}
+
+/** All chats, or those of the selected profile, as cards to search, filter, sort and open. */
+export function ChatOverviewDialog({ sources }: { sources: ChatScreensSources }) {
+  const { cells, views, actions } = sources;
+  const list = cells.list;
+  const open = list.overviewOpen.value;
+  const dialog = useRef<HTMLDialogElement>(null);
+  const search = useRef<HTMLInputElement>(null);
+  useEffect(() => {
+    const element = dialog.current;
+    if (!element) return;
+    if (open && !element.open) {
+      element.showModal();
+      search.current?.focus();
+    } else if (!open && element.open) element.close();
+  }, [open]);
+  const language = sources.language.value;
+  const texts = chatOverviewTexts(language);
+  const numbers = new Intl.NumberFormat(localeTag(language));
+  const total = numbers.format(views.scopeEntries.value.length);
+  const shown = views.shownEntries.value;
+  const openChatId = views.openChat.value?.id;
+  return (
+    <dialog
+      ref={dialog}
+      class="modal-content chat-overview-dialog fixed-action-dialog"
+      aria-labelledby="chat_overview_heading"
+      onCancel={(event) => {
+        // Escape goes through the page's one Escape order, which closes the overview.
+        event.preventDefault();
+        actions.overview.closeChatOverview();
+      }}
+    >
+      {open && (
+        <>
+          <div class="dialog-topbar menu-title-row">
+            <h2 id="chat_overview_heading">🗂️ {views.overviewTitle.value}</h2>
+            <span class="chat-overview-total">{`${total} ${texts.chatsInTotal}`}</span>
+            <div class="dialog-header-actions">
+              <button type="button" onClick={actions.overview.closeChatOverview}>
+                {texts.close}
+              </button>
+            </div>
+          </div>
+          <div class="dialog-scroll-body">
+            <p class="muted">{texts.onlyWithPlayerMessage}</p>
+            <div class="chat-overview-controls">
+              <label class="setting-group">
+                <span class="setting-label">{texts.search}</span>
+                <input
+                  ref={search}
+                  type="search"
+                  name="chat-overview-search"
+                  placeholder={texts.search}
+                  maxLength={OVERVIEW_SEARCH_MAX_CHARS}
+                  value={list.overviewSearch.value}
+                  onInput={(event) => {
+                    list.overviewSearch.value = event.currentTarget.value;
+                  }}
+                />
+              </label>
+              <label class="setting-group">
+                <span class="setting-label">{texts.allTypes}</span>
+                <select
+                  class="settings-select"
+                  name="chat-overview-type"
+                  value={list.overviewTypeFilter.value}
+                  onChange={(event) => {
+                    const value = event.currentTarget.value;
+                    if (isOneOf(OVERVIEW_TYPE_FILTERS, value))
+                      list.overviewTypeFilter.value = value;
+                  }}
+                >
+                  {OVERVIEW_TYPE_FILTERS.map((filter) => (
+                    <option key={filter} value={filter}>
+                      {texts[TYPE_LABELS[filter]]}
+                    </option>
+                  ))}
+                </select>
+              </label>
+              <label class="setting-group">
+                <span class="setting-label">{texts.recent}</span>
+                <select
+                  class="settings-select"
+                  name="chat-overview-sort"
+                  value={list.overviewSort.value}
+                  onChange={(event) => {
+                    const value = event.currentTarget.value;
+                    if (isOneOf(OVERVIEW_SORTS, value)) list.overviewSort.value = value;
+                  }}
+                >
+                  {OVERVIEW_SORTS.map((sort) => (
+                    <option key={sort} value={sort}>
+                      {texts[SORT_LABELS[sort]]}
+                    </option>
+                  ))}
+                </select>
+              </label>
+            </div>
+            <p class="chat-overview-count">
+              {`${numbers.format(shown.length)} / ${total} ${texts.chatsInTotal}`}
+            </p>
+            {shown.length === 0 ? (
+              <p class="muted chat-overview-empty">{texts.noMatches}</p>
+            ) : (
+              <ul class="chat-overview-cards">
+                {shown.map((entry) => (
+                  <ChatOverviewCard
+                    key={entry.chatId}
+                    entry={entry}
+                    language={language}
+                    isOpen={entry.chatId === openChatId}
+                    onOpen={actions.overview.openChatFromOverview}
+                  />
+                ))}
+              </ul>
+            )}
+          </div>
+        </>
+      )}
+    </dialog>
+  );
+}
