@@ -44,7 +44,7 @@ describe("opening the chat of the selection", () => {
 
   it("does nothing before the stored state is loaded", () => {
     const harness = createListHarness([]);
-    harness.deps.stateLoaded.value = false;
+    harness.stateLoaded.value = false;
     harness.actions.list.openContextChat();
     expect(harness.deps.chats.value).toHaveLength(0);
   });
@@ -107,7 +107,7 @@ describe("creating chats in the three contexts", () => {
 
   it("keeps the given messages of a direct creation and starts from the global parameters", () => {
     const harness = createListHarness([]);
-    harness.deps.aiParams.value = { ...harness.deps.aiParams.value, temperature: 0.42 };
+    harness.aiParams.value = { ...harness.aiParams.value, temperature: 0.42 };
     harness.actions.list.createChat([said("Alt")], true);
     expect(harness.open()?.messages.map((message) => message.content)).toEqual(["Alt"]);
     expect(harness.open()?.aiParams.temperature).toBe(0.42);

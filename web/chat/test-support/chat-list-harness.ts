@@ -53,6 +53,8 @@ export function createListHarness(chats: ChatRecord[], openId = "") {
     },
   };
   const calls: string[] = [];
+  const stateLoaded = holder(true);
+  const aiParams = holder(defaultAiParams());
   const deps: ChatListDeps = {
     chats: holder<readonly ChatRecord[]>(chats),
     activeChatId: holder(openId),
@@ -66,7 +68,7 @@ export function createListHarness(chats: ChatRecord[], openId = "") {
     leaveEditing: () => calls.push("leaveEditing"),
     stopSpeech: () => calls.push("stopSpeech"),
     closeSelectionMenu: () => calls.push("closeSelectionMenu"),
-    stateLoaded: holder(true),
+    stateLoaded,
     selection: {
       activeTab: holder<LeftPanelTab>("char"),
       activeChatContext: holder<ChatContext>("char"),
@@ -75,7 +77,7 @@ export function createListHarness(chats: ChatRecord[], openId = "") {
       activeGroupId: holder("crew"),
     },
     profiles: { characters: holder(CHARACTERS), players: holder(PLAYERS), groups: holder(GROUPS) },
-    aiParams: holder(defaultAiParams()),
+    aiParams,
     lorebook: holder<readonly LoreEntry[]>([]),
     cells: {
       newChatDialogOpen: holder(false),
@@ -101,6 +103,8 @@ export function createListHarness(chats: ChatRecord[], openId = "") {
   });
   return {
     deps,
+    stateLoaded,
+    aiParams,
     actions,
     answers,
     asked,
