@@ -47,7 +47,7 @@ export function BranchManagerDialog({ sources }: { sources: ChatScreensSources }
             >
               {texts.help}
             </button>
-            <button type="button" onClick={branches.closeBranchManager}>
+            <button type="button" class="settings-btn" onClick={branches.closeBranchManager}>
               {texts.close}
             </button>
           </div>

@@ -68,7 +68,11 @@ export function ChatOverviewDialog({ sources }: { sources: ChatScreensSources })
             <h2 id="chat_overview_heading">🗂️ {views.overviewTitle.value}</h2>
             <span class="chat-overview-total">{`${total} ${texts.chatsInTotal}`}</span>
             <div class="dialog-header-actions">
-              <button type="button" onClick={actions.overview.closeChatOverview}>
+              <button
+                type="button"
+                class="settings-btn"
+                onClick={actions.overview.closeChatOverview}
+              >
                 {texts.close}
               </button>
             </div>

@@ -111,7 +111,11 @@ export function FreeChatSettingsDialog({ sources }: { sources: ChatScreensSource
             </small>
           </label>
           <div class="free-chat-settings-actions">
-            <button type="button" onClick={actions.freeChatSettings.closeFreeChatSettings}>
+            <button
+              type="button"
+              class="settings-btn"
+              onClick={actions.freeChatSettings.closeFreeChatSettings}
+            >
               {ui.cancel}
             </button>
             <button type="button" class="btn-send" onClick={save}>

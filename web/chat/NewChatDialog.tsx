@@ -64,7 +64,7 @@ export function NewChatDialog({ sources }: { sources: ChatScreensSources }) {
           }}
         />
         <div class="new-chat-actions">
-          <button type="button" onClick={actions.list.cancelNewChat}>
+          <button type="button" class="settings-btn" onClick={actions.list.cancelNewChat}>
             {ui.cancel}
           </button>
           <button type="button" class="btn-send" onClick={actions.list.confirmNewChat}>

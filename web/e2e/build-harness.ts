@@ -12,6 +12,7 @@ declare module "vitest" {
   interface ProvidedContext {
     harnessFolder: string;
     aiScreensFolder: string;
+    chatScreensFolder: string;
   }
 }
 
@@ -19,6 +20,7 @@ declare module "vitest" {
 const HARNESSES = [
   ["harness", "harnessFolder", ["index.html", "frame.html"]],
   ["ai-screens", "aiScreensFolder", ["index.html"]],
+  ["chat-screens", "chatScreensFolder", ["index.html"]],
 ] as const;
 
 export default async function setup(project: TestProject): Promise<() => Promise<void>> {
