@@ -1,14 +1,14 @@
-import { localeTag } from "../shell/i18n";
 import { BRANCH_NAME_MAX_CHARS } from "./branching";
-import { branchManagerTexts, type BranchManagerTexts } from "./branch-manager-texts";
+import { branchManagerTexts } from "./branch-manager-texts";
+import {
+  BranchEntry,
+  CheckpointList,
+  messageCountText,
+  RelatedBranchList,
+} from "./BranchManagerLists";
 import { branchTexts } from "./branch-texts";
 import { BRANCH_HELP_SECTION, type ChatScreensSources } from "./chat-screens-sources";
-import type { ChatRecord } from "./chat-types";
 import "./chat-list.css";
-
-function messageCount(count: number, texts: BranchManagerTexts, language: string): string {
-  return `${new Intl.NumberFormat(localeTag(language)).format(count)} ${texts.messages}`;
-}
 
 /** The open chat's checkpoints and the other chats of its branch family. */
 export function BranchManagerDialog({ sources }: { sources: ChatScreensSources }) {
@@ -20,13 +20,12 @@ export function BranchManagerDialog({ sources }: { sources: ChatScreensSources }
   const texts = branchManagerTexts(language);
   const words = branchTexts(language);
   const branches = actions.branches;
-  const count = (record: ChatRecord) => messageCount(record.messages.length, texts, language);
-  const dateTime = (iso: string) =>
-    new Date(iso).toLocaleString(localeTag(language), { dateStyle: "medium", timeStyle: "short" });
-  const root = views.familyRoot.value;
   const isBranch = chat.branch !== null;
-  const siblings = views.branchSiblings.value;
-  const checkpoints = [...chat.checkpoints].reverse();
+  const deleteOpenBranch = {
+    label: texts.deleteBranch,
+    run: () => void branches.deleteBranch(chat.id),
+    danger: true,
+  };
   return (
     <div class="modal-overlay">
       <div
@@ -54,20 +53,15 @@ export function BranchManagerDialog({ sources }: { sources: ChatScreensSources }
         </div>
         <div class="dialog-scroll-body">
           <p class="muted">{texts.description}</p>
-          <div class="branch-open-chat branch-entry active">
-            <span class="branch-kind">{isBranch ? words.branchWord : words.mainPath}</span>
-            <strong>{chat.title}</strong>
-            <small>{count(chat)}</small>
-            {isBranch && (
-              <button
-                type="button"
-                class="btn-sm danger-outline"
-                onClick={() => void branches.deleteBranch(chat.id)}
-              >
-                {texts.deleteBranch}
-              </button>
-            )}
-          </div>
+          <ul class="branch-list">
+            <BranchEntry
+              kind={isBranch ? words.branchWord : words.mainPath}
+              title={chat.title}
+              detail={messageCountText(chat.messages.length, language)}
+              active
+              actions={isBranch ? [deleteOpenBranch] : []}
+            />
+          </ul>
           <div class="branch-checkpoint-form">
             <label class="setting-label" for="checkpoint_name">
               {texts.checkpointName}
@@ -97,78 +91,15 @@ export function BranchManagerDialog({ sources }: { sources: ChatScreensSources }
             </p>
           )}
           <h3>{words.checkpointsInThisChat}</h3>
-          {checkpoints.length === 0 ? (
-            <p class="muted">{texts.noCheckpoints}</p>
-          ) : (
-            <ul class="branch-list">
-              {checkpoints.map((checkpoint) => (
-                <li key={checkpoint.id} class="branch-entry">
-                  <strong>{checkpoint.name}</strong>
-                  <small>
-                    {messageCount(checkpoint.messages.length, texts, language)} ·{" "}
-                    {dateTime(checkpoint.createdAt)}
-                  </small>
-                  <button
-                    type="button"
-                    class="btn-sm"
-                    onClick={() => {
-                      branches.branchFromCheckpoint(checkpoint.id);
-                    }}
-                  >
-                    {texts.openNewBranch}
-                  </button>
-                  <button
-                    type="button"
-                    class="btn-sm danger-outline"
-                    onClick={() => void branches.deleteCheckpoint(checkpoint.id)}
-                  >
-                    {words.deleteCheckpoint}
-                  </button>
-                </li>
-              ))}
-            </ul>
-          )}
+          <CheckpointList language={language} branches={branches} checkpoints={chat.checkpoints} />
           <h3>{texts.relatedBranches}</h3>
-          <ul class="branch-list">
-            <li class={isBranch ? "branch-entry" : "branch-entry active"}>
-              <span class="branch-kind">{words.mainPath}</span>
-              <strong>{root?.title ?? chat.title}</strong>
-              {isBranch && root && (
-                <button
-                  type="button"
-                  class="btn-sm"
-                  onClick={() => {
-                    branches.openBranch(root.id);
-                  }}
-                >
-                  {texts.open}
-                </button>
-              )}
-            </li>
-            {siblings.map((sibling) => (
-              <li key={sibling.id} class="branch-entry">
-                <strong>{sibling.title}</strong>
-                <small>{count(sibling)}</small>
-                <button
-                  type="button"
-                  class="btn-sm"
-                  onClick={() => {
-                    branches.openBranch(sibling.id);
-                  }}
-                >
-                  {texts.open}
-                </button>
-                <button
-                  type="button"
-                  class="btn-sm danger-outline"
-                  onClick={() => void branches.deleteBranch(sibling.id)}
-                >
-                  {texts.deleteBranch}
-                </button>
-              </li>
-            ))}
-          </ul>
-          {siblings.length === 0 && !isBranch && <p class="muted">{texts.noOtherBranches}</p>}
+          <RelatedBranchList
+            language={language}
+            branches={branches}
+            chat={chat}
+            root={views.familyRoot.value}
+            siblings={views.branchSiblings.value}
+          />
         </div>
       </div>
     </div>

@@ -1,34 +1,10 @@
 import { useEffect, useRef } from "preact/hooks";
 import { localeTag } from "../shell/i18n";
-import {
-  OVERVIEW_SEARCH_MAX_CHARS,
-  OVERVIEW_SORTS,
-  OVERVIEW_TYPE_FILTERS,
-  type OverviewSort,
-  type OverviewTypeFilter,
-} from "./chat-overview";
-import { chatOverviewTexts, type ChatOverviewTexts } from "./chat-overview-texts";
+import { chatOverviewTexts } from "./chat-overview-texts";
+import { ChatOverviewControls } from "./ChatOverviewControls";
 import type { ChatScreensSources } from "./chat-screens-sources";
 import { ChatOverviewCard } from "./ChatOverviewCard";
 import "./chat-list.css";
-
-const TYPE_LABELS: Record<OverviewTypeFilter, keyof ChatOverviewTexts> = {
-  all: "allTypes",
-  single: "single",
-  group: "group",
-  free: "free",
-};
-
-const SORT_LABELS: Record<OverviewSort, keyof ChatOverviewTexts> = {
-  recent: "recent",
-  oldest: "oldest",
-  title: "byTitle",
-  messages: "mostMessages",
-};
-
-function isOneOf<T extends string>(choices: readonly T[], value: string): value is T {
-  return (choices as readonly string[]).includes(value);
-}
 
 /** All chats, or those of the selected profile, as cards to search, filter, sort and open. */
 export function ChatOverviewDialog({ sources }: { sources: ChatScreensSources }) {
@@ -79,59 +55,7 @@ export function ChatOverviewDialog({ sources }: { sources: ChatScreensSources })
           </div>
           <div class="dialog-scroll-body">
             <p class="muted">{texts.onlyWithPlayerMessage}</p>
-            <div class="chat-overview-controls">
-              <label class="setting-group">
-                <span class="setting-label">{texts.search}</span>
-                <input
-                  ref={search}
-                  type="search"
-                  name="chat-overview-search"
-                  placeholder={texts.search}
-                  maxLength={OVERVIEW_SEARCH_MAX_CHARS}
-                  value={list.overviewSearch.value}
-                  onInput={(event) => {
-                    list.overviewSearch.value = event.currentTarget.value;
-                  }}
-                />
-              </label>
-              <label class="setting-group">
-                <span class="setting-label">{texts.allTypes}</span>
-                <select
-                  class="settings-select"
-                  name="chat-overview-type"
-                  value={list.overviewTypeFilter.value}
-                  onChange={(event) => {
-                    const value = event.currentTarget.value;
-                    if (isOneOf(OVERVIEW_TYPE_FILTERS, value))
-                      list.overviewTypeFilter.value = value;
-                  }}
-                >
-                  {OVERVIEW_TYPE_FILTERS.map((filter) => (
-                    <option key={filter} value={filter}>
-                      {texts[TYPE_LABELS[filter]]}
-                    </option>
-                  ))}
-                </select>
-              </label>
-              <label class="setting-group">
-                <span class="setting-label">{texts.recent}</span>
-                <select
-                  class="settings-select"
-                  name="chat-overview-sort"
-                  value={list.overviewSort.value}
-                  onChange={(event) => {
-                    const value = event.currentTarget.value;
-                    if (isOneOf(OVERVIEW_SORTS, value)) list.overviewSort.value = value;
-                  }}
-                >
-                  {OVERVIEW_SORTS.map((sort) => (
-                    <option key={sort} value={sort}>
-                      {texts[SORT_LABELS[sort]]}
-                    </option>
-                  ))}
-                </select>
-              </label>
-            </div>
+            <ChatOverviewControls cells={list} language={language} searchField={search} />
             <p class="chat-overview-count">
               {`${numbers.format(shown.length)} / ${total} ${texts.chatsInTotal}`}
             </p>

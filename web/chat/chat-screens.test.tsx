@@ -115,8 +115,10 @@ describe("the branch manager", () => {
     type("#checkpoint_name", "Vor dem Tor");
     press("#checkpoint_name", "Enter");
     expect(view.root.textContent).toContain("✓ Checkpoint gespeichert.");
-    expect(view.root.querySelector(".branch-list strong")?.textContent).toBe("Vor dem Tor");
-    expect(view.root.querySelector(".branch-list small")?.textContent).toMatch(/^2 Nachrichten · /);
+    const entry = [...view.root.querySelectorAll(".branch-entry")].find(
+      (candidate) => candidate.querySelector("strong")?.textContent === "Vor dem Tor",
+    );
+    expect(entry?.querySelector("small")?.textContent).toMatch(/^2 Nachrichten · /);
 
     view.update(() => {
       view.button("Neuen Zweig öffnen").click();
