@@ -2,22 +2,19 @@ import { useEffect, useRef } from "preact/hooks";
 import { BASE_STRINGS } from "../shell/i18n";
 import { pick } from "../shell/languages";
 import { NEW_CHAT_TITLE_MAX_CHARS } from "./chat-list-actions";
+import { profileNameOf } from "./chat-list-model";
 import { chatMenuTexts } from "./chat-menu-texts";
 import type { ChatScreensSources } from "./chat-screens-sources";
 import "./chat-list.css";
 
-function nameOf(list: readonly { id: string; name: string }[], id: string): string {
-  return list.find((profile) => profile.id === id)?.name ?? "";
-}
-
 /** Who the new chat is for: the free chat's line, or "player plays with partner". */
 function selectionLine(sources: ChatScreensSources, language: string): string {
   if (sources.activeChatContext.value === "free") return chatMenuTexts(language).newFreeChatIntro;
-  const player = nameOf(sources.players.value, sources.activePlayerId.value);
+  const player = profileNameOf(sources.players.value, sources.activePlayerId.value);
   const partner =
     sources.activeChatContext.value === "group"
-      ? nameOf(sources.groups.value, sources.activeGroupId.value)
-      : nameOf(sources.characters.value, sources.activeCharacterId.value);
+      ? profileNameOf(sources.groups.value, sources.activeGroupId.value)
+      : profileNameOf(sources.characters.value, sources.activeCharacterId.value);
   return `${player} ${pick(BASE_STRINGS, language).playsWith} ${partner}`;
 }
 

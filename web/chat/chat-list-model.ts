@@ -65,7 +65,8 @@ export interface ChatListSources {
   groups: ReadonlySignal<readonly CharacterGroup[]>;
 }
 
-function nameOf(list: readonly { id: string; name: string }[], id: string): string {
+/** The name of the profile with this id, or "" when there is none. */
+export function profileNameOf(list: readonly { id: string; name: string }[], id: string): string {
   return list.find((profile) => profile.id === id)?.name ?? "";
 }
 
@@ -127,9 +128,9 @@ export function createChatListViews(sources: ChatListSources, cells: ChatViewCel
     const language = sources.language.value;
     if (cells.overviewScope.value !== "profile") return chatOverviewTexts(language).title;
     const names = {
-      character: nameOf(sources.characters.value, sources.activeCharacterId.value),
-      player: nameOf(sources.players.value, sources.activePlayerId.value),
-      group: nameOf(sources.groups.value, sources.activeGroupId.value),
+      character: profileNameOf(sources.characters.value, sources.activeCharacterId.value),
+      player: profileNameOf(sources.players.value, sources.activePlayerId.value),
+      group: profileNameOf(sources.groups.value, sources.activeGroupId.value),
     };
     return overviewScopeTitle(sources.activeTab.value, names, language);
   });
