@@ -118,6 +118,34 @@ describe("checkpoints and branches", () => {
     expect(harness.manager.status.value).toBe("Checkpoint gespeichert.");
   });
 
+  describe("a chat that holds the most checkpoints it can keep", () => {
+    const full = () =>
+      testChat("chat_a", {
+        messages: [said("a"), said("b", "ai")],
+        checkpoints: Array.from({ length: 100 }, (_, index) => ({ id: `cp${index}`, name: "K" })),
+      });
+    const limitNotice = "Dieser Chat hat bereits 100 Checkpoints";
+
+    it("refuses another checkpoint and says so instead of reporting it saved", () => {
+      const harness = createHarness([full()]);
+      harness.manager.checkpointDraft.value = "Noch einer";
+      harness.branches.createCheckpoint();
+      expect(harness.open()?.checkpoints).toHaveLength(100);
+      expect(harness.manager.status.value).toBe("");
+      expect(harness.manager.checkpointDraft.value).toBe("Noch einer");
+      expect(harness.shown[0]).toContain(limitNotice);
+    });
+
+    it("still opens a branch from a message, without a checkpoint link", async () => {
+      const harness = createHarness([full()]);
+      await harness.branches.quickBranch(1);
+      const [source, branch] = harness.deps.chats.value;
+      expect(source?.checkpoints).toHaveLength(100);
+      expect(branch?.branch).toMatchObject({ parentChatId: "chat_a", parentCheckpointId: null });
+      expect(harness.shown[0]).toContain(limitNotice);
+    });
+  });
+
   it("branches from a message with a checkpoint in the source", async () => {
     const chat = testChat("chat_a", { messages: [said("a"), said("b", "ai"), said("c")] });
     const harness = createHarness([chat]);

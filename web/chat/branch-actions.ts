@@ -1,4 +1,6 @@
 import { now } from "../shell/clock";
+import { fillPlaceholders } from "../shell/i18n";
+import { branchManagerTexts } from "./branch-manager-texts";
 import { branchTexts } from "./branch-texts";
 import {
   branchStoryline,
@@ -12,6 +14,7 @@ import {
 } from "./branching";
 import { isoNow, openChatOf, type ChatActionDeps } from "./chat-action-deps";
 import { forgetChat } from "./chat-memory";
+import { MAX_CHECKPOINTS_PER_CHAT } from "./chat-records";
 import { appendCheckpoint, updateChat, type Cell } from "./chat-update";
 import type { ChatCheckpoint, ChatRecord } from "./chat-types";
 import { copyMessages } from "./message-records";
@@ -26,21 +29,21 @@ export interface BranchManagerCells {
 }
 
 export interface BranchActions {
-  createBranch(
+  createBranch: (
     chat: ChatRecord,
     messages: ChatRecord["messages"],
     storyline: ChatRecord["storyline"],
     checkpointId?: string | null,
     title?: string,
-  ): ChatRecord;
-  quickBranch(messageIndex: number): Promise<void>;
-  createCheckpoint(): void;
-  deleteCheckpoint(checkpointId: string): Promise<void>;
-  branchFromCheckpoint(checkpointId: string): void;
-  openBranch(chatId: string): void;
-  deleteBranch(chatId: string): Promise<void>;
-  openBranchManager(): void;
-  closeBranchManager(): void;
+  ) => ChatRecord;
+  quickBranch: (messageIndex: number) => Promise<void>;
+  createCheckpoint: () => void;
+  deleteCheckpoint: (checkpointId: string) => Promise<void>;
+  branchFromCheckpoint: (checkpointId: string) => void;
+  openBranch: (chatId: string) => void;
+  deleteBranch: (chatId: string) => Promise<void>;
+  openBranchManager: () => void;
+  closeBranchManager: () => void;
 }
 
 export function createBranchActions(
@@ -48,6 +51,12 @@ export function createBranchActions(
   manager: BranchManagerCells,
 ): BranchActions {
   const texts = () => branchTexts(deps.language.value);
+  const showCheckpointLimit = () => {
+    const text = fillPlaceholders(branchManagerTexts(deps.language.value).checkpointLimitReached, {
+      count: MAX_CHECKPOINTS_PER_CHAT,
+    });
+    void deps.dialogs.showMessage(text, { title: texts().branchesAndCheckpoints });
+  };
 
   const createBranch: BranchActions["createBranch"] = (
     chat,
@@ -62,6 +71,25 @@ export function createBranchActions(
     deps.activeChatId.value = branch.id;
     deps.leaveEditing();
     return branch;
+  };
+
+  /** Adds a checkpoint to the chat; its id, or null when the chat has no room for one. */
+  const storeCheckpoint = (
+    chatId: string,
+    name: string,
+    content: Pick<ChatCheckpoint, "messages" | "storyline">,
+  ): string | null => {
+    let storedId: string | null = null;
+    updateChat(
+      deps.chats,
+      chatId,
+      (current) => {
+        const checkpoint = buildCheckpoint(current, name, content, isoNow(now()), deps.story);
+        if (appendCheckpoint(current, checkpoint)) storedId = checkpoint.id;
+      },
+      deps,
+    );
+    return storedId;
   };
 
   const closeBranchManager = () => {
@@ -91,41 +119,23 @@ export function createBranchActions(
       });
       if (answer === null) return;
       const name = cutBranchName(answer) || fallback;
-      let checkpointId: string | null = null;
-      updateChat(
-        deps.chats,
-        chat.id,
-        (current) => {
-          const checkpoint = buildCheckpoint(
-            current,
-            name,
-            { messages, storyline },
-            isoNow(now()),
-            deps.story,
-          );
-          if (appendCheckpoint(current, checkpoint)) checkpointId = checkpoint.id;
-        },
-        deps,
-      );
+      const checkpointId = storeCheckpoint(chat.id, name, { messages, storyline });
       const source = deps.chats.value.find((current) => current.id === chat.id) ?? chat;
       createBranch(source, messages, storyline, checkpointId, name);
       manager.status.value = texts().newBranchOpened;
+      // The branch stands on its own; only its checkpoint in the source had no room left.
+      if (checkpointId === null) showCheckpointLimit();
     },
 
     createCheckpoint() {
       const chat = openChatOf(deps);
       if (!chat) return;
+      if (chat.checkpoints.length >= MAX_CHECKPOINTS_PER_CHAT) {
+        showCheckpointLimit();
+        return;
+      }
       const name = checkpointName(manager.checkpointDraft.value, chat, deps.language.value);
-      const saved = updateChat(
-        deps.chats,
-        chat.id,
-        (current) => {
-          const checkpoint = buildCheckpoint(current, name, current, isoNow(now()), deps.story);
-          appendCheckpoint(current, checkpoint);
-        },
-        deps,
-      );
-      if (!saved) return;
+      if (storeCheckpoint(chat.id, name, chat) === null) return;
       manager.checkpointDraft.value = "";
       manager.status.value = texts().checkpointSaved;
     },

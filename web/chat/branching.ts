@@ -5,13 +5,14 @@ import {
   type StorylineState,
 } from "../story";
 import { makeId } from "../shell/ids";
-import { isLanguage, pickEnglish, type Language } from "../shell/languages";
+import { languageOrGerman, pickEnglish } from "../shell/languages";
 import { branchTexts } from "./branch-texts";
 import { branchRootId } from "./chat-records";
 import type { ChatCheckpoint, ChatRecord } from "./chat-types";
 import type { ChatStoryHooks } from "./chat-record-deps";
 import { normalizeFreeChatSettings } from "./free-chat-settings";
 import { copyMessages } from "./message-records";
+import { cutText } from "./record-helpers";
 
 // Branches keep an older state of a chat untouched: whatever would change a message that has
 // later messages goes into a new chat of the same family instead. These builders make the new
@@ -21,11 +22,7 @@ import { copyMessages } from "./message-records";
 export const BRANCH_NAME_MAX_CHARS = 120;
 
 export function cutBranchName(text: string): string {
-  return Array.from(text.trim()).slice(0, BRANCH_NAME_MAX_CHARS).join("");
-}
-
-function uiLanguage(language: string): Language {
-  return isLanguage(language) ? language : "de";
+  return cutText(text.trim(), BRANCH_NAME_MAX_CHARS);
 }
 
 export function familyOf(chat: ChatRecord, chats: readonly ChatRecord[]): ChatRecord[] {
@@ -61,7 +58,7 @@ export function branchStoryline(
   messages: ChatRecord["messages"],
   language: string,
 ): StorylineState {
-  const lang = uiLanguage(language);
+  const lang = languageOrGerman(language);
   const story = normalizeStoryline(chat.storyline, lang);
   if (fitsBranch(story, messages)) {
     return {

@@ -257,3 +257,49 @@ export type { PictureTarget } from "./profile-panel/picture-import";
 export type { SelectionMenu } from "./profile-panel/profile-selection";
 export { ProfilePanel } from "./profile-panel/ProfilePanel";
 export { SelectionMenuBackdrop } from "./profile-panel/SelectionMenuBackdrop";
+// Chats of a selection, the chat header, its dialogs and the chat overview
+export {
+  belongsToSelection,
+  chatToOpen,
+  contextChats,
+  rememberedChatId,
+  type ChatSelection,
+} from "./chat-context";
+export { buildNewChat, type NewChatSpec } from "./chat-creation";
+export type {
+  ChatListCells,
+  ChatListDeps,
+  ProfileLists,
+  ProfileSelectionCells,
+} from "./chat-list-deps";
+export { NEW_CHAT_TITLE_MAX_CHARS, type ChatListActions } from "./chat-list-actions";
+export type { ChatEditActions } from "./chat-edit-actions";
+export type { FreeChatSettingsActions } from "./free-chat-settings-actions";
+export type { ChatOverviewActions } from "./chat-overview-actions";
+export { createChatActions, type ChatActionCells, type ChatActions } from "./chat-actions";
+export {
+  createChatListViews,
+  createChatViewCells,
+  type ChatListFlags,
+  type ChatListSources,
+  type ChatListViews,
+  type ChatViewCells,
+} from "./chat-list-model";
+export {
+  filterAndSortEntries,
+  lastActivityText,
+  overviewEntries,
+  overviewScopeTitle,
+  profileScopedEntries,
+  type ChatOverviewEntry,
+  type OverviewScope,
+  type OverviewSort,
+  type OverviewTypeFilter,
+} from "./chat-overview";
+export { registerChatEscapes } from "./chat-screens-escapes";
+export type { ChatScreensSources } from "./chat-screens-sources";
+export { ChatHeader } from "./ChatHeader";
+export { NewChatDialog } from "./NewChatDialog";
+export { FreeChatSettingsDialog } from "./FreeChatSettingsDialog";
+export { BranchManagerDialog } from "./BranchManagerDialog";
+export { ChatOverviewDialog } from "./ChatOverviewDialog";

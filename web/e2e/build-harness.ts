@@ -14,6 +14,7 @@ declare module "vitest" {
     aiScreensFolder: string;
     chatScreenFolder: string;
     profilePanelFolder: string;
+    chatScreensFolder: string;
   }
 }
 
@@ -23,6 +24,7 @@ const HARNESSES = [
   ["ai-screens", "aiScreensFolder", ["index.html"]],
   ["chat-screen", "chatScreenFolder", ["index.html"]],
   ["profile-panel", "profilePanelFolder", ["index.html"]],
+  ["chat-screens", "chatScreensFolder", ["index.html"]],
 ] as const;
 
 export default async function setup(project: TestProject): Promise<() => Promise<void>> {

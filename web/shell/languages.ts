@@ -36,3 +36,8 @@ export function pick<T>(table: LanguageTable<T>, language: string): T {
 export function pickEnglish<T>(table: EnglishBackedTable<T>, language: string): T {
   return isLanguage(language) ? (table[language] ?? table.en) : table.en;
 }
+
+/** The code as an interface language, German when it names none. */
+export function languageOrGerman(code: string): Language {
+  return isLanguage(code) ? code : "de";
+}

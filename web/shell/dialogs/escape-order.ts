@@ -10,6 +10,7 @@ export const OVERLAY_ESCAPE_ORDER = [
   "quoteValidation",
   "newChat",
   "freeChatSettings",
+  "branchManager",
   "chatOverview",
   "imagePromptTranslator",
   "proofreader",

@@ -1,0 +1,27 @@
+import type { ReadonlySignal, Signal } from "@preact/signals";
+import type { ChatContext } from "../shell/state";
+import type { ChatActions } from "./chat-actions";
+import type { ChatListViews, ChatViewCells } from "./chat-list-model";
+import type { CharacterGroup, CharacterProfile, PlayerProfile } from "./profiles";
+
+// What the chat header, its dialogs and the chat overview read and call.
+
+export interface ChatScreensSources {
+  language: ReadonlySignal<string>;
+  cells: ChatViewCells;
+  views: ChatListViews;
+  actions: ChatActions;
+  players: ReadonlySignal<readonly PlayerProfile[]>;
+  characters: ReadonlySignal<readonly CharacterProfile[]>;
+  groups: ReadonlySignal<readonly CharacterGroup[]>;
+  activeChatContext: ReadonlySignal<ChatContext>;
+  activePlayerId: ReadonlySignal<string>;
+  activeCharacterId: ReadonlySignal<string>;
+  activeGroupId: ReadonlySignal<string>;
+  /** "chat" while the header's chat list is open; the left panel's menus use other values. */
+  openSelectionMenu: Signal<string | null>;
+  openHelp(section: string): void;
+}
+
+/** The help section on variants, checkpoints and branches. */
+export const BRANCH_HELP_SECTION = "section-13";
