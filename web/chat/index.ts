@@ -244,3 +244,15 @@ export { ChatScreenDialogs } from "./screen/ChatScreenDialogs";
 export { InputModeSetupScreen } from "./screen/InputModeSetupScreen";
 export { InputModeSettings } from "./screen/InputModeSettings";
 export { inputModeTexts, type InputModeTexts } from "./screen/input-mode-texts";
+
+// The profile editor (opened from the profile panel and from a reply's author's-note button)
+export {
+  createProfileEditor,
+  type ProfileEditor,
+  type ProfileEditorDeps,
+} from "./profile-editor/profile-editor";
+export {
+  ProfileEditorDialog,
+  type ProfileEditorTools,
+  type VoiceTools,
+} from "./profile-editor/ProfileEditorDialog";
