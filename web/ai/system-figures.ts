@@ -52,7 +52,18 @@ export function cpuInfoLine(info: SystemInfo): string {
   return `${info.cpu_name} (${physical} / ${info.cpu_cores} Kerne)`;
 }
 
-/** Whole numbers in the page language's format, e.g. 16.384 in German. */
+const countFormats = new Map<string, Intl.NumberFormat>();
+
+/**
+ * Whole numbers in the page language's format, e.g. 16.384 in German. The live readout asks for
+ * every streamed piece, and making a number format costs far more than using one, so each
+ * language's format is made once.
+ */
 export function formatCount(value: number, language: string): string {
-  return new Intl.NumberFormat(language, { maximumFractionDigits: 0 }).format(value);
+  let format = countFormats.get(language);
+  if (!format) {
+    format = new Intl.NumberFormat(language, { maximumFractionDigits: 0 });
+    countFormats.set(language, format);
+  }
+  return format.format(value);
 }

@@ -303,3 +303,15 @@ export { NewChatDialog } from "./NewChatDialog";
 export { FreeChatSettingsDialog } from "./FreeChatSettingsDialog";
 export { BranchManagerDialog } from "./BranchManagerDialog";
 export { ChatOverviewDialog } from "./ChatOverviewDialog";
+
+// The profile editor (opened from the profile panel and from a reply's author's-note button)
+export {
+  createProfileEditor,
+  type ProfileEditor,
+  type ProfileEditorDeps,
+} from "./profile-editor/profile-editor";
+export {
+  ProfileEditorDialog,
+  type ProfileEditorTools,
+  type VoiceTools,
+} from "./profile-editor/ProfileEditorDialog";

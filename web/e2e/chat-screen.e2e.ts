@@ -114,20 +114,42 @@ describe("chat screen", () => {
     await page.close();
   });
 
-  // The figure is reported, not held to a bound yet: see the change's note.
-  it("paints a chat of 2,000 messages", async () => {
+  // The figures are reported, not held to a bound: on this shared machine they swing with its
+  // load (see the change's note for the measured spread).
+  it("opens a chat of 2,000 messages and draws its rows as the view reaches them", async () => {
     const page = await openScreen("messages=2000");
     const firstPaintMs = await page.evaluate(() => window.chatScreen.firstPaintMs);
     const loadMs = await page.evaluate(() => window.chatScreen.loadMs);
     console.log(
       `opening 2,000 messages: records ${loadMs.toFixed(0)} ms, first paint after ${firstPaintMs.toFixed(0)} ms`,
     );
-    expect(await page.locator(".message").count()).toBe(2000);
+    expect(await page.locator('.message[data-message-index="1999"]').count()).toBe(1);
+    // Wherever the list is scrolled, what sits in the middle of the view is a drawn message.
+    for (const share of [0.5, 0.25, 0]) {
+      await page.evaluate((at) => {
+        const list = document.querySelector(".chat-history");
+        if (list) list.scrollTop = (list.scrollHeight - list.clientHeight) * at;
+      }, share);
+      await expect
+        .poll(() =>
+          page.evaluate(() => {
+            const box = document.querySelector(".chat-history")?.getBoundingClientRect();
+            if (!box) return false;
+            const middle = document.elementFromPoint(
+              box.left + box.width / 2,
+              box.top + box.height / 2,
+            );
+            return middle?.closest(".pending-rows") === null;
+          }),
+        )
+        .toBe(true);
+    }
+    expect(await page.locator('.message[data-message-index="0"]').count()).toBe(1);
     await page.close();
   });
 
-  it("re-renders only the live bubble while 100 pieces stream in", async () => {
-    const page = await openScreen("messages=200");
+  it("re-renders only the live bubble while 100 pieces stream into a chat of 2,000", async () => {
+    const page = await openScreen("messages=2000");
     const cdp = await page.context().newCDPSession(page);
     await cdp.send("Performance.enable");
     const busyBefore = await taskSeconds(cdp);

@@ -1,13 +1,14 @@
-import { useCallback } from "preact/hooks";
+import { useCallback, useEffect, useMemo, useRef } from "preact/hooks";
 import "./chat-screen.css";
 import { UndoBar } from "../UndoBar";
-import type { ChatMessage, ChatRecord } from "../chat-types";
+import type { ChatRecord } from "../chat-types";
 import type { ChatScreen } from "./chat-screen-model";
+import { estimatedLines, rowBlocks, type RowBlock } from "./drawn-rows";
 import { EmptyChatView } from "./EmptyChatView";
 import { LiveBubble } from "./LiveBubble";
-import { messageLoreHints } from "./lore-hints";
-import { messageMeta } from "./message-meta";
-import { MessageRow } from "./MessageRow";
+import { MessageRow, type RowActions, type RowSources } from "./MessageRow";
+import { PENDING_BLOCK_CLASS, pendingBlockAttribute, pendingRowsNearView } from "./rows-near-view";
+import type { ChatMessage } from "../chat-types";
 
 // The open chat's messages, the live bubble of a running reply and the undo offer of the last
 // deletion. The list is the element that scrolls.
@@ -20,24 +21,31 @@ function continuationIndexOf(target: EventTarget | null): number | null {
 }
 
 export function ChatMessageList({ screen }: { screen: ChatScreen }) {
-  const { deps, scroll, editing } = screen;
+  const { deps, scroll } = screen;
+  const list = useRef<HTMLDivElement | null>(null);
   const attach = useCallback(
     (element: HTMLDivElement | null) => {
+      list.current = element;
       scroll.attach(element);
     },
     [scroll],
   );
+  const drawRowsNearView = useFrameTask(() => {
+    const rows = list.current?.querySelector<HTMLElement>(":scope > .message-rows");
+    if (list.current && rows) scroll.drawRows(pendingRowsNearView(list.current, rows));
+  });
   const chat = deps.sources.openChat.value;
   return (
     <div
       class="chat-history"
       ref={attach}
+      onScroll={drawRowsNearView}
       onClick={(event) => {
         const index = continuationIndexOf(event.target);
         if (index !== null) scroll.scrollToContinuation(index);
       }}
     >
-      {chat && <Messages screen={screen} chat={chat} editingIndex={editing.editingIndex.value} />}
+      {chat && <Messages screen={screen} chat={chat} onDrawn={drawRowsNearView} />}
       <LiveBubble screen={screen} />
       <UndoBar
         record={deps.records.undoRecord.value}
@@ -53,77 +61,132 @@ export function ChatMessageList({ screen }: { screen: ChatScreen }) {
   );
 }
 
-function Messages(props: { screen: ChatScreen; chat: ChatRecord; editingIndex: number }) {
+/** Runs the task once in the next animation frame, however often it is asked for until then. */
+function useFrameTask(task: () => void): () => void {
+  const pending = useRef(false);
+  const latest = useRef(task);
+  latest.current = task;
+  return useCallback(() => {
+    if (pending.current) return;
+    pending.current = true;
+    requestAnimationFrame(() => {
+      pending.current = false;
+      latest.current();
+    });
+  }, []);
+}
+
+/**
+ * The rows. What they share is handed down as values that stay the same while only the messages
+ * change, so appending a message or streaming a reply redraws no row that did not change.
+ */
+function Messages(props: { screen: ChatScreen; chat: ChatRecord; onDrawn: () => void }) {
   const { screen, chat } = props;
   const { deps, editing, insert, scroll } = screen;
   const { sources, ai, records, replies, tools, controls } = deps;
-  if (chat.messages.length === 0) {
-    return ai.session.isGenerating.value ? null : <EmptyChatView screen={screen} chat={chat} />;
-  }
   const language = sources.language.value;
   const ui = sources.uiStrings.value;
-  const metaSources = {
-    directory: sources.directory.value,
-    characters: deps.characters.value,
-    language,
-    ui,
-  };
+  const directory = sources.directory.value;
+  const characters = deps.characters.value;
   const loreEntries = controls.lore.entries.value;
   const mode = sources.inputMode.value;
-  const highlight = scroll.highlight.value;
   const isGenerating = ai.session.isGenerating.value;
   const isAiBusy = isGenerating || ai.isAiTaskRunning.value;
-  const editsHere = editing.editingChatId.value === chat.id;
-  const actions = {
-    isRoleplay: chat.mode !== "free",
-    isGenerating,
-    isAiBusy,
-    onSpeak: tools.speakReply,
-    onAuthorNote: chat.mode === "free" ? undefined : tools.openAuthorNote,
-    onRephrase: tools.rewriteMessage,
-    onEdit: editing.startEditMessage,
-    onRegenerate: (index: number) => void replies.regenerateReply(index),
-    onContinue: (index: number) => void replies.continueReply(index),
-    onInsertAfter: insert.openInsertPlayerMessage,
-    onQuickBranch: (index: number) => void records.quickBranch(index),
-    onDelete: (index: number) => void records.deletes.deleteMessage(index),
-    onDeleteFromHere: (index: number) => void records.deletes.deleteFromHere(index),
-  };
-  const editorFor = (index: number) =>
-    editsHere && props.editingIndex === index
-      ? {
-          text: editing.editingText.value,
-          spellcheck: deps.cells.spellcheckEnabled.value,
-          onInput: (text: string) => {
-            editing.editingText.value = text;
-          },
-          onSave: () => void editing.saveEditMessage(index),
-          onCancel: editing.cancelEditMessage,
-          onProofread: tools.proofreadInput,
-        }
-      : null;
-  const last = chat.messages.length - 1;
+  const { mode: chatMode, playerId, freeChatSettings } = chat;
+  const rowSources = useMemo<RowSources>(
+    () => ({
+      chat: { mode: chatMode, playerId, freeChatSettings },
+      meta: { directory, characters, language, ui },
+      loreEntries,
+      inputMode: mode,
+    }),
+    [chatMode, playerId, freeChatSettings, directory, characters, language, ui, loreEntries, mode],
+  );
+  const isRoleplay = chatMode !== "free";
+  const actions = useMemo<RowActions>(
+    () => ({
+      isRoleplay,
+      isGenerating,
+      isAiBusy,
+      onSpeak: tools.speakReply,
+      onAuthorNote: isRoleplay ? tools.openAuthorNote : undefined,
+      onRephrase: tools.rewriteMessage,
+      onEdit: editing.startEditMessage,
+      onRegenerate: (index) => void replies.regenerateReply(index),
+      onContinue: (index) => void replies.continueReply(index),
+      onInsertAfter: insert.openInsertPlayerMessage,
+      onQuickBranch: (index) => void records.quickBranch(index),
+      onDelete: (index) => void records.deletes.deleteMessage(index),
+      onDeleteFromHere: (index) => void records.deletes.deleteFromHere(index),
+      onOpenLore: controls.lore.openLoreBook,
+      onStepVariant: (index, step) => void records.stepVariant(index, step),
+      onDeleteVariant: (index) => void records.deleteVariant(index),
+    }),
+    [isRoleplay, isGenerating, isAiBusy, tools, editing, replies, insert, records, controls],
+  );
+  const drawnRows = scroll.drawnRows.value;
+  const highlight = scroll.highlight.value;
+  const editingIndex = editing.editingChatId.value === chat.id ? editing.editingIndex.value : -1;
+  const editingText = editing.editingText.value;
+  const spellcheck = deps.cells.spellcheckEnabled.value;
+  const editor = useMemo(
+    () => ({
+      text: editingText,
+      spellcheck,
+      onInput: (text: string) => {
+        editing.editingText.value = text;
+      },
+      onSave: () => void editing.saveEditMessage(editingIndex),
+      onCancel: editing.cancelEditMessage,
+      onProofread: tools.proofreadInput,
+    }),
+    [editingText, spellcheck, editingIndex, editing, tools],
+  );
+  const count = chat.messages.length;
+  // A row drawn in full may leave the view to rows that are still empty.
+  useEffect(props.onDrawn);
+  if (count === 0) {
+    return isGenerating ? null : <EmptyChatView screen={screen} chat={chat} />;
+  }
+  const rowFor = (index: number, message: ChatMessage) => (
+    <MessageRow
+      key={index}
+      message={message}
+      index={index}
+      isLast={index === count - 1}
+      sources={rowSources}
+      actions={actions}
+      highlight={
+        highlight?.chatId === chat.id && highlight.messageIndex === index ? highlight : null
+      }
+      editor={index === editingIndex ? editor : null}
+    />
+  );
   return (
-    <>
-      {chat.messages.map((message: ChatMessage, index) => (
-        <MessageRow
-          key={index}
-          message={message}
-          index={index}
-          meta={messageMeta(chat, message, metaSources)}
-          language={language}
-          ui={ui}
-          highlight={
-            highlight?.chatId === chat.id && highlight.messageIndex === index ? highlight : null
-          }
-          loreHints={messageLoreHints(chat, message, loreEntries, mode, language)}
-          onOpenLore={controls.lore.openLoreBook}
-          onStepVariant={(at, step) => void records.stepVariant(at, step)}
-          onDeleteVariant={(at) => void records.deleteVariant(at)}
-          editor={editorFor(index)}
-          actions={{ ...actions, isLast: index === last }}
-        />
-      ))}
-    </>
+    <div class="message-rows" key={chat.id}>
+      {rowBlocks(drawnRows, chat.id, count, editingIndex).map((block) =>
+        block.drawn ? (
+          chat.messages
+            .slice(block.first, block.end)
+            .map((message, at) => rowFor(block.first + at, message))
+        ) : (
+          <PendingBlock key={`pending:${block.first}`} block={block} messages={chat.messages} />
+        ),
+      )}
+    </div>
+  );
+}
+
+/** A block of messages not drawn yet: one empty box of about their height. */
+function PendingBlock({ block, messages }: { block: RowBlock; messages: readonly ChatMessage[] }) {
+  const lines = messages
+    .slice(block.first, block.end)
+    .reduce((sum, message) => sum + estimatedLines(message.content), 0);
+  return (
+    <div
+      class={PENDING_BLOCK_CLASS}
+      style={{ "--rows": String(block.end - block.first), "--text-lines": String(lines) }}
+      {...pendingBlockAttribute(block.first)}
+    />
   );
 }

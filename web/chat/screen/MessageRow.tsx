@@ -1,30 +1,45 @@
 import { memo } from "preact/compat";
-import type { LoreMatch } from "../../story";
-import type { ChatMessage } from "../chat-types";
+import { useMemo } from "preact/hooks";
+import type { EffectiveLoreEntry, LoreMatch } from "../../story";
+import type { ChatMessage, ChatRecord } from "../chat-types";
+import type { InputMode } from "../input-mode";
 import { MessageText } from "../MessageText";
 import { VariantSwitcher } from "../VariantSwitcher";
 import { generationSummary } from "./generation-summary";
+import { messageLoreHints } from "./lore-hints";
 import { MessageActions, type MessageActionProps } from "./MessageActions";
 import { MessageEditor, type MessageEditorProps } from "./MessageEditor";
-import type { MessageMeta } from "./message-meta";
-import type { BaseStrings } from "../../shell/i18n";
+import { messageMeta, type MessageMeta, type MetaSources } from "./message-meta";
 
-// One message of the list. Its body is rebuilt only when its text or boundary changes.
+// One message of the list. A row redraws only when its message or what all rows share changes;
+// its body only when its text or boundary changes.
+
+/** What every row of the open chat reads. */
+export interface RowSources {
+  readonly chat: Pick<ChatRecord, "mode" | "playerId" | "freeChatSettings">;
+  readonly meta: MetaSources;
+  readonly loreEntries: readonly EffectiveLoreEntry[];
+  readonly inputMode: InputMode;
+}
+
+export type RowActions = Omit<
+  MessageActionProps,
+  "message" | "index" | "ui" | "language" | "isLast"
+> & {
+  readonly onOpenLore: (entryId: string) => void;
+  readonly onStepVariant: (index: number, step: -1 | 1) => void;
+  readonly onDeleteVariant: (index: number) => void;
+};
 
 export interface MessageRowProps {
   readonly message: ChatMessage;
   readonly index: number;
-  readonly meta: MessageMeta;
-  readonly language: string;
-  readonly ui: BaseStrings;
+  readonly isLast: boolean;
+  readonly sources: RowSources;
+  readonly actions: RowActions;
   readonly highlight: { readonly offset: number; readonly key: string } | null;
-  readonly loreHints: readonly LoreMatch[];
-  readonly onOpenLore: (entryId: string) => void;
-  readonly onStepVariant: (index: number, step: -1 | 1) => void;
-  readonly onDeleteVariant: (index: number) => void;
   /** The editor's props while this message is being edited. */
   readonly editor: Omit<MessageEditorProps, "language"> | null;
-  readonly actions: Omit<MessageActionProps, "message" | "index" | "ui" | "language">;
 }
 
 const ROLE_CLASSES = { user: "user-msg", ai: "ai-msg", system: "system-msg" } as const;
@@ -65,7 +80,13 @@ function LoreHints(props: { hints: readonly LoreMatch[]; onOpen: (id: string) =>
 }
 
 export const MessageRow = memo(function MessageRow(props: MessageRowProps) {
-  const { message, index, meta, language, ui } = props;
+  const { message, index, sources, actions } = props;
+  const { language, ui } = sources.meta;
+  const meta = useMemo(() => messageMeta(sources.chat, message, sources.meta), [sources, message]);
+  const loreHints = useMemo(
+    () => messageLoreHints(sources.chat, message, sources.loreEntries, sources.inputMode, language),
+    [sources, message, language],
+  );
   const summary =
     message.role === "ai" && message.generation ? generationSummary(message.generation, ui) : null;
   return (
@@ -105,19 +126,20 @@ export const MessageRow = memo(function MessageRow(props: MessageRowProps) {
             message={message}
             language={language}
             onStep={(step) => {
-              props.onStepVariant(index, step);
+              actions.onStepVariant(index, step);
             }}
             onDelete={() => {
-              props.onDeleteVariant(index);
+              actions.onDeleteVariant(index);
             }}
           />
         )}
-        <LoreHints hints={props.loreHints} onOpen={props.onOpenLore} />
+        <LoreHints hints={loreHints} onOpen={actions.onOpenLore} />
         {message.role !== "system" && (
           <MessageActions
-            {...props.actions}
+            {...actions}
             message={message}
             index={index}
+            isLast={props.isLast}
             ui={ui}
             language={language}
           />

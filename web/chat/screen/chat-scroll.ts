@@ -1,6 +1,7 @@
 import { signal, type ReadonlySignal } from "@preact/signals";
 import type { LiveScrollHost, ResponseDisplayMode } from "../../ai";
 import { after, now, type Cancel } from "../../shell/clock";
+import { NO_DRAWN_ROWS, withDrawnRows, type DrawnRows } from "./drawn-rows";
 
 // Scrolling of the open chat's message list: following a running reply, jumping to a
 // continuation and marking the newly continued text for a moment.
@@ -54,6 +55,12 @@ export function createChatScroll(cells: ChatScrollCells) {
   let highlightTimer: Cancel | null = null;
   let highlightCount = 0;
   const highlight = signal<ContinuationHighlight | null>(null);
+  const drawnRows = signal<DrawnRows>(NO_DRAWN_ROWS);
+
+  /** Draws these rows of the open chat in full from now on. */
+  function drawRows(indices: Iterable<number>) {
+    drawnRows.value = withDrawnRows(drawnRows.value, cells.openChatId.value, indices);
+  }
 
   const isOpen = (chatId: string) => chatId !== "" && cells.openChatId.value === chatId;
   const toEnd = () => {
@@ -82,6 +89,7 @@ export function createChatScroll(cells: ChatScrollCells) {
   }
 
   function scrollToContinuation(index: number, behavior: ScrollBehavior = "smooth") {
+    drawRows([index]);
     afterUpdate(() => {
       nextFrame(() => {
         const target = list?.querySelector<HTMLElement>(
@@ -126,6 +134,7 @@ export function createChatScroll(cells: ChatScrollCells) {
     highlightCount += 1;
     const state = { chatId, messageIndex: index, offset, key: `continuation-${highlightCount}` };
     highlight.value = state;
+    drawRows([index]);
     afterUpdate(() => {
       nextFrame(() => {
         if (highlight.value !== state || !isOpen(chatId)) return;
@@ -150,6 +159,8 @@ export function createChatScroll(cells: ChatScrollCells) {
 
   return {
     highlight: highlight as ReadonlySignal<ContinuationHighlight | null>,
+    drawnRows: drawnRows as ReadonlySignal<DrawnRows>,
+    drawRows,
     liveScrollHost,
     /** The view hands in its list element, and null when it goes away. */
     attach: (element: HTMLElement | null) => {

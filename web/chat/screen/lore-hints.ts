@@ -7,7 +7,7 @@ import { recentMessagesForContext } from "../private-guard";
 // private thought never reveals which lore it named.
 
 export function messageLoreHints(
-  chat: ChatRecord,
+  chat: Pick<ChatRecord, "mode" | "freeChatSettings">,
   message: ChatMessage,
   entries: readonly EffectiveLoreEntry[],
   mode: InputMode,

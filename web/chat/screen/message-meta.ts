@@ -29,7 +29,7 @@ export interface MetaSources {
 const pictureOr = (image: string, placeholder: string) => (image ? { image } : { placeholder });
 
 export function messageMeta(
-  chat: ChatRecord,
+  chat: Pick<ChatRecord, "mode" | "playerId">,
   message: ChatMessage,
   sources: MetaSources,
 ): MessageMeta {
