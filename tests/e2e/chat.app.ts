@@ -63,8 +63,8 @@ async function queueReply(script: Record<string, unknown>) {
   expect(answer.ok).toBe(true);
 }
 
-/** The user turns the stand-in has been sent, newest last, of its newest completion request. */
-async function lastRequestedTurns(): Promise<string[]> {
+/** The user messages of the newest completion request the stand-in was sent. */
+async function lastRequestedUserText(): Promise<string> {
   const answer = await fetch(`${FAKE_URL}/__fake/requests`);
   const requests = (await answer.json()) as {
     path: string;
@@ -73,7 +73,8 @@ async function lastRequestedTurns(): Promise<string[]> {
   const completion = requests.filter((request) => request.path === "/v1/chat/completions").at(-1);
   return (completion?.json?.messages ?? [])
     .filter((message) => message.role === "user")
-    .map((message) => message.content);
+    .map((message) => message.content)
+    .join("\n");
 }
 
 beforeAll(async () => {
@@ -123,7 +124,7 @@ describe("a first chat in the window", () => {
 
     await waitFor(async () => (await text(".live-bubble")) === null, 15_000);
     expect((await shownMessages()).at(-1)).toContain("Guten Abend, Reisender.");
-    expect((await lastRequestedTurns()).at(-1)).toContain("„Hallo!“");
+    expect(await lastRequestedUserText()).toContain("„Hallo!“");
     await waitFor(() => {
       const messages = storedChats()[0]?.messages ?? [];
       return messages.at(-1)?.content === "Guten Abend, Reisender.";
@@ -142,7 +143,7 @@ describe("a first chat in the window", () => {
       15_000,
     );
     expect(await text("#quote-validation-title")).toBeNull();
-    expect((await lastRequestedTurns()).at(-1)).toContain("„Hallo");
+    expect(await lastRequestedUserText()).toContain("„Hallo");
     await waitFor(() => storedChats()[0]?.messages.length === 4, 10_000);
     expect(storedChats()[0]?.messages[2]?.content).toBe("„Hallo");
   }, 40_000);

@@ -23,9 +23,9 @@ export function storeValues(home: AppHome, values: Record<string, string>): void
 /** The stored rows, key to value, read straight from the database file. */
 export function storedRows(home: AppHome): Record<string, string> {
   const database = join(String(home.env.XDG_DATA_HOME), "app.zanto.desktop", "holma_rp.db");
-  const json = execFileSync("sqlite3", ["-json", database, "SELECT key, value FROM app_state"], {
-    encoding: "utf8",
-  });
+  // The window may be writing a batch: the read waits for it rather than failing.
+  const query = ["-json", "-cmd", ".timeout 5000", database, "SELECT key, value FROM app_state"];
+  const json = execFileSync("sqlite3", query, { encoding: "utf8" });
   const rows = (json.trim() === "" ? [] : JSON.parse(json)) as { key: string; value: string }[];
   return Object.fromEntries(rows.map((row) => [row.key, row.value]));
 }
