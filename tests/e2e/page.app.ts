@@ -1,7 +1,5 @@
-import { execFileSync } from "node:child_process";
-import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { storeValues } from "./harness/stored-state";
+import { storedRows, storeValues } from "./harness/stored-state";
 import {
   launch,
   makeHome,
@@ -20,16 +18,6 @@ const QUIT_QUESTION = "ZANTO wirklich beenden?";
 let home: AppHome;
 let app: RunningApp;
 
-/** The stored rows, key to value, read straight from the database file. */
-function storedRows(): Record<string, string> {
-  const database = join(String(home.env.XDG_DATA_HOME), "app.zanto.desktop", "holma_rp.db");
-  const json = execFileSync("sqlite3", ["-json", database, "SELECT key, value FROM app_state"], {
-    encoding: "utf8",
-  });
-  const rows = (json.trim() === "" ? [] : JSON.parse(json)) as { key: string; value: string }[];
-  return Object.fromEntries(rows.map((row) => [row.key, row.value]));
-}
-
 const present = (selector: string) =>
   app.evaluate<boolean>(`document.querySelector(${JSON.stringify(selector)}) !== null`);
 const clickByTitle = (title: string) =>
@@ -37,8 +25,8 @@ const clickByTitle = (title: string) =>
 
 beforeAll(async () => {
   home = makeHome();
-  // A language and an input method are chosen: the first-start choices are not shown, and
-  // the page saves.
+  // A returning user: the language and the input method were chosen before, so neither
+  // first-start choice is shown.
   storeValues(home, { setting_language: "de", setting_player_input_mode: "strict" });
   app = await launch(home);
 }, 60_000);
@@ -71,7 +59,7 @@ describe("the page in the window", () => {
 
     await pressKeys(home, "Escape");
     await waitFor(async () => !(await present("[aria-labelledby=settings_title]")));
-    await waitFor(() => storedRows().setting_light_mode === "true");
+    await waitFor(() => storedRows(home).setting_light_mode === "true");
   });
 
   it("closes through its quit question and leaves every value of the page stored", async () => {
@@ -88,7 +76,7 @@ describe("the page in the window", () => {
     await app.evaluate("setTimeout(() => document.querySelector('.app-dialog-primary').click())");
     expect(await app.exited).toBe(0);
 
-    const rows = storedRows();
+    const rows = storedRows(home);
     expect(Object.keys(rows)).toHaveLength(43);
     expect(rows).toMatchObject({
       setting_language: "de",

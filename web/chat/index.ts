@@ -113,6 +113,7 @@ export {
   type ProfileState,
 } from "./profile-operations";
 export { parseInputMode, type InputMode } from "./input-mode";
+export { createInputModeChoice, type InputModeChoice } from "./input-mode-choice";
 export { isMeasureQuote, QUOTE_CHARACTERS, QUOTE_PAIRS } from "./quote-pairs";
 export {
   SCENE_TRANSITION,
@@ -239,6 +240,7 @@ export {
 } from "./screen/chat-screen-model";
 export type { ChatAiState, ChatTurnSources } from "./screen/chat-screen-deps";
 export { createChatScroll, type ChatScroll } from "./screen/chat-scroll";
+export { registerChatScreenEscapes } from "./screen/chat-screen-escapes";
 export { ChatMessageList } from "./screen/MessageList";
 export { ChatComposer } from "./screen/Composer";
 export { ChatScreenDialogs } from "./screen/ChatScreenDialogs";

@@ -24,24 +24,34 @@ afterAll(async () => {
   await Promise.all([browser.close(), server.close()]);
 });
 
-function freshInstallation(calls: string[]) {
+interface StateWrite {
+  key: string;
+  value: string;
+}
+
+function freshInstallation(calls: string[], saved: Map<string, string>) {
   const answers: Record<string, unknown> = {
     get_state: null,
     data_protection_status: { protected: false, unlocked: false },
     "plugin:event|listen": 1,
   };
-  return (name: string): string => {
+  return (name: string, argsJson: string): string => {
     calls.push(name);
+    if (name === "save_state_batch") {
+      const { entries } = JSON.parse(argsJson) as { entries: StateWrite[] };
+      for (const { key, value } of entries) saved.set(key, value);
+    }
     return JSON.stringify({ ok: answers[name] ?? null });
   };
 }
 
-it("starts a fresh installation with the language picker and shows the window", async () => {
+it("starts a fresh installation with both first-start choices, then saves", async () => {
   const page = await browser.newPage();
   const errors: string[] = [];
   const calls: string[] = [];
+  const saved = new Map<string, string>();
   page.on("pageerror", (error) => errors.push(error.message));
-  await page.exposeFunction("zantoHostCall", freshInstallation(calls));
+  await page.exposeFunction("zantoHostCall", freshInstallation(calls, saved));
   await page.addInitScript(() => {
     type Answered = (callId: number, answerJson: string) => void;
     const answered: Answered[] = [];
@@ -66,6 +76,19 @@ it("starts a fresh installation with the language picker and shows the window", 
   // The window is shown at the end of the load, which reads every stored value first.
   await expect.poll(() => calls.includes("plugin:window|show"), { timeout: 30_000 }).toBe(true);
   expect(calls).toContain("data_protection_status");
+
+  // The input mode is asked for only once the language is chosen; nothing is saved before.
+  const setupTitle = page.getByRole("heading", { name: "How do you want to write player turns?" });
+  await expect(setupTitle.isVisible()).resolves.toBe(false);
+  await page.getByRole("button", { name: "English" }).click();
+  await setupTitle.waitFor();
+  await page.keyboard.press("Escape");
+  await expect(setupTitle.isVisible()).resolves.toBe(true);
+  expect(calls).not.toContain("save_state_batch");
+  await page.getByRole("button", { name: /^Classic/ }).click();
+  await setupTitle.waitFor({ state: "hidden" });
+  await expect.poll(() => saved.get("setting_player_input_mode")).toBe("classic");
+  expect(saved.get("setting_language")).toBe("en");
   expect(errors).toEqual([]);
   await page.close();
 });

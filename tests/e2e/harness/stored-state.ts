@@ -3,7 +3,7 @@ import { join } from "node:path";
 import { BIN, type AppHome } from "./zanto-app";
 
 // The application's stored values, written before a start through `zanto-invoke`: the same
-// core and database the window uses.
+// core and database the window uses; and read back from the database file.
 
 export function storeValues(home: AppHome, values: Record<string, string>): void {
   const dataDir = join(String(home.env.XDG_DATA_HOME), "app.zanto.desktop");
@@ -18,4 +18,14 @@ export function storeValues(home: AppHome, values: Record<string, string>): void
   for (const answer of answers.split("\n").filter((line) => line !== "")) {
     if (!("ok" in (JSON.parse(answer) as object))) throw new Error(`not stored: ${answer}`);
   }
+}
+
+/** The stored rows, key to value, read straight from the database file. */
+export function storedRows(home: AppHome): Record<string, string> {
+  const database = join(String(home.env.XDG_DATA_HOME), "app.zanto.desktop", "holma_rp.db");
+  // The window may be writing a batch: the read waits for it rather than failing.
+  const query = ["-json", "-cmd", ".timeout 5000", database, "SELECT key, value FROM app_state"];
+  const json = execFileSync("sqlite3", query, { encoding: "utf8" });
+  const rows = (json.trim() === "" ? [] : JSON.parse(json)) as { key: string; value: string }[];
+  return Object.fromEntries(rows.map((row) => [row.key, row.value]));
 }

@@ -39,10 +39,7 @@ function OpenDialog({ screen }: { screen: ChatScreen }) {
         aria-modal="true"
         aria-labelledby="quote-validation-title"
         onKeyDown={(event) => {
-          if (event.key === "Escape") {
-            event.stopPropagation();
-            quotes.cancel();
-          } else if (event.key === "Enter" && (event.ctrlKey || event.metaKey)) {
+          if (event.key === "Enter" && (event.ctrlKey || event.metaKey)) {
             event.preventDefault();
             if (problems.length === 0) quotes.correctAndContinue();
           }

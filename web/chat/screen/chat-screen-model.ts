@@ -162,7 +162,9 @@ export function createChatScreen(deps: ChatScreenDeps) {
       input = element;
     },
     focusInputSoon,
+    /** The page goes away: a pending quotation question is answered with nothing. */
     dispose() {
+      quotes.cancel();
       for (const stop of stops) stop();
       scroll.clearContinuationHighlight();
     },

@@ -17,3 +17,4 @@ export {
   type OverlayEscapeHandler,
 } from "./escape-order";
 export { createWindowKeys, type WindowKeys, type WindowKeysDeps } from "./window-keys";
+export { createAiBusyNotice } from "./ai-busy-notice";

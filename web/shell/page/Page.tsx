@@ -1,5 +1,6 @@
 import { useEffect } from "preact/hooks";
 import { AiScreensLayer } from "../../ai";
+import { ChatScreenDialogs, InputModeSetupScreen } from "../../chat";
 import { AppContainer } from "../appearance";
 import { PageRoot } from "../startup";
 import type { ZantoPage } from "./create-page";
@@ -26,6 +27,7 @@ export function Page({ page }: { page: ZantoPage }) {
         onLanguageChosen={page.language.choice.switchLanguage}
       >
         <PageFrame page={page} />
+        <ChatScreenDialogs screen={page.chatScreen} />
         <AiScreensLayer
           ai={page.ai}
           screens={page.aiScreens}
@@ -33,6 +35,12 @@ export function Page({ page }: { page: ZantoPage }) {
           openChatTitle={page.openChatTitle}
           onPlay={nothing}
         />
+        {state.shell.inputModeSetupPending.value && !state.shell.languagePickerOpen.value && (
+          <InputModeSetupScreen
+            language={state.shell.lang.value}
+            onChoose={(mode) => void page.inputMode.chooseInputMode(mode)}
+          />
+        )}
         <FatalScreen text={page.gate.fatalText} />
       </PageRoot>
     </AppContainer>

@@ -1,18 +1,19 @@
 import { useMemo, useRef } from "preact/hooks";
 import { HardwarePanel } from "../../ai";
+import { ChatComposer, ChatMessageList } from "../../chat";
 import { APP_VERSION } from "../app-version";
 import { useChatAreaWidthClass } from "../frame";
 import { SettingsDialog } from "../settings";
 import { createInterfaceSetters } from "../state";
 import { ChatControls } from "../toolbar";
 import type { ZantoPage } from "./create-page";
-import { ServerControls } from "./ServerControls";
+import { PlayerInputSettings } from "./PlayerInputSettings";
 
 /**
  * The three columns: the profile panel, the chat area with its header, message list, control
  * drawer and composer, and the scenery panel; then the settings dialog. The profile panel's
- * content, the message list, the composer and the scenery panel's content are the chat
- * screens' own; their regions stay empty until those screens draw there.
+ * and the scenery panel's content are other chat screens' own; their regions stay empty until
+ * those screens draw there.
  */
 export function PageFrame({ page }: { page: ZantoPage }) {
   const { state, settings, chatControls, aiScreens, ai } = page;
@@ -51,10 +52,9 @@ export function PageFrame({ page }: { page: ZantoPage }) {
             onToggle={setters.toggleRightPanel}
           />
         </header>
-        <div class="chat-history message-list-slot" />
+        <ChatMessageList screen={page.chatScreen} />
         <ChatControls {...chatControls} />
-        <div class="composer-slot" />
-        <ServerControls state={state} ai={ai} aiScreens={aiScreens} />
+        <ChatComposer screen={page.chatScreen} />
       </section>
       {rightOpen && (
         <aside class="right-panel" id="scene-image-sidebar" aria-label={ui.rightPanelLabel}>
@@ -65,6 +65,7 @@ export function PageFrame({ page }: { page: ZantoPage }) {
         {...settings}
         parts={{
           ...settings.parts,
+          playerInput: <PlayerInputSettings page={page} />,
           hardwarePanel: (
             <HardwarePanel
               sources={{

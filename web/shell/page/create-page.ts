@@ -1,7 +1,9 @@
 import { computed } from "@preact/signals";
+import type { ChatMessage } from "../../chat";
 import { createAiModel, createAiScreens } from "../../ai";
+import { createChatScroll, createInputModeChoice, registerChatScreenEscapes } from "../../chat";
 import { createAppearance } from "../appearance";
-import { createAppDialogs } from "../dialogs";
+import { createAiBusyNotice, createAppDialogs } from "../dialogs";
 import { openFileDialog } from "../host-dialog";
 import { createPersistence } from "../persistence";
 import { createAppState } from "../state";
@@ -10,6 +12,7 @@ import { registerToolMenuEscapes } from "../toolbar";
 import { noHelperServers, noImageJob, noTheaterRun } from "./absent-features";
 import { createDataProtectionGate } from "./data-protection-gate";
 import { createPageChatControls } from "./page-chat-controls";
+import { createPageChatScreen } from "./page-chat-screen";
 import { createPageKeys } from "./page-keys";
 import { createPageSettings } from "./page-settings";
 import { samplingChats } from "./sampling-chats";
@@ -17,7 +20,8 @@ import { addStoredChat } from "./stored-chat";
 
 // The page put together: one state, its persistence, the dialogs, the AI control on the
 // state's own settings cells, the language choice, the frame with its appearance, settings and
-// control drawer, and the start-up and close sequences. Calls into features this version does
+// control drawer, the chat screen with its reply generator, and the start-up and close
+// sequences. Calls into features this version does
 // not have are what those features truthfully do when absent.
 
 export type ZantoPage = ReturnType<typeof createPage>;
@@ -36,6 +40,11 @@ export function createPage(appWindow: AppWindow) {
   });
   const chats = samplingChats(state);
   const imageJob = noImageJob();
+  const theater = noTheaterRun();
+  const chatScroll = createChatScroll({
+    openChatId: state.chats.activeChatId,
+    displayMode: state.layout.responseDisplayMode,
+  });
   const ai = createAiModel({
     settings: state.ai,
     language: state.shell.lang,
@@ -43,7 +52,7 @@ export function createPage(appWindow: AppWindow) {
     aiConfigOpen: state.workspaces.aiConfigOpen,
     chats,
     imageJob,
-    theater: noTheaterRun(),
+    theater,
     dialogs: {
       chooseFile: ({ title, filterName, extensions }) =>
         openFileDialog({ title, filters: [{ name: filterName, extensions: [...extensions] }] }),
@@ -51,6 +60,7 @@ export function createPage(appWindow: AppWindow) {
     },
     // No view of this version offers help.
     openHelp: nothing,
+    liveScroll: chatScroll.liveScrollHost,
   });
   const openChatTitle = computed(() => state.chats.openChat.value?.title ?? null);
   const aiScreens = createAiScreens(ai, {
@@ -75,10 +85,21 @@ export function createPage(appWindow: AppWindow) {
     cells: state.appearance,
     setWindowFullscreen: (on) => appWindow.setFullscreen(on),
     isQuitting: () => state.shell.isClosing.peek(),
-    // Neither the profile preview nor the chat input is on this version's page.
+    // The profile preview is not on this version's page.
     hideProfilePreview: nothing,
+    // The chat input takes its height from the style sheet alone: there is nothing to recompute.
     scheduleInputResize: nothing,
   });
+  // The chats feature's entries. Until it is part of the page, a chat from the former format
+  // is stored as it is; a stored chat stays selected as it was, none is opened or created, and
+  // an empty chat offers no first message to insert.
+  const chatFeature = {
+    createChat: (messages: ChatMessage[]) => {
+      addStoredChat(state, messages);
+    },
+    openContextChat: nothing,
+    insertFirstMessage: nothing,
+  };
   const gate = createDataProtectionGate(() => shell.revealWindow());
   const shell = createShellPage(state, persistence, {
     appWindow,
@@ -91,13 +112,7 @@ export function createPage(appWindow: AppWindow) {
       handleViewportResize: appearance.handleViewportResize,
     },
     protection: gate,
-    chat: {
-      createChat: (messages) => {
-        addStoredChat(state, messages);
-      },
-      // No chat view yet: a stored chat stays selected as it was, none is opened or created.
-      openContextChat: nothing,
-    },
+    chat: chatFeature,
     resume: {
       parseUiResumeState: () => null,
       applyUiResumeState: nothing,
@@ -109,6 +124,7 @@ export function createPage(appWindow: AppWindow) {
     // There is no automatic lock in this version.
     restartAutoLockTimer: nothing,
     disposeFeatures: () => {
+      chat.screen.dispose();
       aiScreens.dispose();
       ai.dispose();
     },
@@ -140,7 +156,31 @@ export function createPage(appWindow: AppWindow) {
     aiScreens,
     openSettings: settings.dialog.openSettings,
     quitApp: () => void shell.quitApp(),
+    generateChatReply: (memberId) => void chat.replies.generateChatReply(memberId),
     absentWorkspace: nothing,
+  });
+  const showAiBusyNotice = createAiBusyNotice(dialogs.showMessage, () => state.shell.lang.peek());
+  const chat = createPageChatScreen({
+    state,
+    dialogs,
+    uiStrings: language.uiStrings,
+    ai,
+    aiScreens,
+    imageJob,
+    theater,
+    scroll: chatScroll,
+    controls: chatControls,
+    showAiBusyNotice: () => void showAiBusyNotice(),
+    openContextChat: chatFeature.openContextChat,
+    insertFirstMessage: chatFeature.insertFirstMessage,
+  });
+  registerChatScreenEscapes(keys.escapeOrder, chat.screen);
+  const inputMode = createInputModeChoice({
+    inputMode: state.layout.playerInputMode,
+    chats: state.chats.chats,
+    language: state.shell.lang,
+    setupPending: state.shell.inputModeSetupPending,
+    saveNow: persistence.saveNow,
   });
 
   return {
@@ -156,5 +196,7 @@ export function createPage(appWindow: AppWindow) {
     appearance,
     settings,
     chatControls,
+    chatScreen: chat.screen,
+    inputMode,
   };
 }

@@ -1,5 +1,6 @@
 import { computed, signal, type ReadonlySignal } from "@preact/signals";
 import { NO_MODEL_NAME, type AiModel, type AiScreens } from "../../ai";
+import { currentGroupSpeaker, groupMembers, inputModeTexts } from "../../chat";
 import {
   applyChatLoreStates,
   locationChain,
@@ -11,7 +12,6 @@ import { QUIT_STRINGS } from "../startup";
 import type { AppState } from "../state";
 import {
   createToolbarTexts,
-  INPUT_MODE_HINT_STRINGS,
   TOOL_ACTIONS,
   type ChatControlSources,
   type ToolActionId,
@@ -24,6 +24,8 @@ export interface PageChatControlsDeps {
   readonly aiScreens: AiScreens;
   readonly openSettings: () => void;
   readonly quitApp: () => void;
+  /** Asks for a reply in the open chat by this member of its group. */
+  readonly generateChatReply: (memberId: string) => void;
   /** Calls into a workspace this version does not have: there is nothing to open. */
   readonly absentWorkspace: () => void;
 }
@@ -71,7 +73,7 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
     texts: createToolbarTexts(lang),
     activeChat: openChat,
     playerInputMode: state.layout.playerInputMode,
-    inputModeTexts: languageCell(lang, INPUT_MODE_HINT_STRINGS),
+    inputModeTexts: computed(() => inputModeTexts(lang.value)),
     lore: {
       entries: loreEntries,
       locationPath: computed(() =>
@@ -97,12 +99,20 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
       quitApp: deps.quitApp,
       openSystemMonitor: aiScreens.monitor.openSystemMonitor,
     },
-    // Replies, and so a group's choice of who answers, belong to the chat screens.
     groupReply: {
-      members: signal([]),
-      defaultSpeakerId: signal(null),
+      members: computed(() => {
+        const chat = openChat.value;
+        if (!chat?.isGroup) return [];
+        return groupMembers(chat, { characters: characters.value, groups: groups.value });
+      }),
+      defaultSpeakerId: computed(() => {
+        const chat = openChat.value;
+        return chat
+          ? currentGroupSpeaker(chat, { characters: characters.value, groups: groups.value })
+          : null;
+      }),
       isGenerating: ai.session.isGenerating,
-      generateChatReply: absentWorkspace,
+      generateChatReply: deps.generateChatReply,
     },
     tools: {
       handlers,

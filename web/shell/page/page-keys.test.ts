@@ -4,8 +4,8 @@ import { createFakeTransport, type FakeTransport } from "../fake-transport";
 import type { AppWindow } from "../startup";
 import { createPage, type ZantoPage } from "./create-page";
 
-// The window keys over the page's whole escape order: the frame's overlays close in turn, and
-// closing the settings saves at once.
+// The window keys over the page's whole escape order: the frame's and the chat screen's
+// overlays close in turn, and closing the settings saves at once.
 
 let transport: FakeTransport;
 let page: ZantoPage;
@@ -62,6 +62,29 @@ describe("Escape over the frame", () => {
     layout.toolbarMoreOpen.value = true;
     press({ key: "Escape" });
     expect([layout.openCompactMenu.value, layout.toolbarMoreOpen.value]).toEqual([null, true]);
+  });
+
+  it("answers the quotation question with nothing, then closes the insert dialog", async () => {
+    const { chatScreen, state } = page;
+    const { quoteValidationOpen, insertPlayerMessageOpen } = state.dialogFlags;
+    state.layout.quoteValidationEnabled.value = true;
+    insertPlayerMessageOpen.value = true;
+    const answer = chatScreen.quotes.confirmQuotesBeforeSend("„Hallo");
+    expect(quoteValidationOpen.value).toBe(true);
+
+    press({ key: "Escape" });
+    await expect(answer).resolves.toBeNull();
+    expect([quoteValidationOpen.value, insertPlayerMessageOpen.value]).toEqual([false, true]);
+    press({ key: "Escape" });
+    expect(insertPlayerMessageOpen.value).toBe(false);
+  });
+
+  it("keeps the first-start input-mode choice open over the settings", () => {
+    page.state.shell.inputModeSetupPending.value = true;
+    page.settings.dialog.openSettings();
+    press({ key: "Escape" });
+    expect(page.state.shell.inputModeSetupPending.value).toBe(true);
+    expect(page.state.workspaces.settingsOpen.value).toBe(true);
   });
 
   it("lets the app dialog go first over the open settings", () => {

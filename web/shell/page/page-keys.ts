@@ -9,8 +9,8 @@ interface PageKeysDeps {
 }
 
 /**
- * The window-wide keys over the shell's own overlays. The blocking screen and the language
- * picker require their own way out, so Escape is swallowed there; a box closes as cancelled.
+ * The window-wide keys over the shell's own overlays. The blocking screen and the two first-start
+ * choices require their own way out, so Escape is swallowed there; a box closes as cancelled.
  */
 export function createPageKeys({ state, dialogs, isFatalScreenOpen, quitApp }: PageKeysDeps) {
   const escapeOrder = createEscapeOrder();
@@ -24,6 +24,10 @@ export function createPageKeys({ state, dialogs, isFatalScreenOpen, quitApp }: P
   });
   escapeOrder.register("languagePicker", {
     isOpen: () => state.shell.languagePickerOpen.peek(),
+    onEscape: swallow,
+  });
+  escapeOrder.register("inputModeSetup", {
+    isOpen: () => state.shell.inputModeSetupPending.peek(),
     onEscape: swallow,
   });
   const windowKeys = createWindowKeys({

@@ -38,5 +38,4 @@ export {
   type LayoutChoiceTexts,
   type ToolbarLayoutStrings,
 } from "./toolbar-layout-strings";
-export { INPUT_MODE_HINT_STRINGS } from "./input-mode-hint-strings";
 export { createToolbarTexts, type ToolbarTexts } from "./toolbar-texts";
