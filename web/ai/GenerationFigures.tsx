@@ -32,9 +32,10 @@ export function GenerationFigures({
   speech,
 }: GenerationFiguresProps) {
   const t = (key: Parameters<typeof generationText>[0]) => generationText(key, language);
+  const shown = session.paced.value;
   const output = outputCountText(
-    session.generatedTokenCount.value,
-    session.generatedTokenCountExact.value,
+    shown.generatedTokenCount,
+    shown.generatedTokenCountExact,
     session.maxTokensRequested.value,
     language,
   );
@@ -49,10 +50,10 @@ export function GenerationFigures({
         📤 {output}
         {t("output")}
       </span>
-      <span title={t("speedHint")}>🚀 {formatTokensPerSecond(session.tokensPerSecond.value)}</span>
+      <span title={t("speedHint")}>🚀 {formatTokensPerSecond(shown.tokensPerSecond)}</span>
       <span title={t("firstTokenHint")}>
-        {firstTokenMark(session.firstTokenAt.value)}
-        {t("firstToken")}: {formatTimeToFirstToken(session.timeToFirstTokenMs.value)}
+        {firstTokenMark(shown.firstTokenAt)}
+        {t("firstToken")}: {formatTimeToFirstToken(shown.timeToFirstTokenMs)}
       </span>
       <span>{ramFigure(systemInfo, language)}</span>
       <span>{vramFigure(systemInfo, language)}</span>

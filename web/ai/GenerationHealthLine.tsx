@@ -9,14 +9,15 @@ export function GenerationHealthLine(props: {
   language: string;
 }) {
   const { session, systemInfo, language } = props;
+  const shown = session.paced.value;
   const line = generationHealthWarning(language, {
     vramUsed: systemInfo.vram_used,
     vramTotal: systemInfo.vram_total,
-    firstTokenAt: session.firstTokenAt.value,
+    firstTokenAt: shown.firstTokenAt,
     elapsedMs: session.generationElapsedMs.value,
-    lastTokenAt: session.lastTokenAt.value,
-    tokens: session.generatedTokenCount.value,
-    tokensPerSecond: session.tokensPerSecond.value,
+    lastTokenAt: shown.lastTokenAt,
+    tokens: shown.generatedTokenCount,
+    tokensPerSecond: shown.tokensPerSecond,
   });
   return (
     <p class={isWarningLine(line) ? "generation-health is-warning" : "generation-health"}>{line}</p>

@@ -20,13 +20,14 @@ export function GenerationMonitorBlock(props: {
 }) {
   const { session, language } = props;
   if (!session.isGenerating.value) return null;
-  const cancelled = session.generationPhase.value === "cancelled";
+  const shown = session.paced.value;
+  const cancelled = shown.generationPhase === "cancelled";
   return (
     <section class="monitor-box generation-monitor">
       <h3 class="monitor-label">{generationText("monitorHeading", language)}</h3>
       <p>
         {session.generationSpeaker.value || DEFAULT_SPEAKER} ·{" "}
-        {generationPhaseLabel(session.generationPhase.value, language)}
+        {generationPhaseLabel(shown.generationPhase, language)}
       </p>
       <p class="generation-figures">
         <span>⏱️ {formatElapsed(session.generationElapsedMs.value)}</span>
@@ -34,16 +35,16 @@ export function GenerationMonitorBlock(props: {
         <span>
           📤{" "}
           {outputCountText(
-            session.generatedTokenCount.value,
-            session.generatedTokenCountExact.value,
+            shown.generatedTokenCount,
+            shown.generatedTokenCountExact,
             session.maxTokensRequested.value,
             language,
           )}
         </span>
-        <span>🚀 {formatTokensPerSecond(session.tokensPerSecond.value)}</span>
+        <span>🚀 {formatTokensPerSecond(shown.tokensPerSecond)}</span>
         <span>
-          {firstTokenMark(session.firstTokenAt.value)}TTFT{" "}
-          {formatTimeToFirstToken(session.timeToFirstTokenMs.value)}
+          {firstTokenMark(shown.firstTokenAt)}TTFT{" "}
+          {formatTimeToFirstToken(shown.timeToFirstTokenMs)}
         </span>
       </p>
       <GenerationHealthLine session={session} systemInfo={props.systemInfo} language={language} />

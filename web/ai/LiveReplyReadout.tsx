@@ -25,9 +25,10 @@ export interface LiveReplyReadoutProps {
 export function LiveReplyReadout(props: LiveReplyReadoutProps) {
   const { session, language, displayMode, held } = props;
   if (!session.isGenerating.value) return null;
-  const text = session.streamedText.value;
-  const phaseLabel = generationPhaseLabel(session.generationPhase.value, language);
-  const cancelled = session.generationPhase.value === "cancelled";
+  const shown = session.paced.value;
+  const text = shown.streamedText;
+  const phaseLabel = generationPhaseLabel(shown.generationPhase, language);
+  const cancelled = shown.generationPhase === "cancelled";
   const state = {
     displayMode,
     privateContextGuard: session.privateContextGuard.value,

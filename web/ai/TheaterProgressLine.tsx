@@ -12,16 +12,17 @@ export function TheaterProgressLine(props: {
 }) {
   const { session, language } = props;
   if (!session.isGenerating.value) return null;
+  const shown = session.paced.value;
   const count = outputCountText(
-    session.generatedTokenCount.value,
-    session.generatedTokenCountExact.value,
+    shown.generatedTokenCount,
+    shown.generatedTokenCountExact,
     session.maxTokensRequested.value,
     language,
   );
   return (
     <p class="theater-progress">
       {formatElapsed(session.generationElapsedMs.value)} · {count} Tokens ·{" "}
-      {formatTokensPerSecond(session.tokensPerSecond.value)}{" "}
+      {formatTokensPerSecond(shown.tokensPerSecond)}{" "}
       <PlayButton language={language} onPlay={props.onPlay} />
     </p>
   );

@@ -55,6 +55,11 @@ describe("the live reply readout", () => {
       vi.advanceTimersByTime(1_000);
       session.appendStreamChunk("Welt");
     });
+    // The readout shows the stream once per frame.
+    expect(view.root.querySelector("em")!.textContent).toBe("Hallo ");
+    view.update(() => {
+      vi.advanceTimersToNextFrame();
+    });
     expect(view.root.querySelector("em")!.textContent).toBe("Hallo Welt");
     expect(view.root.querySelector(".typing-indicator")).toBeNull();
     const figures = [...view.root.querySelectorAll(".generation-figures span")].map((span) => [

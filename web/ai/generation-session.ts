@@ -5,6 +5,7 @@ import { after, every, now, type Cancel } from "../shell/clock";
 import { timeoutMessage } from "./fetch-with-timeout";
 import { createGenerationCells } from "./generation-cells";
 import { createGenerationOutput, type GenerationOutputHooks } from "./generation-output";
+import { createPacedGeneration } from "./paced-generation";
 
 export type { GenerationPhase } from "./generation-cells";
 export type { LiveScrollHost, OutputMeasure, SpeechStreamHooks } from "./generation-output";
@@ -99,6 +100,8 @@ export function createGenerationSession(hooks: GenerationSessionHooks) {
   return {
     ...cells,
     ...output,
+    /** What the readouts show: the session, at most once per animation frame while streaming. */
+    paced: createPacedGeneration(cells),
     beginGeneration,
     endGeneration,
     cancelGeneration,
