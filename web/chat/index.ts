@@ -105,7 +105,6 @@ export {
   deleteProfile,
   dropOrphanChats,
   enforceProfileInvariants,
-  renameDefaultProfiles,
   renameProfile,
   selectedProfileId,
   setGroupMember,

@@ -1,8 +1,10 @@
 import { useEffect } from "preact/hooks";
 import { AiScreensLayer } from "../../ai";
+import { SelectionMenuBackdrop } from "../../chat";
 import { AppContainer } from "../appearance";
 import { PageRoot } from "../startup";
 import type { ZantoPage } from "./create-page";
+import { ChatListLayer } from "./ChatListLayer";
 import { FatalScreen } from "./FatalScreen";
 import { PageFrame } from "./PageFrame";
 
@@ -26,6 +28,8 @@ export function Page({ page }: { page: ZantoPage }) {
         onLanguageChosen={page.language.choice.switchLanguage}
       >
         <PageFrame page={page} />
+        <SelectionMenuBackdrop panel={page.profilePanel} />
+        <ChatListLayer sources={page.chatList.sources} />
         <AiScreensLayer
           ai={page.ai}
           screens={page.aiScreens}

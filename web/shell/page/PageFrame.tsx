@@ -1,5 +1,6 @@
 import { useMemo, useRef } from "preact/hooks";
 import { HardwarePanel } from "../../ai";
+import { ChatHeader, ProfilePanel } from "../../chat";
 import { APP_VERSION } from "../app-version";
 import { useChatAreaWidthClass } from "../frame";
 import { SettingsDialog } from "../settings";
@@ -10,9 +11,9 @@ import { ServerControls } from "./ServerControls";
 
 /**
  * The three columns: the profile panel, the chat area with its header, message list, control
- * drawer and composer, and the scenery panel; then the settings dialog. The profile panel's
- * content, the message list, the composer and the scenery panel's content are the chat
- * screens' own; their regions stay empty until those screens draw there.
+ * drawer and composer, and the scenery panel; then the settings dialog. The message list, the
+ * composer and the scenery panel's content are the chat screens' own; their regions stay empty
+ * until those screens draw there.
  */
 export function PageFrame({ page }: { page: ZantoPage }) {
   const { state, settings, chatControls, aiScreens, ai } = page;
@@ -27,7 +28,9 @@ export function PageFrame({ page }: { page: ZantoPage }) {
     <>
       {leftOpen && (
         <aside class="sidebar" id="profile-sidebar" aria-label={ui.leftPanelLabel}>
-          <div class="profile-panel-slot" />
+          <div class="profile-panel-slot">
+            <ProfilePanel panel={page.profilePanel} />
+          </div>
         </aside>
       )}
       <section ref={chatArea} class={`chat-area ${widthClass}`}>
@@ -41,7 +44,7 @@ export function PageFrame({ page }: { page: ZantoPage }) {
           />
           <span class="chat-header-wordmark">ZANTO</span>
           <span class="chat-header-divider" />
-          <span class="chat-header-title">{page.openChatTitle.value}</span>
+          <ChatHeader sources={page.chatList.sources} />
           <span class="app-version">v{APP_VERSION}</span>
           <PanelToggle
             side="right"

@@ -10,10 +10,11 @@ import { registerToolMenuEscapes } from "../toolbar";
 import { noHelperServers, noImageJob, noTheaterRun } from "./absent-features";
 import { createDataProtectionGate } from "./data-protection-gate";
 import { createPageChatControls } from "./page-chat-controls";
+import { createPageChatList } from "./page-chat-list";
 import { createPageKeys } from "./page-keys";
+import { createPageProfiles } from "./page-profiles";
 import { createPageSettings } from "./page-settings";
 import { samplingChats } from "./sampling-chats";
-import { addStoredChat } from "./stored-chat";
 
 // The page put together: one state, its persistence, the dialogs, the AI control on the
 // state's own settings cells, the language choice, the frame with its appearance, settings and
@@ -70,13 +71,31 @@ export function createPage(appWindow: AppWindow) {
     commitAndSave: persistence.commitAndSave,
     openHelp: nothing,
   });
+  const chatList = createPageChatList({
+    state,
+    dialogs,
+    ai,
+    isImageGenerating: imageJob.isImageGenerating,
+    commitAndSave: persistence.commitAndSave,
+    // The header's chat menu is one of the profile panel's menus: only one is open at a time.
+    menus: {
+      closeSelectionMenu: () => {
+        profilePanel.selection.closeSelectionMenu();
+      },
+      toggleChatMenu: () => {
+        profilePanel.selection.toggleSelectionMenu("chat");
+      },
+    },
+    openHelp: nothing,
+  });
+  const profilePanel = createPageProfiles({ state, dialogs, chatList, absentWorkspace: nothing });
   const language = createPageLanguage(state, persistence, ai.koboldStatus);
   const appearance = createAppearance({
     cells: state.appearance,
     setWindowFullscreen: (on) => appWindow.setFullscreen(on),
     isQuitting: () => state.shell.isClosing.peek(),
-    // Neither the profile preview nor the chat input is on this version's page.
-    hideProfilePreview: nothing,
+    hideProfilePreview: profilePanel.preview.closeProfilePreview,
+    // The chat input is not on this version's page.
     scheduleInputResize: nothing,
   });
   const gate = createDataProtectionGate(() => shell.revealWindow());
@@ -91,13 +110,7 @@ export function createPage(appWindow: AppWindow) {
       handleViewportResize: appearance.handleViewportResize,
     },
     protection: gate,
-    chat: {
-      createChat: (messages) => {
-        addStoredChat(state, messages);
-      },
-      // No chat view yet: a stored chat stays selected as it was, none is opened or created.
-      openContextChat: nothing,
-    },
+    chat: chatList.startupHooks,
     resume: {
       parseUiResumeState: () => null,
       applyUiResumeState: nothing,
@@ -109,6 +122,7 @@ export function createPage(appWindow: AppWindow) {
     // There is no automatic lock in this version.
     restartAutoLockTimer: nothing,
     disposeFeatures: () => {
+      profilePanel.preview.closeProfilePreview();
       aiScreens.dispose();
       ai.dispose();
     },
@@ -120,6 +134,7 @@ export function createPage(appWindow: AppWindow) {
     quitApp: () => void shell.quitApp(),
   });
   aiScreens.registerEscapes(keys.escapeOrder);
+  chatList.registerEscapes(keys.escapeOrder);
   keys.windowKeys.setFullscreenToggle(() => void appearance.toggleFullscreen());
   const settings = createPageSettings({
     state,
@@ -156,5 +171,7 @@ export function createPage(appWindow: AppWindow) {
     appearance,
     settings,
     chatControls,
+    chatList,
+    profilePanel,
   };
 }
