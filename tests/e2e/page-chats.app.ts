@@ -45,13 +45,10 @@ const headerChat = async () => ({
 async function quit(): Promise<void> {
   await requestClose(home);
   await waitFor(
-    async () =>
-      (await text("#app_dialog_message"))?.startsWith(QUIT_QUESTION) ?? false,
+    async () => (await text("#app_dialog_message"))?.startsWith(QUIT_QUESTION) ?? false,
   );
   // The click closes the window, and the page with it: it runs after this call has answered.
-  await app.evaluate(
-    "setTimeout(() => document.querySelector('.app-dialog-primary').click())",
-  );
+  await app.evaluate("setTimeout(() => document.querySelector('.app-dialog-primary').click())");
   expect(await app.exited).toBe(0);
 }
 
@@ -100,7 +97,7 @@ describe("characters and chats in the window", () => {
       field.value = "Mira";
       field.dispatchEvent(new Event("input", { bubbles: true }));
     })()`);
-    await pressKeys(home, "Return");
+    await app.evaluate("document.querySelector('.app-dialog-primary').click()");
 
     await waitForText("#profile-sidebar .zanto-select-value", "Mira");
     await waitFor(async () => (await headerChat()).sides === "Spieler ↔ Mira");
@@ -120,7 +117,6 @@ describe("characters and chats in the window", () => {
       sides: "Spieler ↔ Mira",
     });
     expect(await openOverview()).toEqual(["Neuer Chat"]);
-    const cardSides = await texts(".chat-overview-sides");
-    expect(cardSides.join(" ")).toContain("KI-Charakter");
+    expect(await texts(".chat-overview-sides")).toEqual(["Spieler ↔ KI-Charakter"]);
   });
 });
