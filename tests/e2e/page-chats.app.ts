@@ -4,7 +4,7 @@ import {
   launch,
   makeHome,
   pressKeys,
-  requestClose,
+  quitThroughQuestion,
   waitFor,
   type AppHome,
   type RunningApp,
@@ -13,8 +13,6 @@ import {
 // The profile panel and the chat list in the window, over the real store: a chat of the former
 // single-chat format is carried over at start-up, a character made through the panel gets a
 // chat of its own, and both outlast a restart of the application.
-
-const QUIT_QUESTION = "ZANTO wirklich beenden?";
 
 let home: AppHome;
 let app: RunningApp;
@@ -41,16 +39,6 @@ const headerChat = async () => ({
   title: await text(".chat-header-title strong"),
   sides: await text(".chat-header-title small"),
 });
-
-async function quit(): Promise<void> {
-  await requestClose(home);
-  await waitFor(
-    async () => (await text("#app_dialog_message"))?.startsWith(QUIT_QUESTION) ?? false,
-  );
-  // The click closes the window, and the page with it: it runs after this call has answered.
-  await app.evaluate("setTimeout(() => document.querySelector('.app-dialog-primary').click())");
-  expect(await app.exited).toBe(0);
-}
 
 async function openOverview(): Promise<string[]> {
   await clickButton("#profile-sidebar", "🗂️ Alle Chats");
@@ -109,7 +97,7 @@ describe("characters and chats in the window", () => {
   });
 
   it("still has the character, her open chat and the carried-over chat after a restart", async () => {
-    await quit();
+    expect(await quitThroughQuestion(app, home)).toBe(0);
     app = await launch(home);
     await waitForText("#profile-sidebar .zanto-select-value", "Mira");
     expect(await headerChat()).toEqual({

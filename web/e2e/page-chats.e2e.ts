@@ -25,9 +25,14 @@ afterAll(async () => {
   await Promise.all([browser.close(), server.close()]);
 });
 
+let windowShown = false;
+
 /** Answers as the native store and window would, keeping what the page saves. */
 function answer(name: string, args: Record<string, unknown>): string {
   switch (name) {
+    case "plugin:window|show":
+      windowShown = true;
+      return JSON.stringify({ ok: null });
     case "get_state":
       return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
     case "save_state_batch":
@@ -44,12 +49,15 @@ function answer(name: string, args: Record<string, unknown>): string {
   }
 }
 
+/** Opens the page and waits until its start-up has loaded everything and shown the window. */
 async function startPage(): Promise<{ page: Page; errors: string[] }> {
+  windowShown = false;
   const page = await browser.newPage();
   const errors: string[] = [];
   page.on("pageerror", (error) => errors.push(error.message));
   await playHostChannel(page, answer);
   await page.goto(server.url);
+  await expect.poll(() => windowShown, { timeout: 30_000 }).toBe(true);
   return { page, errors };
 }
 
@@ -82,7 +90,7 @@ async function overviewCards(page: Page): Promise<string[]> {
 describe("characters and chats on the page", () => {
   it("carries the stored chat over, makes a character through the panel and opens her chat", async () => {
     const { page, errors } = await startPage();
-    await expect.poll(() => selectedProfile(page), { timeout: 30_000 }).toBe("KI-Charakter");
+    await expect.poll(() => selectedProfile(page)).toBe("KI-Charakter");
     expect(await headerChat(page)).toEqual({
       title: "Neuer Chat",
       sides: "Spieler ↔ KI-Charakter",
@@ -112,7 +120,7 @@ describe("characters and chats on the page", () => {
 
   it("starts again over what it saved, with the character and both chats", async () => {
     const { page, errors } = await startPage();
-    await expect.poll(() => selectedProfile(page), { timeout: 30_000 }).toBe("Mira");
+    await expect.poll(() => selectedProfile(page)).toBe("Mira");
     expect(await headerChat(page)).toEqual({ title: "Neuer Chat", sides: "Spieler ↔ Mira" });
     expect(await overviewCards(page)).toEqual(["Neuer Chat: Spieler ↔ KI-Charakter"]);
     await page.locator("#profile-sidebar .zanto-select-trigger").click();
@@ -120,6 +128,23 @@ describe("characters and chats on the page", () => {
       "KI-Charakter",
       "✓Mira",
     ]);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it("switches the header between the free chat and the current roleplay", async () => {
+    const { page, errors } = await startPage();
+    await expect.poll(() => selectedProfile(page)).toBe("Mira");
+    const header = page.locator(".chat-header");
+    await header.getByRole("button", { name: "💬 Freier Chat" }).click();
+    await expect
+      .poll(() => headerChat(page))
+      .toEqual({ title: "Freier Chat", sides: "Spieler ↔ KI-Assistent" });
+    expect(await page.getByRole("tab", { selected: true }).textContent()).toBe("Spieler");
+    await header.getByRole("button", { name: "🎭 Aktuelles Rollenspiel" }).click();
+    await expect
+      .poll(() => headerChat(page))
+      .toEqual({ title: "Neuer Chat", sides: "Spieler ↔ Mira" });
     expect(errors).toEqual([]);
     await page.close();
   });

@@ -7,6 +7,7 @@ import { SettingsDialog } from "../settings";
 import { createInterfaceSetters } from "../state";
 import { ChatControls } from "../toolbar";
 import type { ZantoPage } from "./create-page";
+import { ChatModeButtons } from "./ChatModeButtons";
 import { ServerControls } from "./ServerControls";
 
 /**
@@ -44,6 +45,7 @@ export function PageFrame({ page }: { page: ZantoPage }) {
           />
           <span class="chat-header-wordmark">ZANTO</span>
           <span class="chat-header-divider" />
+          <ChatModeButtons panel={page.profilePanel} />
           <ChatHeader sources={page.chatList.sources} />
           <span class="app-version">v{APP_VERSION}</span>
           <PanelToggle
