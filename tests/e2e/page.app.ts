@@ -4,7 +4,7 @@ import {
   launch,
   makeHome,
   pressKeys,
-  requestClose,
+  quitThroughQuestion,
   waitFor,
   type AppHome,
   type RunningApp,
@@ -12,8 +12,6 @@ import {
 
 // The real page in the window: its frame and settings over the real store, and the close
 // through its quit question, after which every value of the page is on disk.
-
-const QUIT_QUESTION = "ZANTO wirklich beenden?";
 
 let home: AppHome;
 let app: RunningApp;
@@ -63,18 +61,7 @@ describe("the page in the window", () => {
   });
 
   it("closes through its quit question and leaves every value of the page stored", async () => {
-    await requestClose(home);
-    await waitFor(
-      async () =>
-        (
-          await app.evaluate<string | null>(
-            "document.querySelector('#app_dialog_message')?.textContent ?? null",
-          )
-        )?.startsWith(QUIT_QUESTION) ?? false,
-    );
-    // The click closes the window, and the page with it: it runs after this call has answered.
-    await app.evaluate("setTimeout(() => document.querySelector('.app-dialog-primary').click())");
-    expect(await app.exited).toBe(0);
+    expect(await quitThroughQuestion(app, home)).toBe(0);
 
     const rows = storedRows(home);
     expect(Object.keys(rows)).toHaveLength(43);

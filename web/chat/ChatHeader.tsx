@@ -9,7 +9,10 @@ import "./chat-list.css";
 
 const CHAT_MENU = "chat";
 
-/** The open chat's title and sides, the list of the selection's chats and the chat's actions. */
+/**
+ * The open chat's title and sides, the list of the selection's chats and the chat's actions:
+ * the content of the chat area's header, between its panel toggles.
+ */
 export function ChatHeader({ sources }: { sources: ChatScreensSources }) {
   const { views, actions, openSelectionMenu } = sources;
   const language = sources.language.value;
@@ -30,15 +33,13 @@ export function ChatHeader({ sources }: { sources: ChatScreensSources }) {
   const menuOpen = openSelectionMenu.value === CHAT_MENU;
   const branchesTitle = branchTexts(language).branchesAndCheckpoints;
   return (
-    <div class="chat-header">
+    <div class="chat-header-content">
       <div class="chat-header-choice">
         <button
           type="button"
           class="chat-header-title"
           aria-expanded={menuOpen}
-          onClick={() => {
-            openSelectionMenu.value = menuOpen ? null : CHAT_MENU;
-          }}
+          onClick={sources.toggleChatMenu}
         >
           <strong>{chat?.title ?? defaultTitle}</strong>
           {chat && (

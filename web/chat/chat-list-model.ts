@@ -124,16 +124,19 @@ export function createChatListViews(sources: ChatListSources, cells: ChatViewCel
       sources.language.value,
     ),
   );
-  const overviewTitle = computed(() => {
-    const language = sources.language.value;
-    if (cells.overviewScope.value !== "profile") return chatOverviewTexts(language).title;
+  const profileScopeTitle = computed(() => {
     const names = {
       character: profileNameOf(sources.characters.value, sources.activeCharacterId.value),
       player: profileNameOf(sources.players.value, sources.activePlayerId.value),
       group: profileNameOf(sources.groups.value, sources.activeGroupId.value),
     };
-    return overviewScopeTitle(sources.activeTab.value, names, language);
+    return overviewScopeTitle(sources.activeTab.value, names, sources.language.value);
   });
+  const overviewTitle = computed(() =>
+    cells.overviewScope.value === "profile"
+      ? profileScopeTitle.value
+      : chatOverviewTexts(sources.language.value).title,
+  );
 
   return {
     openChat,
@@ -146,6 +149,8 @@ export function createChatListViews(sources: ChatListSources, cells: ChatViewCel
     scopeEntries,
     shownEntries,
     overviewTitle,
+    /** The heading of the selected profile's chats, whichever scope the overview shows. */
+    profileScopeTitle,
     /** How many chats the left panel's chats block counts for the selected profile. */
     profileChatCount: computed(() => profileEntries.value.length),
   };

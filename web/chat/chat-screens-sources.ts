@@ -1,4 +1,4 @@
-import type { ReadonlySignal, Signal } from "@preact/signals";
+import type { ReadonlySignal } from "@preact/signals";
 import type { ChatContext } from "../shell/state";
 import type { ChatActions } from "./chat-actions";
 import type { ChatListViews, ChatViewCells } from "./chat-list-model";
@@ -19,7 +19,9 @@ export interface ChatScreensSources {
   activeCharacterId: ReadonlySignal<string>;
   activeGroupId: ReadonlySignal<string>;
   /** "chat" while the header's chat list is open; the left panel's menus use other values. */
-  openSelectionMenu: Signal<string | null>;
+  openSelectionMenu: ReadonlySignal<string | null>;
+  /** Opens or closes the header's chat list, closing every other menu and the preview. */
+  toggleChatMenu: () => void;
   openHelp(section: string): void;
 }
 

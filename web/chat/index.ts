@@ -105,7 +105,6 @@ export {
   deleteProfile,
   dropOrphanChats,
   enforceProfileInvariants,
-  renameDefaultProfiles,
   renameProfile,
   selectedProfileId,
   setGroupMember,
@@ -301,6 +300,7 @@ export {
 export { registerChatEscapes } from "./chat-screens-escapes";
 export type { ChatScreensSources } from "./chat-screens-sources";
 export { ChatHeader } from "./ChatHeader";
+export { chatMenuTexts } from "./chat-menu-texts";
 export { NewChatDialog } from "./NewChatDialog";
 export { FreeChatSettingsDialog } from "./FreeChatSettingsDialog";
 export { BranchManagerDialog } from "./BranchManagerDialog";

@@ -1,12 +1,10 @@
 import { makeId } from "../shell/ids";
-import { isLanguage, LANGUAGE_CODES } from "../shell/languages";
 import type { ChatRecord } from "./chat-types";
 import { dedupeById } from "./record-helpers";
 import {
   DEFAULT_CHARACTER_ID,
   DEFAULT_GROUP_ID,
   DEFAULT_PLAYER_ID,
-  DEFAULT_PROFILE_NAMES,
   newCharacter,
   newGroup,
   newPlayer,
@@ -38,37 +36,6 @@ export function defaultProfileState(): ProfileState {
     activeCharacterId: DEFAULT_CHARACTER_ID,
     activePlayerId: DEFAULT_PLAYER_ID,
     activeGroupId: DEFAULT_GROUP_ID,
-  };
-}
-
-const DEFAULT_IDS: Record<ProfileKind, string> = {
-  char: DEFAULT_CHARACTER_ID,
-  player: DEFAULT_PLAYER_ID,
-  group: DEFAULT_GROUP_ID,
-};
-
-function renamedDefault<T extends { id: string; name: string }>(
-  list: T[],
-  kind: ProfileKind,
-  name: string,
-): T[] {
-  const untouched = new Set(LANGUAGE_CODES.map((code) => DEFAULT_PROFILE_NAMES[code][kind]));
-  return list.map((profile) =>
-    profile.id === DEFAULT_IDS[kind] && untouched.has(profile.name)
-      ? { ...profile, name }
-      : profile,
-  );
-}
-
-/** Gives the built-in profiles whose names the user never changed the names of `language`. */
-export function renameDefaultProfiles(state: ProfileState, language: string): ProfileState {
-  if (!isLanguage(language)) return state;
-  const names = DEFAULT_PROFILE_NAMES[language];
-  return {
-    ...state,
-    characters: renamedDefault(state.characters, "char", names.char),
-    players: renamedDefault(state.players, "player", names.player),
-    groups: renamedDefault(state.groups, "group", names.group),
   };
 }
 

@@ -6,7 +6,6 @@ import {
   deleteProfile,
   dropOrphanChats,
   enforceProfileInvariants,
-  renameDefaultProfiles,
   setGroupMember,
   type ProfileState,
 } from "./profile-operations";
@@ -46,28 +45,6 @@ describe("profile normalisers", () => {
       charIds: ["a", "b"],
     });
     expect(normalizeGroup({ id: "" })).toBeNull();
-  });
-});
-
-describe("renameDefaultProfiles", () => {
-  it("renames untouched built-in profiles only", () => {
-    const state: ProfileState = {
-      ...defaultProfileState(),
-      characters: [
-        newCharacter("default_char"),
-        { ...newCharacter("char_2"), name: "KI-Charakter (Kopie)" },
-      ],
-      players: [{ ...newPlayer("default_player"), name: "Lena" }],
-    };
-    const renamed = renameDefaultProfiles(state, "en");
-    expect(renamed.characters.map((profile) => profile.name)).toEqual([
-      "AI Character",
-      "KI-Charakter (Kopie)",
-    ]);
-    expect(renamed.players[0]?.name).toBe("Lena");
-    expect(renamed.groups[0]?.name).toBe("New Group");
-    expect(renameDefaultProfiles(renamed, "pl").characters[0]?.name).toBe("Postać SI");
-    expect(renameDefaultProfiles(state, "xx")).toBe(state);
   });
 });
 

@@ -42,30 +42,34 @@ describe("the chat overview in the browser", () => {
     await expect
       .poll(() => page.evaluate(() => document.activeElement?.getAttribute("name")))
       .toBe("chat-overview-search");
-    expect(await cardTitles(page)).toEqual(["Lagerfeuer", "Hafen", "Frage an die KI", "Wald"]);
+    await expect
+      .poll(() => cardTitles(page))
+      .toEqual(["Lagerfeuer", "Hafen", "Frage an die KI", "Wald"]);
     await expect
       .poll(() => page.locator(".chat-overview-count").textContent())
       .toBe("4 / 4 Chats insgesamt");
 
     await search.fill("BEN");
-    expect(await cardTitles(page)).toEqual(["Frage an die KI"]);
+    await expect.poll(() => cardTitles(page)).toEqual(["Frage an die KI"]);
     await search.fill("");
 
     await page.locator("select[name=chat-overview-type]").selectOption("single");
-    expect(await cardTitles(page)).toEqual(["Hafen", "Wald"]);
+    await expect.poll(() => cardTitles(page)).toEqual(["Hafen", "Wald"]);
     await page.locator("select[name=chat-overview-sort]").selectOption("messages");
-    expect(await cardTitles(page)).toEqual(["Wald", "Hafen"]);
+    await expect.poll(() => cardTitles(page)).toEqual(["Wald", "Hafen"]);
     await page.locator("select[name=chat-overview-sort]").selectOption("title");
     await page.locator("select[name=chat-overview-type]").selectOption("all");
-    expect(await cardTitles(page)).toEqual(["Frage an die KI", "Hafen", "Lagerfeuer", "Wald"]);
+    await expect
+      .poll(() => cardTitles(page))
+      .toEqual(["Frage an die KI", "Hafen", "Lagerfeuer", "Wald"]);
 
     await page.locator(".chat-overview-card", { hasText: "Frage an die KI" }).click();
     await expect.poll(() => page.evaluate(() => window.chatScreens.openChatId())).toBe("frage");
-    expect(
-      await page
-        .locator("dialog.chat-overview-dialog")
-        .evaluate((d) => (d as HTMLDialogElement).open),
-    ).toBe(false);
+    await expect
+      .poll(() =>
+        page.locator("dialog.chat-overview-dialog").evaluate((d) => (d as HTMLDialogElement).open),
+      )
+      .toBe(false);
     expect(errors).toEqual([]);
     await page.close();
   });

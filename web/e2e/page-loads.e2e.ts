@@ -1,17 +1,11 @@
 import { afterAll, beforeAll, expect, it } from "vitest";
 import type { Browser } from "playwright-core";
 import { launchBrowser } from "./browser";
+import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
 
-// The built page as the window serves it, with the window's web channel played in the page:
-// its host object hands every call to a binding of this test, which answers as a fresh store
-// and a window would.
-
-declare global {
-  interface Window {
-    zantoHostCall: (name: string, argsJson: string) => Promise<string>;
-  }
-}
+// The built page as the window serves it, with the window's web channel played in the page,
+// answered as a fresh store and a window would.
 
 let browser: Browser;
 let server: PageServer;
@@ -35,10 +29,10 @@ function freshInstallation(calls: string[], saved: Map<string, string>) {
     data_protection_status: { protected: false, unlocked: false },
     "plugin:event|listen": 1,
   };
-  return (name: string, argsJson: string): string => {
+  return (name: string, args: Record<string, unknown>): string => {
     calls.push(name);
     if (name === "save_state_batch") {
-      const { entries } = JSON.parse(argsJson) as { entries: StateWrite[] };
+      const entries = args.entries as StateWrite[];
       for (const { key, value } of entries) saved.set(key, value);
     }
     return JSON.stringify({ ok: answers[name] ?? null });
@@ -51,25 +45,7 @@ it("starts a fresh installation with both first-start choices, then saves", asyn
   const calls: string[] = [];
   const saved = new Map<string, string>();
   page.on("pageerror", (error) => errors.push(error.message));
-  await page.exposeFunction("zantoHostCall", freshInstallation(calls, saved));
-  await page.addInitScript(() => {
-    type Answered = (callId: number, answerJson: string) => void;
-    const answered: Answered[] = [];
-    const host = {
-      invoke(callId: number, name: string, argsJson: string) {
-        void window.zantoHostCall(name, argsJson).then((answer) => {
-          for (const listener of answered) listener(callId, answer);
-        });
-      },
-      answered: { connect: (listener: Answered) => answered.push(listener) },
-      windowEvent: { connect: () => undefined },
-    };
-    // The page creates the channel with `new`, which a plain function serves.
-    function QWebChannel(_transport: unknown, ready: (channel: unknown) => void) {
-      ready({ objects: { host } });
-    }
-    Object.assign(window, { qt: { webChannelTransport: {} }, QWebChannel });
-  });
+  await playHostChannel(page, freshInstallation(calls, saved));
   await page.goto(server.url);
   await page.getByText("Select your Language").waitFor();
   await expect(page.getByRole("button", { name: "Deutsch" }).isVisible()).resolves.toBe(true);

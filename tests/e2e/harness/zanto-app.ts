@@ -231,3 +231,24 @@ export async function answerFilePicker(home: AppHome, title: string, path: strin
   await pressKeys(home, "Return");
   await waitFor(async () => (await windowState(home, picker)) === "absent", 10_000);
 }
+
+const QUIT_QUESTION = "ZANTO wirklich beenden?";
+
+/**
+ * Closes the window as the user does in a German interface: the close request, then OK on the
+ * quit question. Answers the exit code.
+ */
+export async function quitThroughQuestion(app: RunningApp, home: AppHome): Promise<number | null> {
+  await requestClose(home);
+  await waitFor(
+    async () =>
+      (
+        await app.evaluate<string | null>(
+          "document.querySelector('#app_dialog_message')?.textContent ?? null",
+        )
+      )?.startsWith(QUIT_QUESTION) ?? false,
+  );
+  // The click closes the window, and the page with it: it runs after this call has answered.
+  await app.evaluate("setTimeout(() => document.querySelector('.app-dialog-primary').click())");
+  return app.exited;
+}

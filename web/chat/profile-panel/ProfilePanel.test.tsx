@@ -10,8 +10,8 @@ import {
 import { ProfilePanel } from "./ProfilePanel";
 import { SelectionMenuBackdrop } from "./SelectionMenuBackdrop";
 
-function mount() {
-  const fixture = createProfilePanelFixture();
+function mount(options?: { withoutEditor?: boolean }) {
+  const fixture = createProfilePanelFixture(options);
   const { profiles } = fixture.state;
   profiles.characters.value = [
     character("c1", "Mira", "  Eine Schmugglerin aus dem Hafen.  "),
@@ -198,6 +198,16 @@ describe("profile panel", () => {
     view.dispatch(aldric, "change");
     expect(view.state.profiles.groups.value[0]?.charIds).toEqual(["c1"]);
   });
+});
+
+it("offers no definition button while there is no profile editor", () => {
+  const view = mount({ withoutEditor: true });
+  for (const tab of ["Charakter", "Spieler"]) {
+    view.click(view.button(tab));
+    expect(view.host.querySelector(".profile-definition"), tab).toBeNull();
+  }
+  render(null, view.host);
+  view.host.remove();
 });
 
 describe("a scheduled preview", () => {

@@ -35,6 +35,7 @@ const TABS: readonly LeftPanelTab[] = ["char", "group", "player", "lore"];
 
 function ProfileTab({ panel, kind }: ProfilePanelProps & { readonly kind: ProfileKind }) {
   const ui = panel.texts.ui.value;
+  const { openProfileEditor } = panel.deps;
   return (
     <div class="profile-tab-body" role="tabpanel">
       <ProfileSelect panel={panel} kind={kind} />
@@ -45,15 +46,17 @@ function ProfileTab({ panel, kind }: ProfilePanelProps & { readonly kind: Profil
       ) : (
         <>
           <ProfileAvatar panel={panel} kind={kind} />
-          <button
-            type="button"
-            class="settings-btn profile-definition"
-            onClick={() => {
-              panel.deps.openProfileEditor(kind);
-            }}
-          >
-            {kind === "char" ? ui.charDef : ui.playerDef}
-          </button>
+          {openProfileEditor && (
+            <button
+              type="button"
+              class="settings-btn profile-definition"
+              onClick={() => {
+                openProfileEditor(kind);
+              }}
+            >
+              {kind === "char" ? ui.charDef : ui.playerDef}
+            </button>
+          )}
         </>
       )}
     </div>

@@ -32,7 +32,8 @@ export interface ProfilePanelDeps {
   /** Opens (or creates) the chat of the current selection. */
   openContextChat(): void;
   openLoreBook(entryId: string | null): void;
-  openProfileEditor(kind: "char" | "player"): void;
+  /** The definition editor; without it the panel offers no definition button. */
+  readonly openProfileEditor?: (kind: "char" | "player") => void;
   readonly chatOverview: ProfileChatsSource;
   /** The file chooser and drawing surface; the browser's own when not given. */
   readonly picturePlatform?: PicturePlatform;

@@ -83,6 +83,9 @@ export function createChatScreens(chats: ChatRecord[], openId = "") {
     activeCharacterId: selection.activeCharacterId,
     activeGroupId: selection.activeGroupId,
     openSelectionMenu,
+    toggleChatMenu: () => {
+      openSelectionMenu.value = openSelectionMenu.peek() === "chat" ? null : "chat";
+    },
     openHelp: () => undefined,
   };
   return { sources, chats: chatList, activeChatId, selection, language };

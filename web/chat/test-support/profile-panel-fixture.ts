@@ -80,7 +80,8 @@ function fakePicturePlatform(drawings: { drawing: PictureDrawing; quality: numbe
   return { platform, choose, isChooserOpen: () => pending !== null };
 }
 
-export function createProfilePanelFixture() {
+/** `withoutEditor`: the page has no profile editor to hand in. */
+export function createProfilePanelFixture({ withoutEditor = false } = {}) {
   const state = createAppState({ initialStatusLine: "" });
   const dialogsShown: ShownDialog[] = [];
   const answers = { confirm: true, prompt: null as string | null };
@@ -114,7 +115,11 @@ export function createProfilePanelFixture() {
     },
     openContextChat: () => calls.push("openContextChat"),
     openLoreBook: (entryId) => calls.push(`openLoreBook ${String(entryId)}`),
-    openProfileEditor: (kind) => calls.push(`openProfileEditor ${kind}`),
+    ...(withoutEditor
+      ? {}
+      : {
+          openProfileEditor: (kind: "char" | "player") => calls.push(`openProfileEditor ${kind}`),
+        }),
     chatOverview: {
       profileScopeTitle: signal("Chats mit Mira"),
       profileChatCount: signal(1234),

@@ -3,7 +3,7 @@ import { render } from "preact";
 import { useTransport } from "../../shell/bridge";
 import { createAppDialogs } from "../../shell/dialogs";
 import { createPersistence } from "../../shell/persistence";
-import { addStoredChat } from "../../shell/page";
+import { addStoredChat } from "./stored-chat";
 import { createAppState } from "../../shell/state";
 import {
   createPageLanguage,

@@ -1,9 +1,10 @@
 import { useEffect } from "preact/hooks";
 import { AiScreensLayer } from "../../ai";
-import { ChatScreenDialogs, InputModeSetupScreen } from "../../chat";
+import { ChatScreenDialogs, InputModeSetupScreen, SelectionMenuBackdrop } from "../../chat";
 import { AppContainer } from "../appearance";
 import { PageRoot } from "../startup";
 import type { ZantoPage } from "./create-page";
+import { ChatListLayer } from "./ChatListLayer";
 import { FatalScreen } from "./FatalScreen";
 import { PageFrame } from "./PageFrame";
 
@@ -28,6 +29,8 @@ export function Page({ page }: { page: ZantoPage }) {
       >
         <PageFrame page={page} />
         <ChatScreenDialogs screen={page.chatScreen} />
+        <SelectionMenuBackdrop panel={page.profilePanel} />
+        <ChatListLayer sources={page.chatList.sources} />
         <AiScreensLayer
           ai={page.ai}
           screens={page.aiScreens}

@@ -1,19 +1,19 @@
 import { useMemo, useRef } from "preact/hooks";
 import { HardwarePanel } from "../../ai";
-import { ChatComposer, ChatMessageList } from "../../chat";
+import { ChatComposer, ChatHeader, ChatMessageList, ProfilePanel } from "../../chat";
 import { APP_VERSION } from "../app-version";
 import { useChatAreaWidthClass } from "../frame";
 import { SettingsDialog } from "../settings";
 import { createInterfaceSetters } from "../state";
 import { ChatControls } from "../toolbar";
 import type { ZantoPage } from "./create-page";
+import { ChatModeButtons } from "./ChatModeButtons";
 import { PlayerInputSettings } from "./PlayerInputSettings";
 
 /**
  * The three columns: the profile panel, the chat area with its header, message list, control
- * drawer and composer, and the scenery panel; then the settings dialog. The profile panel's
- * and the scenery panel's content are other chat screens' own; their regions stay empty until
- * those screens draw there.
+ * drawer and composer, and the scenery panel; then the settings dialog. The scenery panel's
+ * content belongs to the scenery feature; its region stays empty until that feature draws there.
  */
 export function PageFrame({ page }: { page: ZantoPage }) {
   const { state, settings, chatControls, aiScreens, ai } = page;
@@ -28,7 +28,9 @@ export function PageFrame({ page }: { page: ZantoPage }) {
     <>
       {leftOpen && (
         <aside class="sidebar" id="profile-sidebar" aria-label={ui.leftPanelLabel}>
-          <div class="profile-panel-slot" />
+          <div class="profile-panel-slot">
+            <ProfilePanel panel={page.profilePanel} />
+          </div>
         </aside>
       )}
       <section ref={chatArea} class={`chat-area ${widthClass}`}>
@@ -42,7 +44,8 @@ export function PageFrame({ page }: { page: ZantoPage }) {
           />
           <span class="chat-header-wordmark">ZANTO</span>
           <span class="chat-header-divider" />
-          <span class="chat-header-title">{page.openChatTitle.value}</span>
+          <ChatModeButtons panel={page.profilePanel} />
+          <ChatHeader sources={page.chatList.sources} />
           <span class="app-version">v{APP_VERSION}</span>
           <PanelToggle
             side="right"

@@ -1,5 +1,4 @@
 import { computed } from "@preact/signals";
-import type { ChatMessage } from "../../chat";
 import { createAiModel, createAiScreens } from "../../ai";
 import { createChatScroll, createInputModeChoice, registerChatScreenEscapes } from "../../chat";
 import { createAppearance } from "../appearance";
@@ -12,11 +11,12 @@ import { registerToolMenuEscapes } from "../toolbar";
 import { noHelperServers, noImageJob, noTheaterRun } from "./absent-features";
 import { createDataProtectionGate } from "./data-protection-gate";
 import { createPageChatControls } from "./page-chat-controls";
+import { createPageChatList } from "./page-chat-list";
 import { createPageChatScreen } from "./page-chat-screen";
 import { createPageKeys } from "./page-keys";
+import { createPageProfiles } from "./page-profiles";
 import { createPageSettings } from "./page-settings";
 import { samplingChats } from "./sampling-chats";
-import { addStoredChat } from "./stored-chat";
 
 // The page put together: one state, its persistence, the dialogs, the AI control on the
 // state's own settings cells, the language choice, the frame with its appearance, settings and
@@ -80,26 +80,38 @@ export function createPage(appWindow: AppWindow) {
     commitAndSave: persistence.commitAndSave,
     openHelp: nothing,
   });
+  const showAiBusyNotice = createAiBusyNotice(dialogs.showMessage, () => state.shell.lang.peek());
+  const chatList = createPageChatList({
+    state,
+    dialogs,
+    ai,
+    isImageGenerating: imageJob.isImageGenerating,
+    commitAndSave: persistence.commitAndSave,
+    showAiBusyNotice: () => void showAiBusyNotice(),
+    leaveEditing: (indexes) => {
+      chat.screen.editing.leaveEditing(indexes);
+    },
+    // The header's chat menu is one of the profile panel's menus: only one is open at a time.
+    menus: {
+      closeSelectionMenu: () => {
+        profilePanel.selection.closeSelectionMenu();
+      },
+      toggleChatMenu: () => {
+        profilePanel.selection.toggleSelectionMenu("chat");
+      },
+    },
+    openHelp: nothing,
+  });
+  const profilePanel = createPageProfiles({ state, dialogs, chatList, absentWorkspace: nothing });
   const language = createPageLanguage(state, persistence, ai.koboldStatus);
   const appearance = createAppearance({
     cells: state.appearance,
     setWindowFullscreen: (on) => appWindow.setFullscreen(on),
     isQuitting: () => state.shell.isClosing.peek(),
-    // The profile preview is not on this version's page.
-    hideProfilePreview: nothing,
+    hideProfilePreview: profilePanel.preview.closeProfilePreview,
     // The chat input takes its height from the style sheet alone: there is nothing to recompute.
     scheduleInputResize: nothing,
   });
-  // The chats feature's entries. Until it is part of the page, a chat from the former format
-  // is stored as it is; a stored chat stays selected as it was, none is opened or created, and
-  // an empty chat offers no first message to insert.
-  const chatFeature = {
-    createChat: (messages: ChatMessage[]) => {
-      addStoredChat(state, messages);
-    },
-    openContextChat: nothing,
-    insertFirstMessage: nothing,
-  };
   const gate = createDataProtectionGate(() => shell.revealWindow());
   const shell = createShellPage(state, persistence, {
     appWindow,
@@ -112,7 +124,7 @@ export function createPage(appWindow: AppWindow) {
       handleViewportResize: appearance.handleViewportResize,
     },
     protection: gate,
-    chat: chatFeature,
+    chat: chatList.startupHooks,
     resume: {
       parseUiResumeState: () => null,
       applyUiResumeState: nothing,
@@ -124,6 +136,7 @@ export function createPage(appWindow: AppWindow) {
     // There is no automatic lock in this version.
     restartAutoLockTimer: nothing,
     disposeFeatures: () => {
+      profilePanel.preview.closeProfilePreview();
       chat.screen.dispose();
       aiScreens.dispose();
       ai.dispose();
@@ -136,6 +149,7 @@ export function createPage(appWindow: AppWindow) {
     quitApp: () => void shell.quitApp(),
   });
   aiScreens.registerEscapes(keys.escapeOrder);
+  chatList.registerEscapes(keys.escapeOrder);
   keys.windowKeys.setFullscreenToggle(() => void appearance.toggleFullscreen());
   const settings = createPageSettings({
     state,
@@ -159,7 +173,6 @@ export function createPage(appWindow: AppWindow) {
     generateChatReply: (memberId) => void chat.replies.generateChatReply(memberId),
     absentWorkspace: nothing,
   });
-  const showAiBusyNotice = createAiBusyNotice(dialogs.showMessage, () => state.shell.lang.peek());
   const chat = createPageChatScreen({
     state,
     dialogs,
@@ -171,8 +184,7 @@ export function createPage(appWindow: AppWindow) {
     scroll: chatScroll,
     controls: chatControls,
     showAiBusyNotice: () => void showAiBusyNotice(),
-    openContextChat: chatFeature.openContextChat,
-    insertFirstMessage: chatFeature.insertFirstMessage,
+    records: chatList.records,
   });
   registerChatScreenEscapes(keys.escapeOrder, chat.screen);
   const inputMode = createInputModeChoice({
@@ -198,5 +210,7 @@ export function createPage(appWindow: AppWindow) {
     chatControls,
     chatScreen: chat.screen,
     inputMode,
+    chatList,
+    profilePanel,
   };
 }

@@ -1,6 +1,5 @@
 // The page put together, for the page entry and the browser tests.
 
-export { addStoredChat } from "./stored-chat";
 export { createPage, type ZantoPage } from "./create-page";
 export { hostAppWindow } from "./host-app-window";
 export { LOCKED_STORE_TEXT } from "./data-protection-gate";

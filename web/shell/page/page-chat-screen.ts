@@ -13,7 +13,7 @@ import type { BaseStrings } from "../i18n";
 import type { AppState } from "../state";
 import type { ChatControlSources } from "../toolbar";
 import { noStorylineUpdates } from "./absent-features";
-import { createPageChatRecords } from "./page-chat-records";
+import type { PageChatList } from "./page-chat-list";
 
 export interface PageChatScreenDeps {
   readonly state: AppState;
@@ -27,32 +27,21 @@ export interface PageChatScreenDeps {
   readonly scroll: ChatScroll;
   readonly controls: ChatControlSources;
   readonly showAiBusyNotice: () => void;
-  /** The chats feature's entries: opening the selection's chat, and an empty chat's start. */
-  readonly openContextChat: () => void;
-  readonly insertFirstMessage: () => void;
+  /** The chat list's record actions, which the messages' buttons call. */
+  readonly records: PageChatList["records"];
 }
 
 /**
- * The chat screen over the page's state and AI control: its record actions, the reply
- * generator, and the screen itself. The screen is made last, since it takes the other two;
- * their calls back into it (leaving the editor, the list's side of a reply) reach it once it
+ * The chat screen over the page's state and AI control: the reply generator and the screen
+ * itself, over the chat list's record actions. The screen is made last, since it takes the
+ * generator; the generator's calls back into it (the list's side of a reply) reach it once it
  * exists, and none of them is made before.
  */
 export function createPageChatScreen(deps: PageChatScreenDeps) {
   const { state, ai, dialogs } = deps;
   const { session } = ai;
   const profiles = state.profiles;
-  const records = createPageChatRecords({
-    state,
-    dialogs,
-    isGenerating: session.isGenerating,
-    isAiTaskRunning: ai.slot.isAiTaskRunning,
-    showAiBusyNotice: deps.showAiBusyNotice,
-    leaveEditing: (indexes) => {
-      screen.editing.leaveEditing(indexes);
-    },
-    openContextChat: deps.openContextChat,
-  });
+  const { records } = deps;
   const view: ReplyView = {
     clearContinuationHighlight: () => {
       screen.replyView.clearContinuationHighlight();
@@ -137,7 +126,7 @@ export function createPageChatScreen(deps: PageChatScreenDeps) {
       quickBranch: (index) => records.branches.quickBranch(index),
       stepVariant: (index, step) => records.variants.stepVariant(index, step),
       deleteVariant: (index) => records.variants.deleteVariant(index),
-      insertFirstMessage: deps.insertFirstMessage,
+      insertFirstMessage: records.insertFirstMessage,
     },
     controls: deps.controls,
     startOrStopKobold: () => void deps.aiScreens.control.startOrStopKobold(),

@@ -1,11 +1,11 @@
 import { normalizeChat, type ChatMessage } from "../../chat";
-import { makeId } from "../ids";
-import { chatRecordDeps, type AppState } from "../state";
+import { makeId } from "../../shell/ids";
+import { chatRecordDeps, type AppState } from "../../shell/state";
 
 /**
- * Stores a new chat of the current character and player holding `messages`, and makes it the
- * open one. The load uses it to carry a chat of the former single-chat format over; the record
- * must land in the list, or the next save would leave it behind for good.
+ * The harness's stand-in for the chat list's creation: stores a new chat of the current
+ * character and player holding `messages`, and makes it the open one, so the load can carry a
+ * chat of the former single-chat format over.
  */
 export function addStoredChat(state: AppState, messages: ChatMessage[]): void {
   const { profiles, chats, ai, shell } = state;
