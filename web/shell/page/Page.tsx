@@ -1,6 +1,11 @@
 import { useEffect } from "preact/hooks";
 import { AiScreensLayer } from "../../ai";
-import { ChatScreenDialogs, InputModeSetupScreen, SelectionMenuBackdrop } from "../../chat";
+import {
+  ChatScreenDialogs,
+  InputModeSetupScreen,
+  ProfileEditorDialog,
+  SelectionMenuBackdrop,
+} from "../../chat";
 import { AppContainer } from "../appearance";
 import { PageRoot } from "../startup";
 import type { ZantoPage } from "./create-page";
@@ -31,6 +36,12 @@ export function Page({ page }: { page: ZantoPage }) {
         <ChatScreenDialogs screen={page.chatScreen} />
         <SelectionMenuBackdrop panel={page.profilePanel} />
         <ChatListLayer sources={page.chatList.sources} />
+        {/* Neither speech, proofreading nor help exists in this version: no tool buttons. */}
+        <ProfileEditorDialog
+          editor={page.profileEditor}
+          language={state.shell.lang.value}
+          tools={{}}
+        />
         <AiScreensLayer
           ai={page.ai}
           screens={page.aiScreens}

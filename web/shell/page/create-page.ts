@@ -102,7 +102,14 @@ export function createPage(appWindow: AppWindow) {
     },
     openHelp: nothing,
   });
-  const profilePanel = createPageProfiles({ state, dialogs, chatList, absentWorkspace: nothing });
+  const profiles = createPageProfiles({
+    state,
+    dialogs,
+    chatList,
+    commitAndSave: persistence.commitAndSave,
+    absentWorkspace: nothing,
+  });
+  const profilePanel = profiles.panel;
   const language = createPageLanguage(state, persistence, ai.koboldStatus);
   const appearance = createAppearance({
     cells: state.appearance,
@@ -150,6 +157,7 @@ export function createPage(appWindow: AppWindow) {
   });
   aiScreens.registerEscapes(keys.escapeOrder);
   chatList.registerEscapes(keys.escapeOrder);
+  profiles.registerEscapes(keys.escapeOrder);
   keys.windowKeys.setFullscreenToggle(() => void appearance.toggleFullscreen());
   const settings = createPageSettings({
     state,
@@ -185,6 +193,9 @@ export function createPage(appWindow: AppWindow) {
     controls: chatControls,
     showAiBusyNotice: () => void showAiBusyNotice(),
     records: chatList.records,
+    openAuthorNote: (characterId) => {
+      profiles.editor.openProfileEditor("char", characterId);
+    },
   });
   registerChatScreenEscapes(keys.escapeOrder, chat.screen);
   const inputMode = createInputModeChoice({
@@ -212,5 +223,6 @@ export function createPage(appWindow: AppWindow) {
     inputMode,
     chatList,
     profilePanel,
+    profileEditor: profiles.editor,
   };
 }

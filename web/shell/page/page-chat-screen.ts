@@ -29,6 +29,8 @@ export interface PageChatScreenDeps {
   readonly showAiBusyNotice: () => void;
   /** The chat list's record actions, which the messages' buttons call. */
   readonly records: PageChatList["records"];
+  /** Opens a character's standing author's note in the profile editor. */
+  readonly openAuthorNote: (characterId: string) => void;
 }
 
 /**
@@ -146,7 +148,7 @@ export function createPageChatScreen(deps: PageChatScreenDeps) {
     showAiBusyNotice: deps.showAiBusyNotice,
     showMessage: (text) => dialogs.showMessage(text),
     // Neither speech nor the writing tools exist in this version: they get no buttons.
-    tools: {},
+    tools: { openAuthorNote: deps.openAuthorNote },
     openWaitingGames: ai.games.openWaitingGames,
     scroll: deps.scroll,
   });
