@@ -20,9 +20,8 @@ export interface SpeechStreamHooks {
 export interface LiveScrollHost {
   /** Live display is on and the chat's message list exists. */
   isLiveListShown(): boolean;
-  /** A chat follows this generation and scrolls itself. */
+  /** A chat follows this generation and scrolls itself as its live bubble grows. */
   followsChat(): boolean;
-  followLiveScroll(): void;
   distanceFromEnd(): number;
   scrollToEndOnNextFrame(): void;
 }
@@ -64,11 +63,7 @@ export function createGenerationOutput(cells: GenerationCells, hooks: Generation
 
   function followWithScroll(at: number) {
     const host = hooks.liveScroll;
-    if (!host?.isLiveListShown()) return;
-    if (host.followsChat()) {
-      host.followLiveScroll();
-      return;
-    }
+    if (!host?.isLiveListShown() || host.followsChat()) return;
     if (at - cells.lastAutoScrollAt.value < AUTO_SCROLL_INTERVAL_MS) return;
     if (host.distanceFromEnd() >= AUTO_SCROLL_NEAR_END_PX) return;
     cells.lastAutoScrollAt.value = at;

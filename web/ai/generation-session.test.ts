@@ -116,7 +116,6 @@ describe("appending streamed text", () => {
     const host = {
       isLiveListShown: () => true,
       followsChat: () => false,
-      followLiveScroll: vi.fn(),
       distanceFromEnd: vi.fn(() => 100),
       scrollToEndOnNextFrame: vi.fn(),
     } satisfies LiveScrollHost;
@@ -130,21 +129,19 @@ describe("appending streamed text", () => {
     host.distanceFromEnd.mockReturnValue(219);
     session.appendStreamChunk("d");
     expect(host.scrollToEndOnNextFrame).toHaveBeenCalledTimes(2);
-    expect(host.followLiveScroll).not.toHaveBeenCalled();
   });
 
   it("leaves scrolling to a chat that follows the generation", () => {
     const host = {
       isLiveListShown: () => true,
       followsChat: () => true,
-      followLiveScroll: vi.fn(),
-      distanceFromEnd: () => 0,
+      distanceFromEnd: vi.fn(() => 0),
       scrollToEndOnNextFrame: vi.fn(),
     } satisfies LiveScrollHost;
     const session = openSession({ liveScroll: host });
+    vi.advanceTimersByTime(300);
     session.appendStreamChunk("a");
-    session.appendStreamChunk("b");
-    expect(host.followLiveScroll).toHaveBeenCalledTimes(2);
+    expect(host.distanceFromEnd).not.toHaveBeenCalled();
     expect(host.scrollToEndOnNextFrame).not.toHaveBeenCalled();
   });
 });

@@ -148,7 +148,7 @@ describe("chat screen", () => {
     await page.close();
   });
 
-  it("re-renders only the live bubble while 100 pieces stream into a chat of 2,000", async () => {
+  it("re-renders only the live bubble and follows it while 100 pieces stream into a chat of 2,000", async () => {
     const page = await openScreen("messages=2000");
     const cdp = await page.context().newCDPSession(page);
     await cdp.send("Performance.enable");
@@ -184,6 +184,7 @@ describe("chat screen", () => {
       return {
         outside: outside.length,
         live: document.querySelector(".live-bubble")?.textContent ?? "",
+        fromEnd: list ? list.scrollHeight - list.scrollTop - list.clientHeight : -1,
       };
     });
     const busyAfter = await taskSeconds(cdp);
@@ -191,6 +192,8 @@ describe("chat screen", () => {
     console.log(`streaming 100 pieces/s: main thread busy ${(busyShare * 100).toFixed(1)} %`);
     expect(result.outside).toBe(0);
     expect(result.live).toContain("Wort 99");
+    // The list follows the growing reply to its end.
+    expect(result.fromEnd).toBeLessThan(1);
     await page.close();
   });
 });

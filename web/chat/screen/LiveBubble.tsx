@@ -11,7 +11,7 @@ export function LiveBubble({ screen }: { screen: ChatScreen }) {
   if (!ai.session.isGenerating.value || ai.theaterTurnRunning.value || !chat) return null;
   const language = sources.language.value;
   return (
-    <div class="message-row from-other live-bubble">
+    <div class="message-row from-other live-bubble" ref={screen.scroll.attachLiveBubble}>
       <span class="message-avatar placeholder" aria-hidden="true">
         🤖
       </span>

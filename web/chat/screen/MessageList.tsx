@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useRef } from "preact/hooks";
+import { useEffect, useMemo, useRef } from "preact/hooks";
 import "./chat-screen.css";
 import { UndoBar } from "../UndoBar";
 import type { ChatRecord } from "../chat-types";
@@ -7,7 +7,7 @@ import { estimatedLines, rowBlocks, type RowBlock } from "./drawn-rows";
 import { EmptyChatView } from "./EmptyChatView";
 import { LiveBubble } from "./LiveBubble";
 import { MessageRow, type RowActions, type RowSources } from "./MessageRow";
-import { PENDING_BLOCK_CLASS, pendingBlockAttribute, pendingRowsNearView } from "./rows-near-view";
+import { PENDING_BLOCK_CLASS, pendingBlockAttribute } from "./rows-near-view";
 import type { ChatMessage } from "../chat-types";
 
 // The open chat's messages, the live bubble of a running reply and the undo offer of the last
@@ -22,30 +22,17 @@ function continuationIndexOf(target: EventTarget | null): number | null {
 
 export function ChatMessageList({ screen }: { screen: ChatScreen }) {
   const { deps, scroll } = screen;
-  const list = useRef<HTMLDivElement | null>(null);
-  const attach = useCallback(
-    (element: HTMLDivElement | null) => {
-      list.current = element;
-      scroll.attach(element);
-    },
-    [scroll],
-  );
-  const drawRowsNearView = useFrameTask(() => {
-    const rows = list.current?.querySelector<HTMLElement>(":scope > .message-rows");
-    if (list.current && rows) scroll.drawRows(pendingRowsNearView(list.current, rows));
-  });
   const chat = deps.sources.openChat.value;
   return (
     <div
       class="chat-history"
-      ref={attach}
-      onScroll={drawRowsNearView}
+      ref={scroll.attach}
       onClick={(event) => {
         const index = continuationIndexOf(event.target);
         if (index !== null) scroll.scrollToContinuation(index);
       }}
     >
-      {chat && <Messages screen={screen} chat={chat} onDrawn={drawRowsNearView} />}
+      {chat && <Messages screen={screen} chat={chat} />}
       <LiveBubble screen={screen} />
       <UndoBar
         record={deps.records.undoRecord.value}
@@ -61,27 +48,11 @@ export function ChatMessageList({ screen }: { screen: ChatScreen }) {
   );
 }
 
-/** Runs the task once in the next animation frame, however often it is asked for until then. */
-function useFrameTask(task: () => void): () => void {
-  const pending = useRef(false);
-  const latest = useRef(task);
-  latest.current = task;
-  return useCallback(() => {
-    if (pending.current) return;
-    pending.current = true;
-    requestAnimationFrame(() => {
-      pending.current = false;
-      latest.current();
-    });
-  }, []);
-}
-
 /**
  * The rows. What they share is handed down as values that stay the same while only the messages
  * change, so appending a message or streaming a reply redraws no row that did not change.
  */
-function Messages(props: { screen: ChatScreen; chat: ChatRecord; onDrawn: () => void }) {
-  const { screen, chat } = props;
+function Messages({ screen, chat }: { screen: ChatScreen; chat: ChatRecord }) {
   const { deps, editing, insert, scroll } = screen;
   const { sources, ai, records, replies, tools, controls } = deps;
   const language = sources.language.value;
@@ -143,8 +114,6 @@ function Messages(props: { screen: ChatScreen; chat: ChatRecord; onDrawn: () => 
     [editingText, spellcheck, editingIndex, editing, tools],
   );
   const count = chat.messages.length;
-  // A row drawn in full may leave the view to rows that are still empty.
-  useEffect(props.onDrawn);
   if (count === 0) {
     return isGenerating ? null : <EmptyChatView screen={screen} chat={chat} />;
   }
@@ -170,20 +139,33 @@ function Messages(props: { screen: ChatScreen; chat: ChatRecord; onDrawn: () => 
             .slice(block.first, block.end)
             .map((message, at) => rowFor(block.first + at, message))
         ) : (
-          <PendingBlock key={`pending:${block.first}`} block={block} messages={chat.messages} />
+          <PendingBlock
+            key={`pending:${block.first}`}
+            block={block}
+            messages={chat.messages}
+            watch={scroll.watchPendingBlock}
+          />
         ),
       )}
     </div>
   );
 }
 
-/** A block of messages not drawn yet: one empty box of about their height. */
-function PendingBlock({ block, messages }: { block: RowBlock; messages: readonly ChatMessage[] }) {
+/** A block of messages not drawn yet: one empty box of about their height, drawn once near. */
+function PendingBlock(props: {
+  block: RowBlock;
+  messages: readonly ChatMessage[];
+  watch: (box: Element) => (() => void) | undefined;
+}) {
+  const { block, messages, watch } = props;
+  const box = useRef<HTMLDivElement | null>(null);
+  useEffect(() => (box.current ? watch(box.current) : undefined), [watch]);
   const lines = messages
     .slice(block.first, block.end)
     .reduce((sum, message) => sum + estimatedLines(message.content), 0);
   return (
     <div
+      ref={box}
       class={PENDING_BLOCK_CLASS}
       style={{ "--rows": String(block.end - block.first), "--text-lines": String(lines) }}
       {...pendingBlockAttribute(block.first)}

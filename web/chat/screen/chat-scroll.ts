@@ -1,12 +1,14 @@
 import { signal, type ReadonlySignal } from "@preact/signals";
 import type { LiveScrollHost, ResponseDisplayMode } from "../../ai";
-import { after, now, type Cancel } from "../../shell/clock";
+import { after, type Cancel } from "../../shell/clock";
 import { NO_DRAWN_ROWS, withDrawnRows, type DrawnRows } from "./drawn-rows";
+import { watchRowsNearView } from "./rows-near-view";
 
-// Scrolling of the open chat's message list: following a running reply, jumping to a
-// continuation and marking the newly continued text for a moment.
+// Scrolling of the open chat's message list: following a running reply, drawing the rows that
+// come near the view, jumping to a continuation and marking the newly continued text for a moment.
+// Following and drawing act on what observers report after the browser's layout of a frame, so a
+// streamed piece makes the page lay out only once.
 
-const FOLLOW_INTERVAL_MS = 100;
 const HIGHLIGHT_MS = 3_000;
 const HIGHLIGHT_NAME = "zanto-new-continuation";
 const FALLBACK_CLASS = "continuation-highlight-fallback";
@@ -50,8 +52,9 @@ function highlightRegistry(): {
 
 export function createChatScroll(cells: ChatScrollCells) {
   let list: HTMLElement | null = null;
+  let watchPending: ((block: Element) => () => void) | null = null;
+  let bubbleGrowth: ResizeObserver | null = null;
   let liveChatId = "";
-  let lastFollowAt = 0;
   let highlightTimer: Cancel | null = null;
   let highlightCount = 0;
   const highlight = signal<ContinuationHighlight | null>(null);
@@ -67,15 +70,15 @@ export function createChatScroll(cells: ChatScrollCells) {
     if (list) list.scrollTop = list.scrollHeight;
   };
 
-  function followLiveScroll(force = false) {
-    if (!isOpen(liveChatId)) return;
-    const at = now();
-    if (!force && at - lastFollowAt < FOLLOW_INTERVAL_MS) return;
-    lastFollowAt = at;
-    const chatId = liveChatId;
-    nextFrame(() => {
-      if (isOpen(chatId)) toEnd();
+  /** The followed chat's list keeps its end in view while the live bubble grows. */
+  function attachLiveBubble(bubble: HTMLElement | null) {
+    bubbleGrowth?.disconnect();
+    bubbleGrowth = null;
+    if (!bubble) return;
+    bubbleGrowth = new ResizeObserver(() => {
+      if (cells.displayMode.peek() === "live" && isOpen(liveChatId)) toEnd();
     });
+    bubbleGrowth.observe(bubble);
   }
 
   function clearContinuationHighlight() {
@@ -148,9 +151,6 @@ export function createChatScroll(cells: ChatScrollCells) {
   const liveScrollHost: LiveScrollHost = {
     isLiveListShown: () => cells.displayMode.value === "live" && list !== null,
     followsChat: () => isOpen(liveChatId),
-    followLiveScroll: () => {
-      followLiveScroll();
-    },
     distanceFromEnd: () => (list ? list.scrollHeight - list.scrollTop - list.clientHeight : 0),
     scrollToEndOnNextFrame: () => {
       nextFrame(toEnd);
@@ -165,17 +165,22 @@ export function createChatScroll(cells: ChatScrollCells) {
     /** The view hands in its list element, and null when it goes away. */
     attach: (element: HTMLElement | null) => {
       list = element;
+      watchPending = element && watchRowsNearView(element, drawRows);
     },
+    /** Draws a block not drawn yet once it comes near the view; the returned call stops that. */
+    watchPendingBlock: (block: Element) => watchPending?.(block),
+    attachLiveBubble,
     scrollChatToEnd: () => {
       afterUpdate(toEnd);
     },
     beginLiveScroll: (chatId: string) => {
       liveChatId = chatId;
       afterUpdate(() => {
-        followLiveScroll(true);
+        nextFrame(() => {
+          if (isOpen(chatId)) toEnd();
+        });
       });
     },
-    followLiveScroll,
     endLiveScroll: (chatId: string = liveChatId) => {
       if (chatId !== liveChatId) return;
       liveChatId = "";

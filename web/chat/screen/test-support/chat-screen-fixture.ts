@@ -38,13 +38,16 @@ export function createChatScreenFixture(): ChatScreenFixture {
     (...args: unknown[]) => {
       note(name, args);
     };
-  const session = createGenerationSession({ countTokens: () => Promise.resolve(null) });
-  const lang = state.shell.lang;
-  const undoRecord = signal<UndoRecord | null>(null);
   const scroll = createChatScroll({
     openChatId: computed(() => state.chats.openChat.value?.id ?? ""),
     displayMode: state.layout.responseDisplayMode,
   });
+  const session = createGenerationSession({
+    countTokens: () => Promise.resolve(null),
+    liveScroll: scroll.liveScrollHost,
+  });
+  const lang = state.shell.lang;
+  const undoRecord = signal<UndoRecord | null>(null);
   const screen = createChatScreen({
     sources: {
       chats: state.chats.chats,
