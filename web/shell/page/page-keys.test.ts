@@ -79,6 +79,18 @@ describe("Escape over the frame", () => {
     expect(insertPlayerMessageOpen.value).toBe(false);
   });
 
+  it("saves and closes the profile editor before the settings", async () => {
+    page.settings.dialog.openSettings();
+    page.profileEditor.openProfileEditor("char");
+
+    press({ key: "Escape" });
+    await vi.waitFor(() => {
+      expect(batchWrites()).toHaveLength(1);
+    });
+    expect(page.profileEditor.edited.value).toBeNull();
+    expect(page.state.workspaces.settingsOpen.value).toBe(true);
+  });
+
   it("keeps the first-start input-mode choice open over the settings", () => {
     page.state.shell.inputModeSetupPending.value = true;
     page.settings.dialog.openSettings();
