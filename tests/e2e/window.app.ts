@@ -61,8 +61,8 @@ describe("the window", () => {
     expect(await windowState(home)).toMatch(/^viewable/);
     expect(app.process.exitCode).toBeNull();
 
-    // The window goes away before its answer could arrive.
-    await app.evaluate("void __call('plugin:window|destroy')");
+    // The window, and the page with it, go away: the call runs once this evaluation has answered.
+    await app.evaluate("setTimeout(() => void __call('plugin:window|destroy'))");
     expect(await app.exited).toBe(0);
   });
 
@@ -97,9 +97,9 @@ describe("the window", () => {
     await placeWindow(home, 140, 90, 1000, 650);
     await waitFor(async () => (await windowState(home)) === "viewable 140 90 1000 650", 20_000);
     await first.evaluate("localStorage.setItem('games-sound', 'off')");
-    // The page ends its own close sequence this way.
+    // The page ends its own close sequence this way, once this evaluation has answered.
     await first.evaluate(TEST_CHANNEL);
-    await first.evaluate("void __call('plugin:window|destroy')");
+    await first.evaluate("setTimeout(() => void __call('plugin:window|destroy'))");
     await first.exited;
 
     const second = await start();
