@@ -47,7 +47,8 @@ std::string text_property(xcb_connection_t* connection, xcb_window_t window, xcb
 }
 
 // The application's top-level window with that title; Qt also makes a 1 × 1 leader window of the
-// same name, which never shows.
+// same name, which never shows. Of several, the newest (the last in stacking order) is the one:
+// an earlier test's window may still be on its way out.
 std::optional<xcb_window_t> find_window(xcb_connection_t* connection, xcb_window_t root,
                                         std::string_view title) {
     // The UTF-8 title; the older WM_NAME cannot hold every character.
@@ -58,7 +59,7 @@ std::optional<xcb_window_t> find_window(xcb_connection_t* connection, xcb_window
         return std::nullopt;
     }
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    for (int index = 0; index < xcb_query_tree_children_length(tree.get()); ++index) {
+    for (int index = xcb_query_tree_children_length(tree.get()) - 1; index >= 0; --index) {
         const xcb_window_t window = children[index];
         const auto geometry = owned(
             xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
