@@ -1,7 +1,6 @@
 import { createProfileEditor, createProfilePanel } from "../../chat";
 import type { AppDialogs, EscapeOrder } from "../dialogs";
 import { normalizeAllState, type AppState } from "../state";
-import { liveStoryHooks } from "./live-story-hooks";
 import type { PageChatList } from "./page-chat-list";
 
 // The profile panel and the profile editor on the page, over the page's cells, opening chats
@@ -41,7 +40,7 @@ export function createPageProfiles({
     layout: state.layout,
     language,
     dialogs,
-    story: liveStoryHooks(language),
+    story: chatList.records.story,
     normalizeAllState: () => {
       normalizeAllState(state);
     },
