@@ -9,7 +9,16 @@ const output = join(folder, "bench.json");
 try {
   const run = spawnSync(
     "npx",
-    ["vitest", "bench", "--run", "--passWithNoTests", "--outputJson", output],
+    [
+      "vitest",
+      "bench",
+      "--run",
+      "--passWithNoTests",
+      // One file at a time, so no benchmark shares the processor with another.
+      "--no-file-parallelism",
+      "--outputJson",
+      output,
+    ],
     { stdio: ["ignore", "ignore", "inherit"] },
   );
   if (run.status !== 0) process.exit(run.status ?? 1);
