@@ -77,6 +77,27 @@ TEST(UnlockDataProtection, MigratesAFormat1StoreAroundTheSameDataKey) {
               (Json{{"recoveryKey", nullptr}, {"migrated", false}}));
 }
 
+TEST(UnlockDataProtection, LeavesAFormat1StoreLockedAndAsItWasWhenItsRewriteFails) {
+    testing::ProtectionHarness harness;
+    harness.install("format1");
+    harness.execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON security_config "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const auto before = harness.security_row();
+    EXPECT_EQ(harness.call("unlock_data_protection", password_of("format1")).error(),
+              "error returned from database: (code: 1811) refused");
+    EXPECT_EQ(harness.security_row(), before);
+    EXPECT_EQ(harness.call("get_state", Json{{"key", "holma_rp_chats"}}).error(),
+              "ZANTO ist gesperrt. Gib zuerst dein Passwort ein.");
+    EXPECT_TRUE(harness.pauses().empty()) << "the password was right";
+
+    harness.execute("DROP TRIGGER refuse");
+    const auto retried = harness.call("unlock_data_protection", password_of("format1"));
+    ASSERT_TRUE(retried) << retried.error();
+    EXPECT_TRUE(retried->at("migrated"));
+    EXPECT_EQ(stored_chats(harness), plain_chats("format1"));
+}
+
 TEST(UnlockDataProtection, PausesAfterAWrongPasswordAndKeepsTheSlotAsItWas) {
     testing::ProtectionHarness harness;
     harness.install("format2");
