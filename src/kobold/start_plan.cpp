@@ -16,16 +16,21 @@ namespace {
 constexpr std::uint32_t kMinContextSize = 2048;
 constexpr std::uint32_t kMaxContextSize = 131072;
 
-// KoboldCpp reads the model path as its first argument, so it is passed absolute and canonical:
-// a relative path starting with "-" could otherwise pass for an option.
-core::Result<std::filesystem::path> canonical_model(std::string_view requested) {
+// KoboldCpp reads the model path as its first argument, so it is passed absolute, in a canonical
+// folder: a relative path starting with "-" could otherwise pass for an option. A link to the
+// model file itself is kept, not resolved: its name is the one the user chose, and the one
+// KoboldCpp reports as the model's name (a download cache names its files by their hash).
+core::Result<std::filesystem::path> absolute_model(std::string_view requested) {
     TRY_ASSIGN(const std::string model, validate_model_path(requested));
     std::error_code error;
-    auto canonical = std::filesystem::canonical(model, error);
-    if (error) {
-        return core::fail("Die ausgewählte Modelldatei wurde nicht gefunden: " + model);
+    const std::filesystem::path absolute = std::filesystem::absolute(model, error);
+    if (!error) {
+        auto folder = std::filesystem::canonical(absolute.parent_path(), error);
+        if (!error) {
+            return folder / absolute.filename();
+        }
     }
-    return canonical;
+    return core::fail("Die ausgewählte Modelldatei wurde nicht gefunden: " + model);
 }
 
 core::Result<void> plan_chat_template(const KoboldStartRequest& request, KoboldStartPlan& plan) {
@@ -144,7 +149,7 @@ core::Result<KoboldStartPlan> plan_kobold_start(const KoboldStartRequest& reques
     }
     KoboldStartPlan plan;
     TRY_ASSIGN(plan.executable, validate_kobold_exe_path(request.kobold_path));
-    TRY_ASSIGN(plan.model, canonical_model(request.model_path));
+    TRY_ASSIGN(plan.model, absolute_model(request.model_path));
     TRY_ASSIGN(KoboldExeFacts facts, inspect_kobold_exe(plan.executable));
     plan.version = std::move(facts.version);
     plan.capabilities = facts.capabilities;

@@ -173,8 +173,9 @@ TEST_F(StartPlanTest, ResolvesAutoForTheAdaptersFound) {
         "cpu");
 }
 
-TEST_F(StartPlanTest, ChecksThePathsFirstAndPassesThemCanonical) {
+TEST_F(StartPlanTest, ChecksThePathsFirstAndPassesThemAbsolute) {
     std::filesystem::create_directory_symlink(folder(), folder() / "link");
+    std::filesystem::create_symlink(folder() / "with-template.gguf", folder() / "Chosen.gguf");
     KoboldStartRequest linked = request({});
     linked.kobold_path = " " + (folder() / "link/koboldcpp-linux-x64").string() + "\t";
     linked.model_path = (folder() / "link/with-template.gguf").string();
@@ -183,6 +184,9 @@ TEST_F(StartPlanTest, ChecksThePathsFirstAndPassesThemCanonical) {
     EXPECT_EQ(plan->executable, modern_);
     EXPECT_EQ(plan->model, folder() / "with-template.gguf");
     EXPECT_EQ(plan->version, "1.99.fake");
+    linked.model_path = (folder() / "link/Chosen.gguf").string();
+    EXPECT_EQ(plan_kobold_start(linked, {"/", ""})->model, folder() / "Chosen.gguf")
+        << "a link to the model file keeps the name the user chose";
 
     KoboldStartRequest missing_model = request({});
     missing_model.model_path = "  ";

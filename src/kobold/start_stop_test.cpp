@@ -177,6 +177,16 @@ TEST_F(StartStopTest, ForgetsAServerThatEndedByItselfAndStartsAgain) {
     EXPECT_NE(started_run(kobold_, first_run)["pid"], first);
 }
 
+TEST_F(StartStopTest, NamesTheModelByTheFileTheUserChoseEvenWhenItIsALink) {
+    const auto chosen = folder() / "models/Chosen.gguf";
+    std::filesystem::create_symlink(model(), chosen);
+    Json args = start_args(kobold_);
+    args["modelPath"] = chosen.string();
+    EXPECT_EQ(harness_.call("start_kobold", args)->at("message"),
+              "KI erfolgreich mit Modell Chosen.gguf gestartet.");
+    EXPECT_EQ(started_run(kobold_)["model_path"], chosen.string());
+}
+
 TEST_F(StartStopTest, ChecksTheRunningServerBeforeTheGpuLayerSupport) {
     ASSERT_TRUE(harness_.call("start_kobold", start_args(kobold_)));
     const auto no_layers = testing::place_fake_kobold(
