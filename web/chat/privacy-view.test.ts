@@ -36,6 +36,31 @@ describe("privacyView", () => {
     expect(leaksPrivateText(candidate, view.privateTexts, reference, "de")).toBe(leaks);
   });
 
+  it("answers as a fresh memo would while the history grows, shrinks and changes", () => {
+    const reveal: ChatMessage = {
+      role: "user",
+      content: "„Ich habe das gestohlene Amulett in meiner linken Stiefelsohle versteckt.“",
+      charId: null,
+    };
+    const histories = [
+      HISTORY,
+      [...HISTORY, reveal],
+      HISTORY,
+      [HISTORY[0]!, reveal],
+      HISTORY.slice(0, 2),
+      [...HISTORY, reveal],
+    ];
+    const memo = createPrivacyMemo();
+    const checks = histories.map((history) =>
+      privacyView(history, "strict", "de", memo).leakCheck(),
+    );
+    histories.forEach((history, step) => {
+      const fresh = privacyView(history, "strict", "de", createPrivacyMemo()).leakCheck()(LEAK);
+      expect(checks[step]!(LEAK)).toBe(fresh);
+    });
+    expect(checks.map((leaks) => leaks(LEAK))).toEqual([true, false, true, false, true, false]);
+  });
+
   it("reads an edited turn afresh with a memo that knew the old text", () => {
     const memo = createPrivacyMemo();
     privacyView(HISTORY, "strict", "de", memo);

@@ -8,6 +8,7 @@ import {
   type PreparedPrivateText,
   type PrivateTextIndex,
 } from "./private-guard";
+import { createPublicTermIndex } from "./public-terms";
 import { collectPrivateSegments, collectPublicUserText } from "./turn-views";
 
 // The private and the public text of a stretch of messages, and the guard over them. A long
@@ -26,6 +27,8 @@ export interface PrivacyMemo {
   turn(message: ChatMessage, mode: InputMode): TurnPrivacy;
   prepared(privateText: string, language: string): PreparedPrivateText;
   terms(publicText: string, language: string): string[];
+  /** Whether a term is used by any of these pieces of public text. */
+  publicTerms(pieces: readonly string[], language: string): (term: string) => boolean;
 }
 
 /**
@@ -66,6 +69,8 @@ export function createPrivacyMemo(): PrivacyMemo {
   const turns = createMemo<TurnPrivacy>();
   const preparedTexts = createMemo<PreparedPrivateText>();
   const termLists = createMemo<string[]>();
+  const terms = (text: string, language: string) =>
+    termLists(language, text, () => distinctiveTerms(text, language));
   return {
     turn: (message, mode) =>
       turns(`${mode}:${message.senderKind ?? ""}`, message.content, () =>
@@ -73,7 +78,8 @@ export function createPrivacyMemo(): PrivacyMemo {
       ),
     prepared: (text, language) =>
       preparedTexts(language, text, () => preparePrivateText(text, language)),
-    terms: (text, language) => termLists(language, text, () => distinctiveTerms(text, language)),
+    terms,
+    publicTerms: createPublicTermIndex(terms),
   };
 }
 
@@ -100,18 +106,18 @@ export function privacyView(
     if (turn.publicText !== "") publicPieces.push(turn.publicText);
   }
   // Terms never span the blank between two pieces, so the pieces' terms are the whole text's.
-  let publicTerms: Set<string> | null = null;
+  let isPublic: ((term: string) => boolean) | null = null;
   let index: PrivateTextIndex | null = null;
   return {
     privateTexts,
     publicText: publicPieces.join(" "),
     leakCheck(extraPublic = "") {
       if (privateTexts.length === 0) return () => false;
-      publicTerms ??= new Set(publicPieces.flatMap((piece) => memo.terms(piece, language)));
+      isPublic ??= memo.publicTerms(publicPieces, language);
       index ??= indexPrivateTexts(privateTexts.map((text) => memo.prepared(text, language)));
-      const known = publicTerms;
+      const known = isPublic;
       const extra = new Set(memo.terms(extraPublic, language));
-      return createLeakCheck(index, (term) => known.has(term) || extra.has(term), language);
+      return createLeakCheck(index, (term) => known(term) || extra.has(term), language);
     },
   };
 }
