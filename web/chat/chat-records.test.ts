@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { storyHooks } from "../story";
 import type { ChatRecordDeps } from "./chat-record-deps";
+import { normalizeChatMemory } from "./chat-memory";
 import { normalizeChat, normalizeCheckpoint } from "./chat-records";
 import { defaultAiParams, normalizeAiParams } from "../ai";
 import type { ChatMessage, ChatRecord } from "./chat-types";
@@ -248,6 +249,17 @@ describe("normalizeMessage", () => {
     const message = normalizeMessage(stored);
     expect(message).toMatchObject(expected);
     for (const field of absent) expect(message).not.toHaveProperty(field);
+  });
+});
+
+describe("normalizeChatMemory", () => {
+  it("keeps entries naming an existing chat, never keys that name object members", () => {
+    const stored = JSON.parse(
+      '{"__proto__": "c1", "constructor": "c1", "toString": "c1", "player_p_free": "c1", "player_p_char_x": "gone", "player_p_char_y": 3}',
+    ) as unknown;
+    const memory = normalizeChatMemory(stored, new Set(["c1"]));
+    expect(Object.entries(memory)).toEqual([["player_p_free", "c1"]]);
+    expect(Object.getPrototypeOf(memory)).toBe(Object.prototype);
   });
 });
 

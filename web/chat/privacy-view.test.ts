@@ -13,6 +13,10 @@ const HISTORY: ChatMessage[] = [
 ];
 const LEAK = "Du hast das gestohlene Amulett in deiner linken Stiefelsohle versteckt.";
 
+function turn(content: string): ChatMessage {
+  return { role: "user", content, charId: null };
+}
+
 describe("privacyView", () => {
   it("gives the same private and public text as the views of the whole history", () => {
     const view = privacyView(HISTORY, "strict", "de", createPrivacyMemo());
@@ -34,6 +38,35 @@ describe("privacyView", () => {
     expect(view.leakCheck(extra)(candidate)).toBe(leaks);
     const reference = extra === "" ? view.publicText : `${view.publicText}\n${extra}`;
     expect(leaksPrivateText(candidate, view.privateTexts, reference, "de")).toBe(leaks);
+  });
+
+  it("answers as a fresh memo would while the history grows, shrinks and changes", () => {
+    const reveal = turn(
+      "„Ich habe das gestohlene Amulett in meiner linken Stiefelsohle versteckt.“",
+    );
+    const plot = turn("„Guten Morgen.“ Ich plane heimlich, den Schmied an die Wache zu verraten.");
+    const plotLeak = "Du planst heimlich, den Schmied an die Wache zu verraten.";
+    const histories = [
+      HISTORY,
+      [...HISTORY, plot],
+      HISTORY,
+      [HISTORY[0]!, reveal],
+      HISTORY.slice(0, 2),
+      [...HISTORY, reveal, plot],
+    ];
+    const memo = createPrivacyMemo();
+    const checks = histories.map((history) =>
+      privacyView(history, "strict", "de", memo).leakCheck(),
+    );
+    const answers = (candidate: string) =>
+      histories.map((history, step) => {
+        const fresh = privacyView(history, "strict", "de", createPrivacyMemo()).leakCheck();
+        expect(checks[step]!(candidate)).toBe(fresh(candidate));
+        return fresh(candidate);
+      });
+    expect(answers(LEAK)).toEqual([true, true, true, false, true, false]);
+    expect(answers(plotLeak)).toEqual([false, true, false, false, false, true]);
+    expect(answers(plot.content)).toEqual([false, true, false, false, false, true]);
   });
 
   it("reads an edited turn afresh with a memo that knew the old text", () => {

@@ -1,13 +1,15 @@
 import type { ChatMessage } from "./chat-types";
 import type { InputMode } from "./input-mode";
 import {
+  addPrivateText,
   createLeakCheck,
   distinctiveTerms,
-  indexPrivateTexts,
+  emptyPrivateTextIndex,
   preparePrivateText,
   type PreparedPrivateText,
   type PrivateTextIndex,
 } from "./private-guard";
+import { createGrowingRecord, type RecordView } from "./growing-record";
 import { collectPrivateSegments, collectPublicUserText } from "./turn-views";
 
 // The private and the public text of a stretch of messages, and the guard over them. A long
@@ -24,8 +26,11 @@ interface TurnPrivacy {
 /** What earlier requests worked out of message texts; a long-lived helper of one page. */
 export interface PrivacyMemo {
   turn(message: ChatMessage, mode: InputMode): TurnPrivacy;
-  prepared(privateText: string, language: string): PreparedPrivateText;
   terms(publicText: string, language: string): string[];
+  /** Each term of these pieces of public text with the position of the first piece using it. */
+  publicTerms(pieces: readonly string[], language: string): RecordView<Map<string, number>>;
+  /** These private texts indexed for the guard. */
+  privateIndex(texts: readonly string[], language: string): RecordView<PrivateTextIndex>;
 }
 
 /**
@@ -66,14 +71,27 @@ export function createPrivacyMemo(): PrivacyMemo {
   const turns = createMemo<TurnPrivacy>();
   const preparedTexts = createMemo<PreparedPrivateText>();
   const termLists = createMemo<string[]>();
+  const terms = (text: string, language: string) =>
+    termLists(language, text, () => distinctiveTerms(text, language));
+  const prepared = (text: string, language: string) =>
+    preparedTexts(language, text, () => preparePrivateText(text, language));
   return {
     turn: (message, mode) =>
       turns(`${mode}:${message.senderKind ?? ""}`, message.content, () =>
         turnPrivacy(message, mode),
       ),
-    prepared: (text, language) =>
-      preparedTexts(language, text, () => preparePrivateText(text, language)),
-    terms: (text, language) => termLists(language, text, () => distinctiveTerms(text, language)),
+    terms,
+    publicTerms: createGrowingRecord(
+      () => new Map<string, number>(),
+      (firstUse, piece, position, language) => {
+        for (const term of terms(piece, language)) {
+          if (!firstUse.has(term)) firstUse.set(term, position);
+        }
+      },
+    ),
+    privateIndex: createGrowingRecord(emptyPrivateTextIndex, (index, text, _, language) => {
+      addPrivateText(index, prepared(text, language));
+    }),
   };
 }
 
@@ -100,18 +118,19 @@ export function privacyView(
     if (turn.publicText !== "") publicPieces.push(turn.publicText);
   }
   // Terms never span the blank between two pieces, so the pieces' terms are the whole text's.
-  let publicTerms: Set<string> | null = null;
-  let index: PrivateTextIndex | null = null;
+  let publicTerms: RecordView<Map<string, number>> | null = null;
+  let index: RecordView<PrivateTextIndex> | null = null;
   return {
     privateTexts,
     publicText: publicPieces.join(" "),
     leakCheck(extraPublic = "") {
       if (privateTexts.length === 0) return () => false;
-      publicTerms ??= new Set(publicPieces.flatMap((piece) => memo.terms(piece, language)));
-      index ??= indexPrivateTexts(privateTexts.map((text) => memo.prepared(text, language)));
-      const known = publicTerms;
+      publicTerms ??= memo.publicTerms(publicPieces, language);
+      index ??= memo.privateIndex(privateTexts, language);
+      const { record: firstUse, count: pieces } = publicTerms;
       const extra = new Set(memo.terms(extraPublic, language));
-      return createLeakCheck(index, (term) => known.has(term) || extra.has(term), language);
+      const isPublic = (term: string) => (firstUse.get(term) ?? pieces) < pieces || extra.has(term);
+      return createLeakCheck(index.record, isPublic, language, index.count);
     },
   };
 }

@@ -58,31 +58,46 @@ function listAt<T>(map: Map<string, T[]>, key: string): T[] {
   return list;
 }
 
-/** Private texts indexed for many checks: their long sentences and the owners of each term. */
+interface IndexedSentence {
+  owner: number;
+  text: string;
+}
+
+/**
+ * Private texts indexed for many checks: their long sentences and the owners of each term. An
+ * index only grows; a check reads the first `count` texts (see `createLeakCheck`).
+ */
 export interface PrivateTextIndex {
-  texts: readonly PreparedPrivateText[];
+  texts: PreparedPrivateText[];
   /** The long sentences by their first characters, so a candidate is read only once. */
-  sentences: Map<string, string[]>;
-  /** Each term with the private texts that hold it. */
+  sentences: Map<string, IndexedSentence[]>;
+  /** Each term with the private texts that hold it, in the order they were added. */
   owners: Map<string, number[]>;
 }
 
-export function indexPrivateTexts(texts: readonly PreparedPrivateText[]): PrivateTextIndex {
-  const sentences = new Map<string, string[]>();
-  const owners = new Map<string, number[]>();
-  texts.forEach((text, owner) => {
-    for (const sentence of text.sentences) {
-      listAt(sentences, sentence.slice(0, SENTENCE_MIN_CHARS)).push(sentence);
-    }
-    for (const term of text.terms) listAt(owners, term).push(owner);
-  });
-  return { texts, sentences, owners };
+export function emptyPrivateTextIndex(): PrivateTextIndex {
+  return { texts: [], sentences: new Map(), owners: new Map() };
 }
 
-function repeatsSentence(normalized: string, sentences: ReadonlyMap<string, string[]>): boolean {
+export function addPrivateText(index: PrivateTextIndex, text: PreparedPrivateText): void {
+  const owner = index.texts.length;
+  index.texts.push(text);
+  for (const sentence of text.sentences) {
+    listAt(index.sentences, sentence.slice(0, SENTENCE_MIN_CHARS)).push({ owner, text: sentence });
+  }
+  for (const term of text.terms) listAt(index.owners, term).push(owner);
+}
+
+function repeatsSentence(normalized: string, index: PrivateTextIndex, count: number): boolean {
   for (let at = 0; at + SENTENCE_MIN_CHARS <= normalized.length; at++) {
-    const candidates = sentences.get(normalized.slice(at, at + SENTENCE_MIN_CHARS));
-    if (candidates?.some((sentence) => normalized.startsWith(sentence, at))) return true;
+    const candidates = index.sentences.get(normalized.slice(at, at + SENTENCE_MIN_CHARS));
+    if (
+      candidates?.some(
+        (sentence) => sentence.owner < count && normalized.startsWith(sentence.text, at),
+      )
+    ) {
+      return true;
+    }
   }
   return false;
 }
@@ -94,16 +109,18 @@ function repeatsSentence(normalized: string, sentences: ReadonlyMap<string, stri
 function sharesTooManyTerms(
   candidateTerms: ReadonlySet<string>,
   index: PrivateTextIndex,
+  count: number,
   isPublicTerm: (term: string) => boolean,
 ): boolean {
   const shared = new Map<number, { all: number; long: number }>();
   for (const term of candidateTerms) {
     if (isPublicTerm(term)) continue;
     for (const owner of index.owners.get(term) ?? []) {
-      const count = shared.get(owner) ?? { all: 0, long: 0 };
-      count.all += 1;
-      if (term.length >= LONG_TERM_MIN_CHARS) count.long += 1;
-      shared.set(owner, count);
+      if (owner >= count) break;
+      const tally = shared.get(owner) ?? { all: 0, long: 0 };
+      tally.all += 1;
+      if (term.length >= LONG_TERM_MIN_CHARS) tally.long += 1;
+      shared.set(owner, tally);
     }
   }
   for (const [owner, { all, long }] of shared) {
@@ -116,27 +133,29 @@ function sharesTooManyTerms(
 }
 
 /**
- * The guard over indexed private texts: a prompt checks many model texts against the same
- * private and public text, and preparing those is the costly part.
+ * The guard over the first `count` texts of an index: a prompt checks many model texts against
+ * the same private and public text, and preparing those is the costly part.
  */
 export function createLeakCheck(
   index: PrivateTextIndex,
   isPublicTerm: (term: string) => boolean,
   language: string,
+  count = index.texts.length,
 ): (candidate: string) => boolean {
-  if (index.texts.length === 0) return () => false;
+  if (count === 0) return () => false;
   return (candidate) => {
     if (candidate.trim() === "") return false;
     const lowered = lowerCase(candidate, language);
     return (
-      repeatsSentence(lowered.replace(/\s+/g, " "), index.sentences) ||
-      sharesTooManyTerms(new Set(termsOfLowered(lowered, language)), index, isPublicTerm)
+      repeatsSentence(lowered.replace(/\s+/g, " "), index, count) ||
+      sharesTooManyTerms(new Set(termsOfLowered(lowered, language)), index, count, isPublicTerm)
     );
   };
 }
 
 function leakCheckFor(privateTexts: readonly string[], publicText: string, language: string) {
-  const index = indexPrivateTexts(privateTexts.map((text) => preparePrivateText(text, language)));
+  const index = emptyPrivateTextIndex();
+  for (const text of privateTexts) addPrivateText(index, preparePrivateText(text, language));
   const publicTerms = new Set(distinctiveTerms(publicText, language));
   return createLeakCheck(index, (term) => publicTerms.has(term), language);
 }

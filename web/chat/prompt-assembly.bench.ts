@@ -82,7 +82,8 @@ describe("prompt assembly", () => {
     },
     { time: 3000 },
   );
-  // The first request after the page starts knows none of them yet.
+  // The first request after the page starts knows none of them yet. (The message hashes and
+  // the lore keywords, which their modules keep, are known from the earlier rounds here.)
   bench("the same, first request of the page", () => {
     assemble(createPrivacyMemo());
   });

@@ -32,11 +32,29 @@ export function lastWholeWordIndex(text: string, needle: string): number {
   return -1;
 }
 
+function normalizedKeywords(keywords: string, name: string | null, language: string): string[] {
+  const raw = keywords.split(",");
+  if (name !== null) raw.push(name);
+  const normalized = raw.map((keyword) => normalizeMatchText(keyword, language));
+  return [...new Set(normalized)].filter((keyword) => keyword.length >= KEYWORD_MIN_LENGTH);
+}
+
+// Locale-aware lower-casing is slow, and every request reads the whole lorebook's keywords;
+// they are worked out once per text and language.
+const KEPT_KEYWORD_LISTS = 5_000;
+const keywordLists = new Map<string, string[]>();
+
 function keywordsOf(entry: EffectiveLoreEntry, language: string, withName: boolean): string[] {
-  const raw = entry.keywords.split(",");
-  if (withName) raw.push(entry.name);
-  const keywords = raw.map((keyword) => normalizeMatchText(keyword, language));
-  return [...new Set(keywords)].filter((keyword) => keyword.length >= KEYWORD_MIN_LENGTH);
+  const name = withName ? entry.name : null;
+  // The name's length keeps apart texts that would run together.
+  const key = `${language}:${name?.length ?? -1}:${name ?? ""}${entry.keywords}`;
+  let keywords = keywordLists.get(key);
+  if (!keywords) {
+    if (keywordLists.size >= KEPT_KEYWORD_LISTS) keywordLists.clear();
+    keywords = normalizedKeywords(entry.keywords, name, language);
+    keywordLists.set(key, keywords);
+  }
+  return keywords;
 }
 
 function isUsable(entry: EffectiveLoreEntry): boolean {

@@ -45,6 +45,28 @@ describe("fingerprintMessages", () => {
   it("fingerprints a clamped range", () => {
     expect(rangeFingerprint(GREETING, 0, 9)).toBe("2:d10cce9d");
     expect(rangeFingerprint(GREETING, 1, 0)).toBe("0:811c9dc5");
+    expect(rangeFingerprint(GREETING, 0, 1.5)).toBe(fingerprintMessages(GREETING, 1));
+  });
+
+  it("follows a chat that grows, is edited in the middle, shrinks and is changed in place", () => {
+    // Without markers the raw form hashes the same texts afresh every time.
+    const chat = messages(8);
+    const changes = [
+      () => chat.push(...messages(10).slice(8)),
+      () => (chat[3] = { ...chat[3]!, content: "geändert" }),
+      () => chat.splice(5),
+      () => (chat[1]!.charId = "d"),
+    ];
+    fingerprintMessages(chat, chat.length);
+    for (const change of changes) {
+      change();
+      for (const count of [chat.length, 2]) {
+        expect(fingerprintMessages(chat, count)).toBe(fingerprintMessages(chat, count, false));
+        expect(rangeFingerprint(chat, 1, count)).toBe(
+          fingerprintMessages(chat.slice(1, count), count, false),
+        );
+      }
+    }
   });
 });
 
