@@ -3,9 +3,13 @@
 namespace zanto::core {
 
 Result<const Json*> Args::member(std::string_view key) const {
-    if (object_.is_object()) {
-        const auto found = object_.find(key);
-        if (found != object_.end()) {
+    const Json& object = arguments_.value();
+    if (object.is_object()) {
+        const auto found = object.find(key);
+        if (found != object.end()) {
+            if (const auto repeated = arguments_.repeat_within(key)) {
+                return fail(invalid(key, duplicate_field(*repeated)));
+            }
             return &*found;
         }
     }

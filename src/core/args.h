@@ -5,15 +5,18 @@
 
 #include "core/json.h"
 #include "core/json_reason.h"
+#include "core/parsed_json.h"
 #include "core/result.h"
 
 namespace zanto::core {
 
 // The argument object of one command call. Each read names the key and the command in its error,
-// so a handler only says what it needs: `TRY_ASSIGN(auto key, args.string("key"));`.
+// so a handler only says what it needs: `TRY_ASSIGN(auto key, args.string("key"));`. A member
+// whose text repeats a member anywhere inside it is refused when it is read.
 class Args {
 public:
-    Args(std::string_view command, const Json& object) : command_(command), object_(object) {}
+    Args(std::string_view command, const ParsedJson& arguments)
+        : command_(command), arguments_(arguments) {}
 
     Result<std::string> string(std::string_view key) const { return decode(key, decode_string); }
 
@@ -35,7 +38,7 @@ private:
     std::string invalid(std::string_view key, std::string_view reason) const;
 
     std::string_view command_;
-    const Json& object_;
+    const ParsedJson& arguments_;
 };
 
 }  // namespace zanto::core

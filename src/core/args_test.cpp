@@ -5,6 +5,11 @@
 namespace zanto::core {
 namespace {
 
+// The arguments as a host reads them from the page's text.
+ParsedJson read(const char* text) {
+    return std::move(parse_json(text)).value();
+}
+
 struct StringArgCase {
     const char* args;
     const char* error;
@@ -13,8 +18,8 @@ struct StringArgCase {
 class StringArgTest : public ::testing::TestWithParam<StringArgCase> {};
 
 TEST_P(StringArgTest, NamesTheKeyTheCommandAndTheReason) {
-    const Json object = Json::parse(GetParam().args);
-    const auto value = Args("save_state", object).string("key");
+    const ParsedJson arguments = read(GetParam().args);
+    const auto value = Args("save_state", arguments).string("key");
     ASSERT_FALSE(value);
     EXPECT_EQ(value.error(), GetParam().error);
 }
@@ -48,11 +53,58 @@ INSTANTIATE_TEST_SUITE_P(
                       "string"}));
 
 TEST(Args, ReadsAStringMemberAndIgnoresOthers) {
-    const Json object = Json::parse(R"({"other":1,"key":"ä \"x\""})");
-    const auto value = Args("get_state", object).string("key");
+    const ParsedJson arguments = read(R"({"other":1,"key":"ä \"x\""})");
+    const auto value = Args("get_state", arguments).string("key");
     ASSERT_TRUE(value);
     EXPECT_EQ(*value, "ä \"x\"");
 }
+
+struct RepeatCase {
+    const char* command;
+    const char* args;
+    const char* key;
+    // Empty when the read succeeds.
+    const char* error;
+};
+
+class RepeatedMemberTest : public ::testing::TestWithParam<RepeatCase> {};
+
+TEST_P(RepeatedMemberTest, RefusesTheArgumentWhoseTextRepeatsAMember) {
+    const ParsedJson arguments = read(GetParam().args);
+    const auto value =
+        Args(GetParam().command, arguments)
+            .decode(GetParam().key, [](const Json& json) -> Result<Json> { return json; });
+    EXPECT_EQ(value ? "" : value.error(), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, RepeatedMemberTest,
+    ::testing::Values(
+        RepeatCase{"save_state_batch", R"({"entries":[{"key":"a","key":"b","value":"1"}]})",
+                   "entries",
+                   "invalid args `entries` for command `save_state_batch`: duplicate field "
+                   "`key`"},
+        RepeatCase{"save_state_batch",
+                   R"({"entries":[["a","1"],{"key":"b","value":"2"},[{"x":1,"x":2}]]})", "entries",
+                   "invalid args `entries` for command `save_state_batch`: duplicate field `x`"},
+        RepeatCase{"get_state", R"({"other":{"x":[{"y":1}]},"key":"a","key":"b"})", "key",
+                   "invalid args `key` for command `get_state`: duplicate field `key`"},
+        RepeatCase{"set_options", R"({"options":{"outer":[{"inner":{"x":1,"x":2}}]}})", "options",
+                   "invalid args `options` for command `set_options`: duplicate field `x`"},
+        // The first repeat in the text is told, not the first name of the object.
+        RepeatCase{"set_options", R"({"options":{"a":1,"b":1,"b":2,"a":2},"x":{"c":1,"c":2}})",
+                   "options",
+                   "invalid args `options` for command `set_options`: duplicate field `b`"},
+        // Names may recur in sibling objects and at other depths.
+        RepeatCase{
+            "save_state_batch",
+            R"({"entries":[{"key":"a","value":"1"},{"key":"a","value":"1"}],"key":{"key":{"key":1}}})",
+            "entries", ""},
+        RepeatCase{"save_state_batch",
+                   R"({"entries":[{"key":"a","value":"1"}],"key":{"key":{"key":1}}})", "key", ""},
+        // A repeat elsewhere concerns only the handlers that read it.
+        RepeatCase{"get_state", R"({"other":{"x":[{"y":1,"y":2}]},"key":"a","more":1,"more":2})",
+                   "key", ""}));
 
 }  // namespace
 }  // namespace zanto::core

@@ -5,7 +5,7 @@
 namespace zanto::core {
 namespace {
 
-Result<Json> run_command(const Command& command, const std::string& name, const Json& args,
+Result<Json> run_command(const Command& command, const std::string& name, const ParsedJson& args,
                          app::AppState& state) {
     // An exception here is a bug in a command body; it must cost that one call, not the host.
     try {
@@ -17,7 +17,7 @@ Result<Json> run_command(const Command& command, const std::string& name, const 
 
 }  // namespace
 
-void Dispatcher::dispatch(std::string name, Json args, Reply reply) const {
+void Dispatcher::dispatch(std::string name, ParsedJson args, Reply reply) const {
     const Command* command = table_.find(name);
     if (command == nullptr) {
         reply(fail("Command " + name + " not found"));

@@ -6,6 +6,7 @@
 #include "core/command_table.h"
 #include "core/executor.h"
 #include "core/json.h"
+#include "core/parsed_json.h"
 #include "core/result.h"
 
 namespace zanto::core {
@@ -22,7 +23,7 @@ public:
         : table_(table), state_(state), sync_lane_(sync_lane), task_pool_(task_pool) {}
 
     // Returns as soon as the call is queued; an unknown name is answered before it returns.
-    void dispatch(std::string name, Json args, Reply reply) const;
+    void dispatch(std::string name, ParsedJson args, Reply reply) const;
 
 private:
     const CommandTable& table_;

@@ -42,7 +42,7 @@ protected:
     // Dispatches and drains both executors; the answers the call received, in order.
     std::vector<Result<Json>> call(std::string name, Json args) {
         std::vector<Result<Json>> answers;
-        dispatcher_.dispatch(std::move(name), std::move(args),
+        dispatcher_.dispatch(std::move(name), ParsedJson(std::move(args)),
                              [&](Result<Json> answer) { answers.push_back(std::move(answer)); });
         sync_lane_.run_all();
         task_pool_.run_all();
@@ -60,7 +60,7 @@ protected:
 TEST_F(DispatcherTest, AnswersUnknownNamesAtOnceWithoutRunningAnything) {
     for (const char* name : {"Echo_sync", "echo_sync ", " echo_sync", "echo", "", "ECHO_SYNC"}) {
         std::vector<Result<Json>> answers;
-        dispatcher_.dispatch(name, Json::object(),
+        dispatcher_.dispatch(name, ParsedJson(Json::object()),
                              [&](Result<Json> answer) { answers.push_back(std::move(answer)); });
         ASSERT_EQ(answers.size(), 1U) << name;
         EXPECT_EQ(answers[0].error(), "Command " + std::string(name) + " not found");
@@ -70,8 +70,8 @@ TEST_F(DispatcherTest, AnswersUnknownNamesAtOnceWithoutRunningAnything) {
 }
 
 TEST_F(DispatcherTest, RunsSyncCommandsOnTheLaneAndTasksOnThePool) {
-    dispatcher_.dispatch("echo_sync", Json{{"text", "hi"}}, [](Result<Json>) {});
-    dispatcher_.dispatch("fail_task", Json::object(), [](Result<Json>) {});
+    dispatcher_.dispatch("echo_sync", ParsedJson(Json{{"text", "hi"}}), [](Result<Json>) {});
+    dispatcher_.dispatch("fail_task", ParsedJson(Json::object()), [](Result<Json>) {});
     EXPECT_EQ(sync_lane_.jobs.size(), 1U);
     EXPECT_EQ(task_pool_.jobs.size(), 1U);
 }

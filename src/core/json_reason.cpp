@@ -42,6 +42,10 @@ std::string missing_field(std::string_view name) {
     return "missing field `" + std::string(name) + "`";
 }
 
+std::string duplicate_field(std::string_view name) {
+    return "duplicate field `" + std::string(name) + "`";
+}
+
 Result<std::string> decode_string(const Json& value) {
     if (!value.is_string()) {
         return fail(invalid_type(value, "a string"));

@@ -20,6 +20,9 @@ std::string invalid_length(std::size_t length, std::string_view expected);
 // "missing field `value`"
 std::string missing_field(std::string_view name);
 
+// "duplicate field `key`"
+std::string duplicate_field(std::string_view name);
+
 // A string member, or the reason why the value is none.
 Result<std::string> decode_string(const Json& value);
 

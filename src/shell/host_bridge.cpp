@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWebEnginePage>
 
+#include "core/parsed_json.h"
 #include "shell/app_page.h"
 #include "shell/shell_permissions.h"
 
@@ -16,9 +17,9 @@ QString encode(const core::Result<core::Json>& answer) {
     return QString::fromStdString(line.dump(-1, ' ', false, core::Json::error_handler_t::replace));
 }
 
-core::Result<core::Json> parse_args(const QString& args_json) {
-    auto args = core::Json::parse(args_json.toStdString(), nullptr, false);
-    if (!args.is_object()) {
+core::Result<core::ParsedJson> parse_args(const QString& args_json) {
+    auto args = core::parse_json(args_json.toStdString());
+    if (!args || !args->value().is_object()) {
         return core::fail("the arguments of a command must be a JSON object");
     }
     return args;

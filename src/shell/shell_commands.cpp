@@ -95,15 +95,16 @@ Result<PickerOptions> decode_picker_options(const core::Args& args, const Json& 
 
 }  // namespace
 
-void ShellCommands::call(const std::string& name, const Json& args_object, core::Reply reply) {
+void ShellCommands::call(const std::string& name, const core::ParsedJson& arguments,
+                         core::Reply reply) {
     const auto permitted = check_shell_permission(name);
     if (!permitted) {
         reply(core::fail(permitted.error()));
         return;
     }
-    const core::Args args(name, args_object);
+    const core::Args args(name, arguments);
     if (name == "plugin:dialog|open") {
-        auto options = decode_picker_options(args, args_object);
+        auto options = decode_picker_options(args, arguments.value());
         if (!options) {
             reply(core::fail(std::move(options).error()));
             return;

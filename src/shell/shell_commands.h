@@ -4,6 +4,7 @@
 
 #include "core/dispatcher.h"
 #include "core/json.h"
+#include "core/parsed_json.h"
 #include "platform/url_opener.h"
 
 namespace zanto::shell {
@@ -20,7 +21,7 @@ public:
                   platform::UrlOpener& url_opener)
         : window_(window), close_requests_(close_requests), url_opener_(url_opener) {}
 
-    void call(const std::string& name, const core::Json& args, core::Reply reply);
+    void call(const std::string& name, const core::ParsedJson& arguments, core::Reply reply);
 
 private:
     core::Result<core::Json> run_window_command(const std::string& name, const core::Args& args);

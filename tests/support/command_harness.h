@@ -40,9 +40,9 @@ public:
     std::future<core::Result<core::Json>> call_async(const std::string& name, core::Json args) {
         auto answer = std::make_shared<std::promise<core::Result<core::Json>>>();
         auto future = answer->get_future();
-        dispatcher_.dispatch(name, std::move(args), [answer](core::Result<core::Json> result) {
-            answer->set_value(std::move(result));
-        });
+        dispatcher_.dispatch(
+            name, core::ParsedJson(std::move(args)),
+            [answer](core::Result<core::Json> result) { answer->set_value(std::move(result)); });
         return future;
     }
 

@@ -7,37 +7,31 @@ namespace {
 
 struct Request {
     std::string command;
-    core::Json args;
+    core::ParsedJson args;
 };
 
-// nlohmann prefixes its messages with an exception id that says nothing to a person.
-std::string without_exception_id(const std::string& message) {
-    const auto end_of_id = message.find("] ");
-    return end_of_id == std::string::npos ? message : message.substr(end_of_id + 2);
-}
-
 core::Result<Request> parse_request(const std::string& line) {
-    core::Json request;
-    try {
-        request = core::Json::parse(line);
-    } catch (const core::Json::parse_error& error) {
-        return core::fail("request is not valid JSON: " + without_exception_id(error.what()));
+    auto request = core::parse_json(line);
+    if (!request) {
+        return core::fail("request is not valid JSON: " + std::move(request).error());
     }
-    if (!request.is_object()) {
+    const core::Json& fields = request->value();
+    if (!fields.is_object()) {
         return core::fail("request must be a JSON object");
     }
-    const auto command = request.find("cmd");
-    if (command == request.end() || !command->is_string()) {
+    const auto command = fields.find("cmd");
+    if (command == fields.end() || !command->is_string()) {
         return core::fail("request lacks the string member `cmd`");
     }
-    const auto args = request.find("args");
-    if (args == request.end()) {
-        return Request{command->get<std::string>(), core::Json::object()};
+    const auto args = fields.find("args");
+    if (args == fields.end()) {
+        return Request{command->get<std::string>(), core::ParsedJson(core::Json::object())};
     }
     if (!args->is_object()) {
         return core::fail("request member `args` must be a JSON object");
     }
-    return Request{command->get<std::string>(), std::move(*args)};
+    std::string name = command->get<std::string>();
+    return Request{std::move(name), std::move(*request).member("args")};
 }
 
 std::string encode(const core::Result<core::Json>& answer) {

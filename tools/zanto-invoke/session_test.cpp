@@ -29,6 +29,16 @@ INSTANTIATE_TEST_SUITE_P(
         SessionCase{
             R"({"cmd":"get_state"})",
             R"({"error":"invalid args `key` for command `get_state`: command get_state missing required key key"})"},
+        SessionCase{
+            R"({"cmd":"save_state_batch","args":{"entries":[{"key":"a","key":"b","value":"1"}]}})",
+            R"({"error":"invalid args `entries` for command `save_state_batch`: duplicate field `key`"})"},
+        SessionCase{
+            R"({"cmd":"get_state","args":{"key":"a","key":"b"}})",
+            R"({"error":"invalid args `key` for command `get_state`: duplicate field `key`"})"},
+        // Repeats in the request but outside `args` are not the command's.
+        SessionCase{
+            R"({"cmd":"get_state","args":{"key":"missing"},"key":1,"key":2,"x":{"key":1,"key":2}})",
+            R"({"ok":null})"},
         SessionCase{R"({"cmd":"nope","args":{}})", R"({"error":"Command nope not found"})"},
         SessionCase{
             "not json",
