@@ -122,6 +122,14 @@ describe("the window", () => {
     expect(await first.evaluate("document.visibilityState")).toBe("visible");
   });
 
+  it("starts again after a run that was killed", async () => {
+    home = makeHome();
+    const first = await start();
+    await first.kill();
+    const second = await start();
+    expect(await second.evaluate("document.visibilityState")).toBe("visible");
+  });
+
   it("does not zoom with the zoom keys or control and the mouse wheel, and still passes both to the page", async () => {
     home = makeHome();
     const app = await start();
