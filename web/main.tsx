@@ -3,10 +3,12 @@ import "./shell/frame";
 import { render } from "preact";
 import { useTransport } from "./shell/bridge";
 import { createChannelTransport } from "./shell/channel-transport";
+import { runEffectsWhileHidden } from "./shell/hidden-page-effects";
 import { connectToHost } from "./shell/host-channel";
 import { createPage, hostAppWindow, Page } from "./shell/page";
 
 async function start(): Promise<void> {
+  runEffectsWhileHidden();
   const host = await connectToHost();
   if (host) useTransport(createChannelTransport(host));
   const root = document.getElementById("app");

@@ -7,6 +7,8 @@ namespace zanto::shell {
 CloseRequests::CloseRequests(std::chrono::milliseconds grace, LivenessProbe probe, QObject* parent)
     : QObject(parent), probe_(std::move(probe)) {
     grace_.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the page is owed its whole grace period.
+    grace_.setTimerType(Qt::PreciseTimer);
     grace_.setInterval(grace);
     connect(&grace_, &QTimer::timeout, this, &CloseRequests::close_now);
 }

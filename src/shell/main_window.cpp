@@ -29,6 +29,9 @@ MainWindow::MainWindow(QWebEnginePage& page, CloseRequests& close_requests,
     view_->setPage(&page);
 
     window_state_.restore(*this);
+    // A hidden window lays out its children only when shown; the page starts while the window is
+    // hidden and should lay itself out at the size it will be shown at, not once more on reveal.
+    layout->activate();
     connect(&close_requests_, &CloseRequests::close_now, this, &MainWindow::destroy_window);
 }
 

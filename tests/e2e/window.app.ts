@@ -4,7 +4,9 @@ import {
   controlWheel,
   launch,
   makeHome,
+  minimumSize,
   placeWindow,
+  pressKeys,
   requestClose,
   startProcess,
   waitFor,
@@ -28,7 +30,7 @@ afterEach(async () => {
 });
 
 describe("the window", () => {
-  it("starts hidden at 1200 × 720 and is shown by its page", async () => {
+  it("starts hidden at 1200 × 720, no smaller than 900 × 600, and is shown by its page", async () => {
     home = makeHome();
     const child = startProcess(home, 0);
     const seen: string[] = [];
@@ -38,6 +40,7 @@ describe("the window", () => {
         if (seen.at(-1) !== state) seen.push(state);
         return state.startsWith("viewable");
       }, 20_000);
+      expect(await minimumSize(home)).toBe("900 600");
     } finally {
       child.kill("SIGKILL");
     }
@@ -119,16 +122,25 @@ describe("the window", () => {
     expect(await first.evaluate("document.visibilityState")).toBe("visible");
   });
 
-  it("does not zoom with control and the mouse wheel, and still passes the wheel to the page", async () => {
+  it("starts again after a run that was killed", async () => {
+    home = makeHome();
+    const first = await start();
+    await first.kill();
+    const second = await start();
+    expect(await second.evaluate("document.visibilityState")).toBe("visible");
+  });
+
+  it("does not zoom with the zoom keys or control and the mouse wheel, and still passes both to the page", async () => {
     home = makeHome();
     const app = await start();
-    await app.evaluate(
-      "window.__wheels = 0; addEventListener('wheel', () => { window.__wheels++; })",
-    );
+    await app.evaluate(`window.__keys = 0; window.__wheels = 0;
+      addEventListener('keydown', (event) => { if (event.ctrlKey && ['+', '='].includes(event.key)) window.__keys++; });
+      addEventListener('wheel', () => { window.__wheels++; })`);
+    await pressKeys(home, "ctrl+plus", "ctrl+equal", "ctrl+KP_Add");
     await controlWheel(home, 3);
-    await waitFor(() => app.evaluate<boolean>("window.__wheels > 0"));
+    await waitFor(() => app.evaluate<boolean>("window.__keys === 3 && window.__wheels > 0"));
     // A zoomed page reports a larger device pixel ratio; the engine zooms right after the page
-    // has seen the wheel.
+    // has seen the key or the wheel.
     await new Promise((resolve) => setTimeout(resolve, 500));
     expect(await app.evaluate("window.devicePixelRatio")).toBe(1);
   });

@@ -176,6 +176,12 @@ export async function frameTheme(home: AppHome): Promise<string> {
   return stdout.trim();
 }
 
+/** The smallest size the window lets a user drag its frame to: "WIDTH HEIGHT", or "none". */
+export async function minimumSize(home: AppHome): Promise<string> {
+  const { stdout } = await run(join(BIN, "zanto-x11"), ["min-size", "ZANTO"], { env: home.env });
+  return stdout.trim();
+}
+
 /** Presses a window's close button (the request the window manager sends). */
 export async function requestClose(home: AppHome, title = "ZANTO"): Promise<void> {
   await run(join(BIN, "zanto-x11"), ["close", title], { env: home.env });

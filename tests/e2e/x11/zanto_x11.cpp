@@ -6,6 +6,8 @@
 //   zanto-x11 close TITLE            sends the close request of the window's frame button
 //   zanto-x11 place TITLE X Y W H    moves and resizes the window
 //   zanto-x11 theme TITLE            prints the frame theme the window asks for ("dark", "light")
+//   zanto-x11 min-size TITLE         prints the smallest "WIDTH HEIGHT" the window allows its frame
+//                                    to be dragged to, or "none"
 
 #include <cstdlib>
 #include <iostream>
@@ -85,6 +87,26 @@ void print_state(xcb_connection_t* connection, xcb_window_t window) {
               << geometry->height << '\n';
 }
 
+// WM_NORMAL_HINTS (ICCCM 4.1.2.3): 18 numbers, the flags first and the minimum size at 5 and 6.
+void print_minimum_size(xcb_connection_t* connection, xcb_window_t window) {
+    constexpr std::uint32_t kProgramMinimumSize = 1U << 4U;
+    const auto reply = owned(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, window, XCB_ATOM_WM_NORMAL_HINTS,
+                                                XCB_ATOM_WM_SIZE_HINTS, 0, 18),
+                               nullptr));
+    if (!reply || xcb_get_property_value_length(reply.get()) < 7 * 4) {
+        std::cout << "none\n";
+        return;
+    }
+    const auto* hints = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    if ((hints[0] & kProgramMinimumSize) == 0) {
+        std::cout << "none\n";
+        return;
+    }
+    std::cout << hints[5] << ' ' << hints[6] << '\n';
+}
+
 void request_close(xcb_connection_t* connection, xcb_window_t window) {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -112,9 +134,10 @@ void place(xcb_connection_t* connection, xcb_window_t window, char** numbers) {
 
 int main(int argc, char** argv) {
     const std::string_view command = argc >= 3 ? argv[1] : "";
-    if (!(command == "state" || command == "close" || command == "theme" ||
+    if (!(command == "state" || command == "close" || command == "theme" || command == "min-size" ||
           (command == "place" && argc == 7))) {
-        std::cerr << "usage: zanto-x11 state|close|theme TITLE | place TITLE X Y WIDTH HEIGHT\n";
+        std::cerr << "usage: zanto-x11 state|close|theme|min-size TITLE | "
+                     "place TITLE X Y WIDTH HEIGHT\n";
         return 2;
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -131,6 +154,8 @@ int main(int argc, char** argv) {
     } else if (command == "theme") {
         std::cout << text_property(connection, *window, atom(connection, "_GTK_THEME_VARIANT"))
                   << '\n';
+    } else if (command == "min-size") {
+        print_minimum_size(connection, *window);
     } else if (command == "close") {
         request_close(connection, *window);
     } else {
