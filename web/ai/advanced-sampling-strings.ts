@@ -1,5 +1,5 @@
 // Texts of the Min-P and DRY settings and of the presets' publication evidence.
-import type { EnglishBasedTable } from "./english-based-table";
+import type { EnglishBackedTable } from "../shell/languages";
 import type { PublicationStatus } from "./start-presets";
 
 type AdvancedField =
@@ -14,7 +14,7 @@ export interface AdvancedSamplingStrings {
   evidence: Record<PublicationStatus, string>;
 }
 
-export const ADVANCED_SAMPLING_STRINGS: EnglishBasedTable<AdvancedSamplingStrings> = {
+export const ADVANCED_SAMPLING_STRINGS: EnglishBackedTable<AdvancedSamplingStrings> = {
   de: {
     title: "Erweitertes Sampling: Min-P und DRY",
     hint: "Nur ändern, wenn die Modellkarte konkrete Werte nennt. Min-P 0 und DRY-Multiplikator 0 deaktivieren die jeweilige Funktion.",

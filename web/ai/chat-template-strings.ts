@@ -1,6 +1,6 @@
 // Texts of the chat-template settings and status, in German and English; every other page
 // language shows the English texts.
-import { pickEnglishBased, type EnglishBasedTable } from "./english-based-table";
+import { pickEnglish, type EnglishBackedTable } from "../shell/languages";
 
 export interface ChatTemplateStrings {
   title: string;
@@ -32,7 +32,7 @@ export interface ChatTemplateStrings {
   error: string;
 }
 
-export const CHAT_TEMPLATE_STRINGS: EnglishBasedTable<ChatTemplateStrings> = {
+export const CHAT_TEMPLATE_STRINGS: EnglishBackedTable<ChatTemplateStrings> = {
   de: {
     title: "Chat-Template & Formatierung",
     hint: "Das Template formatiert technisch die Rollen system, user und assistant für das Modell. Es fügt keine Rollenspielanweisungen hinzu.",
@@ -94,5 +94,5 @@ export const CHAT_TEMPLATE_STRINGS: EnglishBasedTable<ChatTemplateStrings> = {
 };
 
 export function chatTemplateStrings(language: string): ChatTemplateStrings {
-  return pickEnglishBased(CHAT_TEMPLATE_STRINGS, language);
+  return pickEnglish(CHAT_TEMPLATE_STRINGS, language);
 }

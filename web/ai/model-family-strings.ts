@@ -1,5 +1,5 @@
 // Texts of the family display and of the family directory, and the label of a family.
-import { pickEnglishBased, type EnglishBasedTable } from "./english-based-table";
+import { pickEnglish, type EnglishBackedTable } from "../shell/languages";
 import type { ModelFamily } from "./model-family";
 
 export interface ModelFamilyStrings {
@@ -22,7 +22,7 @@ export interface ModelFamilyStrings {
   enableAutomatic: string;
 }
 
-export const MODEL_FAMILY_STRINGS: EnglishBasedTable<ModelFamilyStrings> = {
+export const MODEL_FAMILY_STRINGS: EnglishBackedTable<ModelFamilyStrings> = {
   de: {
     familyLabel: "Familie",
     unknownFamily: "Nicht erkannt",
@@ -173,7 +173,7 @@ export const MODEL_FAMILY_STRINGS: EnglishBasedTable<ModelFamilyStrings> = {
 };
 
 export function modelFamilyStrings(language: string): ModelFamilyStrings {
-  return pickEnglishBased(MODEL_FAMILY_STRINGS, language);
+  return pickEnglish(MODEL_FAMILY_STRINGS, language);
 }
 
 /** "{series} · {baseFamily}", the series alone when both are equal, or "not recognised". */

@@ -1,7 +1,7 @@
 // How sampling values meet the start presets: lookup, matching, laying a preset over values,
 // the per-chat profile mode and the texts that describe a parameter set.
 import { ADVANCED_SAMPLING_STRINGS } from "./advanced-sampling-strings";
-import { pickEnglishBased } from "./english-based-table";
+import { pickEnglish } from "../shell/languages";
 import type { AiParams, SamplingValues } from "./sampling-params";
 import {
   PRESET_PUBLICATION_STATUS,
@@ -64,7 +64,7 @@ export function profileModelKey(family: PresetFamily, modelName: string): string
 export function presetValueSummary(values: SamplingValues, language: string): string {
   const format = new Intl.NumberFormat(language, { maximumFractionDigits: 2 });
   const n = (value: number) => format.format(value);
-  const off = pickEnglishBased(ADVANCED_SAMPLING_STRINGS, language).offLabel;
+  const off = pickEnglish(ADVANCED_SAMPLING_STRINGS, language).offLabel;
   const minP = values.min_p > 0 ? n(values.min_p) : off;
   const dry =
     values.dry_multiplier > 0
@@ -74,7 +74,5 @@ export function presetValueSummary(values: SamplingValues, language: string): st
 }
 
 export function publicationEvidence(id: StartPresetId, language: string): string {
-  return pickEnglishBased(ADVANCED_SAMPLING_STRINGS, language).evidence[
-    PRESET_PUBLICATION_STATUS[id]
-  ];
+  return pickEnglish(ADVANCED_SAMPLING_STRINGS, language).evidence[PRESET_PUBLICATION_STATUS[id]];
 }

@@ -46,6 +46,14 @@ describe("reading a streamed completion", () => {
     },
   );
 
+  it("reads a line spanning thousands of chunks without re-reading what came before", async () => {
+    // Re-joining the unfinished line on every chunk takes minutes here; joining it once, milliseconds.
+    const long = "ß".repeat(500_000);
+    const chunks = splitBytes(deltaEvent(long) + "data: [DONE]\n\n", 100);
+    const text = await readCompletionStream(chunkedResponse(chunks), openSession().streamTarget);
+    expect(text).toBe(long);
+  });
+
   it("reads a last line that has no line break", async () => {
     await expect(read(deltaEvent("a") + 'data: {"choices":[{"text":"b"}]}')).resolves.toBe("ab");
   });

@@ -105,23 +105,23 @@ async function readEventLines(body: ReadableStream<Uint8Array>, target: StreamTa
 
 /** Splits decoded text at "\n" (a "\r" before it is trimmed with the line), keeping the tail. */
 class LineSplitter {
+  // Pieces of the unfinished line are joined once it ends, so a line that spans many chunks
+  // costs its length, not its length times the number of chunks.
   private pending = "";
 
   push(text: string, onLine: (line: string) => void): void {
-    if (text === "") return;
-    // Only the new text can hold a line break: searching from there keeps a long line linear.
-    let searchFrom = this.pending.length;
-    let buffer = this.pending + text;
-    let lineStart = 0;
-    for (;;) {
-      const breakAt = buffer.indexOf("\n", searchFrom);
-      if (breakAt === -1) break;
-      onLine(buffer.slice(lineStart, breakAt));
-      lineStart = breakAt + 1;
-      searchFrom = lineStart;
+    let breakAt = text.indexOf("\n");
+    if (breakAt === -1) {
+      this.pending += text;
+      return;
     }
-    if (lineStart > 0) buffer = buffer.slice(lineStart);
-    this.pending = buffer;
+    onLine(this.pending + text.slice(0, breakAt));
+    let lineStart = breakAt + 1;
+    while ((breakAt = text.indexOf("\n", lineStart)) !== -1) {
+      onLine(text.slice(lineStart, breakAt));
+      lineStart = breakAt + 1;
+    }
+    this.pending = text.slice(lineStart);
   }
 
   rest(): string {
