@@ -1,6 +1,8 @@
 #include "shell/run.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <QWebChannel>
 #include <QWebEngineProfile>
@@ -27,6 +29,7 @@
 #include "shell/shell_commands.h"
 #include "shell/single_instance.h"
 #include "shell/web_files.h"
+#include "shell/window_icon.h"
 
 namespace zanto::shell {
 namespace {
@@ -74,6 +77,7 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
     page.setWebChannel(&channel);
     CloseRequests close_requests(kCloseGrace, probe_of(page), nullptr);
     MainWindow window(page, close_requests, WindowState(window_state_file()));
+    window.setWindowIcon(QIcon(QPixmap::fromImage(window_icon(web_files))));
     // When the window goes, so does the KoboldCpp server this run started.
     QObject::connect(&window, &MainWindow::ending, [&state] { kobold::clean_up_on_exit(state); });
 
