@@ -1,3 +1,5 @@
+import { computed } from "@preact/signals";
+import { useMemo } from "preact/hooks";
 import {
   formatElapsed,
   formatTimeToFirstToken,
@@ -24,7 +26,29 @@ export interface GenerationFiguresProps {
   speech?: SpeechReadout;
 }
 
-/** The figures of the live reply readout, each with its hover hint. */
+/** The figures that change while text streams in, as text. */
+function movingFigures(session: GenerationSession, language: string) {
+  const { paced } = session;
+  return {
+    elapsed: computed(() => formatElapsed(session.generationElapsedMs.value)),
+    output: computed(() =>
+      outputCountText(
+        paced.value.generatedTokenCount,
+        paced.value.generatedTokenCountExact,
+        session.maxTokensRequested.value,
+        language,
+      ),
+    ),
+    speed: computed(() => formatTokensPerSecond(paced.value.tokensPerSecond)),
+    firstToken: computed(() => firstTokenMark(paced.value.firstTokenAt)),
+    timeToFirstToken: computed(() => formatTimeToFirstToken(paced.value.timeToFirstTokenMs)),
+  };
+}
+
+/**
+ * The figures of the live reply readout, each with its hover hint. The figures that move while
+ * text streams in are bound to their text nodes, so a shown piece changes those and nothing else.
+ */
 export function GenerationFigures({
   session,
   systemInfo,
@@ -32,16 +56,13 @@ export function GenerationFigures({
   speech,
 }: GenerationFiguresProps) {
   const t = (key: Parameters<typeof generationText>[0]) => generationText(key, language);
-  const shown = session.paced.value;
-  const output = outputCountText(
-    shown.generatedTokenCount,
-    shown.generatedTokenCountExact,
-    session.maxTokensRequested.value,
-    language,
+  const { elapsed, output, speed, firstToken, timeToFirstToken } = useMemo(
+    () => movingFigures(session, language),
+    [session, language],
   );
   return (
     <div class="generation-figures">
-      <span title={t("elapsedHint")}>⏱️ {formatElapsed(session.generationElapsedMs.value)}</span>
+      <span title={t("elapsedHint")}>⏱️ {elapsed}</span>
       <span title={t("inputHint")}>
         📥 ≈{formatCount(session.promptTokenEstimate.value, language)}
         {t("input")}
@@ -50,10 +71,10 @@ export function GenerationFigures({
         📤 {output}
         {t("output")}
       </span>
-      <span title={t("speedHint")}>🚀 {formatTokensPerSecond(shown.tokensPerSecond)}</span>
+      <span title={t("speedHint")}>🚀 {speed}</span>
       <span title={t("firstTokenHint")}>
-        {firstTokenMark(shown.firstTokenAt)}
-        {t("firstToken")}: {formatTimeToFirstToken(shown.timeToFirstTokenMs)}
+        {firstToken}
+        {t("firstToken")}: {timeToFirstToken}
       </span>
       <span>{ramFigure(systemInfo, language)}</span>
       <span>{vramFigure(systemInfo, language)}</span>

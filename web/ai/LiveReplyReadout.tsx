@@ -1,5 +1,7 @@
 import "./generation-readouts.css";
+import { computed, type ReadonlySignal } from "@preact/signals";
 import type { ComponentChildren } from "preact";
+import { useMemo } from "preact/hooks";
 import type { GenerationSession } from "./generation-session";
 import { DEFAULT_SPEAKER, generationPhaseLabel, generationText } from "./generation-texts";
 import { GenerationFigures, type SpeechReadout } from "./GenerationFigures";
@@ -17,23 +19,36 @@ export interface LiveReplyReadoutProps {
   held: boolean;
   speech?: SpeechReadout;
   onPlay: () => void;
-  /** How the chat renders a message text; plain text unless given. */
-  renderText?: (text: string) => ComponentChildren;
+  /** How the chat renders the growing text; plain text unless given. */
+  renderText?: (text: ReadonlySignal<string>) => ComponentChildren;
 }
 
-/** The chat's bubble of the reply being generated, with its progress and figures. */
+/** What of the paced stream the bubble itself reads. */
+function streamView(session: GenerationSession) {
+  const text = computed(() => session.paced.value.streamedText);
+  return {
+    text,
+    phase: computed(() => session.paced.value.generationPhase),
+    hasText: computed(() => text.value !== ""),
+  };
+}
+
+/**
+ * The chat's bubble of the reply being generated, with its progress and figures. The text and
+ * the figures follow the stream on their own; the bubble renders again only when its phase
+ * changes or the first text arrives.
+ */
 export function LiveReplyReadout(props: LiveReplyReadoutProps) {
   const { session, language, displayMode, held } = props;
+  const { text, phase, hasText } = useMemo(() => streamView(session), [session]);
   if (!session.isGenerating.value) return null;
-  const shown = session.paced.value;
-  const text = shown.streamedText;
-  const phaseLabel = generationPhaseLabel(shown.generationPhase, language);
-  const cancelled = shown.generationPhase === "cancelled";
+  const phaseLabel = generationPhaseLabel(phase.value, language);
+  const cancelled = phase.value === "cancelled";
   const state = {
     displayMode,
     privateContextGuard: session.privateContextGuard.value,
     held,
-    hasText: text !== "",
+    hasText: hasText.value,
   };
   const body = liveReplyBody(state);
   return (

@@ -15,6 +15,7 @@ describe("formatMessageText", () => {
     ],
     ["`<b>`", '<code class="message-inline-code">&lt;b&gt;</code>'],
     ["nur `ein Strich", "nur `ein Strich"],
+    ["`x`5", '<code class="message-inline-code">x</code>5'],
     ["ZANTO_INLINE_CODE_0 `x`", 'ZANTO_INLINE_CODE_0 <code class="message-inline-code">x</code>'],
   ])("%j", (text, html) => {
     expect(formatMessageText(text)).toBe(html);

@@ -36,17 +36,33 @@ function backtickRuns(text: string): BacktickRun[] {
   return runs;
 }
 
-function codeSpans(
-  text: string,
-): { start: number; end: number; codeStart: number; codeEnd: number }[] {
+interface CodeSpan {
+  start: number;
+  end: number;
+  codeStart: number;
+  codeEnd: number;
+}
+
+interface InlineCode {
+  spans: CodeSpan[];
+  /** Where the first backtick run that no later run closes starts; the text's length if none. */
+  firstUnclosed: number;
+}
+
+/** Each backtick run opens code that the next run of the same length closes. */
+export function inlineCode(text: string): InlineCode {
   const runs = backtickRuns(text);
-  const spans = [];
+  const spans: CodeSpan[] = [];
+  let firstUnclosed = text.length;
   for (let index = 0; index < runs.length; index++) {
     const open = runs[index];
     if (!open) continue;
     const closeIndex = runs.findIndex((run, at) => at > index && run.length === open.length);
     const close = runs[closeIndex];
-    if (!close) continue;
+    if (!close) {
+      firstUnclosed = Math.min(firstUnclosed, open.start);
+      continue;
+    }
     spans.push({
       start: open.start,
       end: close.start + close.length,
@@ -55,7 +71,7 @@ function codeSpans(
     });
     index = closeIndex;
   }
-  return spans;
+  return { spans, firstUnclosed };
 }
 
 function codePlaceholderPrefix(text: string): string {
@@ -70,10 +86,11 @@ export function formatMessageText(text: string): string {
   const codes: string[] = [];
   let output = "";
   let position = 0;
-  for (const span of codeSpans(text)) {
+  for (const span of inlineCode(text).spans) {
     output += escapeHtml(text.slice(position, span.start));
     const code = escapeHtml(text.slice(span.codeStart, span.codeEnd));
-    output += `${prefix}${codes.length}`;
+    // The closing underscore keeps digits right after the code out of its number.
+    output += `${prefix}${codes.length}_`;
     codes.push(`<code class="message-inline-code">${code}</code>`);
     position = span.end;
   }
@@ -82,7 +99,7 @@ export function formatMessageText(text: string): string {
     .replace(/"[^"\n]+"/g, (speech) => `<span class="speech-text">${speech}</span>`)
     .replace(/\*\*\*/g, "<div class='time-skip'></div>");
   return styled.replace(
-    new RegExp(`${prefix}(\\d+)`, "g"),
+    new RegExp(`${prefix}(\\d+)_`, "g"),
     (_, number: string) => codes[Number(number)] ?? "",
   );
 }

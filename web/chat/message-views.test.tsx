@@ -1,6 +1,9 @@
+import { signal } from "@preact/signals";
 import { render } from "preact";
 import { act } from "preact/test-utils";
 import { afterEach, describe, expect, it, vi } from "vitest";
+import { GrowingMessageText } from "./GrowingMessageText";
+import { renderMessageHtml } from "./message-html";
 import { MessageText } from "./MessageText";
 import { UndoBar } from "./UndoBar";
 import { VariantSwitcher } from "./VariantSwitcher";
@@ -21,6 +24,30 @@ describe("message views", () => {
     show(<MessageText text="<img src=x onerror=alert(1)>" language="de" />);
     expect(host.querySelector("img")).toBeNull();
     expect(host.textContent).toBe("<img src=x onerror=alert(1)>");
+  });
+
+  it("grows a streamed reply in place, keeping its finished lines' nodes", () => {
+    const text = signal("");
+    show(<GrowingMessageText text={text} language="de" />);
+    const body = () => host.querySelector(".message-text");
+    const html = (source: string) => renderMessageHtml(source, { language: "de" });
+    const stream = ['"Komm', ' mit."\n', "Sie `geht", "`.\n<img src=x onerror=alert(1)>"];
+    for (const piece of stream) {
+      void act(() => {
+        text.value += piece;
+      });
+      expect(body()?.innerHTML).toBe(html(text.value));
+    }
+    const speech = body()?.querySelector(".speech-text");
+    void act(() => {
+      text.value += " und weiter";
+    });
+    expect(body()?.querySelector(".speech-text")).toBe(speech);
+    expect(host.querySelector("img")).toBeNull();
+    void act(() => {
+      text.value = "Eine neue Antwort";
+    });
+    expect(body()?.innerHTML).toBe("Eine neue Antwort");
   });
 
   it("shows the position among the variants and steps both ways", () => {

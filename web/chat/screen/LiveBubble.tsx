@@ -1,5 +1,5 @@
 import { LiveReplyReadout } from "../../ai";
-import { MessageText } from "../MessageText";
+import { GrowingMessageText } from "../GrowingMessageText";
 import type { ChatScreen } from "./chat-screen-model";
 
 // The bubble of the reply being generated. It alone reads the streamed text, so a new piece
@@ -23,7 +23,7 @@ export function LiveBubble({ screen }: { screen: ChatScreen }) {
           displayMode={cells.responseDisplayMode.value}
           held={replies.heldReplyChatId.value === chat.id}
           onPlay={screen.deps.openWaitingGames}
-          renderText={(text) => <MessageText text={text} language={language} />}
+          renderText={(text) => <GrowingMessageText text={text} language={language} />}
         />
       </div>
     </div>
