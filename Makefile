@@ -22,6 +22,7 @@ check-web: deps
 
 test: native check-web
 	ctest --preset $(PRESET)
+	cd web && ZANTO_BIN_DIR=$(abspath $(BIN)) npm run integration
 	cd web && npm run e2e
 	cd web && ZANTO_BIN_DIR=$(abspath $(BIN)) npm run app-test
 

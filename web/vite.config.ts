@@ -17,6 +17,7 @@ export default defineConfig({
   test: {
     environment: "happy-dom",
     include: ["**/*.test.{ts,tsx}"],
-    exclude: ["node_modules/**", "e2e/**"],
+    // Integration tests need the built executables: `npm run integration`.
+    exclude: ["node_modules/**", "e2e/**", "**/*.integration.test.ts"],
   },
 });

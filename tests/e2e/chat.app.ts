@@ -2,6 +2,7 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { installFakeKobold, type FakeKobold } from "./harness/fake-kobold";
+import { loggedCompletions, queueReplies } from "./harness/fake-kobold-http";
 import { storedRows, storeValues } from "./harness/stored-state";
 import {
   answerFilePicker,
@@ -18,7 +19,6 @@ import {
 // into the list and stored; then a character's chat worked on with the message buttons (edit,
 // regenerate, continue, delete and undo, branch) and found whole after a restart.
 
-const FAKE_URL = "http://127.0.0.1:5001";
 const SETUP_TITLE = "Wie möchtest du Spielertexte schreiben?";
 const READY = "🟢 KI ist einsatzbereit!";
 const DEFAULT_REPLY = "This is the fake KoboldCpp speaking.";
@@ -91,23 +91,11 @@ async function answerDialog(answer?: string) {
   await waitFor(async () => (await text(".app-dialog-primary")) === null);
 }
 
-async function queueReply(script: Record<string, unknown>) {
-  const answer = await fetch(`${FAKE_URL}/__fake/replies`, {
-    method: "POST",
-    body: JSON.stringify(script),
-  });
-  expect(answer.ok).toBe(true);
-}
-
 /** The user messages of the newest completion request the stand-in was sent. */
 async function lastRequestedUserText(): Promise<string> {
-  const answer = await fetch(`${FAKE_URL}/__fake/requests`);
-  const requests = (await answer.json()) as {
-    path: string;
-    json: { messages?: { role: string; content: string }[] } | null;
-  }[];
-  const completion = requests.filter((request) => request.path === "/v1/chat/completions").at(-1);
-  return (completion?.json?.messages ?? [])
+  const completion = (await loggedCompletions()).at(-1)?.json as
+    { messages?: { role: string; content: string }[] } | undefined;
+  return (completion?.messages ?? [])
     .filter((message) => message.role === "user")
     .map((message) => message.content)
     .join("\n");
@@ -153,7 +141,7 @@ describe("a first chat in the window", () => {
   }, 60_000);
 
   it("sends a turn, streams the reply into the list and stores both", async () => {
-    await queueReply({
+    await queueReplies({
       chunks: ["Guten ", "Abend, ", "Reisender."],
       delay_ms: 600,
     });
@@ -220,7 +208,7 @@ describe("a character's chat, worked on with the message buttons", () => {
     await waitFor(async () => (await text(".chat-header-title small")) === "Spieler ↔ Mira");
     expect(await shownMessages()).toEqual([]);
 
-    await queueReply({ text: MIRA_GREETS });
+    await queueReplies({ text: MIRA_GREETS });
     await send(TO_MIRA);
     await waitFor(async () => (await shownText(1)) === MIRA_GREETS);
     await waitFor(() => storedReply()?.content === MIRA_GREETS);
@@ -236,7 +224,7 @@ describe("a character's chat, worked on with the message buttons", () => {
   });
 
   it("regenerates the reply into a second variant and keeps the edited one", async () => {
-    await queueReply({ text: REGENERATED });
+    await queueReplies({ text: REGENERATED });
     await pressMessageButton(1, 'button[aria-label="Regenerate"]');
     await waitFor(async () => (await variantPosition()) === "2 / 2", 15_000);
     await waitFor(async () => (await shownText(1)) === REGENERATED);
@@ -245,7 +233,7 @@ describe("a character's chat, worked on with the message buttons", () => {
   });
 
   it("continues the last reply, which grows in place", async () => {
-    await queueReply({ text: "Dann setzt sie sich." });
+    await queueReplies({ text: "Dann setzt sie sich." });
     await pressMessageButton(1, ".continue-reply");
     await waitFor(async () => (await shownText(1)) === CONTINUED, 15_000);
     expect(await text(".continuation-boundary-marker")).toBe("Fortsetzung · 2 Teile");

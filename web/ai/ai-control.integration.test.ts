@@ -1,34 +1,32 @@
-// @vitest-environment node
-// The AI control against a KoboldCpp stand-in over real HTTP on a loopback port.
+// The AI control over real HTTP against the compiled KoboldCpp stand-in.
 import { signal } from "@preact/signals";
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import {
+  FAKE_KOBOLD_URL,
+  loggedCompletions,
+  queueReplies,
+  resetFakeKobold,
+} from "../../tests/e2e/harness/fake-kobold-http";
 import { now, sleep } from "../shell/clock";
 import { createAiModel, type AiModel } from "./ai-model";
 import { streamChatCompletion } from "./streamed-completion";
 import { defaultAiParams } from "./sampling-params";
 import { proofreadingSampling } from "./utility-sampling";
 import { messageContent, requestUtilityCompletion } from "./utility-completion";
-import {
-  json,
-  startFakeKobold,
-  type FakeKoboldServer,
-  type FakeResponse,
-} from "./test-support/fake-kobold-server.js";
 import { testAiSettings } from "./test-support/ai-settings";
 
-let server: FakeKoboldServer | null = null;
 let model: AiModel | null = null;
 
-afterEach(async () => {
+beforeEach(resetFakeKobold);
+afterEach(() => {
   model?.dispose();
-  await server?.close();
-  model = server = null;
+  model = null;
 });
 
-function createModel(baseUrl: string): AiModel {
+function createModel(): AiModel {
   const none = () => Promise.resolve(null);
   return createAiModel({
-    baseUrl,
+    baseUrl: FAKE_KOBOLD_URL,
     language: signal("de"),
     stateLoaded: signal(true),
     settings: testAiSettings(),
@@ -45,13 +43,9 @@ function createModel(baseUrl: string): AiModel {
   });
 }
 
-function writeEvent(response: FakeResponse, event: unknown) {
-  response.write(`data: ${JSON.stringify(event)}\n\n`);
-}
-
-async function until(condition: () => boolean, limitMs = 5_000) {
+async function until(condition: () => boolean | Promise<boolean>, limitMs = 5_000) {
   const deadline = now() + limitMs;
-  while (!condition()) {
+  while (!(await condition())) {
     if (now() > deadline) throw new Error("The condition did not come true in time.");
     await sleep(5);
   }
@@ -64,22 +58,13 @@ const messages = [
 
 describe("the AI control over HTTP", () => {
   it("streams a reply into the session", async () => {
-    server = await startFakeKobold({
-      "POST /v1/chat/completions": async (_, response) => {
-        response.writeHead(200, { "Content-Type": "text/event-stream" });
-        response.write(": ping\n\n");
-        for (const piece of ["Nach ", "Süden", ", über das Meer."]) {
-          writeEvent(response, { choices: [{ delta: { content: piece }, finish_reason: null }] });
-          await sleep(5);
-        }
-        writeEvent(response, {
-          choices: [{ delta: {}, finish_reason: "stop" }],
-          usage: { completion_tokens: 9 },
-        });
-        response.end("data: [DONE]\n\n");
-      },
+    await queueReplies({
+      chunks: ["Nach ", "Süden", ", über das Meer."],
+      completion_tokens: 9,
+      // Long enough for a keep-alive comment before each piece, which is no piece of the reply.
+      delay_ms: 250,
     });
-    model = createModel(server.baseUrl);
+    model = createModel();
     const { session } = model;
     session.isGenerating.value = true;
     session.beginGeneration("Mira", 500);
@@ -97,7 +82,8 @@ describe("the AI control over HTTP", () => {
     expect(measure).toEqual({ outputTokens: 9, maxTokens: 500, exact: true, finishReason: "stop" });
     expect(session.streamChunkCount.value).toBe(3);
     expect(session.generationPhase.value).toBe("finishing");
-    expect(server.requests[0]!.body).toBe(
+    const [completion] = await loggedCompletions();
+    expect(completion!.body).toBe(
       `{"messages":${JSON.stringify(messages)},"temperature":0.8,"repetition_penalty":1.1,"top_p":0.9,` +
         '"top_k":40,"min_p":0,"dry_multiplier":0,"dry_base":1.75,"dry_allowed_length":2,' +
         '"dry_penalty_last_n":1024,"dry_sequence_breakers":[],"max_tokens":500,' +
@@ -106,14 +92,9 @@ describe("the AI control over HTTP", () => {
   });
 
   it("cancels a reply mid-stream, and the server sees the client go", async () => {
-    server = await startFakeKobold({
-      "POST /v1/chat/completions": (_, response) => {
-        response.writeHead(200, { "Content-Type": "text/event-stream" });
-        writeEvent(response, { choices: [{ delta: { content: "Wir fahren " } }] });
-        // The rest never comes: the client has to stop reading by itself.
-      },
-    });
-    model = createModel(server.baseUrl);
+    // The rest never comes: the client has to stop reading by itself.
+    await queueReplies({ chunks: ["Wir fahren "], hold_after: 1 });
+    model = createModel();
     const { session } = model;
     session.isGenerating.value = true;
     session.beginGeneration("Mira", 500);
@@ -130,21 +111,15 @@ describe("the AI control over HTTP", () => {
     model.games.cancelAiActivity();
 
     await expect(outcome).resolves.toEqual({ cancelled: true });
-    await server.clientLeft;
+    await until(async () => (await loggedCompletions())[0]?.disconnected === true);
     expect(session.generationPhase.value).toBe("cancelled");
     expect(session.streamedText.value).toBe("Wir fahren ");
     session.endGeneration();
   });
 
   it("runs one one-shot task and refuses a second meanwhile", async () => {
-    server = await startFakeKobold({
-      "POST /v1/chat/completions": json(200, {
-        choices: [
-          { message: { role: "assistant", content: "Wohin fahren wir?" }, finish_reason: "stop" },
-        ],
-      }),
-    });
-    model = createModel(server.baseUrl);
+    await queueReplies({ text: "Wohin fahren wir?" });
+    model = createModel();
     const { slot } = model;
     expect(slot.beginAiTask("proofreading")).toBe(true);
     expect(slot.beginAiTask("scene-draft")).toBe(false);
@@ -162,7 +137,8 @@ describe("the AI control over HTTP", () => {
     } finally {
       slot.endAiTask();
     }
-    expect(server.requests[0]!.body).toBe(
+    const [completion] = await loggedCompletions();
+    expect(completion!.body).toBe(
       '{"messages":[{"role":"system","content":"Korrigiere den Text."},{"role":"user","content":"Wohin fahren wir"}],' +
         '"temperature":0.05,"repetition_penalty":1,"top_p":1,"top_k":0,"max_tokens":500}',
     );
@@ -170,8 +146,8 @@ describe("the AI control over HTTP", () => {
   });
 
   it("reports a server error of a one-shot task with its status", async () => {
-    server = await startFakeKobold({ "POST /v1/chat/completions": json(503, { error: "busy" }) });
-    model = createModel(server.baseUrl);
+    await queueReplies({ status: 503, error_body: '{"error":"busy"}' });
+    model = createModel();
     model.slot.beginAiTask("scene-rewrite");
     await expect(
       requestUtilityCompletion(model.slot, model.client, {

@@ -1,26 +1,27 @@
-// @vitest-environment node
-// Chat turns that end without a plain stored reply, over real HTTP: the private-context guard,
-// a cancel, the time limit, empty and failed answers, a target that moved or went away, and a
-// reply held back for the story memory.
+// Chat turns that end without a plain stored reply, over real HTTP against the compiled KoboldCpp
+// stand-in: the private-context guard, a cancel, the time limit, empty and failed answers, a target
+// that moved or went away, and a reply held back for the story memory.
 import { afterEach, beforeEach, describe, expect, it, vi, type MockInstance } from "vitest";
+import {
+  queueReplies,
+  releaseHeldReplies,
+  resetFakeKobold,
+} from "../../tests/e2e/harness/fake-kobold-http";
 import { messageVariants } from "./message-records";
 import { REPLY_NOTICES } from "./reply-texts";
-import { createHarness, fixture, gate, until } from "./test-support/reply-harness";
-import { startStreamServer, type StreamServer } from "./test-support/stream-server";
+import { createHarness, fixture, sentCompletions, until } from "./test-support/reply-harness";
 
-let server: StreamServer;
 let logged: { info: MockInstance; error: MockInstance };
 beforeEach(async () => {
-  server = await startStreamServer();
+  await resetFakeKobold();
   logged = {
     info: vi.spyOn(console, "info").mockImplementation(() => undefined),
     error: vi.spyOn(console, "error").mockImplementation(() => undefined),
   };
 });
-afterEach(async () => {
+afterEach(() => {
   vi.useRealTimers();
   vi.restoreAllMocks();
-  await server.close();
 });
 
 const NOTICES = REPLY_NOTICES.de;
@@ -32,11 +33,11 @@ describe("the private-context guard", () => {
     ["both drafts leak", [LEAK, LEAK], NOTICES.privateContextBlocked],
     ["the second draft is empty", [LEAK, "Wirt:"], NOTICES.emptyReply],
   ])("stores no reply when %s", async (_, drafts, notice) => {
-    const { generator, chat } = createHarness(server.baseUrl, fixture("leaking-reply"));
-    server.answer(...drafts.map((draft) => ({ pieces: [draft] })));
+    const { generator, chat } = createHarness(fixture("leaking-reply"));
+    await queueReplies(...drafts.map((draft) => ({ chunks: [draft] })));
     await generator.generateChatReply();
 
-    const [first, second] = server.completions.map((body) => body.messages as unknown[]);
+    const [first, second] = (await sentCompletions()).map((body) => body.messages as unknown[]);
     expect(second).toEqual([
       ...first!,
       {
@@ -50,19 +51,19 @@ describe("the private-context guard", () => {
   });
 
   it("stores a clean second draft", async () => {
-    const { generator, chat, session } = createHarness(server.baseUrl, fixture("leaking-reply"));
-    server.answer({ pieces: [LEAK] }, { pieces: [CLEAN] });
+    const { generator, chat, session } = createHarness(fixture("leaking-reply"));
+    await queueReplies({ chunks: [LEAK] }, { chunks: [CLEAN] });
     await generator.generateChatReply();
     expect(session.privateContextGuard.value).toBe(true);
     expect(chat().messages.at(-1)).toMatchObject({ role: "ai", content: CLEAN });
   });
 
   it("is not asked in the classic mode, which has no private text", async () => {
-    const { generator, chat, deps } = createHarness(server.baseUrl, fixture("leaking-reply"));
+    const { generator, chat, deps } = createHarness(fixture("leaking-reply"));
     deps.inputMode.value = "classic";
-    server.answer({ pieces: [LEAK] });
+    await queueReplies({ chunks: [LEAK] });
     await generator.generateChatReply();
-    expect(server.completions).toHaveLength(1);
+    expect(await sentCompletions()).toHaveLength(1);
     expect(chat().messages.at(-1)).toMatchObject({ role: "ai", content: LEAK });
   });
 
@@ -75,10 +76,11 @@ describe("the private-context guard", () => {
       text: "Tom bestellt ein Bier und hat das gestohlene Amulett in seiner linken Stiefelsohle versteckt.",
     };
     const document = { ...stored, chat: { ...stored.chat, storyline: story } };
-    const { generator, chat } = createHarness(server.baseUrl, document);
-    server.answer({ pieces: [CLEAN] });
+    const { generator, chat } = createHarness(document);
+    await queueReplies({ chunks: [CLEAN] });
     await generator.generateChatReply();
-    expect(JSON.stringify(server.completions[0]?.messages)).not.toContain("STORY SO FAR");
+    const [sent] = await sentCompletions();
+    expect(JSON.stringify(sent?.messages)).not.toContain("STORY SO FAR");
     expect(chat().storyline).toMatchObject({
       needsRebuild: true,
       lastError:
@@ -89,13 +91,13 @@ describe("the private-context guard", () => {
 
 describe("a turn that fails", () => {
   it.each([
-    ["an empty reply", { pieces: ["<ZANTO_TURN>", "Mira:"] }, NOTICES.emptyReply],
+    ["an empty reply", { chunks: ["<ZANTO_TURN>", "Mira:"] }, NOTICES.emptyReply],
     ["an HTTP error", { status: 500 }, "KI-Fehler: API Error (500)"],
   ])("stores only the notice after %s, asking once", async (_, answer, notice) => {
-    const { generator, chat } = createHarness(server.baseUrl, fixture("strict-one-to-one"));
-    server.answer(answer);
+    const { generator, chat } = createHarness(fixture("strict-one-to-one"));
+    await queueReplies(answer);
     await generator.generateChatReply();
-    expect(server.completions).toHaveLength(1);
+    expect(await sentCompletions()).toHaveLength(1);
     expect(chat().messages).toHaveLength(3);
     expect(chat().messages.at(-1)).toMatchObject({ role: "system", content: notice });
     expect(logged.error).toHaveBeenCalledWith("AI generation failed:", expect.any(Error));
@@ -104,17 +106,14 @@ describe("a turn that fails", () => {
   it("stores the error of a chat whose character is gone, without asking the model", async () => {
     const stored = fixture("strict-one-to-one") as Record<string, unknown>;
     const document = { ...stored, characters: [], activeCharacterId: "" };
-    const { generator, chat } = createHarness(server.baseUrl, document);
+    const { generator, chat } = createHarness(document);
     await generator.generateChatReply();
-    expect(server.completions).toHaveLength(0);
+    expect(await sentCompletions()).toHaveLength(0);
     expect(chat().messages.at(-1)?.content).toBe("KI-Fehler: Character not found");
   });
 
   it("does not start while an AI task runs", async () => {
-    const { generator, deps, session, chat } = createHarness(
-      server.baseUrl,
-      fixture("strict-one-to-one"),
-    );
+    const { generator, deps, session, chat } = createHarness(fixture("strict-one-to-one"));
     deps.ai.isAiTaskRunning.value = true;
     await generator.generateChatReply();
     expect(deps.notices.showAiBusyNotice).toHaveBeenCalled();
@@ -125,11 +124,8 @@ describe("a turn that fails", () => {
 
 describe("ending a turn early", () => {
   it("discards the partial text when the user cancels", async () => {
-    const { generator, chat, session } = createHarness(
-      server.baseUrl,
-      fixture("strict-one-to-one"),
-    );
-    server.answer({ pieces: ["Mira legt "], holdOpen: true });
+    const { generator, chat, session } = createHarness(fixture("strict-one-to-one"));
+    await queueReplies({ chunks: ["Mira legt "], hold_after: 1 });
     const turn = generator.generateChatReply();
     await until(() => session.streamedText.value !== "");
     session.cancelGeneration();
@@ -144,11 +140,8 @@ describe("ending a turn early", () => {
     vi.useFakeTimers({
       toFake: ["setTimeout", "clearTimeout", "setInterval", "clearInterval", "Date"],
     });
-    const { generator, chat, session } = createHarness(
-      server.baseUrl,
-      fixture("strict-one-to-one"),
-    );
-    server.answer({ pieces: [], holdOpen: true });
+    const { generator, chat, session } = createHarness(fixture("strict-one-to-one"));
+    await queueReplies({ chunks: [], hold_after: 0 });
     const turn = generator.generateChatReply();
     await until(() => session.generationPhase.value === "processing");
     await vi.advanceTimersByTimeAsync(299_999);
@@ -161,14 +154,13 @@ describe("ending a turn early", () => {
 
 describe("the message a reply was asked for", () => {
   it("receives its variant after messages were inserted before it", async () => {
-    const { generator, chats, chat } = createHarness(server.baseUrl, fixture("continuation"));
-    const answerNow = gate();
-    server.answer({ pieces: ["Mira shakes her head."], gate: answerNow.opened });
+    const { generator, chats, chat } = createHarness(fixture("continuation"));
+    await queueReplies({ chunks: ["Mira shakes her head."], hold_after: 0 });
     const turn = generator.regenerateReply(1);
-    await until(() => server.completions.length === 1);
+    await until(async () => (await sentCompletions()).length === 1);
     const inserted = { role: "user" as const, content: "Hello?", charId: null };
     chats.value = [{ ...chat(), messages: [inserted, ...chat().messages] }];
-    answerNow.open();
+    await releaseHeldReplies();
     await turn;
     expect(chat().messages).toHaveLength(3);
     expect(messageVariants(chat().messages[2]!).map((variant) => variant.content)).toEqual([
@@ -178,13 +170,12 @@ describe("the message a reply was asked for", () => {
   });
 
   it("drops the reply with a notice when that message was deleted", async () => {
-    const { generator, chats, chat, deps } = createHarness(server.baseUrl, fixture("continuation"));
-    const answerNow = gate();
-    server.answer({ pieces: ["slowly."], gate: answerNow.opened });
+    const { generator, chats, chat, deps } = createHarness(fixture("continuation"));
+    await queueReplies({ chunks: ["slowly."], hold_after: 0 });
     const turn = generator.continueReply(1);
-    await until(() => server.completions.length === 1);
+    await until(async () => (await sentCompletions()).length === 1);
     chats.value = [{ ...chat(), messages: chat().messages.slice(0, 1) }];
-    answerNow.open();
+    await releaseHeldReplies();
     await turn;
     expect(chat().messages.map((message) => message.content)).toEqual([
       '"Is my knife ready?"',
@@ -197,10 +188,7 @@ describe("the message a reply was asked for", () => {
 
 describe("a reply held for the story memory", () => {
   it("is stored after the story update, whatever its outcome, and schedules none", async () => {
-    const { generator, chat, deps, session } = createHarness(
-      server.baseUrl,
-      fixture("strict-one-to-one"),
-    );
+    const { generator, chat, deps, session } = createHarness(fixture("strict-one-to-one"));
     deps.storyline.isStorylineUpdateDue.mockReturnValue(true);
     const seenDuringUpdate: unknown[] = [];
     deps.storyline.runStorylineUpdate.mockImplementation(() => {
@@ -211,7 +199,7 @@ describe("a reply held for the story memory", () => {
       );
       return Promise.resolve(false);
     });
-    server.answer({ pieces: ["Sie nickt."] });
+    await queueReplies({ chunks: ["Sie nickt."] });
     await generator.generateChatReply();
     expect(deps.storyline.runStorylineUpdate).toHaveBeenCalledWith("chat_forge", "auto", 1);
     expect(seenDuringUpdate).toEqual([false, "chat_forge", 2]);

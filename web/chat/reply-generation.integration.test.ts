@@ -1,20 +1,14 @@
-// @vitest-environment node
-// Chat turns end to end over real HTTP: the request KoboldCpp receives and what is stored.
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+// Chat turns end to end over real HTTP against the compiled KoboldCpp stand-in: the request
+// KoboldCpp receives and what is stored.
+import { beforeEach, describe, expect, it } from "vitest";
+import { queueReplies, resetFakeKobold } from "../../tests/e2e/harness/fake-kobold-http";
 import { DRY_SEQUENCE_BREAKERS } from "../ai";
 import { messageVariants } from "./message-records";
 import { assembleChatPrompt } from "./prompt-assembly";
 import { readPromptFixture } from "./prompt-fixture";
-import { createHarness, fixture } from "./test-support/reply-harness";
-import { startStreamServer, type StreamServer } from "./test-support/stream-server";
+import { createHarness, fixture, sentCompletions } from "./test-support/reply-harness";
 
-let server: StreamServer;
-beforeEach(async () => {
-  server = await startStreamServer();
-});
-afterEach(async () => {
-  await server.close();
-});
+beforeEach(resetFakeKobold);
 
 const BODY_FIELDS = [
   "messages",
@@ -37,18 +31,17 @@ const BODY_FIELDS = [
 describe("a new reply", () => {
   it("sends the assembled prompt and stores the cleaned reply with its measure", async () => {
     const stored = fixture("strict-one-to-one");
-    const { generator, chat, session, deps } = createHarness(server.baseUrl, stored);
-    server.answer({
-      pieces: ["[Mira] Mira: Sie legt ", "das Messer auf den Tresen.<ZANTO_TURN>"],
-      completionTokens: 9,
+    const { generator, chat, session, deps } = createHarness(stored);
+    await queueReplies({
+      chunks: ["[Mira] Mira: Sie legt ", "das Messer auf den Tresen.<ZANTO_TURN>"],
+      completion_tokens: 9,
     });
     await generator.generateChatReply();
 
     const { sources, request } = readPromptFixture(stored);
     const assembly = assembleChatPrompt(sources, request);
-    expect(assembly.ok && server.completions[0]?.messages).toEqual(
-      assembly.ok && assembly.prompt.messages,
-    );
+    const [sent] = await sentCompletions();
+    expect(assembly.ok && sent?.messages).toEqual(assembly.ok && assembly.prompt.messages);
     expect(chat().messages.at(-1)).toMatchObject({
       role: "ai",
       charId: "char_mira",
@@ -61,11 +54,12 @@ describe("a new reply", () => {
   });
 
   it("asks the server for the count when the stream gave none", async () => {
-    const { generator, chat } = createHarness(server.baseUrl, fixture("strict-one-to-one"));
-    server.answer({ pieces: ["Sie nickt."] });
+    const { generator, chat } = createHarness(fixture("strict-one-to-one"));
+    await queueReplies({ chunks: ["Sie nickt."] });
     await generator.generateChatReply();
     expect(chat().messages.at(-1)?.generation).toEqual({
-      outputTokens: 42,
+      outputTokens: 3, // the stand-in's count: a token per four characters
+
       maxTokens: 500,
       exact: true,
       finishReason: "stop",
@@ -102,10 +96,10 @@ describe("the request body", () => {
     ["a free chat", "free-chat", {}, { stop: ["<|eot_id|>"] }],
     ["a free chat under a jinja template", "free-chat", { stopNeedsEot: false }, { stop: [] }],
   ])("%s", async (_, name, options, expected) => {
-    const { generator } = createHarness(server.baseUrl, fixture(name), options);
-    server.answer({ pieces: ["Gut."] });
+    const { generator } = createHarness(fixture(name), options);
+    await queueReplies({ chunks: ["Gut."] });
     await generator.generateChatReply();
-    const body = server.completions[0] ?? {};
+    const [body = {}] = await sentCompletions();
     expect(Object.keys(body)).toEqual(BODY_FIELDS);
     expect(body).toMatchObject({
       temperature: 0.8,
@@ -121,10 +115,11 @@ describe("the request body", () => {
 
 describe("a group member's reply", () => {
   it("is written by the chosen member and stored under that member", async () => {
-    const { generator, chat } = createHarness(server.baseUrl, fixture("group-chat"));
-    server.answer({ pieces: ["[Lena] Noch ein Krug?"] });
+    const { generator, chat } = createHarness(fixture("group-chat"));
+    await queueReplies({ chunks: ["[Lena] Noch ein Krug?"] });
     await generator.generateChatReply("char_lena");
-    const system = JSON.stringify(server.completions[0]?.messages);
+    const [sent] = await sentCompletions();
+    const system = JSON.stringify(sent?.messages);
     expect(system).toContain("=== DEINE ROLLE / YOUR ROLE: Lena ===");
     expect(chat().messages.at(-1)).toMatchObject({
       charId: "char_lena",
@@ -133,8 +128,8 @@ describe("a group member's reply", () => {
   });
 
   it("is answered by the member who spoke last when forced", async () => {
-    const { generator, chat } = createHarness(server.baseUrl, fixture("group-chat"));
-    server.answer({ pieces: ["Lena lacht."] });
+    const { generator, chat } = createHarness(fixture("group-chat"));
+    await queueReplies({ chunks: ["Lena lacht."] });
     await generator.forceReply();
     expect(chat().messages.at(-1)?.charId).toBe("char_lena");
   });
@@ -142,12 +137,14 @@ describe("a group member's reply", () => {
 
 describe("regenerating a reply", () => {
   it("adds a new variant, shows it and keeps the old one", async () => {
-    const { generator, chat } = createHarness(server.baseUrl, fixture("continuation"));
-    server.answer({ pieces: ["Mira shakes her head."] });
+    const { generator, chat } = createHarness(fixture("continuation"));
+    await queueReplies({ chunks: ["Mira shakes her head."] });
     await generator.regenerateReply(1);
 
-    const sent = server.completions[0]?.messages as { content: string }[];
-    expect(sent.map((message) => message.content).join()).not.toContain("turns it slo");
+    const [sent] = await sentCompletions();
+    expect(
+      (sent?.messages as { content: string }[]).map((message) => message.content).join(),
+    ).not.toContain("turns it slo");
     const message = chat().messages[1]!;
     expect(message.content).toBe("Mira shakes her head.");
     expect(messageVariants(message).map((variant) => variant.content)).toEqual([
@@ -158,7 +155,7 @@ describe("regenerating a reply", () => {
   });
 
   it("opens an earlier reply's new variant in a branch", async () => {
-    const { generator, chats, deps } = createHarness(server.baseUrl, fixture("group-chat"));
+    const { generator, chats, deps } = createHarness(fixture("group-chat"));
     const branch = {
       ...chats.value[0]!,
       id: "chat_branch",
@@ -168,7 +165,7 @@ describe("regenerating a reply", () => {
       chats.value = [...chats.value, branch];
       return Promise.resolve("chat_branch");
     });
-    server.answer({ pieces: ["Lena zwinkert."] });
+    await queueReplies({ chunks: ["Lena zwinkert."] });
     await generator.regenerateReply(1);
     expect(deps.branches.openBranchThrough).toHaveBeenCalledWith("chat_tavern", 1);
     expect(chats.value[0]!.messages[1]!.content).toBe("Lena stellt einen Krug hin.");
@@ -179,9 +176,9 @@ describe("regenerating a reply", () => {
 
 describe("continuing a reply", () => {
   it("merges the repeated broken word, records the offsets and marks the new part", async () => {
-    const { generator, chat, deps } = createHarness(server.baseUrl, fixture("continuation"));
+    const { generator, chat, deps } = createHarness(fixture("continuation"));
     const before = "Mira lifts the blade to the light and turns it ";
-    server.answer({ pieces: ["Slowly in her hands."] }, { pieces: [" Then she nods."] });
+    await queueReplies({ chunks: ["Slowly in her hands."] }, { chunks: [" Then she nods."] });
 
     await generator.continueReply(1);
     expect(chat().messages[1]).toMatchObject({

@@ -1,3 +1,4 @@
+import { spawn } from "node:child_process";
 import {
   copyFileSync,
   existsSync,
@@ -8,10 +9,11 @@ import {
 } from "node:fs";
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { BIN } from "./zanto-app";
+import { FAKE_KOBOLD_URL } from "./fake-kobold-http";
+import { BIN, waitFor } from "./zanto-app";
 
-// The compiled KoboldCpp stand-in, copied under a real build's name into a test's home, and
-// what it recorded of its runs.
+// The compiled KoboldCpp stand-in, copied under a real build's name into a test's home, started
+// there as a server where the test itself talks to it, and what it recorded of its runs.
 
 /** One run of the fake as it recorded it. */
 export interface FakeRun {
@@ -50,6 +52,52 @@ export function installFakeKobold(
             .map((line) => JSON.parse(line) as FakeRun)
             .filter((run) => !run.argv.includes("--help") && !run.argv.includes("--version"))
         : [],
+  };
+}
+
+/** A fake the test started itself, serving on port 5001. */
+export interface FakeKoboldServer {
+  stop(): Promise<void>;
+}
+
+async function launchedPid(): Promise<number | null> {
+  try {
+    const answer = await fetch(`${FAKE_KOBOLD_URL}/__fake/launch`);
+    return ((await answer.json()) as { pid: number }).pid;
+  } catch {
+    return null; // not listening yet
+  }
+}
+
+/**
+ * Installs the fake in `folder` and starts it as a server on port 5001. It is ready once it
+ * answers as itself: another program holding the port must not pass for it.
+ */
+export async function startFakeKoboldServer(folder: string): Promise<FakeKoboldServer> {
+  const child = spawn(installFakeKobold(folder).path, [], { stdio: ["ignore", "ignore", "pipe"] });
+  let complaint = "";
+  child.stderr.setEncoding("utf8").on("data", (text: string) => (complaint += text));
+  const exited = new Promise<void>((resolve) => {
+    child.once("exit", () => {
+      resolve();
+    });
+  });
+  try {
+    await waitFor(async () => {
+      if (child.exitCode !== null) {
+        throw new Error(`The fake KoboldCpp ended with ${child.exitCode}: ${complaint}`);
+      }
+      return (await launchedPid()) === child.pid;
+    });
+  } catch (error) {
+    child.kill("SIGKILL");
+    throw error;
+  }
+  return {
+    stop: async () => {
+      if (child.exitCode === null) child.kill("SIGTERM");
+      await exited;
+    },
   };
 }
 

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -158,6 +159,43 @@ TEST_F(FakeKoboldServer, AnswersCorsPreflights) {
     EXPECT_EQ(answer->get_header_value("Access-Control-Allow-Origin"), "*");
     EXPECT_EQ(answer->get_header_value("Access-Control-Allow-Methods"), "GET, POST, OPTIONS");
     EXPECT_EQ(answer->get_header_value("Access-Control-Allow-Headers"), "content-type");
+}
+
+TEST_F(FakeKoboldServer, HoldsAStreamAfterTheScriptedPiecesUntilAReleaseForIt) {
+    post("/__fake/replies", {{"chunks", {"a", "b"}}, {"hold_after", 1}});
+    // A release posted before the request arrived is not one for it.
+    post("/__fake/release", json::object());
+    std::mutex mutex;
+    std::string received;
+    httplib::Request request;
+    request.method = "POST";
+    request.path = "/v1/chat/completions";
+    request.body = json({{"stream", true}, {"messages", json::array()}}).dump();
+    request.content_receiver = [&](const char* data, std::size_t length, std::uint64_t,
+                                   std::uint64_t) {
+        const std::lock_guard lock(mutex);
+        received.append(data, length);
+        return true;
+    };
+    std::thread reader([&request] { httplib::Client("127.0.0.1", 5001).send(request); });
+    const auto seen = [&] {
+        const std::lock_guard lock(mutex);
+        return received;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (seen().find(": keep-alive") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(20ms);
+    }
+    const auto held = data_payloads(seen());
+    post("/__fake/release", json::object());
+    reader.join();
+    ASSERT_EQ(held.size(), 1U);
+    EXPECT_EQ(json::parse(held[0])["choices"][0]["delta"]["content"], "a");
+    const auto whole = data_payloads(seen());
+    ASSERT_EQ(whole.size(), 4U);
+    EXPECT_EQ(json::parse(whole[1])["choices"][0]["delta"]["content"], "b");
+    EXPECT_EQ(whole.back(), "[DONE]");
 }
 
 TEST_F(FakeKoboldServer, RecordsRequestsAndAClientThatLeavesAStream) {

@@ -33,6 +33,17 @@ bool wait_while_connected(httplib::DataSink& sink, int delay_ms) {
     return true;
 }
 
+// Holds a stream until a release is posted for its request; false as soon as the client has gone
+// away.
+bool hold_while_connected(httplib::DataSink& sink, FakeState& state, std::size_t request_id) {
+    while (!state.wait_for_release(request_id, kKeepAliveInterval)) {
+        if (!sink.write(kKeepAliveEvent, std::char_traits<char>::length(kKeepAliveEvent))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void stream_reply(httplib::Response& response, FakeState& state, std::size_t request_id,
                   ReplyScript reply) {
     response.set_header("Cache-Control", "no-cache");
@@ -44,14 +55,17 @@ void stream_reply(httplib::Response& response, FakeState& state, std::size_t req
             const auto write = [&sink](const std::string& text) {
                 return sink.write(text.data(), text.size());
             };
-            for (const std::string& chunk : script->chunks) {
-                if (!wait_while_connected(sink, script->delay_ms) ||
-                    !write(content_event(chunk, model))) {
-                    state.mark_disconnected(request_id);
-                    return false;
-                }
+            // Holds the stream when `sent` pieces are out and the script says to hold there.
+            const auto hold_if_due = [&](std::size_t sent) {
+                return script->hold_after != sent || hold_while_connected(sink, state, request_id);
+            };
+            bool connected = true;
+            for (std::size_t sent = 0; connected && sent < script->chunks.size(); ++sent) {
+                connected = hold_if_due(sent) && wait_while_connected(sink, script->delay_ms) &&
+                            write(content_event(script->chunks[sent], model));
             }
-            if (!write(final_events(*script, model))) {
+            if (!connected || !hold_if_due(script->chunks.size()) ||
+                !write(final_events(*script, model))) {
                 state.mark_disconnected(request_id);
                 return false;
             }
@@ -140,6 +154,10 @@ void add_fake_routes(httplib::Server& server, FakeState& state) {
         } catch (const nlohmann::json::exception& error) {
             answer_json(response, {{"error", error.what()}}, 400);
         }
+    });
+    server.Post("/__fake/release", [&state](const auto&, auto& response) {
+        state.release_held();
+        answer_json(response, ordered_json::object());
     });
     server.Post("/__fake/reset", [&state](const auto&, auto& response) {
         state.reset();

@@ -57,6 +57,19 @@ ReplyScript FakeState::next_reply() {
     return reply;
 }
 
+void FakeState::release_held() {
+    {
+        const std::lock_guard lock(mutex_);
+        released_below_ = next_id_;
+    }
+    released_.notify_all();
+}
+
+bool FakeState::wait_for_release(std::size_t request_id, std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return released_.wait_for(lock, limit, [&] { return request_id < released_below_; });
+}
+
 void FakeState::reset() {
     const std::lock_guard lock(mutex_);
     requests_.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <mutex>
@@ -29,6 +31,12 @@ public:
     void queue_replies(std::vector<ReplyScript> replies);
     ReplyScript next_reply();
 
+    // Lets every held stream go on whose request has arrived by now.
+    void release_held();
+    // Waits at most `limit` for a release posted after request `request_id` arrived; true once
+    // there is one.
+    bool wait_for_release(std::size_t request_id, std::chrono::milliseconds limit);
+
     // Forgets the logged requests and the queued replies.
     void reset();
 
@@ -39,6 +47,9 @@ private:
     // Ids stay unique across resets, so a stream that ends late cannot mark a newer request.
     std::size_t next_id_ = 0;
     std::deque<ReplyScript> replies_;
+    // Requests with a lower id than this have been released.
+    std::size_t released_below_ = 0;
+    std::condition_variable released_;
 };
 
 }  // namespace zanto::fake_kobold

@@ -1,5 +1,7 @@
 #include "reply_script.h"
 
+#include <algorithm>
+
 namespace zanto::fake_kobold {
 namespace {
 
@@ -27,6 +29,10 @@ ReplyScript parse_reply_script(const nlohmann::json& script) {
     reply.error_body = script.value("error_body", reply.error_body);
     reply.finish_reason = script.value("finish_reason", reply.finish_reason);
     reply.delay_ms = script.value("delay_ms", reply.delay_ms);
+    if (script.contains("hold_after")) {
+        reply.hold_after =
+            std::min(script.at("hold_after").get<std::size_t>(), reply.chunks.size());
+    }
     if (script.contains("completion_tokens")) {
         reply.completion_tokens = script.at("completion_tokens").get<int>();
     }

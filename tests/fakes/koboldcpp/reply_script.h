@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ struct ReplyScript {
     std::string finish_reason = "stop";
     // Waited before each piece.
     int delay_ms = 0;
+    // After this many pieces (at most all of them) the stream waits until a release is posted
+    // after the request arrived, or until the client goes away.
+    std::optional<std::size_t> hold_after;
     // When given, reported as usage.completion_tokens (streamed: in the final event).
     std::optional<int> completion_tokens;
 };
@@ -25,8 +29,8 @@ struct ReplyScript {
 inline constexpr const char* kDefaultReplyText = "This is the fake KoboldCpp speaking.";
 
 // {"text": "..."} (split into words) or {"chunks": [...]}, with the optional members "status",
-// "error_body", "finish_reason", "delay_ms" and "completion_tokens". Throws nlohmann's exception
-// on a malformed script.
+// "error_body", "finish_reason", "delay_ms", "hold_after" and "completion_tokens". Throws
+// nlohmann's exception on a malformed script.
 ReplyScript parse_reply_script(const nlohmann::json& script);
 
 ReplyScript default_reply();

@@ -18,8 +18,6 @@ export type Route = (request: LoggedRequest, response: FakeResponse) => void | P
 export interface FakeKoboldServer {
   baseUrl: string;
   requests: LoggedRequest[];
-  /** Resolves once a client closed a connection before its answer was finished. */
-  clientLeft: Promise<void>;
   close(): Promise<void>;
 }
 

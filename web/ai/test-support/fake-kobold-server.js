@@ -1,5 +1,6 @@
-// A small KoboldCpp stand-in on a random loopback port: the same paths and answer formats,
-// scripted per test, with a log of what it was asked and whether a client went away early.
+// A small KoboldCpp stand-in on a random loopback port for the client's own tests: the same paths,
+// each answer scripted by the test (odd statuses and bodies among them), and a log of what it was
+// asked.
 // Plain JavaScript, so Node's types stay out of the page's type program.
 import { createServer } from "node:http";
 
@@ -16,14 +17,7 @@ function readBody(request) {
 
 export async function startFakeKobold(routes) {
   const requests = [];
-  let noteClientLeft = () => undefined;
-  const clientLeft = new Promise((resolve) => {
-    noteClientLeft = resolve;
-  });
   const server = createServer((request, response) => {
-    response.on("close", () => {
-      if (!response.writableFinished) noteClientLeft();
-    });
     void readBody(request).then(async (body) => {
       const logged = { method: request.method ?? "", path: request.url ?? "", body };
       requests.push(logged);
@@ -39,7 +33,6 @@ export async function startFakeKobold(routes) {
   return {
     baseUrl: `http://127.0.0.1:${server.address().port}`,
     requests,
-    clientLeft,
     close: () =>
       new Promise((resolve) => {
         server.closeAllConnections();

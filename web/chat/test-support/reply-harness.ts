@@ -1,6 +1,7 @@
-// A chat turn wired as the page wires it, but against a stream server of the test's own and
+// A chat turn wired as the page wires it, against the compiled KoboldCpp stand-in on port 5001,
 // with the neighbouring features replaced by recording stand-ins.
 import { vi } from "vitest";
+import { FAKE_KOBOLD_URL, loggedCompletions } from "../../../tests/e2e/harness/fake-kobold-http";
 import {
   createGenerationSession,
   createKoboldClient,
@@ -36,9 +37,9 @@ function switchedOff(): { value: boolean } {
   return { value: false };
 }
 
-export function createHarness(baseUrl: string, document: unknown, options: HarnessOptions = {}) {
+export function createHarness(document: unknown, options: HarnessOptions = {}) {
   const { sources } = readPromptFixture(document);
-  const client = createKoboldClient(baseUrl);
+  const client = createKoboldClient(FAKE_KOBOLD_URL);
   const session = createGenerationSession({ countTokens: client.countTokens });
   const stored = { ...sources.chat, aiParams: { ...sources.chat.aiParams, ...options.chatParams } };
   const chats = { value: [stored] as readonly ChatRecord[] };
@@ -97,25 +98,19 @@ function nextTask(): Promise<void> {
   });
 }
 
+/** The parsed bodies of the chat completions the stand-in was asked for, oldest first. */
+export async function sentCompletions(): Promise<Record<string, unknown>[]> {
+  return (await loggedCompletions()).map((request) => request.json as Record<string, unknown>);
+}
+
 /** Polls on the real event loop, also while a test fakes the page's timers. */
-export async function until(condition: () => boolean, limitMs = 5_000): Promise<void> {
+export async function until(
+  condition: () => boolean | Promise<boolean>,
+  limitMs = 5_000,
+): Promise<void> {
   const started = performance.now();
-  while (!condition()) {
+  while (!(await condition())) {
     if (performance.now() - started > limitMs) throw new Error("The condition did not come true.");
     await nextTask();
   }
-}
-
-/** A promise the test resolves when it wants the server to answer. */
-export function gate() {
-  let release: () => void = () => undefined;
-  const opened = new Promise<void>((resolve) => {
-    release = resolve;
-  });
-  return {
-    opened,
-    open: () => {
-      release();
-    },
-  };
 }
