@@ -5,7 +5,7 @@ import { useTransport } from "./shell/bridge";
 import { createChannelTransport } from "./shell/channel-transport";
 import { runEffectsWhileHidden } from "./shell/hidden-page-effects";
 import { connectToHost } from "./shell/host-channel";
-import { createPage, hostAppWindow, Page } from "./shell/page";
+import { createPage, hostAppWindow, Page } from "./app/page";
 
 async function start(): Promise<void> {
   runEffectsWhileHidden();

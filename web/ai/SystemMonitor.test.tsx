@@ -2,12 +2,15 @@ import { signal } from "@preact/signals";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { chatTemplateStrings } from "./chat-template-strings";
 import { hardwareStrings } from "./hardware-strings";
-import { START_RESULT } from "./test-support/server-control-fixture";
+import {
+  START_RESULT,
+  createServerFixture,
+  type ServerFixture,
+} from "./test-support/server-control-fixture";
 import { runningTemplateOf } from "./kobold-records";
 import { INITIAL_SYSTEM_INFO, type SystemInfo } from "./system-figures";
 import { createSystemMonitor } from "./system-monitor";
 import { SystemMonitor, SYSTEM_MONITOR_TITLE } from "./SystemMonitor";
-import { createServerFixture, type ServerFixture } from "./test-support/server-control-fixture";
 import { renderView, type Rendered } from "./test-support/render";
 
 let view: Rendered;

@@ -2,8 +2,7 @@
 // AI answers (and which model it runs), and whether the picture and speech servers answer.
 import { signal, type ReadonlySignal, type Signal } from "@preact/signals";
 import type { KoboldStatus } from "./ai-activity";
-import type { KoboldClient } from "./kobold-client";
-import { STATUS_TIMEOUT_MS } from "./kobold-client";
+import { type KoboldClient, STATUS_TIMEOUT_MS } from "./kobold-client";
 import type { KoboldCommands } from "./kobold-commands";
 import type { LoadedModel } from "./loaded-model";
 import type { ServerState } from "./server-state";

@@ -1,6 +1,6 @@
 // Whether the two local helper servers answer: the picture server (any answer counts, the probe
 // cannot read a cross-origin status) and the speech server (a 2xx answer that says "ready").
-import { normalizeServiceUrl } from "../chat";
+import { normalizeServiceUrl } from "../shell/service-url";
 import { fetchWithTimeout } from "./fetch-with-timeout";
 
 export const HELPER_PROBE_TIMEOUT_MS = 1_000;

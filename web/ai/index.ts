@@ -203,7 +203,7 @@ export { HardwarePanel, type HardwarePanelSources } from "./HardwarePanel";
 export { SystemMonitor, SYSTEM_MONITOR_TITLE, type SystemMonitorSources } from "./SystemMonitor";
 export { ChatTemplateStatusBlock, type TemplateStatusSources } from "./ChatTemplateStatusBlock";
 export { AiConfigDialog, type AiConfigSources } from "./AiConfigDialog";
-export { aiStartupHooks } from "./ai-startup";
+export { aiStartupHooks, type AiHooks } from "./ai-startup";
 export { ServerButton } from "./ServerButton";
 export { createAiScreens, type AiScreens, type AiScreensDeps } from "./ai-screens";
 export { AiScreensLayer } from "./AiScreensLayer";

@@ -8,8 +8,7 @@ import { resolveChatTemplate, type ChatTemplateOptions } from "./chat-templates"
 import type { KoboldLaunchOptions } from "./hardware-profile";
 import type { KoboldClient } from "./kobold-client";
 import type { KoboldCommands } from "./kobold-commands";
-import type { KoboldLocations } from "./kobold-locations";
-import { MODEL_DIRECTORY_SETTING } from "./kobold-locations";
+import { type KoboldLocations, MODEL_DIRECTORY_SETTING } from "./kobold-locations";
 import type { LoadedModel } from "./loaded-model";
 import { folderOf, isGgufPath } from "./model-location";
 import { errorText, type ServerDialogs } from "./server-dialogs";

@@ -2,7 +2,7 @@ import { localeTag } from "../shell/i18n";
 import type { BranchActions } from "./branch-actions";
 import { branchManagerTexts } from "./branch-manager-texts";
 import { branchTexts } from "./branch-texts";
-import type { ChatCheckpoint, ChatRecord } from "./chat-types";
+import type { ChatCheckpoint, ChatRecord } from "../records";
 
 // The branch manager's entries: the open chat, its checkpoints and the chats of its family.
 

@@ -1,6 +1,5 @@
 import { localeTag } from "../shell/i18n";
-import type { ChatOverviewEntry } from "./chat-overview";
-import { lastActivityText } from "./chat-overview";
+import { type ChatOverviewEntry, lastActivityText } from "./chat-overview";
 import { chatOverviewTexts } from "./chat-overview-texts";
 
 export interface ChatOverviewCardProps {

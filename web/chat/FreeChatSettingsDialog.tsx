@@ -2,14 +2,14 @@ import { BASE_STRINGS, localeTag } from "../shell/i18n";
 import { pick } from "../shell/languages";
 import { chatMenuTexts } from "./chat-menu-texts";
 import type { ChatScreensSources } from "./chat-screens-sources";
-import type { FreeChatSettings } from "./chat-types";
 import {
+  type FreeChatSettings,
   FREE_CHAT_BEHAVIORS,
   FREE_CHAT_FORMATTINGS,
   FREE_CHAT_INSTRUCTION_MAX_CHARS,
   FREE_CHAT_LENGTHS,
   FREE_CHAT_STYLES,
-} from "./free-chat-settings";
+} from "../records";
 import { freeChatSettingsTexts } from "./free-chat-settings-texts";
 import "./chat-list.css";
 

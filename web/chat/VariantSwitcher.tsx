@@ -1,6 +1,5 @@
 import { branchTexts } from "./branch-texts";
-import type { ChatMessage } from "./chat-types";
-import { messageVariants } from "./message-records";
+import { type ChatMessage, messageVariants } from "../records";
 import { messageViewTexts } from "./message-view-texts";
 import { activeVariantIndex } from "./variant-steps";
 

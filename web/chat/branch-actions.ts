@@ -13,11 +13,16 @@ import {
   removeBranch,
 } from "./branching";
 import { isoNow, openChatOf, type ChatActionDeps } from "./chat-action-deps";
-import { forgetChat } from "./chat-memory";
-import { MAX_CHECKPOINTS_PER_CHAT } from "./chat-records";
-import { appendCheckpoint, updateChat, type Cell } from "./chat-update";
-import type { ChatCheckpoint, ChatRecord } from "./chat-types";
-import { copyMessages } from "./message-records";
+import {
+  forgetChat,
+  MAX_CHECKPOINTS_PER_CHAT,
+  appendCheckpoint,
+  updateChat,
+  type Cell,
+  type ChatCheckpoint,
+  type ChatRecord,
+  copyMessages,
+} from "../records";
 
 // Checkpoints and branches of the open chat, as the branch manager and the message buttons use
 // them. A branch is a chat like any other; it only remembers where it came from.

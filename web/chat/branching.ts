@@ -1,18 +1,17 @@
+import { emptyStoryline, fingerprintMessages, normalizeStoryline } from "../story";
 import {
-  emptyStoryline,
-  fingerprintMessages,
-  normalizeStoryline,
   type StorylineState,
-} from "../story";
+  branchRootId,
+  type ChatCheckpoint,
+  type ChatRecord,
+  type ChatStoryHooks,
+  normalizeFreeChatSettings,
+  copyMessages,
+} from "../records";
 import { makeId } from "../shell/ids";
 import { languageOrGerman, pickEnglish } from "../shell/languages";
 import { branchTexts } from "./branch-texts";
-import { branchRootId } from "./chat-records";
-import type { ChatCheckpoint, ChatRecord } from "./chat-types";
-import type { ChatStoryHooks } from "./chat-record-deps";
-import { normalizeFreeChatSettings } from "./free-chat-settings";
-import { copyMessages } from "./message-records";
-import { cutText } from "./record-helpers";
+import { cutText } from "../shell/record-helpers";
 
 // Branches keep an older state of a chat untouched: whatever would change a message that has
 // later messages goes into a new chat of the same family instead. These builders make the new

@@ -1,7 +1,5 @@
 import type { AppDialogs } from "../shell/dialogs";
-import type { ChatStoryHooks } from "./chat-record-deps";
-import type { Cell } from "./chat-update";
-import type { ChatMemory, ChatRecord } from "./chat-types";
+import type { ChatStoryHooks, Cell, ChatMemory, ChatRecord } from "../records";
 import type { Readable } from "./reply-generation-deps";
 
 // What the chat's actions reach outside themselves. The page wires its cells and services in;

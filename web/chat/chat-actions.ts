@@ -4,7 +4,7 @@ import { createChatEditActions } from "./chat-edit-actions";
 import { createChatListActions, type ChatListActions } from "./chat-list-actions";
 import type { ChatListDeps } from "./chat-list-deps";
 import { createChatOverviewActions } from "./chat-overview-actions";
-import type { Cell } from "./chat-update";
+import type { Cell } from "../records";
 import { createFreeChatSettingsActions } from "./free-chat-settings-actions";
 import { createMessageDeleteActions } from "./message-delete-actions";
 import { createMessageUndo, type UndoRecord } from "./message-undo";

@@ -1,7 +1,6 @@
-import type { ChatContext } from "../shell/state";
-import { chatContextKey, legacyChatContextKey } from "./chat-records";
-import type { ChatMemory, ChatRecord } from "./chat-types";
-import { ownEntry } from "./record-helpers";
+import type { ChatContext } from "./chat-cells";
+import { chatContextKey, legacyChatContextKey, type ChatMemory, type ChatRecord } from "../records";
+import { ownEntry } from "../shell/record-helpers";
 
 // A selection of the left panel (player plus a character, a group or nobody) has its own chats.
 // These rules find them and the one to open.

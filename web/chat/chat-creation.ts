@@ -2,12 +2,17 @@ import type { AiParams } from "../ai";
 import { formatTimestamp } from "../shell/i18n";
 import { makeId } from "../shell/ids";
 import type { Language } from "../shell/languages";
-import { emptyStoryline, newChatLoreState, type LoreEntry, type LoreProfiles } from "../story";
+import { emptyStoryline, newChatLoreState, type LoreProfiles } from "../story";
+import {
+  type LoreEntry,
+  type ChatMessage,
+  type ChatRecord,
+  type LoreEntryStates,
+  defaultFreeChatSettings,
+  copyMessages,
+  type CharacterProfile,
+} from "../records";
 import { selectionChatFields, type ChatSelection } from "./chat-context";
-import type { ChatMessage, ChatRecord, LoreEntryStates } from "./chat-types";
-import { defaultFreeChatSettings } from "./free-chat-settings";
-import { copyMessages } from "./message-records";
-import type { CharacterProfile } from "./profiles";
 
 // A new chat of the selection: the selected player with the character, the group or nobody.
 

@@ -1,10 +1,9 @@
-import { formatTimestamp } from "../shell/i18n";
+import { formatTimestamp, BASE_STRINGS } from "../shell/i18n";
 import { languageOrGerman, pick } from "../shell/languages";
-import { BASE_STRINGS } from "../shell/i18n";
 import { emptyStoryline } from "../story";
 import { openChatOf, type ChatActionDeps } from "./chat-action-deps";
 import type { ChatListDeps } from "./chat-list-deps";
-import { updateChat } from "./chat-update";
+import { updateChat } from "../records";
 
 // Renaming, clearing and deleting the open chat, and the one-click starts of an empty chat.
 // Each asks first and then changes the chat as it is after the answer.

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { chatContextKey } from "./chat-records";
+import { chatContextKey } from "../records";
 import { said } from "./test-support/chat-action-harness";
 import { createListHarness, listChat } from "./test-support/chat-list-harness";
 

@@ -5,8 +5,8 @@ import { chatToOpen, contextChats } from "./chat-context";
 import { buildNewChat } from "./chat-creation";
 import { currentSelection, type ChatListDeps } from "./chat-list-deps";
 import { chatMenuTexts } from "./chat-menu-texts";
-import type { ChatMessage, ChatRecord } from "./chat-types";
-import { cutText } from "./record-helpers";
+import type { ChatMessage, ChatRecord } from "../records";
+import { cutText } from "../shell/record-helpers";
 
 // Opening, creating and choosing the chats of the profile selection.
 

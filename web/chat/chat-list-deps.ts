@@ -1,11 +1,15 @@
 import type { AiParams } from "../ai";
-import type { ChatContext, LeftPanelTab } from "../shell/state";
-import type { LoreEntry } from "../story";
+import type { ChatContext, LeftPanelTab } from "./chat-cells";
+import type {
+  LoreEntry,
+  Cell,
+  FreeChatSettings,
+  CharacterGroup,
+  CharacterProfile,
+  PlayerProfile,
+} from "../records";
 import type { ChatActionDeps } from "./chat-action-deps";
 import type { ChatSelection } from "./chat-context";
-import type { Cell } from "./chat-update";
-import type { FreeChatSettings } from "./chat-types";
-import type { CharacterGroup, CharacterProfile, PlayerProfile } from "./profiles";
 import type { Readable } from "./reply-generation-deps";
 import type { OverviewScope, OverviewSort, OverviewTypeFilter } from "./chat-overview";
 

@@ -1,5 +1,5 @@
 import { computed, signal, type ReadonlySignal, type Signal } from "@preact/signals";
-import type { ChatContext, LeftPanelTab } from "../shell/state";
+import type { ChatContext, LeftPanelTab } from "./chat-cells";
 import type { BranchManagerCells } from "./branch-actions";
 import { branchSiblings } from "./branching";
 import { contextChats } from "./chat-context";
@@ -14,11 +14,15 @@ import {
   type OverviewSort,
   type OverviewTypeFilter,
 } from "./chat-overview";
-import { branchRootId } from "./chat-records";
-import type { ChatRecord } from "./chat-types";
-import { defaultFreeChatSettings } from "./free-chat-settings";
+import {
+  branchRootId,
+  type ChatRecord,
+  defaultFreeChatSettings,
+  type CharacterGroup,
+  type CharacterProfile,
+  type PlayerProfile,
+} from "../records";
 import type { UndoRecord } from "./message-undo";
-import type { CharacterGroup, CharacterProfile, PlayerProfile } from "./profiles";
 
 // The chat views' state and the lists derived from the records, recomputed when they change.
 

@@ -9,7 +9,7 @@ import {
   type OverviewSort,
   type OverviewTypeFilter,
 } from "./chat-overview";
-import { EPOCH_ISO } from "./record-helpers";
+import { EPOCH_ISO } from "../shell/record-helpers";
 import { said } from "./test-support/chat-action-harness";
 import { CHARACTERS, GROUPS, listChat, PLAYERS } from "./test-support/chat-list-harness";
 

@@ -1,11 +1,17 @@
-import type { LeftPanelTab } from "../shell/state";
+import type { LeftPanelTab } from "./chat-cells";
 import { fillPlaceholders, localeTag } from "../shell/i18n";
 import { chatOverviewTexts } from "./chat-overview-texts";
-import { chatModelName } from "./chat-records";
+import {
+  chatModelName,
+  type ChatMessage,
+  type ChatMode,
+  type ChatRecord,
+  type CharacterGroup,
+  type CharacterProfile,
+  type PlayerProfile,
+} from "../records";
 import { chatParticipants } from "./chat-senders";
-import type { ChatMessage, ChatMode, ChatRecord } from "./chat-types";
-import type { CharacterGroup, CharacterProfile, PlayerProfile } from "./profiles";
-import { cutText } from "./record-helpers";
+import { cutText } from "../shell/record-helpers";
 
 // The chat overview's cards: one entry per chat that the player has taken part in, and the
 // search, filter and order the overview applies to them.

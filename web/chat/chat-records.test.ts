@@ -1,12 +1,19 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { storyHooks } from "../story";
-import type { ChatRecordDeps } from "./chat-record-deps";
-import { normalizeChatMemory } from "./chat-memory";
-import { normalizeChat, normalizeCheckpoint } from "./chat-records";
+import {
+  type ChatRecordDeps,
+  normalizeChatMemory,
+  normalizeChat,
+  normalizeCheckpoint,
+  type ChatMessage,
+  type ChatRecord,
+  appendCheckpoint,
+  updateChat,
+  type Cell,
+  appendVariant,
+  normalizeMessage,
+} from "../records";
 import { defaultAiParams, normalizeAiParams } from "../ai";
-import type { ChatMessage, ChatRecord } from "./chat-types";
-import { appendCheckpoint, updateChat, type Cell } from "./chat-update";
-import { appendVariant, normalizeMessage } from "./message-records";
 
 const PRESET = { temperature: 0.7 };
 const deps: ChatRecordDeps = {

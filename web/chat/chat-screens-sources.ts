@@ -1,8 +1,8 @@
 import type { ReadonlySignal } from "@preact/signals";
-import type { ChatContext } from "../shell/state";
+import type { ChatContext } from "./chat-cells";
 import type { ChatActions } from "./chat-actions";
 import type { ChatListViews, ChatViewCells } from "./chat-list-model";
-import type { CharacterGroup, CharacterProfile, PlayerProfile } from "./profiles";
+import type { CharacterGroup, CharacterProfile, PlayerProfile } from "../records";
 
 // What the chat header, its dialogs and the chat overview read and call.
 

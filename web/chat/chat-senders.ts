@@ -1,12 +1,13 @@
 import { pick, type LanguageTable } from "../shell/languages";
-import type { ChatMessage, ChatRecord } from "./chat-types";
 import {
+  type ChatMessage,
+  type ChatRecord,
   DEFAULT_PROFILE_NAMES,
   type CharacterGroup,
   type CharacterProfile,
   type PlayerProfile,
-} from "./profiles";
-import { cutText } from "./record-helpers";
+} from "../records";
+import { cutText } from "../shell/record-helpers";
 import { GUEST_BADGE, NARRATOR_NAME } from "./sender-texts";
 
 // Who wrote a human turn: the chat's player, the narrator, or another player profile acting as

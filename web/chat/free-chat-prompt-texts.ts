@@ -4,7 +4,7 @@ import type {
   FreeChatFormatting,
   FreeChatLength,
   FreeChatStyle,
-} from "./chat-types";
+} from "../records";
 
 // The system prompt of a free chat: a plain assistant, shaped by the chat's own settings. The
 // introduction names the interface language as the answer's fallback language.

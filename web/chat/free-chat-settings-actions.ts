@@ -1,7 +1,6 @@
 import { openChatOf } from "./chat-action-deps";
 import type { ChatListDeps } from "./chat-list-deps";
-import { updateChat } from "./chat-update";
-import { normalizeFreeChatSettings } from "./free-chat-settings";
+import { updateChat, normalizeFreeChatSettings } from "../records";
 
 // The settings dialog of the open free chat. It edits a draft; only saving writes the chat.
 

@@ -4,7 +4,7 @@ import type {
   FreeChatFormatting,
   FreeChatLength,
   FreeChatStyle,
-} from "./chat-types";
+} from "../records";
 
 // The labels of the free chat's settings dialog.
 

@@ -1,6 +1,6 @@
-import { loreContextBlock, matchLoreEntries, type EffectiveLoreEntry } from "../story";
+import { loreContextBlock, matchLoreEntries } from "../story";
+import type { EffectiveLoreEntry, ChatMessage, FreeChatSettings } from "../records";
 import { pick } from "../shell/languages";
-import type { ChatMessage, FreeChatSettings } from "./chat-types";
 import { FREE_CHAT_PROMPT_TEXTS } from "./free-chat-prompt-texts";
 import { buildMentionedGuestsBlock } from "./mentioned-guests";
 import type { PromptSources } from "./prompt-sources";

@@ -1,6 +1,6 @@
 import { pick } from "../shell/languages";
 import { FREE_CHAT_PARTNER } from "./chat-senders";
-import type { ChatRecord } from "./chat-types";
+import type { ChatRecord } from "../records";
 import type { PromptProfiles, ReplyRequest } from "./prompt-sources";
 
 // The name the progress display shows while a reply is written, known before the prompt is.

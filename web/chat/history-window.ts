@@ -1,6 +1,6 @@
 import { estimateTokens } from "../ai";
 import { recentWindowStart } from "../story";
-import type { ChatMessage } from "./chat-types";
+import type { ChatMessage } from "../records";
 
 // Which messages of the history go to the model. The reply's own tokens and a reserve on each
 // side of the history are held back from the context; within the rest the newest messages win,

@@ -1,77 +1,6 @@
-// The chat's records and text rules: what other features may import.
+// The chat: its text rules, prompt assembly, profile panel, chat list and screen, and the control
+// area under it: what other features and the app may import.
 
-export type {
-  AiProfileMode,
-  ChatBranchInfo,
-  ChatCheckpoint,
-  ChatMemory,
-  ChatMessage,
-  ChatMode,
-  ChatRecord,
-  FreeChatBehavior,
-  FreeChatFormatting,
-  FreeChatLength,
-  FreeChatSettings,
-  FreeChatStyle,
-  LoreEntryStates,
-  MessageRole,
-  MessageVariant,
-  OutputMeasure,
-  SenderKind,
-} from "./chat-types";
-export type { ChatRecordDeps, ChatStoryHooks } from "./chat-record-deps";
-export {
-  clampNumber,
-  cutText,
-  dedupeById,
-  EPOCH_ISO,
-  IMAGE_DATA_URL_MAX_CHARS,
-  isObject,
-  isSafeKey,
-  normalizeImageDataUrl,
-  normalizeIsoTime,
-  ownEntry,
-  parseJsonObject,
-  parseRecordList,
-  trimmedId,
-  type JsonObject,
-} from "./record-helpers";
-export { parseDisplayTimestamp } from "./timestamps";
-export {
-  applyVariant,
-  appendVariant,
-  copyMessage,
-  copyMessages,
-  copyVariant,
-  MAX_VARIANTS_PER_MESSAGE,
-  messageVariants,
-  normalizeMessage,
-  normalizeOutputMeasure,
-  normalizeVariant,
-} from "./message-records";
-export {
-  defaultFreeChatSettings,
-  FREE_CHAT_BEHAVIORS,
-  FREE_CHAT_FORMATTINGS,
-  FREE_CHAT_INSTRUCTION_MAX_CHARS,
-  FREE_CHAT_LENGTHS,
-  FREE_CHAT_STYLES,
-  normalizeFreeChatSettings,
-} from "./free-chat-settings";
-export {
-  branchRootId,
-  chatContextKey,
-  chatModelName,
-  DEFAULT_CHAT_TITLE,
-  legacyChatContextKey,
-  MAX_CHECKPOINTS_PER_CHAT,
-  normalizeBranchInfo,
-  normalizeChat,
-  normalizeCheckpoint,
-  profileKeyModelName,
-} from "./chat-records";
-export { appendCheckpoint, copyChat, updateChat, type Cell } from "./chat-update";
-export { forgetChat, normalizeChatMemory, rememberChat } from "./chat-memory";
 export {
   chatParticipants,
   messageSender,
@@ -81,36 +10,6 @@ export {
   type PlayerDirectory,
   type SenderInfo,
 } from "./chat-senders";
-export {
-  DEFAULT_CHARACTER_ID,
-  DEFAULT_GROUP_ID,
-  DEFAULT_PLAYER_ID,
-  DEFAULT_PROFILE_NAMES,
-  newCharacter,
-  newGroup,
-  newPlayer,
-  normalizeCharacter,
-  normalizeGroup,
-  normalizePlayer,
-  type CharacterGroup,
-  type CharacterProfile,
-  type PlayerProfile,
-  type ProfileKind,
-} from "./profiles";
-export {
-  addProfile,
-  COPY_SUFFIX,
-  copyProfile,
-  defaultProfileState,
-  deleteProfile,
-  dropOrphanChats,
-  enforceProfileInvariants,
-  renameProfile,
-  selectedProfileId,
-  setGroupMember,
-  type ProfileDeletion,
-  type ProfileState,
-} from "./profile-operations";
 export { parseInputMode, type InputMode } from "./input-mode";
 export { createInputModeChoice, type InputModeChoice } from "./input-mode-choice";
 export { isMeasureQuote, QUOTE_CHARACTERS, QUOTE_PAIRS } from "./quote-pairs";
@@ -120,12 +19,6 @@ export {
   type SegmentKind,
   type StrictSegment,
 } from "./strict-segmentation";
-export {
-  CONTINUATION_BOUNDARY_PLACEHOLDER,
-  CONTINUATION_HIGHLIGHT_PLACEHOLDER,
-  escapeMarkerText,
-  stripMarkers,
-} from "./markers";
 export {
   renderPlayerTurnForModel,
   type GuestReference,
@@ -140,17 +33,7 @@ export {
 export { GUEST_BADGE, NARRATOR_NAME } from "./sender-texts";
 export { distinctiveTerms, leaksPrivateText, recentMessagesForContext } from "./private-guard";
 export { findQuoteProblems, type QuoteProblem } from "./quote-problems";
-export { STOP_WORDS } from "./stop-words";
-export {
-  countWords,
-  guessLanguage,
-  isInLanguage,
-  languageCheckSpans,
-  outputLanguageLine,
-  supportedLanguageCode,
-} from "./language-check";
 export { copiesReferenceContext, wordShingles } from "./reference-copy";
-export { normalizeServiceUrl } from "./service-url";
 
 // Prompt assembly
 export { assembleChatPrompt, type AssembledPrompt, type PromptAssembly } from "./prompt-assembly";
@@ -254,6 +137,7 @@ export type {
   ProfilePanelDeps,
 } from "./profile-panel/profile-panel-deps";
 export type { DecodedPicture, PicturePlatform } from "./profile-panel/picture-platform";
+export type { PictureDrawing } from "./profile-panel/picture-geometry";
 export type { PictureTarget } from "./profile-panel/picture-import";
 export type { SelectionMenu } from "./profile-panel/profile-selection";
 export { ProfilePanel } from "./profile-panel/ProfilePanel";
@@ -317,3 +201,77 @@ export {
   type ProfileEditorTools,
   type VoiceTools,
 } from "./profile-editor/ProfileEditorDialog";
+
+// The cells the page keeps for profiles, chats and the chat area's layout
+export {
+  createChatCells,
+  createLayoutCells,
+  createProfileCells,
+  type ChatCells,
+  type ChatContext,
+  type LayoutCells,
+  type LeftPanelTab,
+  type ProfileCells,
+} from "./chat-cells";
+
+// The control area: its layouts, sources, texts and tool actions
+export {
+  CHAT_CONTROL_LAYOUTS,
+  parseChatControlLayout,
+  parseToolbarLayout,
+  TOOLBAR_LAYOUTS,
+  type ChatControlLayout,
+  type CompactMenu,
+  type ToolbarLayout,
+} from "./controls/chat-control-layout";
+export {
+  locationPathText,
+  locationPathTitle,
+  loreMatchSummary,
+  modelButtonText,
+  type ModelButtonText,
+} from "./controls/ai-status-details";
+export type {
+  AiStatusSource,
+  ChatControlCells,
+  ChatControlSources,
+  GroupMember,
+  GroupReplySource,
+  InputModeHintTexts,
+  LoreBarSource,
+  QuitButtonTexts,
+  ToolSource,
+} from "./controls/chat-control-sources";
+export {
+  CHAT_CONTROL_LAYOUT_STRINGS,
+  type ChatControlLayoutStrings,
+} from "./controls/chat-control-layout-strings";
+export {
+  CONTROL_REGION_STRINGS,
+  type ControlRegionStrings,
+} from "./controls/control-region-strings";
+export * from "./controls/lore-quick-bar";
+export {
+  FOCUS_ACTIONS,
+  hasCategoryTabs,
+  hasMoreButton,
+  imageDot,
+  parseToolbarCategory,
+  speechDot,
+  TOOL_ACTIONS,
+  TOOL_SECTIONS,
+  toolLabel,
+  visibleToolSections,
+  type StatusDot,
+  type ToolActionId,
+  type ToolbarSection,
+  type ToolbarView,
+  type ToolLabel,
+  type ToolSection,
+} from "./controls/tool-actions";
+export {
+  TOOLBAR_LAYOUT_STRINGS,
+  type LayoutChoiceTexts,
+  type ToolbarLayoutStrings,
+} from "./controls/toolbar-layout-strings";
+export { createToolbarTexts, type ToolbarTexts } from "./controls/toolbar-texts";

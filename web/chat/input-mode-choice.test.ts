@@ -1,6 +1,6 @@
 import { signal } from "@preact/signals";
 import { describe, expect, it, vi } from "vitest";
-import type { ChatRecord } from "./chat-types";
+import type { ChatRecord } from "../records";
 import type { InputMode } from "./input-mode";
 import { createInputModeChoice } from "./input-mode-choice";
 import { said, testChat } from "./test-support/chat-action-harness";

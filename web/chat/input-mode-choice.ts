@@ -1,8 +1,7 @@
 import { batch, type Signal } from "@preact/signals";
 import type { Language } from "../shell/languages";
 import { resetStorylinesForInputMode } from "../story";
-import type { Cell } from "./chat-update";
-import type { ChatRecord } from "./chat-types";
+import type { Cell, ChatRecord } from "../records";
 import { parseInputMode, type InputMode } from "./input-mode";
 import type { Readable } from "./reply-generation-deps";
 

@@ -1,11 +1,10 @@
 import { describe, expect, it } from "vitest";
-import type { ChatMessage } from "./chat-types";
+import type { ChatMessage, PlayerProfile } from "../records";
 import {
   buildMentionedGuestsBlock,
   findMentionedProfiles,
   truncateMiddle,
 } from "./mentioned-guests";
-import type { PlayerProfile } from "./profiles";
 
 function player(id: string, name: string, prompt = `${name} ist eine Gastfigur.`): PlayerProfile {
   return { id, name, prompt, avatar: "" };

@@ -1,9 +1,13 @@
 import { lastWholeWordIndex, normalizeMatchText } from "../story";
 import { localeTag } from "../shell/i18n";
-import type { ChatMessage, ChatRecord } from "./chat-types";
+import {
+  type ChatMessage,
+  type ChatRecord,
+  escapeMarkerText,
+  stripMarkers,
+  type PlayerProfile,
+} from "../records";
 import type { InputMode } from "./input-mode";
-import { escapeMarkerText, stripMarkers } from "./markers";
-import type { PlayerProfile } from "./profiles";
 import { MENTIONED_GUESTS_PREFACE } from "./system-prompt-texts";
 import { visibleMessageText } from "./turn-views";
 

@@ -1,8 +1,7 @@
 import { pick } from "../shell/languages";
 import { BASE_STRINGS } from "../shell/i18n";
 import { openChatOf, type ChatActionDeps } from "./chat-action-deps";
-import { updateChat } from "./chat-update";
-import { copyMessages } from "./message-records";
+import { updateChat, copyMessages } from "../records";
 import type { MessageUndo } from "./message-undo";
 
 // Deleting one message, or a message and everything after it, with a short chance to undo.

@@ -3,7 +3,7 @@ import {
   CONTINUATION_BOUNDARY_PLACEHOLDER,
   CONTINUATION_HIGHLIGHT_PLACEHOLDER,
   stripMarkers,
-} from "./markers";
+} from "../records";
 
 // The only HTML the chat list ever injects is built here. Every piece of message text is
 // escaped before any markup of ours is wrapped round it, so a reply, a file or a user's text

@@ -1,6 +1,5 @@
 import { after, type Cancel } from "../shell/clock";
-import type { Cell } from "./chat-update";
-import type { ChatMessage } from "./chat-types";
+import type { Cell, ChatMessage } from "../records";
 
 // The last deletion of messages can be taken back for a short while. Only one deletion is
 // remembered, in memory: a newer one makes the older final, and a restart ends it.

@@ -1,8 +1,7 @@
 import type { RequestMessage } from "../ai";
 import { messageSender, type PlayerDirectory } from "./chat-senders";
-import type { ChatMessage, ChatRecord } from "./chat-types";
+import { type ChatMessage, type ChatRecord, stripMarkers } from "../records";
 import type { InputMode } from "./input-mode";
-import { stripMarkers } from "./markers";
 import { renderPlayerTurnForModel } from "./turn-rendering";
 
 // One history message as the model receives it. Roleplay turns of the player and of guests go

@@ -1,9 +1,7 @@
 import { bench, describe } from "vitest";
 import { fingerprintMessages, storyHooks } from "../story";
-import type { ChatRecordDeps } from "./chat-record-deps";
-import { normalizeChat } from "./chat-records";
+import { type ChatRecordDeps, normalizeChat, type ChatMessage } from "../records";
 import { normalizeAiParams } from "../ai";
-import type { ChatMessage } from "./chat-types";
 
 // Start-up normalises every stored chat; a large installation must still open at once.
 

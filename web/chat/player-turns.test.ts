@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { ChatMessage } from "./chat-types";
+import type { ChatMessage } from "../records";
 import { segmentStrictInput } from "./strict-segmentation";
 import { renderPlayerTurnForModel } from "./turn-rendering";
 import {

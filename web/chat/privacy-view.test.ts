@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { ChatMessage } from "./chat-types";
+import type { ChatMessage } from "../records";
 import { createPrivacyMemo, privacyView } from "./privacy-view";
 import { leaksPrivateText } from "./private-guard";
 import { collectPrivateSegments, collectPublicUserText } from "./turn-views";

@@ -1,4 +1,4 @@
-import type { ChatMessage } from "./chat-types";
+import type { ChatMessage } from "../records";
 import type { InputMode } from "./input-mode";
 import {
   addPrivateText,

@@ -1,6 +1,5 @@
-import { STOP_WORDS } from "./stop-words";
+import { STOP_WORDS, type ChatMessage } from "../records";
 import { isLanguage } from "../shell/languages";
-import type { ChatMessage } from "./chat-types";
 import type { InputMode } from "./input-mode";
 import { localeTag } from "../shell/i18n";
 import { collectPrivateSegments, collectPublicUserText, visibleMessageText } from "./turn-views";

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import type { ChatRecord } from "./chat-types";
 import {
+  type ChatRecord,
   copyProfile,
   defaultProfileState,
   deleteProfile,
@@ -8,8 +8,12 @@ import {
   enforceProfileInvariants,
   setGroupMember,
   type ProfileState,
-} from "./profile-operations";
-import { newCharacter, newGroup, newPlayer, normalizeCharacter, normalizeGroup } from "./profiles";
+  newCharacter,
+  newGroup,
+  newPlayer,
+  normalizeCharacter,
+  normalizeGroup,
+} from "../records";
 
 function chatOf(fields: Partial<ChatRecord>): ChatRecord {
   return {

@@ -1,6 +1,6 @@
 import { bench, describe } from "vitest";
 import { fingerprintMessages } from "../story";
-import type { ChatMessage } from "./chat-types";
+import type { ChatMessage } from "../records";
 import { assembleChatPrompt } from "./prompt-assembly";
 import { readPromptFixture } from "./prompt-fixture";
 import { createPrivacyMemo, type PrivacyMemo } from "./privacy-view";

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { RequestMessage } from "../ai";
 import { fingerprintMessages } from "../story";
-import type { ChatMessage } from "./chat-types";
+import type { ChatMessage } from "../records";
 import { fitHistoryToBudget, historyBudget, historyWindowStart } from "./history-window";
 import { assembleChatPrompt, type AssembledPrompt } from "./prompt-assembly";
 import { readPromptFixture } from "./prompt-fixture";

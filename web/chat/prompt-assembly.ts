@@ -4,14 +4,12 @@ import {
   buildLocationCanonNote,
   effectiveContextTokens,
   locationChain,
-  type EffectiveLoreEntry,
 } from "../story";
-import type { ChatMessage } from "./chat-types";
+import type { EffectiveLoreEntry, ChatMessage, CharacterProfile, PlayerProfile } from "../records";
 import { buildFreeChatPrompt } from "./free-chat-system-prompt";
 import { fitHistoryToBudget, historyBudget, historyWindowStart } from "./history-window";
 import { createTurnRenderer, type TurnRenderer } from "./model-turns";
 import { createPrivacyMemo, privacyView, type PrivacyMemo, type PrivacyView } from "./privacy-view";
-import type { CharacterProfile, PlayerProfile } from "./profiles";
 import {
   promptPlayer,
   requestHistory,

@@ -1,16 +1,16 @@
 import { defaultAiParams, matchingPresetId, normalizeAiParams } from "../ai";
 import { isLanguage } from "../shell/languages";
+import { normalizeLoreEntry, normalizeStorylineSettings, storyHooks } from "../story";
 import {
-  normalizeLoreEntry,
-  normalizeStorylineSettings,
-  storyHooks,
   type LoreEntry,
-} from "../story";
-import { normalizeChat } from "./chat-records";
+  normalizeChat,
+  normalizeCharacter,
+  normalizeGroup,
+  normalizePlayer,
+} from "../records";
 import { parseInputMode } from "./input-mode";
-import { normalizeCharacter, normalizeGroup, normalizePlayer } from "./profiles";
 import type { PromptSources, ReplyRequest } from "./prompt-sources";
-import { isObject, type JsonObject } from "./record-helpers";
+import { isObject, type JsonObject } from "../shell/record-helpers";
 
 // A stored chat together with the state its prompt is built from, as one JSON document: what
 // `npm run prompt:dump` reads, and the inputs of the prompt's golden tests. Every record passes

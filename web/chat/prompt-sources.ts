@@ -1,8 +1,14 @@
-import type { ContextLimits, LoreEntry, StorylineSettings } from "../story";
+import type { ContextLimits } from "../story";
+import type {
+  LoreEntry,
+  StorylineSettings,
+  ChatRecord,
+  CharacterGroup,
+  CharacterProfile,
+  PlayerProfile,
+} from "../records";
 import type { Language } from "../shell/languages";
-import type { ChatRecord } from "./chat-types";
 import type { InputMode } from "./input-mode";
-import type { CharacterGroup, CharacterProfile, PlayerProfile } from "./profiles";
 
 // Everything one request's prompt is built from, read once when the request starts.
 

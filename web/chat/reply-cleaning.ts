@@ -1,5 +1,4 @@
-import type { OutputMeasure } from "./chat-types";
-import { stripMarkers } from "./markers";
+import { type OutputMeasure, stripMarkers } from "../records";
 
 // Models like to sign their replies with the speaker's name; a stored reply carries neither
 // that nor any prompt marker. A continuation keeps its leading blank, which tells how it joins

@@ -7,7 +7,7 @@ import {
   releaseHeldReplies,
   resetFakeKobold,
 } from "../../tests/e2e/harness/fake-kobold-http";
-import { messageVariants } from "./message-records";
+import { messageVariants } from "../records";
 import { REPLY_NOTICES } from "./reply-texts";
 import { createHarness, fixture, sentCompletions, until } from "./test-support/reply-harness";
 

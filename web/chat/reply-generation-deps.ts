@@ -1,9 +1,6 @@
 import type { AiParams, GenerationSession, KoboldClient, KoboldStatus } from "../ai";
 import type { Language } from "../shell/languages";
-import type { LoreEntry, StorylineSettings } from "../story";
-import type { ChatStoryHooks } from "./chat-record-deps";
-import type { ChatRecord } from "./chat-types";
-import type { Cell } from "./chat-update";
+import type { LoreEntry, StorylineSettings, ChatStoryHooks, ChatRecord, Cell } from "../records";
 import type { InputMode } from "./input-mode";
 import type { PromptProfiles } from "./prompt-sources";
 

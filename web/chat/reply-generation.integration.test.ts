@@ -3,7 +3,7 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { queueReplies, resetFakeKobold } from "../../tests/e2e/harness/fake-kobold-http";
 import { DRY_SEQUENCE_BREAKERS } from "../ai";
-import { messageVariants } from "./message-records";
+import { messageVariants } from "../records";
 import { assembleChatPrompt } from "./prompt-assembly";
 import { readPromptFixture } from "./prompt-fixture";
 import { createHarness, fixture, sentCompletions } from "./test-support/reply-harness";

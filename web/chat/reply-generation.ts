@@ -1,6 +1,5 @@
 import { signal } from "@preact/signals";
-import type { ChatRecord } from "./chat-types";
-import { updateChat } from "./chat-update";
+import { type ChatRecord, updateChat } from "../records";
 import { createPrivacyMemo } from "./privacy-view";
 import type { ReplyRequest } from "./prompt-sources";
 import { currentGroupSpeaker } from "./roleplay-cast";

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { aiErrorMessage } from "./ai-error-message";
-import type { ChatMessage, ChatRecord } from "./chat-types";
+import type { ChatMessage, ChatRecord } from "../records";
 import { mergeContinuation } from "./continuation-merge";
 import { generationLabel } from "./generation-label";
 import type { PromptProfiles } from "./prompt-sources";

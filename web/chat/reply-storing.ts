@@ -1,7 +1,13 @@
 import { makeId } from "../shell/ids";
-import type { ChatMessage, ChatRecord, OutputMeasure } from "./chat-types";
+import {
+  type ChatMessage,
+  type ChatRecord,
+  type OutputMeasure,
+  appendVariant,
+  applyVariant,
+  messageVariants,
+} from "../records";
 import { mergeContinuation } from "./continuation-merge";
-import { appendVariant, applyVariant, messageVariants } from "./message-records";
 import { findReplyTarget } from "./reply-target";
 
 // Storing a finished reply into a working copy of its chat (inside `updateChat`): as a new

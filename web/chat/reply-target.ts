@@ -1,5 +1,4 @@
-import type { ChatMessage } from "./chat-types";
-import { applyVariant, messageVariants } from "./message-records";
+import { type ChatMessage, applyVariant, messageVariants } from "../records";
 
 // A continued or regenerated reply is found again by the id of the variant it was asked for,
 // not by its position: messages may be deleted or inserted while the model writes.

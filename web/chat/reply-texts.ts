@@ -1,5 +1,5 @@
 import { pick, type LanguageTable } from "../shell/languages";
-import { MAX_VARIANTS_PER_MESSAGE } from "./message-records";
+import { MAX_VARIANTS_PER_MESSAGE } from "../records";
 
 // What a chat turn tells the user when it ends without a stored reply, and the note that asks
 // the model for a clean second draft. The user texts exist in German and English only: German

@@ -1,8 +1,7 @@
 import { NO_MODEL_NAME, normalizeAiParams, type OutputMeasure } from "../ai";
 import { privacyNotice } from "../story";
 import { aiErrorMessage } from "./ai-error-message";
-import type { ChatMessage, ChatRecord } from "./chat-types";
-import { updateChat, type Cell } from "./chat-update";
+import { type ChatMessage, type ChatRecord, updateChat, type Cell } from "../records";
 import { generationLabel } from "./generation-label";
 import { assembleChatPrompt, type AssembledPrompt } from "./prompt-assembly";
 import type { PrivacyMemo } from "./privacy-view";

@@ -1,5 +1,4 @@
-import type { ChatRecord } from "./chat-types";
-import type { CharacterGroup, CharacterProfile } from "./profiles";
+import type { ChatRecord, CharacterGroup, CharacterProfile } from "../records";
 
 // Who answers in a roleplay chat, and who else is present.
 

@@ -3,12 +3,10 @@ import {
   loreContextBlock,
   matchLoreEntries,
   type CanonProfile,
-  type EffectiveLoreEntry,
 } from "../story";
-import type { ChatMessage } from "./chat-types";
+import type { EffectiveLoreEntry, ChatMessage, CharacterProfile, PlayerProfile } from "../records";
 import { buildMentionedGuestsBlock } from "./mentioned-guests";
 import { recentMessagesForContext } from "./private-guard";
-import type { CharacterProfile, PlayerProfile } from "./profiles";
 import type { PromptSources } from "./prompt-sources";
 import type { RoleplayCast } from "./roleplay-cast";
 import { buildRoleplayRules } from "./roleplay-rules";

@@ -1,6 +1,6 @@
 import { EOT_STOP_STRING } from "../ai";
 import { messageSender, type PlayerDirectory } from "./chat-senders";
-import type { ChatMessage, ChatRecord } from "./chat-types";
+import type { ChatMessage, ChatRecord } from "../records";
 
 // Where the model must stop: before it starts writing a human's turn. Every human name in the
 // scene, the player's and each guest's, ends the reply at the start of a line of theirs.

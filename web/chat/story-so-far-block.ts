@@ -1,5 +1,5 @@
 import { isStorylineUsable } from "../story";
-import type { ChatRecord } from "./chat-types";
+import type { ChatRecord } from "../records";
 import type { PrivacyView } from "./privacy-view";
 import type { PromptSettings, ReplyRequest } from "./prompt-sources";
 import { STORY_HEADING, STORY_PREFACE } from "./system-prompt-texts";

@@ -1,6 +1,11 @@
 import { describe, expect, it } from "vitest";
-import type { ChatMessage } from "./chat-types";
-import { guessLanguage, isInLanguage, outputLanguageLine, countWords } from "./language-check";
+import {
+  type ChatMessage,
+  guessLanguage,
+  isInLanguage,
+  outputLanguageLine,
+  countWords,
+} from "../records";
 import { leaksPrivateText, recentMessagesForContext } from "./private-guard";
 import { findQuoteProblems } from "./quote-problems";
 import { copiesReferenceContext } from "./reference-copy";

@@ -1,7 +1,7 @@
 import type { RequestMessage } from "../ai";
 import { pick } from "../shell/languages";
 import { messageSender, type PlayerDirectory } from "./chat-senders";
-import type { ChatMessage, ChatRecord } from "./chat-types";
+import type { ChatMessage, ChatRecord } from "../records";
 import type { InputMode } from "./input-mode";
 import { continueNote, TURN_NOTES } from "./turn-note-texts";
 

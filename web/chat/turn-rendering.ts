@@ -1,7 +1,6 @@
 import { pick } from "../shell/languages";
-import type { ChatMessage } from "./chat-types";
+import { type ChatMessage, escapeMarkerText } from "../records";
 import type { InputMode } from "./input-mode";
-import { escapeMarkerText } from "./markers";
 import { GUEST_BADGE } from "./sender-texts";
 import { segmentStrictInput } from "./strict-segmentation";
 

@@ -1,6 +1,5 @@
-import type { ChatMessage } from "./chat-types";
+import { type ChatMessage, stripMarkers } from "../records";
 import type { InputMode } from "./input-mode";
-import { stripMarkers } from "./markers";
 import { segmentStrictInput, type SegmentKind } from "./strict-segmentation";
 
 // What others may see of a human turn. Everything that matches names, keywords or places in

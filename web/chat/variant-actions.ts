@@ -2,10 +2,14 @@ import type { BranchActions, BranchManagerCells } from "./branch-actions";
 import { branchTexts } from "./branch-texts";
 import { branchStoryline } from "./branching";
 import { openChatOf, type ChatActionDeps } from "./chat-action-deps";
-import { updateChat } from "./chat-update";
-import type { ChatRecord } from "./chat-types";
+import {
+  updateChat,
+  type ChatRecord,
+  applyVariant,
+  copyMessages,
+  messageVariants,
+} from "../records";
 import type { ReplyBranches } from "./reply-generation-deps";
-import { applyVariant, copyMessages, messageVariants } from "./message-records";
 import { removeActiveVariant, steppedVariant } from "./variant-steps";
 
 // Switching and deleting the alternative replies of an AI message. Only the last message of a

@@ -1,5 +1,4 @@
-import type { ChatMessage, MessageVariant } from "./chat-types";
-import { messageVariants } from "./message-records";
+import { type ChatMessage, type MessageVariant, messageVariants } from "../records";
 
 // Moving between and dropping the alternative replies of an AI message.
 

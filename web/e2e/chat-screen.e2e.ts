@@ -2,7 +2,7 @@ import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
 import type { Browser, CDPSession, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
 import { servePage, type PageServer } from "./page-server";
-import type { ChatScreenFixture } from "../chat/screen/test-support/chat-screen-fixture";
+import type { ChatScreenFixture } from "../app/test-support/chat-screen-fixture";
 
 // What the tests touch of the harness page's globals.
 declare global {

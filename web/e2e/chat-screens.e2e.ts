@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import type { ChatRecord } from "../chat";
+import type { ChatRecord } from "../records";
 import { launchBrowser } from "./browser";
 import { servePage, type PageServer } from "./page-server";
 

@@ -1,17 +1,15 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import {
   addTetrisScore,
-  createResultRecorders,
   normalizePacmanScores,
   normalizeSnakeScores,
-  normalizeSokobanRecords,
   normalizeStixScores,
   normalizeTetrisScores,
-  readSokobanRecords,
   readTetrisScores,
-  type GameResultCells,
-  type TetrisHighScore,
-} from ".";
+} from "./score-lists";
+import { createResultRecorders, type GameResultCells } from "./result-recorders";
+import { normalizeSokobanRecords, readSokobanRecords } from "./sokoban-records";
+import type { TetrisHighScore } from "./result-records";
 
 const EPOCH = "1970-01-01T00:00:00.000Z";
 

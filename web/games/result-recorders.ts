@@ -1,4 +1,4 @@
-import type { Cell } from "../chat";
+import type { Cell } from "../records";
 import { now } from "../shell/clock";
 import { makeId } from "../shell/ids";
 import {

@@ -1,4 +1,4 @@
-import { cutText, EPOCH_ISO } from "../chat";
+import { cutText, EPOCH_ISO } from "../shell/record-helpers";
 
 // The stored results of the waiting-time games. Each list is whatever an older version, a backup
 // or a hand edit left behind, so every entry is read field by field and a bad one is dropped.

@@ -1,4 +1,4 @@
-import { isObject, type JsonObject } from "../chat";
+import { isObject, type JsonObject } from "../shell/record-helpers";
 import {
   isWholeNumberIn,
   olderFirst,

@@ -1,4 +1,4 @@
-import { isObject } from "../chat";
+import { isObject } from "../shell/record-helpers";
 import {
   isWholeNumberIn,
   readStoredList,

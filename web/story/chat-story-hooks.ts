@@ -1,4 +1,4 @@
-import type { ChatStoryHooks } from "../chat";
+import type { ChatStoryHooks } from "../records";
 import type { Language } from "../shell/languages";
 import { normalizeLoreEntryStates } from "./lore-records";
 import { recoverStorylineFromHistory } from "./storyline-history";

@@ -1,4 +1,4 @@
-import { stripMarkers, type ChatMessage } from "../chat";
+import { stripMarkers, type ChatMessage } from "../records";
 
 // The fingerprint of the first n messages of a chat tells whether the messages a story text
 // was built from are still the same: n, a colon and a 32-bit FNV-1a hash of roles, speakers and

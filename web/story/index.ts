@@ -1,30 +1,5 @@
-// Story memory and lore records: what other features may import.
+// Story memory, lore and scenes: what other features may import.
 
-export type {
-  DetailLevel,
-  FactIssue,
-  PendingReason,
-  StorylineEvent,
-  StorylineEventKind,
-  StorylineHistoryEntry,
-  StorylineSegment,
-  StorylineSettings,
-  StorylineState,
-  StorylineVerificationError,
-  VerificationErrorCode,
-  VerificationStatus,
-} from "./storyline-types";
-export type {
-  EffectiveLoreEntry,
-  LocationList,
-  LoreCategory,
-  LoreEntry,
-  LoreEntryState,
-  LoreMatch,
-  LoreTranslation,
-  ProfileRef,
-  ProfileRefKind,
-} from "./lore-types";
 export { storyHooks } from "./chat-story-hooks";
 export { fingerprintMessages, rangeFingerprint } from "./fingerprint";
 export { emptyStoryline, normalizeStoryline, STORYLINE_PRIVACY_VERSION } from "./storyline-state";

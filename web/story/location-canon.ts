@@ -1,6 +1,6 @@
 import { profileRefKey } from "./lore-records";
 import { uniqueRefNames, withoutRefs, type LoreProfiles } from "./lore-chat-state";
-import type { EffectiveLoreEntry, ProfileRef } from "./lore-types";
+import type { EffectiveLoreEntry, ProfileRef } from "../records";
 
 // The current place as binding canon for the model: who owns it and lives there is fact, and
 // older messages that say otherwise are errors. Small models forget a home's owner quickly;

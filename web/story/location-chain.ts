@@ -1,4 +1,4 @@
-import type { EffectiveLoreEntry } from "./lore-types";
+import type { EffectiveLoreEntry } from "../records";
 
 // The current place and the places that contain it (a room in a house in a town).
 

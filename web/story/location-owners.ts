@@ -1,6 +1,6 @@
 import { normalizeMatchText } from "./lore-matching";
 import type { LoreProfiles } from "./lore-chat-state";
-import type { LoreEntry, ProfileRef } from "./lore-types";
+import type { LoreEntry, ProfileRef } from "../records";
 
 // A place named after a person ("Sophies Haus", "home of Sophie") most likely belongs to that
 // person; the guess fills in owners nobody set.

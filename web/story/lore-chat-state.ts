@@ -1,18 +1,16 @@
-import {
-  ownEntry,
-  type CharacterGroup,
-  type CharacterProfile,
-  type ChatRecord,
-  type PlayerProfile,
-} from "../chat";
-import { copyLoreEntryState, profileRefKey } from "./lore-records";
+import { ownEntry } from "../shell/record-helpers";
 import type {
+  CharacterGroup,
+  CharacterProfile,
+  ChatRecord,
+  PlayerProfile,
   EffectiveLoreEntry,
   LoreEntry,
   LoreEntryState,
   LocationList,
   ProfileRef,
-} from "./lore-types";
+} from "../records";
+import { copyLoreEntryState, profileRefKey } from "./lore-records";
 
 // Whether a lore entry takes part in a chat, and who owns, lives in or visits a place, is the
 // chat's own; the lorebook only holds the defaults for chats without a state of their own.

@@ -1,4 +1,13 @@
-import { updateChat, type Cell, type ChatRecord } from "../chat";
+import {
+  updateChat,
+  type Cell,
+  type ChatRecord,
+  type LoreCategory,
+  type LoreEntry,
+  type LoreEntryState,
+  type LoreMatch,
+  type ProfileRef,
+} from "../records";
 import type { Language } from "../shell/languages";
 import { storyHooks } from "./chat-story-hooks";
 import { isUsablePlace, locationChain } from "./location-chain";
@@ -12,7 +21,6 @@ import {
 } from "./lore-chat-state";
 import { findLocationMention, normalizeMatchText } from "./lore-matching";
 import { LORE_NAME_MAX_CHARS, loreEntryName, loreLanguageCode } from "./lore-records";
-import type { LoreCategory, LoreEntry, LoreEntryState, LoreMatch, ProfileRef } from "./lore-types";
 
 // Changes of lore and locations. Changes of the lorebook replace its list; changes of one chat's
 // state go through `updateChat`.

@@ -1,4 +1,5 @@
-import { ownEntry, type ChatRecord } from "../chat";
+import { ownEntry } from "../shell/record-helpers";
+import type { ChatRecord, LoreEntry, LoreEntryState, ProfileRef } from "../records";
 import { isUsablePlace } from "./location-chain";
 import { guessLocationOwners } from "./location-owners";
 import {
@@ -8,7 +9,6 @@ import {
   withoutRefs,
   type LoreProfiles,
 } from "./lore-chat-state";
-import type { LoreEntry, LoreEntryState, ProfileRef } from "./lore-types";
 
 // The rules that keep lore consistent after loading or an import: unique ids, roles that name
 // existing profiles, no cycles of places, one state per entry in every chat, and a current

@@ -1,8 +1,7 @@
 import { bench, describe } from "vitest";
-import type { ChatMessage } from "../chat";
+import type { ChatMessage, LoreEntry } from "../records";
 import { matchLoreEntries } from "./lore-matching";
 import { normalizeLoreEntry } from "./lore-records";
-import type { LoreEntry } from "./lore-types";
 
 // Lore is matched for every request and on every change of the open chat's messages.
 

@@ -1,6 +1,5 @@
-import type { ChatMessage } from "../chat";
+import type { ChatMessage, EffectiveLoreEntry, LoreMatch } from "../records";
 import { localeTag } from "../shell/i18n";
-import type { EffectiveLoreEntry, LoreMatch } from "./lore-types";
 
 // Finding lore entries whose keywords the newest messages name. Matching looks at whole words
 // only and prefers the entry named last, so the freshest topic wins the few places.

@@ -1,4 +1,4 @@
-import { isObject, isSafeKey, trimmedId } from "../chat";
+import { isObject, isSafeKey, trimmedId } from "../shell/record-helpers";
 import { repairMojibake } from "../shell/text-repair";
 import type {
   LoreCategory,
@@ -6,7 +6,7 @@ import type {
   LoreEntryState,
   LoreTranslation,
   ProfileRef,
-} from "./lore-types";
+} from "../records";
 
 // Lore records as stored, and their lenient normalisers.
 

@@ -8,7 +8,8 @@ import {
   type ChatMessage,
   type ChatRecord,
   type ChatRecordDeps,
-} from "../chat";
+  type LoreEntry,
+} from "../records";
 import { storyHooks } from "./chat-story-hooks";
 import { buildLocationCanonBlock, buildLocationCanonNote } from "./location-canon";
 import { locationChain } from "./location-chain";
@@ -28,7 +29,6 @@ import {
   matchLoreEntries,
 } from "./lore-matching";
 import { loreEntryName, normalizeLoreEntry, normalizeLoreEntryStates } from "./lore-records";
-import type { LoreEntry } from "./lore-types";
 
 function entry(id: string, fields: Partial<LoreEntry> = {}): LoreEntry {
   return normalizeLoreEntry({ id, name: id, content: `Über ${id}.`, ...fields })!;

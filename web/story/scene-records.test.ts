@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { normalizeScene } from ".";
+import { normalizeScene } from "./scene-records";
 
 describe("normalizeScene", () => {
   it.each([null, "x", { title: "t" }, { id: "  " }, { id: 3 }])("drops %j", (value) => {

@@ -1,4 +1,4 @@
-import { isObject, trimmedId } from "../chat";
+import { isObject, trimmedId } from "../shell/record-helpers";
 
 // The scene book's entries: named scene texts, independent of any chat.
 

@@ -1,7 +1,6 @@
-import type { ChatMessage } from "../chat";
+import type { ChatMessage, StorylineSegment } from "../records";
 import { rangeFingerprint } from "./fingerprint";
 import { STORYLINE_MAX_SEGMENTS } from "./storyline-records";
-import type { StorylineSegment } from "./storyline-types";
 
 // Whether a chain of segments still describes the first `count` messages: back to back from
 // the first message, each carrying the fingerprint of its own range. An edited, inserted or

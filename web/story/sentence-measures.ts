@@ -1,4 +1,4 @@
-import { countWords } from "../chat";
+import { countWords } from "../records";
 import { localeTag } from "../shell/i18n";
 
 // Sentence measures that tidy and judge story texts: local models like to repeat themselves,

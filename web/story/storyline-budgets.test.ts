@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { defaultAiParams } from "../ai";
-import type { ChatMessage } from "../chat";
+import type { ChatMessage } from "../records";
 import {
   effectiveContextTokens,
   recentWindowStart,

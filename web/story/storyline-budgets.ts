@@ -1,6 +1,5 @@
 import { chatContextLimit, defaultAiParams, normalizeAiParams, type AiParams } from "../ai";
-import type { ChatMessage, ChatRecord } from "../chat";
-import type { DetailLevel } from "./storyline-types";
+import type { ChatMessage, ChatRecord, DetailLevel } from "../records";
 
 // How much of the model's context the story memory may use. Every figure is the character-based
 // token estimate, so it can be computed while assembling a prompt without asking the server.

@@ -1,4 +1,4 @@
-import type { ChatMessage, ChatRecord } from "../chat";
+import type { ChatMessage, ChatRecord, StorylineSegment, StorylineState } from "../records";
 import type { Language } from "../shell/languages";
 import {
   fingerprintsOf,
@@ -8,7 +8,6 @@ import {
 } from "./storyline-history";
 import { inputModeNotice } from "./storyline-notices";
 import { emptyStoryline, normalizeStoryline } from "./storyline-state";
-import type { StorylineSegment, StorylineState } from "./storyline-types";
 
 // How a loaded story record is fitted to the messages it belongs to: covered counts never
 // exceed the messages, and (in a chat) no segment reaches past them.

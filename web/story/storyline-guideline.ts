@@ -1,9 +1,8 @@
-import type { ChatRecord } from "../chat";
+import type { ChatRecord, DetailLevel } from "../records";
 import { fillPlaceholders, localeTag } from "../shell/i18n";
 import { pick } from "../shell/languages";
 import { summaryTargetWords, type ContextLimits } from "./storyline-budgets";
 import { STORYLINE_STRINGS } from "./storyline-strings";
-import type { DetailLevel } from "./storyline-types";
 
 /** "Guideline up to {n} words" for a chat at a detail level, the number in the language's form. */
 export function storylineGuidelineLabel(

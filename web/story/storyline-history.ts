@@ -1,9 +1,13 @@
-import { isInLanguage, type ChatMessage } from "../chat";
+import {
+  isInLanguage,
+  type ChatMessage,
+  type StorylineHistoryEntry,
+  type StorylineState,
+} from "../records";
 import type { Language } from "../shell/languages";
 import { fingerprintMessages } from "./fingerprint";
 import { languageNotice } from "./storyline-notices";
 import { dedupeHistory, normalizeVerificationErrors, storyLanguage } from "./storyline-records";
-import type { StorylineHistoryEntry, StorylineState } from "./storyline-types";
 
 // Earlier versions of the story so far, and the rules that tie the current text to the chat's
 // messages and to the interface language: a changed chat brings back the newest version that

@@ -1,16 +1,18 @@
-import { cutText, guessLanguage, isObject, supportedLanguageCode, type JsonObject } from "../chat";
+import { cutText, isObject, type JsonObject } from "../shell/record-helpers";
+import {
+  guessLanguage,
+  supportedLanguageCode,
+  type FactIssue,
+  type StorylineEvent,
+  type StorylineEventKind,
+  type StorylineHistoryEntry,
+  type StorylineSegment,
+  type StorylineVerificationError,
+  type VerificationErrorCode,
+  type VerificationStatus,
+} from "../records";
 import type { Language } from "../shell/languages";
 import { dedupeSentences } from "./sentence-measures";
-import type {
-  FactIssue,
-  StorylineEvent,
-  StorylineEventKind,
-  StorylineHistoryEntry,
-  StorylineSegment,
-  StorylineVerificationError,
-  VerificationErrorCode,
-  VerificationStatus,
-} from "./storyline-types";
 
 // Normalisers of the parts of a story record: segments with their events, fact-check findings,
 // check failures and earlier versions. Invalid parts are dropped, never reported.

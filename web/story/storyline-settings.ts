@@ -1,5 +1,5 @@
-import { isObject } from "../chat";
-import type { DetailLevel, StorylineSettings } from "./storyline-types";
+import { isObject } from "../shell/record-helpers";
+import type { DetailLevel, StorylineSettings } from "../records";
 
 // The installation-wide story-memory switches. Both switches stay on unless stored as false.
 

@@ -1,4 +1,4 @@
-import { isObject, type JsonObject } from "../chat";
+import { isObject, type JsonObject } from "../shell/record-helpers";
 import type { Language } from "../shell/languages";
 import { privacyNotice } from "./storyline-notices";
 import {
@@ -14,7 +14,7 @@ import {
   TIME_MAX_CHARS,
   verificationStatus,
 } from "./storyline-records";
-import type { PendingReason, StorylineState } from "./storyline-types";
+import type { PendingReason, StorylineState } from "../records";
 
 // The story-so-far record of a chat and its normaliser, which never fails.
 

@@ -1,11 +1,10 @@
 import { describe, expect, it } from "vitest";
 import { defaultAiParams } from "../ai";
-import type { ChatMessage } from "../chat";
+import type { ChatMessage, StorylineSegment, StorylineState } from "../records";
 import { fingerprintMessages, rangeFingerprint } from "./fingerprint";
 import { segmentsCoverMessages } from "./segment-coverage";
 import { normalizeStorylineSettings } from "./storyline-settings";
 import { emptyStoryline } from "./storyline-state";
-import type { StorylineSegment, StorylineState } from "./storyline-types";
 import { isStorylineUsable, type StorylineUse } from "./storyline-usable";
 
 const MESSAGES: ChatMessage[] = [

@@ -1,11 +1,10 @@
 import { estimateTokens } from "../ai";
-import { isInLanguage, type ChatRecord } from "../chat";
+import { isInLanguage, type ChatRecord, type StorylineSettings } from "../records";
 import type { Language } from "../shell/languages";
 import { fingerprintMessages } from "./fingerprint";
 import { segmentsCoverMessages } from "./segment-coverage";
 import { storyTokenReserve, type ContextLimits } from "./storyline-budgets";
 import { STORYLINE_TEXT_MAX_CHARS } from "./storyline-records";
-import type { StorylineSettings } from "./storyline-types";
 
 // Whether a chat's stored story may go to the model: it must be switched on, written in the
 // interface language, small enough for its share of the context, and still built from the

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { ChatMessage, ChatRecord } from "../chat";
+import type { ChatMessage, ChatRecord } from "../records";
 import { fingerprintMessages, rangeFingerprint } from "./fingerprint";
 import {
   markStorylineLanguage,

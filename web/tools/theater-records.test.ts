@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { normalizeTheaterSession, type TheaterSession } from ".";
+import { normalizeTheaterSession, type TheaterSession } from "./theater-records";
 
 function role(id: string, extra: object = {}) {
   return { id, name: `Rolle ${id}`, prompt: "p", ...extra };

@@ -1,4 +1,10 @@
-import { clampNumber, cutText, isObject, normalizeImageDataUrl, trimmedId } from "../chat";
+import {
+  clampNumber,
+  cutText,
+  isObject,
+  normalizeImageDataUrl,
+  trimmedId,
+} from "../shell/record-helpers";
 import { makeId } from "../shell/ids";
 
 // The stored AI theater: performances with their cast and turns. A stored session may come from

@@ -2,7 +2,7 @@ import "./profile-editor.css";
 import type { ReadonlySignal } from "@preact/signals";
 import { fillPlaceholders } from "../../shell/i18n";
 import { chatScreenTexts } from "../screen/screen-texts";
-import type { CharacterProfile } from "../profiles";
+import type { CharacterProfile } from "../../records";
 import type { CharacterFields, ProfileEditor } from "./profile-editor";
 import {
   authorsNoteTexts,

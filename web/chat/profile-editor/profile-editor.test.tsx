@@ -2,7 +2,7 @@ import { signal } from "@preact/signals";
 import { render } from "preact";
 import { act } from "preact/test-utils";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { newCharacter, newPlayer } from "../profiles";
+import { newCharacter, newPlayer } from "../../records";
 import { createProfileEditor } from "./profile-editor";
 import { ProfileEditorDialog } from "./ProfileEditorDialog";
 

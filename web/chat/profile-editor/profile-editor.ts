@@ -1,5 +1,5 @@
 import { computed, signal, type ReadonlySignal, type Signal } from "@preact/signals";
-import type { CharacterProfile, PlayerProfile, ProfileKind } from "../profiles";
+import type { CharacterProfile, PlayerProfile, ProfileKind } from "../../records";
 
 // The profile editor: opened for one profile, it writes every input straight into that profile
 // (found by its id, so the list may change around it), and saves all state when it closes.

@@ -1,4 +1,4 @@
-import type { ProfileKind } from "../profiles";
+import type { ProfileKind } from "../../records";
 import type { ProfilePanelModel } from "./create-profile-panel";
 
 // New, rename, clone and delete for the selected profile of one kind.

@@ -1,5 +1,5 @@
-import type { LeftPanelTab } from "../../shell/state";
-import type { ProfileKind } from "../profiles";
+import type { LeftPanelTab } from "../chat-cells";
+import type { ProfileKind } from "../../records";
 import type { ProfilePanelModel } from "./create-profile-panel";
 import { GroupMembers } from "./GroupMembers";
 import { ProfileActionButtons } from "./ProfileActionButtons";

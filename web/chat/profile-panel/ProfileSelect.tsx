@@ -1,4 +1,4 @@
-import type { ProfileKind } from "../profiles";
+import type { ProfileKind } from "../../records";
 import type { ProfilePanelModel } from "./create-profile-panel";
 import { PROFILE_PREVIEW_ID } from "./ProfilePreviewCard";
 

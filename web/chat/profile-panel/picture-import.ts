@@ -1,4 +1,4 @@
-import { updateChat } from "../chat-update";
+import { updateChat } from "../../records";
 import {
   avatarDrawing,
   PICTURE_ACCEPT,

@@ -8,8 +8,8 @@ import {
   selectedProfileId,
   setGroupMember as withGroupMember,
   type ProfileState,
-} from "../profile-operations";
-import type { ProfileKind } from "../profiles";
+  type ProfileKind,
+} from "../../records";
 import { setProfileAvatar } from "./profile-avatar";
 import type { ProfilePanelDeps } from "./profile-panel-deps";
 

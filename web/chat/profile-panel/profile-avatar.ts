@@ -1,4 +1,4 @@
-import type { ProfileCells } from "../../shell/state";
+import type { ProfileCells } from "../chat-cells";
 
 // An avatar is set on its profile by id, so a selection change while a picture is being read
 // does not move it to another profile.

@@ -1,8 +1,8 @@
 import type { ReadonlySignal } from "@preact/signals";
 import type { AppDialogs } from "../../shell/dialogs";
 import type { Language } from "../../shell/languages";
-import type { ChatCells, LayoutCells, ProfileCells } from "../../shell/state";
-import type { ChatStoryHooks } from "../chat-record-deps";
+import type { ChatCells, ProfileCells, LayoutCells } from "../chat-cells";
+import type { ChatStoryHooks } from "../../records";
 import type { PicturePlatform } from "./picture-platform";
 
 // What the profile panel reaches outside itself. The page hands in its cells and the entry

@@ -1,6 +1,6 @@
 import { batch } from "@preact/signals";
-import type { LeftPanelTab } from "../../shell/state";
-import type { ProfileKind } from "../profiles";
+import type { LeftPanelTab } from "../chat-cells";
+import type { ProfileKind } from "../../records";
 import type { ProfilePanelDeps } from "./profile-panel-deps";
 
 // Which profiles are selected, which tab is open and which selection menu is showing. Every

@@ -1,5 +1,5 @@
-import type { CompactMenu } from "../../shell/state";
-import { toolLabel } from "../../shell/toolbar";
+import type { CompactMenu } from "../controls/chat-control-layout";
+import { toolLabel } from "../controls/tool-actions";
 import type { ChatScreen } from "./chat-screen-model";
 import { compactMenuEntries, compactMenusOf, type CompactMenuEntry } from "./compact-menus";
 import { chatScreenTexts } from "./screen-texts";

@@ -1,5 +1,5 @@
 import { familySourceText, modelFamilyLabel, modelFamilyStrings, showsVram } from "../../ai";
-import { modelButtonText } from "../../shell/toolbar";
+import { modelButtonText } from "../controls/ai-status-details";
 import type { ChatScreen } from "./chat-screen-model";
 import { inputModeTexts } from "./input-mode-texts";
 

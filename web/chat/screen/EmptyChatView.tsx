@@ -1,5 +1,5 @@
 import { fillPlaceholders } from "../../shell/i18n";
-import type { ChatRecord } from "../chat-types";
+import type { ChatRecord } from "../../records";
 import type { ChatScreen } from "./chat-screen-model";
 import { chatScreenTexts } from "./screen-texts";
 

@@ -1,5 +1,5 @@
 import { messageSender } from "../chat-senders";
-import type { ChatMessage } from "../chat-types";
+import type { ChatMessage } from "../../records";
 import type { ChatScreen } from "./chat-screen-model";
 import { insertPositionText, isAtEnd } from "./insert-position";
 import { INSERT_TEXT_MAX_CHARS } from "./player-insert";

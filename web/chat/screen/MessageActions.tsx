@@ -1,5 +1,5 @@
 import type { BaseStrings } from "../../shell/i18n";
-import type { ChatMessage } from "../chat-types";
+import type { ChatMessage } from "../../records";
 import { chatScreenTexts } from "./screen-texts";
 
 // The buttons under a human turn or a reply, in their fixed order.

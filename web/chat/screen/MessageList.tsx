@@ -1,14 +1,13 @@
 import { useEffect, useMemo, useRef } from "preact/hooks";
 import "./chat-screen.css";
 import { UndoBar } from "../UndoBar";
-import type { ChatRecord } from "../chat-types";
+import type { ChatRecord, ChatMessage } from "../../records";
 import type { ChatScreen } from "./chat-screen-model";
 import { estimatedLines, rowBlocks, type RowBlock } from "./drawn-rows";
 import { EmptyChatView } from "./EmptyChatView";
 import { LiveBubble } from "./LiveBubble";
 import { MessageRow, type RowActions, type RowSources } from "./MessageRow";
 import { PENDING_BLOCK_CLASS, pendingBlockAttribute } from "./rows-near-view";
-import type { ChatMessage } from "../chat-types";
 
 // The open chat's messages, the live bubble of a running reply and the undo offer of the last
 // deletion. The list is the element that scrolls.

@@ -1,7 +1,6 @@
 import { memo } from "preact/compat";
 import { useMemo } from "preact/hooks";
-import type { EffectiveLoreEntry, LoreMatch } from "../../story";
-import type { ChatMessage, ChatRecord } from "../chat-types";
+import type { EffectiveLoreEntry, LoreMatch, ChatMessage, ChatRecord } from "../../records";
 import type { InputMode } from "../input-mode";
 import { MessageText } from "../MessageText";
 import { VariantSwitcher } from "../VariantSwitcher";

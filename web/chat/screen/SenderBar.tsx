@@ -1,5 +1,5 @@
 import { ServerButton } from "../../ai";
-import type { ChatRecord } from "../chat-types";
+import type { ChatRecord } from "../../records";
 import type { ChatScreen } from "./chat-screen-model";
 import { CompactMenus } from "./CompactMenus";
 import { chatScreenTexts } from "./screen-texts";

@@ -2,9 +2,8 @@ import type { ReadonlySignal, Signal } from "@preact/signals";
 import type { KoboldStatus } from "../../ai";
 import type { BaseStrings } from "../../shell/i18n";
 import type { Language } from "../../shell/languages";
-import type { ChatStoryHooks } from "../chat-record-deps";
+import type { ChatStoryHooks, ChatRecord } from "../../records";
 import type { PlayerDirectory } from "../chat-senders";
-import type { ChatRecord } from "../chat-types";
 import type { InputMode } from "../input-mode";
 
 // What the chat screen's actions read and call of the page. The page wires its cells and

@@ -1,13 +1,12 @@
 import { effect, type ReadonlySignal, type Signal } from "@preact/signals";
 import type { GenerationSession, ResponseDisplayMode, SystemInfo } from "../../ai";
-import type { ChatControlSources } from "../../shell/toolbar";
-import type { ChatControlLayout, CompactMenu } from "../../shell/state";
+import type { ChatControlSources } from "../controls/chat-control-sources";
+import type { ChatControlLayout, CompactMenu } from "../controls/chat-control-layout";
 import type { MessageDeleteActions } from "../message-delete-actions";
 import type { UndoRecord } from "../message-undo";
-import type { CharacterProfile } from "../profiles";
+import type { CharacterProfile, ChatRecord } from "../../records";
 import type { ReplyGenerator } from "../reply-generation";
 import type { ReplyView } from "../reply-generation-deps";
-import type { ChatRecord } from "../chat-types";
 import type { ChatAiState, ChatTurnSources } from "./chat-screen-deps";
 import type { ChatScroll } from "./chat-scroll";
 import { createComposerActions } from "./composer-actions";

@@ -1,5 +1,5 @@
-import type { ChatControlLayout, CompactMenu } from "../../shell/state";
-import type { ToolActionId } from "../../shell/toolbar";
+import type { ChatControlLayout, CompactMenu } from "../controls/chat-control-layout";
+import type { ToolActionId } from "../controls/tool-actions";
 
 // The tool menus of the compact chat control layouts. "single" has three menus (story, output,
 // more), "double" and "minimal" one menu holding all three; the minimal layout also carries

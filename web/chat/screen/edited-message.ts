@@ -1,5 +1,9 @@
-import type { ChatMessage, MessageVariant } from "../chat-types";
-import { applyVariant, messageVariants } from "../message-records";
+import {
+  type ChatMessage,
+  type MessageVariant,
+  applyVariant,
+  messageVariants,
+} from "../../records";
 
 // A message after its text was edited by hand. The figures of the generation and the
 // continuation boundary described the old text, so they go; a reply's shown variant takes the

@@ -1,5 +1,5 @@
 import type { BaseStrings } from "../../shell/i18n";
-import type { OutputMeasure } from "../chat-types";
+import type { OutputMeasure } from "../../records";
 import { reachedTokenLimit } from "../reply-cleaning";
 
 // The line under a reply that says how much it used of its token limit and how it ended.

@@ -1,7 +1,6 @@
 import { formatTimestamp } from "../../shell/i18n";
 import { senderFieldsForSelection } from "../chat-senders";
-import type { ChatMessage, ChatRecord } from "../chat-types";
-import { updateChat } from "../chat-update";
+import { type ChatMessage, type ChatRecord, updateChat } from "../../records";
 import { visibleMessageText } from "../turn-views";
 import type { ChatTurnDeps } from "./chat-screen-deps";
 

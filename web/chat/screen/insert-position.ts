@@ -1,5 +1,5 @@
 import type { BaseStrings } from "../../shell/i18n";
-import type { ChatMessage } from "../chat-types";
+import type { ChatMessage } from "../../records";
 
 // Where the insert dialog puts a new player turn: after the message at an index, −1 for the very
 // start; and how that place is named to the user.

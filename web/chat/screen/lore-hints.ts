@@ -1,5 +1,5 @@
-import { matchLoreEntries, type EffectiveLoreEntry, type LoreMatch } from "../../story";
-import type { ChatMessage, ChatRecord } from "../chat-types";
+import { matchLoreEntries } from "../../story";
+import type { EffectiveLoreEntry, LoreMatch, ChatMessage, ChatRecord } from "../../records";
 import type { InputMode } from "../input-mode";
 import { recentMessagesForContext } from "../private-guard";
 

@@ -1,5 +1,5 @@
 import { signal } from "@preact/signals";
-import { updateChat } from "../chat-update";
+import { updateChat } from "../../records";
 import { visibleMessageText } from "../turn-views";
 import type { ChatTurnDeps } from "./chat-screen-deps";
 import { editedMessage } from "./edited-message";

@@ -1,8 +1,7 @@
 import { pick } from "../../shell/languages";
 import type { BaseStrings } from "../../shell/i18n";
 import { FREE_CHAT_PARTNER, messageSender, type PlayerDirectory } from "../chat-senders";
-import type { ChatMessage, ChatRecord } from "../chat-types";
-import type { CharacterProfile } from "../profiles";
+import type { ChatMessage, ChatRecord, CharacterProfile } from "../../records";
 
 // The head of a message row: who wrote it, which picture stands beside it, and the badge of a
 // guest or narrator turn.

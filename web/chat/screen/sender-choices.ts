@@ -1,6 +1,6 @@
 import { fillPlaceholders, type BaseStrings } from "../../shell/i18n";
 import { messageSender, senderFieldsForSelection, type PlayerDirectory } from "../chat-senders";
-import type { ChatRecord } from "../chat-types";
+import type { ChatRecord } from "../../records";
 
 // Who the next human turn can come from: the chat's player, every other player profile as a
 // guest, and the narrator. The choice is the text "player", "guest:<id>" or "narrator".

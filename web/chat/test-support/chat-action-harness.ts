@@ -3,9 +3,12 @@ import { storyHooks } from "../../story";
 import type { AppDialogs } from "../../shell/dialogs";
 import { createBranchActions, type BranchManagerCells } from "../branch-actions";
 import type { ChatActionDeps } from "../chat-action-deps";
-import type { ChatRecordDeps } from "../chat-record-deps";
-import { normalizeChat } from "../chat-records";
-import type { ChatMessage, ChatRecord } from "../chat-types";
+import {
+  type ChatRecordDeps,
+  normalizeChat,
+  type ChatMessage,
+  type ChatRecord,
+} from "../../records";
 import { createMessageDeleteActions } from "../message-delete-actions";
 import { createMessageUndo, type UndoRecord } from "../message-undo";
 import { createVariantActions } from "../variant-actions";

@@ -1,21 +1,23 @@
 import { defaultAiParams } from "../../ai";
 import type { AppDialogs } from "../../shell/dialogs";
-import type { ChatContext, LeftPanelTab } from "../../shell/state";
-import { storyHooks, type LoreEntry } from "../../story";
-import { createChatActions } from "../chat-actions";
-import type { ChatListDeps } from "../chat-list-deps";
-import type { ChatRecord, FreeChatSettings } from "../chat-types";
-import { defaultFreeChatSettings } from "../free-chat-settings";
-import type { UndoRecord } from "../message-undo";
-import type { OverviewScope, OverviewSort, OverviewTypeFilter } from "../chat-overview";
+import type { ChatContext, LeftPanelTab } from "../chat-cells";
+import { storyHooks } from "../../story";
 import {
+  type LoreEntry,
+  type ChatRecord,
+  type FreeChatSettings,
+  defaultFreeChatSettings,
   newCharacter,
   newGroup,
   newPlayer,
   type CharacterGroup,
   type CharacterProfile,
   type PlayerProfile,
-} from "../profiles";
+} from "../../records";
+import { createChatActions } from "../chat-actions";
+import type { ChatListDeps } from "../chat-list-deps";
+import type { UndoRecord } from "../message-undo";
+import type { OverviewScope, OverviewSort, OverviewTypeFilter } from "../chat-overview";
 import { testChat } from "./chat-action-harness";
 
 // The chat list's actions over plain holders: two players, two characters (Mira has a first

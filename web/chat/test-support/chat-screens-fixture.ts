@@ -1,12 +1,12 @@
 import { signal } from "@preact/signals";
 import { defaultAiParams } from "../../ai";
 import type { AppDialogs } from "../../shell/dialogs";
-import type { ChatContext, LeftPanelTab } from "../../shell/state";
-import { storyHooks, type LoreEntry } from "../../story";
+import type { ChatContext, LeftPanelTab } from "../chat-cells";
+import { storyHooks } from "../../story";
+import type { LoreEntry, ChatRecord } from "../../records";
 import { createChatActions } from "../chat-actions";
 import { createChatListViews, createChatViewCells } from "../chat-list-model";
 import type { ChatScreensSources } from "../chat-screens-sources";
-import type { ChatRecord } from "../chat-types";
 import { CHARACTERS, GROUPS, PLAYERS } from "./chat-list-harness";
 
 // The chat screens over real signals, as the page wires them, with dialogs that always agree.

@@ -10,7 +10,7 @@ import {
   type KoboldStatus,
 } from "../../ai";
 import { storyHooks } from "../../story";
-import type { ChatRecord } from "../chat-types";
+import type { ChatRecord } from "../../records";
 import { readPromptFixture } from "../prompt-fixture";
 import type { ReplyGenerationDeps } from "../reply-generation-deps";
 import { createReplyGenerator } from "../reply-generation";

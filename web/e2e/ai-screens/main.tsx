@@ -14,13 +14,16 @@ import {
 } from "../../ai";
 import { useTransport } from "../../shell/bridge";
 import { createAppDialogs } from "../../shell/dialogs";
-import { createPersistence } from "../../shell/persistence";
-import { createAppState } from "../../shell/state";
-import { createPageLanguage, createShellPage, PageRoot } from "../../shell/startup";
-import { appearanceVariables } from "../../shell/appearance";
+import { createPersistence } from "../../app/persistence";
+import { createAppState } from "../../app/state";
+import { createPageLanguage, createShellPage, PageRoot } from "../../app/startup";
+import {
+  appearanceVariables,
+  DEFAULT_ACCENT_COLOR,
+  DEFAULT_CHAT_FONT,
+} from "../../shell/appearance";
 import "../../shell/frame";
 import "./harness.css";
-import { DEFAULT_ACCENT_COLOR, DEFAULT_CHAT_FONT } from "../../shell/state";
 import { nativeSide, transport } from "./native-side";
 
 // The AI screens in the browser over the page's real start-up, state and persistence, with an

@@ -1,6 +1,6 @@
 import { render } from "preact";
 import { ChatComposer, ChatMessageList, ChatScreenDialogs } from "../../chat";
-import { createChatScreenFixture } from "../../chat/screen/test-support/chat-screen-fixture";
+import { createChatScreenFixture } from "../../app/test-support/chat-screen-fixture";
 import "../../shell/frame";
 
 // The chat screen on its own in the browser, over a real state model: the query's `messages`

@@ -1,17 +1,15 @@
 import { render } from "preact";
-import {
-  ChatHeader,
-  ChatOverviewDialog,
-  NewChatDialog,
-  registerChatEscapes,
-  type ChatRecord,
-} from "../../chat";
+import { ChatHeader, ChatOverviewDialog, NewChatDialog, registerChatEscapes } from "../../chat";
+import type { ChatRecord } from "../../records";
 import { said } from "../../chat/test-support/chat-action-harness";
 import { listChat } from "../../chat/test-support/chat-list-harness";
 import { createChatScreens } from "../../chat/test-support/chat-screens-fixture";
-import { appearanceVariables } from "../../shell/appearance";
+import {
+  appearanceVariables,
+  DEFAULT_ACCENT_COLOR,
+  DEFAULT_CHAT_FONT,
+} from "../../shell/appearance";
 import { createEscapeOrder, createWindowKeys } from "../../shell/dialogs";
-import { DEFAULT_ACCENT_COLOR, DEFAULT_CHAT_FONT } from "../../shell/state";
 import "../../shell/frame";
 import "./harness.css";
 

@@ -3,10 +3,11 @@ import { APP_VERSION } from "../../shell/app-version";
 import { AppContainer } from "../../shell/appearance";
 import { AppDialogView, type AppDialogService } from "../../shell/dialogs";
 import { useChatAreaWidthClass } from "../../shell/frame";
-import { SettingsDialog } from "../../shell/settings";
-import type { SettingsFixture } from "../../shell/settings/settings-fixture";
-import type { AppState } from "../../shell/state";
-import { ChatControls, type ChatControlSources } from "../../shell/toolbar";
+import { SettingsDialog } from "../../app/settings";
+import type { SettingsFixture } from "../../app/settings/settings-fixture";
+import type { AppState } from "../../app/state";
+import { ChatControls } from "../../app/toolbar";
+import type { ChatControlSources } from "../../chat";
 
 interface HarnessFrameProps {
   readonly state: AppState;

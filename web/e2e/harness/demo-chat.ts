@@ -1,4 +1,4 @@
-import type { EffectiveLoreEntry, LoreMatch } from "../../story";
+import type { EffectiveLoreEntry, LoreMatch } from "../../records";
 
 // The demonstration chat of the harness: a long conversation, a few lore entries with a place
 // inside a place, and what the status bar shows while a model runs.

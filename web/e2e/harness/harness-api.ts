@@ -1,7 +1,7 @@
 import type { AppDialogService } from "../../shell/dialogs";
-import type { SettingsFixture } from "../../shell/settings/settings-fixture";
-import type { AppState, StateWrite } from "../../shell/state";
-import type { ChatControlsFixture } from "../../shell/toolbar/chat-controls-fixture";
+import type { SettingsFixture } from "../../app/settings/settings-fixture";
+import type { AppState, StateWrite } from "../../app/state";
+import type { ChatControlsFixture } from "../../app/test-support/chat-controls-fixture";
 
 /** What the frame harness puts on `window` for the browser tests to drive. */
 export interface FrameHarness {

@@ -2,16 +2,16 @@ import { signal } from "@preact/signals";
 import { render } from "preact";
 import { useTransport } from "../../shell/bridge";
 import { createAppDialogs } from "../../shell/dialogs";
-import { createPersistence } from "../../shell/persistence";
+import { createPersistence } from "../../app/persistence";
 import { addStoredChat } from "./stored-chat";
-import { createAppState } from "../../shell/state";
+import { createAppState } from "../../app/state";
 import {
   createPageLanguage,
   createShellPage,
   PageRoot,
   type AppWindow,
   type StartupHooks,
-} from "../../shell/startup";
+} from "../../app/startup";
 import { settleAnswer } from "../../shell/transport";
 import "../../shell/frame";
 

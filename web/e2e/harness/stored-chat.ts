@@ -1,6 +1,6 @@
-import { normalizeChat, type ChatMessage } from "../../chat";
+import { normalizeChat, type ChatMessage } from "../../records";
 import { makeId } from "../../shell/ids";
-import { chatRecordDeps, type AppState } from "../../shell/state";
+import { chatRecordDeps, type AppState } from "../../app/state";
 
 /**
  * The harness's stand-in for the chat list's creation: stores a new chat of the current

@@ -1,14 +1,14 @@
 import { computed } from "@preact/signals";
 import { render } from "preact";
-import { createProfilePanel, newCharacter, ProfilePanel, SelectionMenuBackdrop } from "../../chat";
-import { appearanceVariables } from "../../shell/appearance";
-import { AppDialogView, createAppDialogs } from "../../shell/dialogs";
+import { createProfilePanel, ProfilePanel, SelectionMenuBackdrop } from "../../chat";
+import { newCharacter } from "../../records";
 import {
-  createAppState,
+  appearanceVariables,
   DEFAULT_ACCENT_COLOR,
   DEFAULT_CHAT_FONT,
-  normalizeAllState,
-} from "../../shell/state";
+} from "../../shell/appearance";
+import { AppDialogView, createAppDialogs } from "../../shell/dialogs";
+import { createAppState, normalizeAllState } from "../../app/state";
 import { storyHooks } from "../../story";
 import "../../shell/frame";
 import "./harness.css";

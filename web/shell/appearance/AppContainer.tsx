@@ -1,9 +1,8 @@
-import type { ReadonlySignal } from "@preact/signals";
-import { useComputed } from "@preact/signals";
+import { type ReadonlySignal, useComputed } from "@preact/signals";
 import type { ComponentChildren } from "preact";
 import { useEffect } from "preact/hooks";
 import type { Language } from "../languages";
-import type { AppearanceCells } from "../state";
+import type { AppearanceCells } from "./appearance-cells";
 import type { Appearance } from "./appearance-model";
 import { appearanceVariables } from "./style-variables";
 

@@ -1,10 +1,10 @@
 import { describe, expect, it, vi } from "vitest";
-import { createAppState } from "../state";
+import { createAppearanceCells } from "./appearance-cells";
 import { createAppearance, type AppearanceDeps } from "./appearance-model";
 import { readViewport } from "./viewport";
 
 function setUp(overrides: Partial<AppearanceDeps> = {}) {
-  const { appearance: cells } = createAppState({ initialStatusLine: "" });
+  const cells = createAppearanceCells();
   const deps: AppearanceDeps = {
     cells,
     setWindowFullscreen: vi.fn(() => Promise.resolve()),

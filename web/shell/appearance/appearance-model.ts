@@ -1,5 +1,6 @@
 import { batch, computed, effect } from "@preact/signals";
-import { parseUiScale, type AppearanceCells } from "../state";
+import { parseUiScale } from "./appearance-settings";
+import type { AppearanceCells } from "./appearance-cells";
 import { resolveUiDensity } from "./density";
 import { readViewport, type ViewportSource } from "./viewport";
 

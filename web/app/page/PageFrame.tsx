@@ -1,0 +1,113 @@
+import { useMemo, useRef } from "preact/hooks";
+import { HardwarePanel } from "../../ai";
+import { ChatComposer, ChatHeader, ChatMessageList, ProfilePanel } from "../../chat";
+import { APP_VERSION } from "../../shell/app-version";
+import { useChatAreaWidthClass } from "../../shell/frame";
+import { SettingsDialog } from "../settings";
+import { createInterfaceSetters } from "../state";
+import { ChatControls } from "../toolbar";
+import type { ZantoPage } from "./create-page";
+import { ChatModeButtons } from "./ChatModeButtons";
+import { PlayerInputSettings } from "./PlayerInputSettings";
+
+/**
+ * The three columns: the profile panel, the chat area with its header, message list, control
+ * drawer and composer, and the scenery panel; then the settings dialog. The scenery panel's
+ * content belongs to the scenery feature; its region stays empty until that feature draws there.
+ */
+export function PageFrame({ page }: { page: ZantoPage }) {
+  const { state, settings, chatControls, aiScreens, ai } = page;
+  const chatArea = useRef<HTMLElement>(null);
+  const widthClass = useChatAreaWidthClass(chatArea);
+  const setters = useMemo(() => createInterfaceSetters(state), [state]);
+  const ui = page.language.uiStrings.value;
+  const { isLeftPanelVisible, isRightPanelVisible } = state.layout;
+  const leftOpen = isLeftPanelVisible.value;
+  const rightOpen = isRightPanelVisible.value;
+  return (
+    <>
+      {leftOpen && (
+        <aside class="sidebar" id="profile-sidebar" aria-label={ui.leftPanelLabel}>
+          <div class="profile-panel-slot">
+            <ProfilePanel panel={page.profilePanel} />
+          </div>
+        </aside>
+      )}
+      <section ref={chatArea} class={`chat-area ${widthClass}`}>
+        <header class="chat-header">
+          <PanelToggle
+            side="left"
+            open={leftOpen}
+            label={ui.leftPanelLabel}
+            title={leftOpen ? ui.hideLeftPanel : ui.showLeftPanel}
+            onToggle={setters.toggleLeftPanel}
+          />
+          <span class="chat-header-wordmark">ZANTO</span>
+          <span class="chat-header-divider" />
+          <ChatModeButtons panel={page.profilePanel} />
+          <ChatHeader sources={page.chatList.sources} />
+          <span class="app-version">v{APP_VERSION}</span>
+          <PanelToggle
+            side="right"
+            open={rightOpen}
+            label={ui.rightPanelLabel}
+            title={rightOpen ? ui.hideRightPanel : ui.showRightPanel}
+            onToggle={setters.toggleRightPanel}
+          />
+        </header>
+        <ChatMessageList screen={page.chatScreen} />
+        <ChatControls {...chatControls} />
+        <ChatComposer screen={page.chatScreen} />
+      </section>
+      {rightOpen && (
+        <aside class="right-panel" id="scene-image-sidebar" aria-label={ui.rightPanelLabel}>
+          <div class="scene-panel-slot" />
+        </aside>
+      )}
+      <SettingsDialog
+        {...settings}
+        parts={{
+          ...settings.parts,
+          playerInput: <PlayerInputSettings page={page} />,
+          hardwarePanel: (
+            <HardwarePanel
+              sources={{
+                ...aiScreens.control,
+                language: state.shell.lang,
+                hardwareProfile: state.ai.hardwareProfile,
+                systemInfo: ai.systemInfo,
+                checkKoboldExecutable: () => aiScreens.control.checkKoboldExecutable(),
+              }}
+            />
+          ),
+        }}
+      />
+    </>
+  );
+}
+
+interface PanelToggleProps {
+  readonly side: "left" | "right";
+  readonly open: boolean;
+  readonly label: string;
+  readonly title: string;
+  readonly onToggle: () => void;
+}
+
+/** A header corner's button that shows or hides the side panel; its arrow points the way. */
+function PanelToggle({ side, open, label, title, onToggle }: PanelToggleProps) {
+  const towardsLeft = (side === "left") === open;
+  return (
+    <button
+      type="button"
+      class={`panel-toggle ${side}`}
+      title={title}
+      aria-expanded={open}
+      onClick={onToggle}
+    >
+      {towardsLeft && "◀ "}
+      <span class="panel-toggle-label">{label}</span>
+      {!towardsLeft && " ▶"}
+    </button>
+  );
+}

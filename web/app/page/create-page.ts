@@ -1,0 +1,228 @@
+import { computed } from "@preact/signals";
+import { createAiModel, createAiScreens } from "../../ai";
+import { createChatScroll, createInputModeChoice, registerChatScreenEscapes } from "../../chat";
+import { createAppearance } from "../../shell/appearance";
+import { createAiBusyNotice, createAppDialogs } from "../../shell/dialogs";
+import { openFileDialog } from "../../shell/host-dialog";
+import { createPersistence } from "../persistence";
+import { createAppState } from "../state";
+import { createPageLanguage, createShellPage, type AppWindow } from "../startup";
+import { registerToolMenuEscapes } from "../toolbar";
+import { noHelperServers, noImageJob, noTheaterRun } from "./absent-features";
+import { createDataProtectionGate } from "./data-protection-gate";
+import { createPageChatControls } from "./page-chat-controls";
+import { createPageChatList } from "./page-chat-list";
+import { createPageChatScreen } from "./page-chat-screen";
+import { createPageKeys } from "./page-keys";
+import { createPageProfiles } from "./page-profiles";
+import { createPageSettings } from "./page-settings";
+import { samplingChats } from "./sampling-chats";
+
+// The page put together: one state, its persistence, the dialogs, the AI control on the
+// state's own settings cells, the language choice, the frame with its appearance, settings and
+// control drawer, the chat screen with its reply generator, and the start-up and close
+// sequences. Calls into features this version does
+// not have are what those features truthfully do when absent.
+
+export type ZantoPage = ReturnType<typeof createPage>;
+
+const nothing = () => undefined;
+const idle = () => Promise.resolve();
+
+export function createPage(appWindow: AppWindow) {
+  const state = createAppState({ initialStatusLine: "" });
+  const dialogs = createAppDialogs(state.shell.lang);
+  const persistence = createPersistence({
+    state,
+    showMessage: dialogs.showMessage,
+    // Nothing of the view is restored in this version, so there is nothing to record.
+    buildUiResumeState: () => ({}),
+  });
+  const chats = samplingChats(state);
+  const imageJob = noImageJob();
+  const theater = noTheaterRun();
+  const chatScroll = createChatScroll({
+    openChatId: state.chats.activeChatId,
+    displayMode: state.layout.responseDisplayMode,
+  });
+  const ai = createAiModel({
+    settings: state.ai,
+    language: state.shell.lang,
+    stateLoaded: state.shell.stateLoaded,
+    aiConfigOpen: state.workspaces.aiConfigOpen,
+    chats,
+    imageJob,
+    theater,
+    dialogs: {
+      chooseFile: ({ title, filterName, extensions }) =>
+        openFileDialog({ title, filters: [{ name: filterName, extensions: [...extensions] }] }),
+      showMessage: dialogs.showMessage,
+    },
+    // No view of this version offers help.
+    openHelp: nothing,
+    liveScroll: chatScroll.liveScrollHost,
+  });
+  const openChatTitle = computed(() => state.chats.openChat.value?.title ?? null);
+  const aiScreens = createAiScreens(ai, {
+    language: state.shell.lang,
+    statusLine: state.shell.statusLine,
+    koboldCppPath: state.ai.koboldCppPath,
+    modelDirectory: state.ai.modelDirectory,
+    systemMonitorOpen: state.workspaces.systemMonitorOpen,
+    aiConfigOpen: state.workspaces.aiConfigOpen,
+    chats,
+    openChatTitle,
+    isImageGenerating: imageJob.isImageGenerating,
+    dialogs,
+    openFileDialog,
+    helperServers: noHelperServers(),
+    saveSetting: persistence.saveSetting,
+    commitAndSave: persistence.commitAndSave,
+    openHelp: nothing,
+  });
+  const showAiBusyNotice = createAiBusyNotice(dialogs.showMessage, () => state.shell.lang.peek());
+  const chatList = createPageChatList({
+    state,
+    dialogs,
+    ai,
+    isImageGenerating: imageJob.isImageGenerating,
+    commitAndSave: persistence.commitAndSave,
+    showAiBusyNotice: () => void showAiBusyNotice(),
+    leaveEditing: (indexes) => {
+      chat.screen.editing.leaveEditing(indexes);
+    },
+    // The header's chat menu is one of the profile panel's menus: only one is open at a time.
+    menus: {
+      closeSelectionMenu: () => {
+        profilePanel.selection.closeSelectionMenu();
+      },
+      toggleChatMenu: () => {
+        profilePanel.selection.toggleSelectionMenu("chat");
+      },
+    },
+    openHelp: nothing,
+  });
+  const profiles = createPageProfiles({
+    state,
+    dialogs,
+    chatList,
+    commitAndSave: persistence.commitAndSave,
+    absentWorkspace: nothing,
+  });
+  const profilePanel = profiles.panel;
+  const language = createPageLanguage(state, persistence, ai.koboldStatus);
+  const appearance = createAppearance({
+    cells: state.appearance,
+    setWindowFullscreen: (on) => appWindow.setFullscreen(on),
+    isQuitting: () => state.shell.isClosing.peek(),
+    hideProfilePreview: profilePanel.preview.closeProfilePreview,
+    // The chat input takes its height from the style sheet alone: there is nothing to recompute.
+    scheduleInputResize: nothing,
+  });
+  const gate = createDataProtectionGate(() => shell.revealWindow());
+  const shell = createShellPage(state, persistence, {
+    appWindow,
+    dialogs,
+    language: language.choice,
+    viewport: {
+      measureViewport: () => {
+        appearance.measureViewport();
+      },
+      handleViewportResize: appearance.handleViewportResize,
+    },
+    protection: gate,
+    chat: chatList.startupHooks,
+    resume: {
+      parseUiResumeState: () => null,
+      applyUiResumeState: nothing,
+      restoreResumeScroll: idle,
+    },
+    ai: aiScreens.startupHooks,
+    // Neither a theater run nor speech exists in this version: there is nothing to stop.
+    tools: { stopTheater: nothing, stopSpeech: nothing },
+    // There is no automatic lock in this version.
+    restartAutoLockTimer: nothing,
+    disposeFeatures: () => {
+      profilePanel.preview.closeProfilePreview();
+      chat.screen.dispose();
+      aiScreens.dispose();
+      ai.dispose();
+    },
+  });
+  const keys = createPageKeys({
+    state,
+    dialogs,
+    isFatalScreenOpen: gate.isBlockingScreenOpen,
+    quitApp: () => void shell.quitApp(),
+  });
+  aiScreens.registerEscapes(keys.escapeOrder);
+  chatList.registerEscapes(keys.escapeOrder);
+  profiles.registerEscapes(keys.escapeOrder);
+  keys.windowKeys.setFullscreenToggle(() => void appearance.toggleFullscreen());
+  const settings = createPageSettings({
+    state,
+    appearance,
+    uiStrings: language.uiStrings,
+    ai,
+    aiScreens,
+    commitAndSave: persistence.commitAndSave,
+    applyLanguage: language.choice.applyLanguage,
+    absentWorkspace: nothing,
+  });
+  settings.dialog.registerEscape(keys.escapeOrder);
+  registerToolMenuEscapes(keys.escapeOrder, state.layout);
+  const chatControls = createPageChatControls({
+    state,
+    uiStrings: language.uiStrings,
+    ai,
+    aiScreens,
+    openSettings: settings.dialog.openSettings,
+    quitApp: () => void shell.quitApp(),
+    generateChatReply: (memberId) => void chat.replies.generateChatReply(memberId),
+    absentWorkspace: nothing,
+  });
+  const chat = createPageChatScreen({
+    state,
+    dialogs,
+    uiStrings: language.uiStrings,
+    ai,
+    aiScreens,
+    imageJob,
+    theater,
+    scroll: chatScroll,
+    controls: chatControls,
+    showAiBusyNotice: () => void showAiBusyNotice(),
+    records: chatList.records,
+    openAuthorNote: (characterId) => {
+      profiles.editor.openProfileEditor("char", characterId);
+    },
+  });
+  registerChatScreenEscapes(keys.escapeOrder, chat.screen);
+  const inputMode = createInputModeChoice({
+    inputMode: state.layout.playerInputMode,
+    chats: state.chats.chats,
+    language: state.shell.lang,
+    setupPending: state.shell.inputModeSetupPending,
+    saveNow: persistence.saveNow,
+  });
+
+  return {
+    shell,
+    state,
+    dialogs,
+    ai,
+    aiScreens,
+    openChatTitle,
+    language,
+    gate,
+    keys,
+    appearance,
+    settings,
+    chatControls,
+    chatScreen: chat.screen,
+    inputMode,
+    chatList,
+    profilePanel,
+    profileEditor: profiles.editor,
+  };
+}

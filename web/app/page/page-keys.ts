@@ -1,0 +1,48 @@
+import { createEscapeOrder, createWindowKeys, type AppDialogService } from "../../shell/dialogs";
+import type { AppState } from "../state";
+
+interface PageKeysDeps {
+  state: AppState;
+  dialogs: AppDialogService;
+  isFatalScreenOpen: () => boolean;
+  quitApp: () => void;
+}
+
+/**
+ * The window-wide keys over the shell's own overlays. The blocking screen and the two first-start
+ * choices require their own way out, so Escape is swallowed there; a box closes as cancelled.
+ */
+export function createPageKeys({ state, dialogs, isFatalScreenOpen, quitApp }: PageKeysDeps) {
+  const escapeOrder = createEscapeOrder();
+  const swallow = () => undefined;
+  escapeOrder.register("dataProtection", { isOpen: isFatalScreenOpen, onEscape: swallow });
+  escapeOrder.register("appDialog", {
+    isOpen: () => dialogs.currentAppDialog.peek() !== null,
+    onEscape: () => {
+      dialogs.closeAppDialog(false);
+    },
+  });
+  escapeOrder.register("languagePicker", {
+    isOpen: () => state.shell.languagePickerOpen.peek(),
+    onEscape: swallow,
+  });
+  escapeOrder.register("inputModeSetup", {
+    isOpen: () => state.shell.inputModeSetupPending.peek(),
+    onEscape: swallow,
+  });
+  const windowKeys = createWindowKeys({
+    closeTopOverlay: escapeOrder.closeTopOverlay,
+    isFullscreen: () => state.appearance.isFullscreen.peek(),
+    quitApp,
+  });
+
+  /** Listens in the capture phase, so the keys are seen before any field; returns the undo. */
+  function listen(target: Window): () => void {
+    target.addEventListener("keydown", windowKeys.handleWindowKeydown, true);
+    return () => {
+      target.removeEventListener("keydown", windowKeys.handleWindowKeydown, true);
+    };
+  }
+
+  return { escapeOrder, windowKeys, listen };
+}

@@ -1,0 +1,82 @@
+import { computed, type ReadonlySignal } from "@preact/signals";
+import type { AiModel, AiScreens } from "../../ai";
+import { storylineGuidelineLabel, STORYLINE_STRINGS } from "../../story";
+import { UI_SCALE_STRINGS, type Appearance } from "../../shell/appearance";
+import { languageCell, type BaseStrings } from "../../shell/i18n";
+import { createSettingsDialog, SETTINGS_NAV_STRINGS, type SettingsSources } from "../settings";
+import { createInterfaceSetters, type AppState } from "../state";
+import { createToolbarTexts } from "../../chat";
+
+export interface PageSettingsDeps {
+  readonly state: AppState;
+  readonly appearance: Appearance;
+  readonly uiStrings: ReadonlySignal<BaseStrings>;
+  readonly ai: AiModel;
+  readonly aiScreens: AiScreens;
+  readonly commitAndSave: (change: () => void) => Promise<void>;
+  readonly applyLanguage: () => void;
+  /** Calls into a workspace this version does not have: there is nothing to open. */
+  readonly absentWorkspace: () => void;
+}
+
+/**
+ * The settings dialog over the page's own cells: its changes travel with the page's saves.
+ * The groups other features draw are empty until the view adds those it has.
+ */
+export function createPageSettings(deps: PageSettingsDeps): SettingsSources {
+  const { state, ai, aiScreens, absentWorkspace } = deps;
+  const lang = state.shell.lang;
+  const setters = createInterfaceSetters(state);
+  const dialog = createSettingsDialog({
+    settingsOpen: state.workspaces.settingsOpen,
+    commitAndSave: deps.commitAndSave,
+    // Unlocking through the Windows account does not exist on this system; there is no status.
+    loadWindowsUnlockStatus: () => undefined,
+  });
+  const navStrings = languageCell(lang, SETTINGS_NAV_STRINGS);
+  const storylineStrings = languageCell(lang, STORYLINE_STRINGS);
+  const storylineGuideline = computed(() =>
+    storylineGuidelineLabel(
+      state.story.storylineSettings.value.detailLevel,
+      state.chats.openChat.value,
+      { globalParams: state.ai.aiParams.value, trueContextLength: ai.trueContextLength.value },
+      lang.value,
+    ),
+  );
+  return {
+    dialog,
+    lang,
+    uiStrings: deps.uiStrings,
+    settingsNavStrings: navStrings,
+    uiScaleStrings: languageCell(lang, UI_SCALE_STRINGS),
+    toolbarTexts: createToolbarTexts(lang),
+    appearance: deps.appearance,
+    appearanceCells: state.appearance,
+    layoutCells: state.layout,
+    koboldCppPath: state.ai.koboldCppPath,
+    modelDirectory: state.ai.modelDirectory,
+    storylineSettings: state.story.storylineSettings,
+    storylineStrings,
+    storylineGuideline,
+    actions: {
+      openHelp: absentWorkspace,
+      applyLanguage: deps.applyLanguage,
+      setToolbarLayout: setters.setToolbarLayout,
+      setChatControlLayout: setters.setChatControlLayout,
+      exportEncryptedBackup: absentWorkspace,
+      chooseBackupFile: absentWorkspace,
+      pickKoboldExe: () => void aiScreens.control.pickKoboldExe(),
+      pickModelDirectory: () => void aiScreens.control.pickModelDirectory(),
+    },
+    parts: {
+      // The section's own heading, as its button in the row of sections names it.
+      securityTitle: computed(() => navStrings.value.sections["settings-section-security"]),
+      // Neither the data-protection controls, voice typing nor the input method choice are
+      // part of this version.
+      security: null,
+      hardwarePanel: null,
+      voiceTyping: null,
+      playerInput: null,
+    },
+  };
+}

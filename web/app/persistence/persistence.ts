@@ -1,0 +1,96 @@
+import { invoke } from "../../shell/bridge";
+import {
+  collectState,
+  createStateEncoder,
+  type AppState,
+  type AppStateSnapshot,
+  type UiResumeState,
+} from "../state";
+import { createDebouncedSave } from "./debounced-save";
+import { createSaveFailureReport, type ShowMessage } from "./save-failure";
+import { createSaveQueue } from "./save-queue";
+import { createStateReads } from "./state-reads";
+
+// How the page's state reaches the store: every save writes all 43 values in one batch, which
+// the native side commits in one transaction; there is no per-record write.
+
+export interface PersistenceDeps {
+  state: AppState;
+  showMessage: ShowMessage;
+  /** The resume record of this moment, built by the resume feature from its cells. */
+  buildUiResumeState: () => UiResumeState;
+}
+
+export type Persistence = ReturnType<typeof createPersistence>;
+
+export function createPersistence({ state, showMessage, buildUiResumeState }: PersistenceDeps) {
+  const { shell } = state;
+  const language = () => shell.lang.peek();
+  const reads = createStateReads(language);
+  const reportSaveFailure = createSaveFailureReport(showMessage, language);
+  const stateEntries = createStateEncoder();
+  const enqueueWrite = createSaveQueue((entries) =>
+    invoke<null>("save_state_batch", { entries }).then(() => undefined),
+  );
+
+  function collect(): AppStateSnapshot {
+    return collectState(state, buildUiResumeState());
+  }
+
+  /** Nothing is saved before a clean load, nor while a first-start choice is pending. */
+  function canSave(): boolean {
+    return (
+      shell.stateLoaded.value &&
+      !shell.languagePickerOpen.value &&
+      !shell.inputModeSetupPending.value
+    );
+  }
+
+  /** Writes the snapshot as one batch; the entries are taken now, the write waits its turn. */
+  function saveAllState(snapshot: AppStateSnapshot = collect()): Promise<void> {
+    return enqueueWrite(stateEntries(snapshot));
+  }
+
+  /** Saves all state at once and reports a failure itself; never fails. */
+  function saveNow(): Promise<void> {
+    return saveAllState().catch(reportSaveFailure);
+  }
+
+  const debouncedSave = createDebouncedSave({
+    canSave,
+    watchFlags: () => Object.values(state.workspaces).map((flag) => flag.value),
+    collect,
+    save: (snapshot) => {
+      saveAllState(snapshot).catch(reportSaveFailure);
+    },
+  });
+
+  /** Applies a change and saves it at once, without waiting for the debounce. */
+  function commitAndSave(change: () => void): Promise<void> {
+    debouncedSave.cancelPending();
+    change();
+    return saveNow();
+  }
+
+  /** Writes one setting on its own; a failure is reported, never thrown. */
+  async function saveSetting(key: string, value: string): Promise<void> {
+    try {
+      await invoke("save_state", { key, value });
+    } catch (error) {
+      await reportSaveFailure(error);
+    }
+  }
+
+  return {
+    ...reads,
+    collectState: collect,
+    canSave,
+    saveAllState,
+    saveNow,
+    commitAndSave,
+    saveSetting,
+    reportSaveFailure,
+    cancelPendingSave: debouncedSave.cancelPending,
+    dispose: debouncedSave.dispose,
+  };
+}

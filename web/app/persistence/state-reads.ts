@@ -1,0 +1,43 @@
+import { invoke } from "../../shell/bridge";
+
+// The two ways the page reads a stored value. A plain setting that cannot be read counts as
+// absent; a protected value that cannot be read is an error the caller must not paper over.
+
+function errorText(error: unknown): string {
+  return error instanceof Error ? error.message : String(error);
+}
+
+/** The failure of a stored value the load must not replace: the key, then the reason. */
+export function unreadableValueError(key: string, language: string, reason: string): Error {
+  const sentence =
+    language === "de"
+      ? `Der geschützte Datenbereich „${key}“ konnte nicht gelesen werden.`
+      : `The protected data area “${key}” could not be read.`;
+  return new Error(`${sentence}\n${reason}`);
+}
+
+export interface StateReads {
+  /** The stored text, or null when absent or unreadable. */
+  readState: (key: string) => Promise<string | null>;
+  /** The stored text, or null when absent; fails when the value cannot be read. */
+  readProtectedState: (key: string) => Promise<string | null>;
+}
+
+export function createStateReads(language: () => string): StateReads {
+  return {
+    readState: async (key) => {
+      try {
+        return await invoke<string | null>("get_state", { key });
+      } catch {
+        return null;
+      }
+    },
+    readProtectedState: async (key) => {
+      try {
+        return await invoke<string | null>("get_state", { key });
+      } catch (error) {
+        throw unreadableValueError(key, language(), errorText(error));
+      }
+    },
+  };
+}

@@ -1,0 +1,18 @@
+import type { Cancel } from "../../shell/clock";
+
+// What the start-up and the close use of the application window. The window's own module
+// provides it and it is handed in, so this code runs against a fake in tests.
+
+/** The application window as the page sees it. Every call settles once the host has acted. */
+export interface AppWindow {
+  /**
+   * Routes the window's close requests (close button, system close) to `handler` instead of
+   * closing; the page then decides whether and when to destroy the window.
+   */
+  onCloseRequested: (handler: () => void) => Promise<Cancel>;
+  destroy: () => Promise<void>;
+  show: () => Promise<void>;
+  setFocus: () => Promise<void>;
+  setTheme: (theme: "light" | "dark") => Promise<void>;
+  setFullscreen: (on: boolean) => Promise<void>;
+}

@@ -1,0 +1,35 @@
+import type { ReadonlySignal } from "@preact/signals";
+import { normalizeAllStorylines } from "../../story";
+import { createLanguageCells, createLanguageChoice } from "../../shell/i18n";
+import type { Persistence } from "../persistence";
+import type { AppState } from "../state";
+
+/**
+ * The interface language over the page's cells: the base text table of the language and the
+ * two ways of choosing it (the first-start picker and the settings).
+ */
+export function createPageLanguage(
+  state: AppState,
+  persistence: Persistence,
+  koboldStatus: ReadonlySignal<string>,
+) {
+  const { shell, profiles, chats } = state;
+  const { uiStrings } = createLanguageCells(shell.lang);
+  const choice = createLanguageChoice({
+    lang: shell.lang,
+    languagePickerOpen: shell.languagePickerOpen,
+    statusLine: shell.statusLine,
+    koboldStatus,
+    uiStrings,
+    profiles,
+    normalizeAllStorylines: () => {
+      chats.chats.value = normalizeAllStorylines(chats.chats.peek(), shell.lang.peek());
+    },
+    // Reports its own failure, so the choice's report is never needed.
+    saveSetting: persistence.saveSetting,
+    reportSaveFailure: (error) => {
+      void persistence.reportSaveFailure(error);
+    },
+  });
+  return { uiStrings, choice };
+}

@@ -1,0 +1,34 @@
+// The page's state model: cells grouped by feature, the stored form, and the rules across records.
+
+export { collectState, createAppState, normalizeAllState, type AppState } from "./app-state";
+export { createInterfaceSetters } from "./interface-setters";
+export type { AiSettingsCells, StoryCells, ToolCells } from "./record-cells";
+export { normalizeRecordState, type RecordState } from "./record-rules";
+export {
+  DEFAULT_SD_SETTINGS,
+  DEFAULT_TTS_SETTINGS,
+  normalizeSdSettings,
+  normalizeTtsSettings,
+  type SdSettings,
+  type SpeechTimingMode,
+  type TtsSettings,
+} from "./service-settings";
+export {
+  AUTO_LOCK_MINUTES,
+  normalizeAutoLockMinutes,
+  onlyWhenTrue,
+  unlessFalse,
+} from "./setting-parsers";
+export type { DialogFlagCells, ShellCells, WorkspaceCells } from "./shell-cells";
+export {
+  LEGACY_CHAT_KEY,
+  PERSISTED_KEYS,
+  createStateEncoder,
+  type AppStateSnapshot,
+  type StateEncoder,
+  type PersistedKey,
+  type StateWrite,
+  type UiResumeState,
+} from "./snapshot";
+export { installStateRules, isValidSenderSelection } from "./state-rules";
+export { chatRecordDeps } from "./chat-record-deps";

@@ -1,0 +1,98 @@
+// Small readers that every record normaliser shares. None of them throws: stored data is
+// whatever an older version, a backup or a hand edit left behind.
+
+export type JsonObject = Record<string, unknown>;
+
+export const EPOCH_ISO = "1970-01-01T00:00:00.000Z";
+export const IMAGE_DATA_URL_MAX_CHARS = 45_000_000;
+const IMAGE_DATA_URL_PREFIX = /^data:image\/(?:png|jpeg|webp);base64,/i;
+
+export function isObject(value: unknown): value is JsonObject {
+  return typeof value === "object" && value !== null;
+}
+
+/** A non-blank string trimmed, else undefined. */
+export function trimmedId(value: unknown): string | undefined {
+  if (typeof value !== "string") return undefined;
+  const id = value.trim();
+  return id === "" ? undefined : id;
+}
+
+/**
+ * Ids and keys that name a member of every plain object ("__proto__", "constructor", ...) would
+ * reach that member instead of a stored entry when used as a property name, so records refuse
+ * them.
+ */
+export function isSafeKey(key: string): boolean {
+  return !(key in Object.prototype);
+}
+
+/** The own entry of a map loaded from stored data, never an inherited member. */
+export function ownEntry<T>(map: Readonly<Record<string, T>>, key: string): T | undefined {
+  return Object.hasOwn(map, key) ? map[key] : undefined;
+}
+
+export function cutText(value: string, maxLength: number): string {
+  return value.length > maxLength ? value.slice(0, maxLength) : value;
+}
+
+/** The value converted to a number and limited to min ... max, unrounded; else the fallback. */
+export function clampNumber(value: unknown, min: number, max: number, fallback: number): number {
+  const number = Number(value);
+  if (!Number.isFinite(number)) return fallback;
+  return Math.min(max, Math.max(min, number));
+}
+
+export function normalizeIsoTime(value: unknown, fallback = ""): string {
+  if (typeof value !== "string" || value.trim() === "") return fallback;
+  const time = Date.parse(value);
+  return Number.isNaN(time) ? fallback : new Date(time).toISOString();
+}
+
+export function normalizeImageDataUrl(value: unknown): string {
+  return typeof value === "string" &&
+    value.length <= IMAGE_DATA_URL_MAX_CHARS &&
+    IMAGE_DATA_URL_PREFIX.test(value)
+    ? value
+    : "";
+}
+
+function parseJson(text: string | null | undefined): unknown {
+  if (!text) return undefined;
+  try {
+    return JSON.parse(text) as unknown;
+  } catch {
+    return undefined;
+  }
+}
+
+/** A stored JSON array, each element through the normaliser; refused elements are dropped. */
+export function parseRecordList<T>(
+  text: string | null | undefined,
+  normalize: (value: unknown) => T | null,
+): T[] {
+  const value = parseJson(text);
+  if (!Array.isArray(value)) return [];
+  return value.map(normalize).filter((record): record is T => record !== null);
+}
+
+/** A stored JSON object (an array counts), else the fallback. */
+export function parseJsonObject(text: string | null | undefined, fallback: object): object {
+  const value = parseJson(text);
+  return isObject(value) ? value : fallback;
+}
+
+/** Drops elements without an id and every later element whose id was already seen. */
+export function dedupeById<T extends { id?: unknown }>(list: readonly T[]): T[] {
+  const seen = new Set<unknown>();
+  return list.filter((record) => {
+    if (typeof record.id !== "string" || record.id === "" || seen.has(record.id)) return false;
+    seen.add(record.id);
+    return true;
+  });
+}
+
+/** The stored choice when it is one of `choices`, else the fallback. */
+export function oneOf<T extends string>(choices: readonly T[], value: unknown, fallback: T): T {
+  return choices.find((choice) => choice === value) ?? fallback;
+}
