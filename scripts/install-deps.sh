@@ -13,6 +13,8 @@ debian_packages=(
   # the window: Qt with its web view and channel, the embedded files' compression, the frame theme
   # hint, and the freedesktop opener that starts the user's browser
   qt6-base-dev qt6-webengine-dev qt6-webchannel-dev libbrotli-dev libxcb1-dev xdg-utils
+  # the page's icons, flags and buttons are colour emoji
+  fonts-noto-color-emoji
   # native tests and benchmarks (a private Secret Service for the credential-store tests;
   # cpp-httplib serves the fake KoboldCpp)
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3 dbus gnome-keyring libcpp-httplib-dev
