@@ -6,8 +6,9 @@
 
 namespace zanto::app {
 
-void register_all_commands(core::CommandTable& table, const desktop::DesktopServices& desktop) {
-    kobold::register_kobold_commands(table);
+void register_all_commands(core::CommandTable& table, const desktop::DesktopServices& desktop,
+                           const platform::SystemSources& machine) {
+    kobold::register_kobold_commands(table, machine);
     state::register_state_commands(table);
     protection::register_protection_commands(table);
     desktop::register_desktop_commands(table, desktop);

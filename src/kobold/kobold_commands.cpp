@@ -36,13 +36,14 @@ Result<std::optional<std::string>> optional_string(const Args& args, std::string
     return decoded;
 }
 
-Result<Json> start_kobold_command(const Args& args, app::AppState& state) {
+Result<Json> start_kobold_command(const Args& args, app::AppState& state,
+                                  const platform::SystemSources& machine) {
     KoboldStartRequest request;
     TRY_ASSIGN(request.kobold_path, args.string("koboldPath"));
     TRY_ASSIGN(request.model_path, args.string("modelPath"));
     TRY_ASSIGN(request.context_size, args.decode("contextSize", decode_u32));
     TRY_ASSIGN(request.options, args.decode("launchOptions", decode_launch_options));
-    return start_kobold(request, state, platform::this_machine());
+    return start_kobold(request, state, machine);
 }
 
 Result<Json> stop_kobold_command(const Args& args, app::AppState& state) {
@@ -57,9 +58,10 @@ Result<Json> validate_kobold_path(const Args& args, app::AppState& /*state*/) {
     return Json(nullptr);
 }
 
-Result<Json> inspect_kobold_executable_command(const Args& args, app::AppState& /*state*/) {
+Result<Json> inspect_kobold_executable_command(const Args& args,
+                                               const platform::SystemSources& machine) {
     TRY_ASSIGN(const std::string path, args.string("koboldPath"));
-    return inspect_kobold_executable(path, platform::this_machine());
+    return inspect_kobold_executable(path, machine);
 }
 
 Result<Json> read_gguf_metadata(const Args& args, app::AppState& /*state*/) {
@@ -81,26 +83,26 @@ Result<Json> validate_chat_adapter_file(const Args& args, app::AppState& /*state
     return Json(std::move(canonical));
 }
 
-Result<Json> detect_hardware_command(const Args& /*args*/, app::AppState& /*state*/) {
-    return detect_hardware(platform::this_machine());
-}
-
-Result<Json> get_system_info_command(const Args& /*args*/, app::AppState& /*state*/) {
-    return get_system_info(platform::this_machine());
-}
-
 }  // namespace
 
-void register_kobold_commands(core::CommandTable& table) {
-    table.add_sync("start_kobold", start_kobold_command);
+void register_kobold_commands(core::CommandTable& table, const platform::SystemSources& machine) {
+    table.add_sync("start_kobold", [machine](const Args& args, app::AppState& state) {
+        return start_kobold_command(args, state, machine);
+    });
     table.add_sync("stop_kobold", stop_kobold_command);
     table.add_sync("validate_kobold_path", validate_kobold_path);
-    table.add_sync("inspect_kobold_executable", inspect_kobold_executable_command);
+    table.add_sync("inspect_kobold_executable", [machine](const Args& args, app::AppState&) {
+        return inspect_kobold_executable_command(args, machine);
+    });
     table.add_sync("read_gguf_metadata", read_gguf_metadata);
     table.add_sync("validate_model_directory", validate_model_directory_command);
     table.add_sync("validate_chat_adapter_file", validate_chat_adapter_file);
-    table.add_sync("detect_hardware", detect_hardware_command);
-    table.add_sync("get_system_info", get_system_info_command);
+    table.add_sync("detect_hardware", [machine](const Args&, app::AppState&) -> Result<Json> {
+        return detect_hardware(machine);
+    });
+    table.add_sync("get_system_info", [machine](const Args&, app::AppState&) -> Result<Json> {
+        return get_system_info(machine);
+    });
 }
 
 }  // namespace zanto::kobold

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -6,14 +7,32 @@
 #include "command_harness.h"
 #include "kobold/testing/fake_kobold.h"
 #include "kobold/testing/gguf_writer.h"
+#include "platform/system_sources.h"
 
 namespace zanto::kobold {
 namespace {
 
 using core::Json;
 
-// The commands as the web UI calls them, through the real dispatcher. Nothing here starts a
-// server; start and stop have tests of their own that may use KoboldCpp's port.
+constexpr const char* kFixtureCpu = "AMD Ryzen 5 5600X 6-Core Processor";
+
+// A machine with one processor of four logical processors on two cores, no graphics card and
+// no nvidia-smi, below `root`: what the commands see here is the same on every machine.
+platform::SystemSources fixture_machine(const std::filesystem::path& root) {
+    std::string cpuinfo;
+    for (int processor = 0; processor < 4; ++processor) {
+        cpuinfo += "processor\t: " + std::to_string(processor) + "\nmodel name\t: " + kFixtureCpu +
+                   "\nphysical id\t: 0\ncore id\t\t: " + std::to_string(processor / 2) + "\n\n";
+    }
+    testing::write_file(root / "proc/cpuinfo", cpuinfo);
+    std::filesystem::create_directories(root / "sys/class/drm");
+    std::filesystem::create_directories(root / "bin");
+    return {root, (root / "bin").string()};
+}
+
+// The commands as the web UI calls them, through the real dispatcher, on the fixture machine.
+// Nothing here starts a server; start and stop have tests of their own that may use KoboldCpp's
+// port.
 class KoboldCommandsTest : public ::testing::Test {
 protected:
     std::filesystem::path folder() const { return std::filesystem::canonical(folder_.path()); }
@@ -23,8 +42,9 @@ protected:
         return answer ? "ok: " + answer->dump() : answer.error();
     }
 
+    zanto::testing::TempDir machine_root_;
     zanto::testing::TempDir folder_;
-    zanto::testing::CommandHarness harness_;
+    zanto::testing::CommandHarness harness_{fixture_machine(machine_root_.path())};
 };
 
 TEST_F(KoboldCommandsTest, ValidateKoboldPathAcceptsOnlyAnExecutableFile) {
@@ -83,8 +103,10 @@ TEST_F(KoboldCommandsTest, ReadGgufMetadataAnswersTheRecordInItsOrder) {
               "`7`, expected a string");
 }
 
-TEST_F(KoboldCommandsTest, HardwareCommandsReportThisMachineSanely) {
-    const Json system = *harness_.call("get_system_info", Json::object());
+// The real readers on the machine the tests run on, whatever it holds.
+TEST(KoboldHardwareCommandsTest, ReportThisMachineSanely) {
+    zanto::testing::CommandHarness this_machine;
+    const Json system = *this_machine.call("get_system_info", Json::object());
     EXPECT_GT(system["ram_total"].get<std::uint64_t>(), 0U);
     EXPECT_LE(system["ram_used"].get<std::uint64_t>(), system["ram_total"].get<std::uint64_t>());
     EXPECT_GE(system["cpu_cores"].get<std::size_t>(), 1U);
@@ -93,7 +115,7 @@ TEST_F(KoboldCommandsTest, HardwareCommandsReportThisMachineSanely) {
     EXPECT_NE(system["os_name"], "Unbekanntes OS");
     EXPECT_EQ(system["vram_available"], system["vram_total"] != 0);
 
-    const Json hardware = *harness_.call("detect_hardware", Json::object());
+    const Json hardware = *this_machine.call("detect_hardware", Json::object());
     EXPECT_EQ(hardware["cpu_logical_cores"], system["cpu_cores"]);
     EXPECT_EQ(hardware["cpu_physical_cores"], system["cpu_physical_cores"]);
     EXPECT_EQ(hardware["cpu_name"], system["cpu_name"]);
@@ -107,20 +129,14 @@ TEST_F(KoboldCommandsTest, HardwareCommandsReportThisMachineSanely) {
 
 class InspectKoboldTest : public KoboldCommandsTest {
 protected:
-    void SetUp() override {
-        machine_ = *harness_.call("detect_hardware", Json::object());
-        if (!machine_["gpus"].empty()) {
-            GTEST_SKIP() << "expects a machine without graphics cards";
-        }
-    }
-
     Json inspect(const std::filesystem::path& executable) {
         const auto answer =
             harness_.call("inspect_kobold_executable", {{"koboldPath", executable.string()}});
         return answer ? *answer : Json(answer.error());
     }
 
-    // The inspection of a build on this machine: no graphics cards, so the CPU is recommended.
+    // The inspection of a build on the fixture machine: no graphics card, so the CPU is
+    // recommended.
     Json expected(const char* version, const char* kind, const char* capabilities,
                   const std::vector<std::string>& adapters) const {
         return Json{{"version", version},
@@ -128,13 +144,11 @@ protected:
                     {"recommended_backend", "cpu"},
                     {"capabilities", Json::parse(capabilities)},
                     {"gpus", Json::array()},
-                    {"cpu_name", machine_["cpu_name"]},
-                    {"cpu_logical_cores", machine_["cpu_logical_cores"]},
-                    {"cpu_physical_cores", machine_["cpu_physical_cores"]},
+                    {"cpu_name", kFixtureCpu},
+                    {"cpu_logical_cores", 4},
+                    {"cpu_physical_cores", 2},
                     {"available_adapters", adapters}};
     }
-
-    Json machine_;
 };
 
 TEST_F(InspectKoboldTest, DescribesBuildsNamedLikeTheRealOnes) {

@@ -62,7 +62,8 @@ CloseRequests::LivenessProbe probe_of(QWebEnginePage& page) {
 int run_window(const std::filesystem::path& data_dir, app::AppState& state,
                SingleInstance& instance) {
     core::CommandTable table;
-    app::register_all_commands(table, {platform::system_url_opener(), platform::system_keyboard()});
+    app::register_all_commands(table, {platform::system_url_opener(), platform::system_keyboard()},
+                               platform::this_machine());
     const WebFiles web_files(embedded_files(), content_security_policy_header());
 
     // Declared so that each part goes before what it uses: the page before its profile and its

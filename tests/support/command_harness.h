@@ -12,6 +12,7 @@
 #include "core/worker_threads.h"
 #include "db/connection.h"
 #include "fake_url_opener.h"
+#include "platform/system_sources.h"
 #include "temp_dir.h"
 
 namespace zanto::testing {
@@ -21,9 +22,11 @@ namespace zanto::testing {
 class CommandHarness {
 public:
     // The desktop commands open addresses with `url_opener()`, a recording fake, and find no
-    // keyboard, as on Linux.
-    CommandHarness() : state_(set_up(folder_)) {
-        app::register_all_commands(table_, {url_opener_, nullptr});
+    // keyboard, as on Linux. The hardware commands read `machine`: this one unless a test hands
+    // them a fixture.
+    explicit CommandHarness(const platform::SystemSources& machine = platform::this_machine())
+        : state_(set_up(folder_)) {
+        app::register_all_commands(table_, {url_opener_, nullptr}, machine);
     }
 
     // Dispatches and waits for the answer; a call left unanswered fails the test instead of

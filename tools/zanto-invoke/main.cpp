@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
 
     zanto::core::CommandTable table;
     zanto::app::register_all_commands(
-        table, {zanto::platform::system_url_opener(), zanto::platform::system_keyboard()});
+        table, {zanto::platform::system_url_opener(), zanto::platform::system_keyboard()},
+        zanto::platform::this_machine());
     zanto::core::SerialLane sync_lane;
     zanto::core::TaskPool task_pool;
     const zanto::core::Dispatcher dispatcher(table, **state, sync_lane, task_pool);

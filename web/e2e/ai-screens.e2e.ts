@@ -1,6 +1,7 @@
 import { writeFile } from "node:fs/promises";
 import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
+import type { SystemInfo } from "../ai";
 import { launchBrowser } from "./browser";
 import { servePage, type PageServer } from "./page-server";
 
@@ -16,7 +17,12 @@ interface StateWrite {
 declare global {
   interface Window {
     aiScreens: {
-      nativeSide: { systemInfoDelayMs: number; systemInfoCalls: number; batches: StateWrite[][] };
+      nativeSide: {
+        systemInfoDelayMs: number;
+        systemInfoCalls: number;
+        lastSystemInfo: SystemInfo | null;
+        batches: StateWrite[][];
+      };
       openAiConfig: () => void;
       pollSettled: () => Promise<void>;
     };
@@ -238,11 +244,25 @@ describe("screenshots", () => {
     await page.close();
   });
 
-  it("shows the system monitor of a ready server", async () => {
+  it("shows the system monitor of a ready server with the figures of the latest answers", async () => {
     const { page, kobold } = await openScreens("monitor", 1100, 900);
     kobold.up = true;
     await tick(page, 2);
     await page.getByText("🟢 KI ist einsatzbereit!").waitFor();
+    const info = await page.evaluate(() => window.aiScreens.nativeSide.lastSystemInfo);
+    if (!info) throw new Error("the native side answered no system figures");
+    const mb = (value: number) => `${value.toLocaleString("de-DE")} MB`;
+    const monitorText = () => page.locator(".system-monitor .monitor-body").innerText();
+    // KoboldCpp's model, and the machine as the native side's latest answer describes it.
+    for (const line of [
+      "magnum-v4-12b-Q4_K_M",
+      "Debian GNU/Linux 12 (bookworm)",
+      "AMD Ryzen 7 7700 8-Core Processor (8 / 16 Kerne)",
+      `${mb(info.ram_used)} / ${mb(31_842)}`,
+      `${mb(info.vram_used)} / ${mb(12_282)}`,
+    ]) {
+      await expect.poll(monitorText).toContain(line);
+    }
     await page.screenshot({ path: `${OUTPUT}/zanto-system-monitor.png` });
     await page.close();
   });

@@ -13,7 +13,7 @@ import { ChatListLayer } from "./ChatListLayer";
 import { FatalScreen } from "./FatalScreen";
 import { PageFrame } from "./PageFrame";
 
-// Reading a reply aloud needs the speech feature, which this version does not have.
+// The play button opens the waiting-time games, which this version does not have yet.
 const nothing = () => undefined;
 
 /** The whole page: the frame in its appearance, the shell's overlays and the window keys. */

@@ -7,7 +7,9 @@ import { loadStoredState } from "./load-stored-state";
 import { installFakeStore } from "./page-fixture";
 
 // A large installation must open at once and save without freezing the page: 200 chats of 500
-// messages each, loaded and normalised as at start-up, and saved as one batch.
+// messages each, loaded and normalised as at start-up, and collected and encoded for a save as
+// one batch. The save itself, through the window's channel to the database, is measured in the
+// window.
 
 function storedMessages(chatIndex: number): ChatMessage[] {
   return Array.from({ length: 500 }, (_, index): ChatMessage => {
@@ -102,18 +104,18 @@ function withOneChange(): void {
   saved.chats.chats.value = [{ ...first, messages: [...first.messages, message] }, ...rest];
 }
 
-describe("saving 200 chats × 500 messages", () => {
+describe("preparing the save of 200 chats × 500 messages", () => {
   bench("reference: JSON.stringify of the chats alone", () => {
     JSON.stringify(saved.chats.chats.value);
   });
 
-  bench("saveAllState, first save: every chat encoded", () => {
+  bench("collect and encode the state, first save: every chat encoded", () => {
     createStateEncoder()(collectState(saved, { version: 1 }));
   });
 
   const encode = createStateEncoder();
   encode(collectState(saved, { version: 1 }));
-  bench("saveAllState after one chat changed", () => {
+  bench("collect and encode the state after one chat changed", () => {
     withOneChange();
     encode(collectState(saved, { version: 1 }));
   });

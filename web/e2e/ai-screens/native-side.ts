@@ -59,6 +59,8 @@ export const nativeSide = {
   /** Makes the system figures as slow as a hanging graphics driver. */
   systemInfoDelayMs: 0,
   systemInfoCalls: 0,
+  /** The figures of the latest answer, for the test to find on the screen. */
+  lastSystemInfo: null as SystemInfo | null,
   stored: new Map<string, string>(),
   batches: [] as StateWrite[][],
 };
@@ -101,8 +103,9 @@ export const transport = createFakeTransport({
     return path;
   },
   get_system_info: () => {
-    nativeSide.systemInfoCalls += 1;
     const info = systemInfo();
+    nativeSide.systemInfoCalls += 1;
+    nativeSide.lastSystemInfo = info;
     if (nativeSide.systemInfoDelayMs === 0) return info;
     return new Promise((resolve) => {
       setTimeout(() => {
