@@ -55,3 +55,30 @@ describe("the Connect Four game", () => {
     expect(discs(2)).toBe(3);
   });
 });
+
+describe("the end of a Connect Four game", () => {
+  it("a disc that fills the last cell without four is a draw with its sound", () => {
+    // Every cell but the top of the last column, in a pattern without four.
+    const rows = ["xxoxxo.", "ooxooxo", "xxoxxox", "ooxooxo", "xxoxxox", "ooxooxo"];
+    const board = rows
+      .join("")
+      .split("")
+      .map((cell) => (cell === "x" ? 1 : cell === "o" ? 2 : 0));
+    game.play.value = { board, status: "playing", computerTurn: false };
+    game.playColumn(6);
+    expect(game.play.value.status).toBe("draw");
+    expect(sounds).toEqual(["match"]);
+  });
+
+  it("a disc into a full column does nothing", () => {
+    for (let i = 0; i < 3; i += 1) {
+      game.playColumn(3);
+      vi.advanceTimersByTime(320);
+    }
+    expect(game.play.value.board[3]).not.toBe(0);
+    sounds = [];
+    game.playColumn(3);
+    expect(sounds).toEqual([]);
+    expect(game.play.value.computerTurn).toBe(false);
+  });
+});
