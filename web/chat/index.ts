@@ -242,6 +242,7 @@ export { createChatScroll, type ChatScroll } from "./screen/chat-scroll";
 export { registerChatScreenEscapes } from "./screen/chat-screen-escapes";
 export { ChatMessageList } from "./screen/MessageList";
 export { ChatComposer } from "./screen/Composer";
+export { CHAT_INPUT_SELECTOR } from "./screen/chat-input";
 export { ChatScreenDialogs } from "./screen/ChatScreenDialogs";
 export { InputModeSetupScreen } from "./screen/InputModeSetupScreen";
 export { InputModeSettings } from "./screen/InputModeSettings";

@@ -1,4 +1,5 @@
 import { useCallback } from "preact/hooks";
+import { CHAT_INPUT_CLASS } from "./chat-input";
 import type { ChatScreen } from "./chat-screen-model";
 import { CompactStatusRow } from "./CompactStatusRow";
 import { SenderBar } from "./SenderBar";
@@ -43,7 +44,7 @@ export function ChatComposer({ screen }: { screen: ChatScreen }) {
       <div class="composer-row">
         <textarea
           ref={register}
-          class="chat-input"
+          class={CHAT_INPUT_CLASS}
           lang={language}
           spellcheck={cells.spellcheckEnabled.value}
           placeholder={chat?.mode === "free" ? texts.freePlaceholder : ui.placeholder}

@@ -4,7 +4,8 @@ import { THEME_TOKENS, type ThemeName } from "./theme-tokens";
 // The variables the application container carries: the theme's tokens, the accent with the
 // shades mixed from it, and the chat font. Views use the shades by name instead of mixing.
 
-const ACCENT_OVER_MAIN = [5, 10, 15, 20] as const;
+// 12, 27 and 44 are the tiles of the 2048 game.
+const ACCENT_OVER_MAIN = [5, 10, 12, 15, 20, 27, 44] as const;
 const ACCENT_OVER_PANEL = [8, 12, 20] as const;
 const ACCENT_OVER_BORDER = [35, 50, 70] as const;
 const ACCENT_GLOW = [10, 20, 30] as const;
