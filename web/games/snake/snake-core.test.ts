@@ -94,7 +94,7 @@ describe("a step", () => {
       for (let i = 0; i < 16; i++) path.push(row * 16 + (row % 2 === 0 ? i : 15 - i));
     }
     const body = path.slice(0, 255).reverse(); // head = path[254] = 241, food = path[255] = 240
-    const start = game(body, "left", path[255]!, 2520);
+    const start = game(body, "left", path[255] ?? -1, 2520);
     const { game: after, ended } = stepSnake(start, "left", first);
     expect([after.won, after.over, after.score, after.food, ended]).toEqual([
       true,

@@ -31,13 +31,13 @@ export interface SokobanChange {
   solvedResult: SokobanResult | null;
 }
 
-export function levelOf(attempt: SokobanAttempt): SokobanLevel {
+export function levelOf(attempt: Pick<SokobanAttempt, "levelIndex">): SokobanLevel {
   return SOKOBAN_LEVELS[attempt.levelIndex] ?? (SOKOBAN_LEVELS[0] as SokobanLevel);
 }
 
 export function startAttempt(levelIndex: number): SokobanAttempt {
-  const level = SOKOBAN_LEVELS[levelIndex] ?? (SOKOBAN_LEVELS[0] as SokobanLevel);
-  return { levelIndex, position: startPosition(level), history: [], solved: false };
+  const attempt = { levelIndex, history: [], solved: false };
+  return { ...attempt, position: startPosition(levelOf(attempt)) };
 }
 
 function quiet(attempt: SokobanAttempt): SokobanChange {

@@ -114,7 +114,7 @@ describe("an attempt", () => {
     "solves level %i with its shortest solution and reports it once",
     (id, keys) => {
       const { attempt, results } = play(startAttempt(id - 1), keys);
-      const pushes = [...keys].filter((k) => k !== k.toLowerCase()).length;
+      const pushes = Array.from(keys).filter((k) => k !== k.toLowerCase()).length;
       expect(results).toEqual([{ level: id, moves: keys.length, pushes }]);
       expect(attempt.solved).toBe(true);
     },

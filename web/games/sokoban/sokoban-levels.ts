@@ -34,7 +34,7 @@ export function parseSokobanLevel(rows: readonly string[], id: number): SokobanL
   let player = -1;
   rows.forEach((row, r) => {
     if (row.length !== width) throw new Error(`Sokoban level ${id} has unequal rows`);
-    [...row].forEach((ch, c) => {
+    Array.from(row).forEach((ch, c) => {
       const cell = r * width + c;
       walls.push(ch === "#");
       if (ch === "." || ch === "+" || ch === "*") goals.push(cell);

@@ -32,7 +32,7 @@ function boardOf(...rows: string[]): number[] {
   const board = emptyBoard();
   const top = 20 - rows.length;
   rows.forEach((text, r) => {
-    [...text].forEach((ch, c) => {
+    Array.from(text).forEach((ch, c) => {
       if (ch === "#") board[(top + r) * TETRIS_COLUMNS + c] = 9;
     });
   });
