@@ -10,7 +10,7 @@ export function AiScreensLayer(props: {
   screens: AiScreens;
   language: ReadonlySignal<string>;
   openChatTitle: ReadonlySignal<string | null>;
-  /** Plays the running reply aloud (the monitor's generation box). */
+  /** Opens the waiting-time games (the monitor's generation box). */
   onPlay: () => void;
 }) {
   const { ai, screens, language } = props;

@@ -14,7 +14,7 @@ export interface SystemMonitorSources extends TemplateStatusSources {
   systemInfo: ReadonlySignal<SystemInfo>;
   session: GenerationSession;
   monitor: SystemMonitorModel;
-  /** Plays the running reply aloud (the generation box's button). */
+  /** Opens the waiting-time games (the generation box's button). */
   onPlay: () => void;
 }
 

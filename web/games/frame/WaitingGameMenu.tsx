@@ -5,6 +5,7 @@ import { AiStatusRow } from "./AiStatusRow";
 import { WAITING_MENU_STRINGS } from "./frame-strings";
 import type { AiStatusInputs, WaitingGameEntry } from "./game-inputs";
 import { GameHeader } from "./GameHeader";
+import "./waiting-games.css";
 
 export interface WaitingGameMenuProps extends AiStatusInputs {
   games: readonly WaitingGameEntry[];

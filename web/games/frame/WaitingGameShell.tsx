@@ -6,6 +6,7 @@ import { GAME_SHELL_STRINGS } from "./frame-strings";
 import { GAME_SHELL_CLASS } from "./game-key-filter";
 import type { WaitingGameInputs } from "./game-inputs";
 import { GameHeader } from "./GameHeader";
+import "./waiting-games.css";
 
 export interface WaitingGameShellProps extends WaitingGameInputs {
   title: string;

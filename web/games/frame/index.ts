@@ -1,5 +1,4 @@
 // The frame every game shares: shell, menu, status row, key filter and sound.
-import "./waiting-games.css";
 
 export { AiStatusRow } from "./AiStatusRow";
 export {

@@ -6,15 +6,13 @@ import {
   ProfileEditorDialog,
   SelectionMenuBackdrop,
 } from "../../chat";
+import { WaitingGameOverlay } from "../../games";
 import { AppContainer } from "../appearance";
 import { PageRoot } from "../startup";
 import type { ZantoPage } from "./create-page";
 import { ChatListLayer } from "./ChatListLayer";
 import { FatalScreen } from "./FatalScreen";
 import { PageFrame } from "./PageFrame";
-
-// Reading a reply aloud needs the speech feature, which this version does not have.
-const nothing = () => undefined;
 
 /** The whole page: the frame in its appearance, the shell's overlays and the window keys. */
 export function Page({ page }: { page: ZantoPage }) {
@@ -47,8 +45,9 @@ export function Page({ page }: { page: ZantoPage }) {
           screens={page.aiScreens}
           language={state.shell.lang}
           openChatTitle={page.openChatTitle}
-          onPlay={nothing}
+          onPlay={page.ai.games.openWaitingGames}
         />
+        <WaitingGameOverlay games={page.ai.games} language={state.shell.lang} />
         {state.shell.inputModeSetupPending.value && !state.shell.languagePickerOpen.value && (
           <InputModeSetupScreen
             language={state.shell.lang.value}

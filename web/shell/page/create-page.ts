@@ -1,6 +1,7 @@
 import { computed } from "@preact/signals";
 import { createAiModel, createAiScreens } from "../../ai";
 import { createChatScroll, createInputModeChoice, registerChatScreenEscapes } from "../../chat";
+import { registerWaitingGamesEscape } from "../../games";
 import { createAppearance } from "../appearance";
 import { createAiBusyNotice, createAppDialogs } from "../dialogs";
 import { openFileDialog } from "../host-dialog";
@@ -156,6 +157,7 @@ export function createPage(appWindow: AppWindow) {
     quitApp: () => void shell.quitApp(),
   });
   aiScreens.registerEscapes(keys.escapeOrder);
+  registerWaitingGamesEscape(keys.escapeOrder, ai.games);
   chatList.registerEscapes(keys.escapeOrder);
   profiles.registerEscapes(keys.escapeOrder);
   keys.windowKeys.setFullscreenToggle(() => void appearance.toggleFullscreen());

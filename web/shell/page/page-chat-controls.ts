@@ -33,7 +33,7 @@ export interface PageChatControlsDeps {
 /**
  * The control drawer over the page's cells and the AI control. The tools whose workspaces
  * this version does not have (scenery, story so far, scene book, theater, speech, pictures,
- * games, help, lorebook) call `absentWorkspace`.
+ * help, lorebook) call `absentWorkspace`.
  */
 export function createPageChatControls(deps: PageChatControlsDeps): ChatControlSources {
   const { state, ai, aiScreens, absentWorkspace } = deps;
@@ -62,6 +62,7 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
       ToolActionId,
       () => void
     >),
+    games: ai.games.openWaitingGames,
     parameters: aiScreens.config.openAiConfig,
     settings: deps.openSettings,
   };
