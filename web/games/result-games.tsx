@@ -1,0 +1,17 @@
+import type { WaitingGameInputs } from "./frame/game-inputs";
+import { useGameResults } from "./game-results";
+import { TetrisGame } from "./tetris/TetrisGame";
+
+// The games that keep results, as the overlay's table shows them: each gets its stored list and
+// its recorder from the page's results.
+
+export function TetrisEntry(inputs: WaitingGameInputs) {
+  const { lists, recorders } = useGameResults();
+  return (
+    <TetrisGame
+      {...inputs}
+      highScores={lists.tetrisHighScores.value}
+      onRecordScore={recorders.recordTetrisScore}
+    />
+  );
+}
