@@ -21,7 +21,7 @@ const scores: TetrisHighScore[] = [
 
 function press(target: EventTarget, key: string, extra: KeyboardEventInit = {}) {
   const event = new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true, ...extra });
-  act(() => {
+  void act(() => {
     target.dispatchEvent(event);
   });
   return event;
@@ -40,13 +40,13 @@ describe("TetrisGame", () => {
   const field = document.createElement("input");
   document.body.append(field);
   afterEach(() => {
-    act(() => {
+    void act(() => {
       render(null, host);
     });
   });
 
   it("takes its keys from any field, whatever modifier is held", () => {
-    act(() => {
+    void act(() => {
       render(<TetrisGame {...inputs} highScores={scores} onRecordScore={vi.fn()} />, host);
     });
     expect(host.querySelector(".game-board-overlay h3")?.textContent).toBe("Tetris");
@@ -62,25 +62,25 @@ describe("TetrisGame", () => {
   });
 
   it("shows the best list with lines, points and the date as tooltip", () => {
-    act(() => {
+    void act(() => {
       render(<TetrisGame {...inputs} highScores={scores} onRecordScore={vi.fn()} />, host);
     });
     const entry = host.querySelector(".game-scores li");
     expect(entry?.textContent).toBe("Ada 7 L.1200 pts");
     expect(entry?.getAttribute("title")).toBe("04/03/2026");
-    act(() => {
+    void act(() => {
       render(<TetrisGame {...inputs} highScores={[]} onRecordScore={vi.fn()} />, host);
     });
     expect(host.querySelector(".game-scores")?.textContent).toBe("High scoresNo entries yet.");
   });
 
   it("switches the rotation direction with its toggle", () => {
-    act(() => {
+    void act(() => {
       render(<TetrisGame {...inputs} highScores={[]} onRecordScore={vi.fn()} />, host);
     });
     const toggle = host.querySelector<HTMLButtonElement>(".tetris-direction")!;
     expect(toggle.getAttribute("aria-label")).toBe("Rotation direction: Clockwise");
-    act(() => {
+    void act(() => {
       toggle.click();
     });
     expect([toggle.textContent, toggle.getAttribute("aria-label")]).toEqual([
