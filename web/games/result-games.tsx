@@ -1,5 +1,6 @@
 import type { WaitingGameInputs } from "./frame/game-inputs";
 import { useGameResults } from "./game-results";
+import { SokobanGame } from "./sokoban/SokobanGame";
 import { TetrisGame } from "./tetris/TetrisGame";
 
 // The games that keep results, as the overlay's table shows them: each gets its stored list and
@@ -12,6 +13,17 @@ export function TetrisEntry(inputs: WaitingGameInputs) {
       {...inputs}
       highScores={lists.tetrisHighScores.value}
       onRecordScore={recorders.recordTetrisScore}
+    />
+  );
+}
+
+export function SokobanEntry(inputs: WaitingGameInputs) {
+  const { lists, recorders } = useGameResults();
+  return (
+    <SokobanGame
+      {...inputs}
+      records={lists.sokobanRecords.value}
+      onRecord={recorders.recordSokobanResult}
     />
   );
 }

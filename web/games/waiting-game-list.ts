@@ -6,7 +6,7 @@ import { Game2048 } from "./game2048/Game2048";
 import { LightsOutGame } from "./lights-out/LightsOutGame";
 import { MemoryGame } from "./memory/MemoryGame";
 import { MinesweeperGame } from "./minesweeper/MinesweeperGame";
-import { TetrisEntry } from "./result-games";
+import { SokobanEntry, TetrisEntry } from "./result-games";
 
 export const WAITING_GAMES: readonly WaitingGameEntry[] = [
   { id: "memory", format: "4 × 4", titleKey: "memory", Game: MemoryGame },
@@ -15,6 +15,7 @@ export const WAITING_GAMES: readonly WaitingGameEntry[] = [
   { id: "lights-out", format: "5 × 5", titleKey: "lightsOut", Game: LightsOutGame },
   { id: "connect-four", format: "7 × 6", titleKey: "connectFour", Game: ConnectFourGame },
   { id: "tetris", format: "10 × 20", titleKey: "tetris", Game: TetrisEntry },
+  { id: "sokoban", format: "10", titleKey: "sokoban", Game: SokobanEntry },
 ];
 
 /** A view that names no listed game shows this one, when it is listed. */
