@@ -1,5 +1,6 @@
 import type { WaitingGameInputs } from "./frame/game-inputs";
 import { useGameResults } from "./game-results";
+import { SnakeGame } from "./snake/SnakeGame";
 import { SokobanGame } from "./sokoban/SokobanGame";
 import { TetrisGame } from "./tetris/TetrisGame";
 
@@ -24,6 +25,17 @@ export function SokobanEntry(inputs: WaitingGameInputs) {
       {...inputs}
       records={lists.sokobanRecords.value}
       onRecord={recorders.recordSokobanResult}
+    />
+  );
+}
+
+export function SnakeEntry(inputs: WaitingGameInputs) {
+  const { lists, recorders } = useGameResults();
+  return (
+    <SnakeGame
+      {...inputs}
+      highScores={lists.snakeHighScores.value}
+      onRecordScore={recorders.recordSnakeScore}
     />
   );
 }

@@ -6,7 +6,7 @@ import { Game2048 } from "./game2048/Game2048";
 import { LightsOutGame } from "./lights-out/LightsOutGame";
 import { MemoryGame } from "./memory/MemoryGame";
 import { MinesweeperGame } from "./minesweeper/MinesweeperGame";
-import { SokobanEntry, TetrisEntry } from "./result-games";
+import { SnakeEntry, SokobanEntry, TetrisEntry } from "./result-games";
 
 export const WAITING_GAMES: readonly WaitingGameEntry[] = [
   { id: "memory", format: "4 × 4", titleKey: "memory", Game: MemoryGame },
@@ -16,6 +16,7 @@ export const WAITING_GAMES: readonly WaitingGameEntry[] = [
   { id: "connect-four", format: "7 × 6", titleKey: "connectFour", Game: ConnectFourGame },
   { id: "tetris", format: "10 × 20", titleKey: "tetris", Game: TetrisEntry },
   { id: "sokoban", format: "10", titleKey: "sokoban", Game: SokobanEntry },
+  { id: "snake", format: "16 × 16", titleKey: "snake", Game: SnakeEntry },
 ];
 
 /** A view that names no listed game shows this one, when it is listed. */
