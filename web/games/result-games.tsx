@@ -2,6 +2,7 @@ import type { WaitingGameInputs } from "./frame/game-inputs";
 import { useGameResults } from "./game-results";
 import { SnakeGame } from "./snake/SnakeGame";
 import { SokobanGame } from "./sokoban/SokobanGame";
+import { StixGame } from "./stix/StixGame";
 import { TetrisGame } from "./tetris/TetrisGame";
 
 // The games that keep results, as the overlay's table shows them: each gets its stored list and
@@ -36,6 +37,17 @@ export function SnakeEntry(inputs: WaitingGameInputs) {
       {...inputs}
       highScores={lists.snakeHighScores.value}
       onRecordScore={recorders.recordSnakeScore}
+    />
+  );
+}
+
+export function StixEntry(inputs: WaitingGameInputs) {
+  const { lists, recorders } = useGameResults();
+  return (
+    <StixGame
+      {...inputs}
+      highScores={lists.stixHighScores.value}
+      onRecordScore={recorders.recordStixScore}
     />
   );
 }
