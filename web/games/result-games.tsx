@@ -1,5 +1,6 @@
 import type { WaitingGameInputs } from "./frame/game-inputs";
 import { useGameResults } from "./game-results";
+import { MazeGame } from "./maze/MazeGame";
 import { SnakeGame } from "./snake/SnakeGame";
 import { SokobanGame } from "./sokoban/SokobanGame";
 import { StixGame } from "./stix/StixGame";
@@ -48,6 +49,18 @@ export function StixEntry(inputs: WaitingGameInputs) {
       {...inputs}
       highScores={lists.stixHighScores.value}
       onRecordScore={recorders.recordStixScore}
+    />
+  );
+}
+
+/** The maze game; its game id and stored list keep their names. */
+export function PacmanEntry(inputs: WaitingGameInputs) {
+  const { lists, recorders } = useGameResults();
+  return (
+    <MazeGame
+      {...inputs}
+      highScores={lists.pacmanHighScores.value}
+      onRecordScore={recorders.recordPacmanScore}
     />
   );
 }

@@ -6,7 +6,7 @@ import { Game2048 } from "./game2048/Game2048";
 import { LightsOutGame } from "./lights-out/LightsOutGame";
 import { MemoryGame } from "./memory/MemoryGame";
 import { MinesweeperGame } from "./minesweeper/MinesweeperGame";
-import { SnakeEntry, SokobanEntry, StixEntry, TetrisEntry } from "./result-games";
+import { PacmanEntry, SnakeEntry, SokobanEntry, StixEntry, TetrisEntry } from "./result-games";
 
 export const WAITING_GAMES: readonly WaitingGameEntry[] = [
   { id: "memory", format: "4 × 4", titleKey: "memory", Game: MemoryGame },
@@ -18,6 +18,7 @@ export const WAITING_GAMES: readonly WaitingGameEntry[] = [
   { id: "sokoban", format: "10", titleKey: "sokoban", Game: SokobanEntry },
   { id: "snake", format: "16 × 16", titleKey: "snake", Game: SnakeEntry },
   { id: "stix", format: "28 × 20", titleKey: "stix", Game: StixEntry },
+  { id: "pacman", format: "19 × 19", titleKey: "pacman", Game: PacmanEntry },
 ];
 
 /** A view that names no listed game shows this one, when it is listed. */
