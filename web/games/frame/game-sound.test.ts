@@ -218,6 +218,5 @@ describe("the sound switch", () => {
     });
     sound.setGameSoundEnabled(false);
     expect(sound.loadGameSoundSetting()).toBe(false);
-    expect(sound.isGameSoundEnabled()).toBe(false);
   });
 });

@@ -176,12 +176,7 @@ export function createGameSound(platform: GameSoundPlatform) {
     return enabled;
   }
 
-  return {
-    playGameSound,
-    setGameSoundEnabled,
-    loadGameSoundSetting,
-    isGameSoundEnabled: () => enabled,
-  };
+  return { playGameSound, setGameSoundEnabled, loadGameSoundSetting };
 }
 
 function webViewAudio(): AudioContext | null {

@@ -1,0 +1,124 @@
+import { mkdirSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { installFakeKobold, type FakeKobold } from "./harness/fake-kobold";
+import { queueReplies, releaseHeldReplies } from "./harness/fake-kobold-http";
+import { storeValues } from "./harness/stored-state";
+import {
+  answerFilePicker,
+  launch,
+  makeHome,
+  pressKeys,
+  quitThroughQuestion,
+  waitFor,
+  type AppHome,
+  type RunningApp,
+} from "./harness/zanto-app";
+
+// The waiting games in the real window: opened from the live reply's play button while the
+// compiled KoboldCpp stand-in holds the reply, following it to its end and back to the result;
+// closed by Escape; and the sound switch kept through a restart by the window's own profile.
+
+const READY = "🟢 KI ist einsatzbereit!";
+const RUNNING = "Die KI arbeitet im Hintergrund weiter.";
+const FINISHED = "Das KI-Ergebnis ist fertig.";
+
+let home: AppHome;
+let app: RunningApp;
+let kobold: FakeKobold;
+let modelPath: string;
+
+const text = (selector: string) =>
+  app.evaluate<string | null>(
+    `document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`,
+  );
+const click = (selector: string) =>
+  app.evaluate(`document.querySelector(${JSON.stringify(selector)}).click()`);
+const buttonOf = (scope: string, label: string) =>
+  `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})]
+    .find((b) => b.textContent === ${JSON.stringify(label)})`;
+const clickButton = (scope: string, label: string) =>
+  app.evaluate(`${buttonOf(scope, label)}.click()`);
+const panelOpen = async () => (await text(".waiting-game-panel")) !== null;
+const openFromToolbar = async () => {
+  await click('button.tool-button[title="Spiele"]');
+  await waitFor(panelOpen);
+};
+const soundLabel = () =>
+  app.evaluate<string | null>(
+    `document.querySelector(".game-sound-toggle")?.getAttribute("aria-label") ?? null`,
+  );
+
+beforeAll(async () => {
+  home = makeHome();
+  kobold = installFakeKobold(join(home.root, "KoboldCpp"));
+  const modelFolder = join(home.root, "Modelle");
+  mkdirSync(modelFolder);
+  modelPath = join(modelFolder, "mira-7b.Q4_K_M.gguf");
+  writeFileSync(modelPath, "GGUF");
+  storeValues(home, {
+    setting_language: "de",
+    setting_player_input_mode: "classic",
+    setting_koboldcpp_path: kobold.path,
+    setting_model_directory: modelFolder,
+  });
+  app = await launch(home);
+}, 60_000);
+
+afterAll(async () => {
+  await app.kill();
+  home.remove();
+});
+
+describe("the waiting games in the window", () => {
+  it("follow a held reply from the live bubble's play button back to the result", async () => {
+    await app.evaluate(
+      `[...document.querySelectorAll("button")].find((b) => b.textContent.startsWith("⚙️ KI Starten")).click()`,
+    );
+    await answerFilePicker(home, "GGUF-Modell auswählen", modelPath);
+    await waitFor(async () => (await text(".status-bar .status-line")) === READY, 30_000);
+    expect(kobold.serverRuns()).toHaveLength(1);
+
+    await queueReplies({ chunks: ["Guten ", "Abend, ", "Reisender."], hold_after: 1 });
+    await app.evaluate(`(() => {
+      const field = document.querySelector(".chat-input");
+      field.value = "Hallo!";
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+      document.querySelector(".btn-send").click();
+    })()`);
+    await waitFor(async () => (await text(".live-bubble .generation-play")) !== null, 15_000);
+    await click(".live-bubble .generation-play");
+    await waitFor(panelOpen);
+    await waitFor(async () => (await text(".game-ai-status span")) === RUNNING);
+    expect(
+      await app.evaluate<boolean>(`${buttonOf(".game-ai-status", "■ Abbrechen")} !== undefined`),
+    ).toBe(true);
+
+    await releaseHeldReplies();
+    await waitFor(async () => (await text(".game-ai-status span")) === FINISHED, 15_000);
+    await clickButton(".game-ai-status", "Zum Ergebnis");
+    await waitFor(async () => !(await panelOpen()));
+    const lastMessage = await app.evaluate<string>(
+      `[...document.querySelectorAll("article.message")].at(-1)?.textContent ?? ""`,
+    );
+    expect(lastMessage).toContain("Guten Abend, Reisender.");
+  }, 60_000);
+
+  it("closes on Escape", async () => {
+    await openFromToolbar();
+    await pressKeys(home, "Escape");
+    await waitFor(async () => !(await panelOpen()));
+  });
+
+  it("keeps the sound switched off after a restart", async () => {
+    await openFromToolbar();
+    expect(await soundLabel()).toBe("Spielton ausschalten");
+    await click(".game-sound-toggle");
+    await waitFor(async () => (await soundLabel()) === "Spielton einschalten");
+
+    expect(await quitThroughQuestion(app, home)).toBe(0);
+    app = await launch(home);
+    await openFromToolbar();
+    expect(await soundLabel()).toBe("Spielton einschalten");
+  }, 60_000);
+});
