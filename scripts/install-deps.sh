@@ -18,6 +18,8 @@ debian_packages=(
   # native tests and benchmarks (a private Secret Service for the credential-store tests;
   # cpp-httplib serves the fake KoboldCpp)
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3 dbus gnome-keyring libcpp-httplib-dev
+  # the Stix level pictures' generator (tools/stix-pictures) encodes them with cwebp
+  webp
   # browser tests
   chromium
   # application tests: the real window on a virtual X display, and a real mouse wheel on it

@@ -1,9 +1,34 @@
-import { defineConfig } from "vite";
+import { readdirSync, readFileSync } from "node:fs";
+import { defineConfig, type Plugin } from "vite";
+
+/**
+ * The Stix level pictures live beside their game, and the page asks for them as
+ * "/stix/level-01.webp" … : they go into the build under that folder as they are, with their
+ * source list and the circuit drawing.
+ */
+function stixPictures(): Plugin {
+  const folder = new URL("./games/stix/", import.meta.url);
+  const served = /^(level-\d\d\.webp|BILDQUELLEN\.txt|circuit\.svg)$/;
+  return {
+    name: "zanto-stix-pictures",
+    apply: "build",
+    generateBundle() {
+      for (const name of readdirSync(folder).filter((file) => served.test(file))) {
+        this.emitFile({
+          type: "asset",
+          fileName: `stix/${name}`,
+          source: readFileSync(new URL(name, folder)),
+        });
+      }
+    },
+  };
+}
 
 // The window's web view is a Chromium 102 engine; everything is lowered to what it runs.
 export default defineConfig({
   root: ".",
   base: "./",
+  plugins: [stixPictures()],
   build: {
     target: "chrome102",
     cssTarget: "chrome102",

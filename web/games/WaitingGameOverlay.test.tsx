@@ -2,6 +2,8 @@ import { signal } from "@preact/signals";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { createAiTaskSlot, createGenerationSession, createWaitingGames } from "../ai";
 import { createEscapeOrder } from "../shell/dialogs";
+import { createGameResults, GameResultsContext } from "./game-results";
+import { createGameResultLists } from "./result-lists-model";
 import { renderView, type Rendered } from "./test-support/render";
 import { registerWaitingGamesEscape } from "./waiting-games-escape";
 import { WaitingGameOverlay } from "./WaitingGameOverlay";
@@ -31,7 +33,17 @@ let ai: ReturnType<typeof setUp>;
 beforeEach(() => {
   vi.useFakeTimers({ now: 10_000 });
   ai = setUp();
-  view = renderView(<WaitingGameOverlay games={ai.games} language={ai.language} />);
+  const results = createGameResults({
+    lists: createGameResultLists(),
+    activePlayerName: () => "",
+    canSave: () => false,
+    saveNow: vi.fn(),
+  });
+  view = renderView(
+    <GameResultsContext.Provider value={results}>
+      <WaitingGameOverlay games={ai.games} language={ai.language} />
+    </GameResultsContext.Provider>,
+  );
 });
 
 afterEach(() => {
@@ -47,7 +59,7 @@ const dialogTitle = () => {
 };
 
 describe("the waiting-game overlay", () => {
-  it("shows nothing while closed, then the menu of the five games", () => {
+  it("shows nothing while closed, then the menu of the ten games", () => {
     expect(view.root.innerHTML).toBe("");
     view.update(ai.games.openWaitingGames);
     expect(dialogTitle()).toBe("ZANTO-Zeitvertreib");
@@ -61,6 +73,11 @@ describe("the waiting-game overlay", () => {
       ["4 × 4", "2048"],
       ["5 × 5", "Lights Out"],
       ["7 × 6", "Vier gewinnt"],
+      ["10 × 20", "Tetris"],
+      ["10", "Sokoban"],
+      ["16 × 16", "Snake"],
+      ["28 × 20", "Stix"],
+      ["19 × 19", "Labyrinth"],
     ]);
     expect(statusRow()?.className).toContain("is-idle");
     expect(statusRow()?.textContent).toBe("Keine KI-Aufgabe aktiv – du kannst frei spielen.");
@@ -132,11 +149,18 @@ describe("the waiting-game overlay", () => {
     expect(ai.openHelp).toHaveBeenCalledWith("section-14");
   });
 
-  it("shows the menu for a view that names no listed game", () => {
+  it("shows Tetris for its own view and for a view that names no game", () => {
     view.update(ai.games.openWaitingGames);
     view.update(() => {
       ai.games.activeWaitingGame.value = "tetris";
     });
-    expect(view.root.querySelector(".waiting-game-menu")).not.toBeNull();
+    expect(dialogTitle()).toBe("Tetris");
+    view.update(() => {
+      ai.games.activeWaitingGame.value = "menu";
+    });
+    view.update(() => {
+      (ai.games.activeWaitingGame as { value: string }).value = "chess";
+    });
+    expect(dialogTitle()).toBe("Tetris");
   });
 });

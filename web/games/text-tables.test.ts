@@ -10,7 +10,12 @@ import { GAME_HELP_STRINGS } from "./frame/game-help-strings";
 import { GAME_2048_STRINGS } from "./game2048/game-2048-strings";
 import { LIGHTS_OUT_STRINGS } from "./lights-out/lights-out-strings";
 import { MEMORY_STRINGS } from "./memory/memory-strings";
+import { MAZE_STRINGS } from "./maze/maze-strings";
 import { MINESWEEPER_STRINGS } from "./minesweeper/minesweeper-strings";
+import { SNAKE_STRINGS } from "./snake/snake-strings";
+import { SOKOBAN_STRINGS } from "./sokoban/sokoban-strings";
+import { STIX_ALL_LEVELS_STRINGS, STIX_STRINGS } from "./stix/stix-strings";
+import { TETRIS_STRINGS } from "./tetris/tetris-strings";
 
 describe("the games' seven-language tables", () => {
   it.each([
@@ -23,6 +28,11 @@ describe("the games' seven-language tables", () => {
     ["2048", GAME_2048_STRINGS],
     ["Lights Out", LIGHTS_OUT_STRINGS],
     ["Connect Four", CONNECT_FOUR_STRINGS],
+    ["Tetris", TETRIS_STRINGS],
+    ["Sokoban", SOKOBAN_STRINGS],
+    ["Snake", SNAKE_STRINGS],
+    ["Stix", STIX_STRINGS],
+    ["maze game", MAZE_STRINGS],
   ])("%s: every language has a text for every German key", (_, table: object) => {
     const texts = table as Record<string, Record<string, string> | undefined>;
     const keys = Object.keys(texts.de ?? {});
@@ -33,6 +43,12 @@ describe("the games' seven-language tables", () => {
       for (const [key, text] of Object.entries(entry ?? {})) {
         expect(text.trim(), `${language}.${key}`).not.toBe("");
       }
+    }
+  });
+
+  it("Stix's all-levels text is written in every language", () => {
+    for (const language of LANGUAGE_CODES) {
+      expect(STIX_ALL_LEVELS_STRINGS[language].trim(), language).not.toBe("");
     }
   });
 

@@ -6,6 +6,7 @@ import { Game2048 } from "./game2048/Game2048";
 import { LightsOutGame } from "./lights-out/LightsOutGame";
 import { MemoryGame } from "./memory/MemoryGame";
 import { MinesweeperGame } from "./minesweeper/MinesweeperGame";
+import { PacmanEntry, SnakeEntry, SokobanEntry, StixEntry, TetrisEntry } from "./result-games";
 
 export const WAITING_GAMES: readonly WaitingGameEntry[] = [
   { id: "memory", format: "4 × 4", titleKey: "memory", Game: MemoryGame },
@@ -13,6 +14,11 @@ export const WAITING_GAMES: readonly WaitingGameEntry[] = [
   { id: "2048", format: "4 × 4", titleKey: "game2048", Game: Game2048 },
   { id: "lights-out", format: "5 × 5", titleKey: "lightsOut", Game: LightsOutGame },
   { id: "connect-four", format: "7 × 6", titleKey: "connectFour", Game: ConnectFourGame },
+  { id: "tetris", format: "10 × 20", titleKey: "tetris", Game: TetrisEntry },
+  { id: "sokoban", format: "10", titleKey: "sokoban", Game: SokobanEntry },
+  { id: "snake", format: "16 × 16", titleKey: "snake", Game: SnakeEntry },
+  { id: "stix", format: "28 × 20", titleKey: "stix", Game: StixEntry },
+  { id: "pacman", format: "19 × 19", titleKey: "pacman", Game: PacmanEntry },
 ];
 
 /** A view that names no listed game shows this one, when it is listed. */

@@ -6,7 +6,7 @@ import {
   ProfileEditorDialog,
   SelectionMenuBackdrop,
 } from "../../chat";
-import { WaitingGameOverlay } from "../../games";
+import { GameResultsContext, WaitingGameOverlay } from "../../games";
 import { AppContainer } from "../../shell/appearance";
 import { PageRoot } from "../startup";
 import type { ZantoPage } from "./create-page";
@@ -47,7 +47,9 @@ export function Page({ page }: { page: ZantoPage }) {
           openChatTitle={page.openChatTitle}
           onPlay={page.ai.games.openWaitingGames}
         />
-        <WaitingGameOverlay games={page.ai.games} language={state.shell.lang} />
+        <GameResultsContext.Provider value={page.gameResults}>
+          <WaitingGameOverlay games={page.ai.games} language={state.shell.lang} />
+        </GameResultsContext.Provider>
         {state.shell.inputModeSetupPending.value && !state.shell.languagePickerOpen.value && (
           <InputModeSetupScreen
             language={state.shell.lang.value}

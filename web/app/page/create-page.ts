@@ -1,7 +1,7 @@
 import { computed } from "@preact/signals";
 import { createAiModel, createAiScreens } from "../../ai";
 import { createChatScroll, createInputModeChoice, registerChatScreenEscapes } from "../../chat";
-import { registerWaitingGamesEscape } from "../../games";
+import { createGameResults, registerWaitingGamesEscape } from "../../games";
 import { createAppearance } from "../../shell/appearance";
 import { createAiBusyNotice, createAppDialogs } from "../../shell/dialogs";
 import { openFileDialog } from "../../shell/host-dialog";
@@ -208,9 +208,25 @@ export function createPage(appWindow: AppWindow) {
     saveNow: persistence.saveNow,
   });
 
+  const gameResults = createGameResults({
+    lists: state.games,
+    activePlayerName: () => {
+      const { players, activePlayerId } = state.profiles;
+      const id = activePlayerId.peek();
+      return (
+        players
+          .peek()
+          .find((player) => player.id === id)
+          ?.name.trim() ?? ""
+      );
+    },
+    canSave: persistence.canSave,
+    saveNow: () => void persistence.commitAndSave(nothing),
+  });
   return {
     shell,
     state,
+    gameResults,
     dialogs,
     ai,
     aiScreens,

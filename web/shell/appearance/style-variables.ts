@@ -1,4 +1,5 @@
 import { mixRgb, parseHexColor, toHex, withAlpha, type Rgb } from "./color-mix";
+import { gameShades } from "./game-shades";
 import { THEME_TOKENS, type ThemeName } from "./theme-tokens";
 
 // The variables the application container carries: the theme's tokens, the accent with the
@@ -45,6 +46,7 @@ export function accentVariables(theme: ThemeName, accentColor: string): StyleVar
     ...Object.fromEntries(
       ACCENT_GLOW.map((percent) => [`--accent-glow-${percent}`, withAlpha(accent, percent)]),
     ),
+    ...gameShades(tokens["--bg-panel"], accentColor),
   };
 }
 

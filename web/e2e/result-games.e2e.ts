@@ -1,0 +1,187 @@
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { Browser, Page } from "playwright-core";
+import { launchBrowser } from "./browser";
+import { playHostChannel } from "./host-channel-play";
+import { servePage, type PageServer } from "./page-server";
+
+// The five games that keep results, on the built page: their keys from the chat input act and
+// are not typed while other fields keep theirs, a solved box-pushing level is stored at once
+// under the player's name, and the Stix pictures load at their full size.
+
+let browser: Browser;
+let server: PageServer;
+let store: Map<string, string>;
+let batches = 0;
+
+beforeAll(async () => {
+  [browser, server] = await Promise.all([launchBrowser(), servePage()]);
+});
+
+afterAll(async () => {
+  await Promise.all([browser.close(), server.close()]);
+});
+
+let windowShown = false;
+
+// The games run long enough for the system monitor's first poll.
+const SYSTEM_INFO = {
+  ram_total: 16_000,
+  ram_used: 8_000,
+  vram_used: 0,
+  vram_total: 0,
+  vram_available: false,
+  gpus: [],
+  cpu_cores: 8,
+  cpu_physical_cores: 4,
+  cpu_name: "CPU",
+  os_name: "Linux",
+};
+
+function answer(name: string, args: Record<string, unknown>): string {
+  switch (name) {
+    case "plugin:window|show":
+      windowShown = true;
+      return JSON.stringify({ ok: null });
+    case "get_state":
+      return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
+    case "save_state_batch":
+      batches += 1;
+      for (const { key, value } of args.entries as { key: string; value: string }[]) {
+        store.set(key, value);
+      }
+      return JSON.stringify({ ok: null });
+    case "data_protection_status":
+      return JSON.stringify({ ok: { protected: false, unlocked: false } });
+    case "plugin:event|listen":
+      return JSON.stringify({ ok: 1 });
+    case "get_system_info":
+      return JSON.stringify({ ok: SYSTEM_INFO });
+    default:
+      return JSON.stringify({ ok: null });
+  }
+}
+
+async function openGame(
+  title: string,
+  stored: [string, string][] = [],
+): Promise<{ page: Page; errors: string[] }> {
+  windowShown = false;
+  batches = 0;
+  store = new Map([
+    ["setting_language", "de"],
+    ["setting_player_input_mode", "strict"],
+    ["holma_rp_players", JSON.stringify([{ id: "mira", name: "Mira", prompt: "", avatar: "" }])],
+    ...stored,
+  ]);
+  const page = await browser.newPage({ viewport: { width: 1400, height: 1000 } });
+  const errors: string[] = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await playHostChannel(page, answer);
+  await page.goto(server.url);
+  await expect.poll(() => windowShown, { timeout: 30_000 }).toBe(true);
+  await page.getByRole("button", { name: "Spiele", exact: true }).click();
+  await page.locator(".game-menu-entry", { hasText: title }).click();
+  expect(await page.locator(".waiting-game-panel h2").textContent()).toBe(title);
+  return { page, errors };
+}
+
+/** A text field elsewhere on the page, standing for any field but the chat input. */
+async function otherField(page: Page) {
+  await page.evaluate(() => {
+    const field = document.createElement("input");
+    field.id = "other-field";
+    document.body.append(field);
+  });
+  return page.locator("#other-field");
+}
+
+const pill = (page: Page, index: number) => page.locator(".game-pill").nth(index).textContent();
+
+describe("the games that keep results", () => {
+  it("solves box-pushing level 1 from the chat input and stores it at once under the player", async () => {
+    const { page, errors } = await openGame("Sokoban");
+    const input = page.locator("textarea.chat-input");
+    await input.fill("Hallo");
+    await input.press("ArrowUp");
+    expect(await pill(page, 1)).toBe("Züge 1");
+    await input.press("Backspace");
+    expect(await pill(page, 1)).toBe("Züge 0");
+    expect(await input.inputValue()).toBe("Hallo");
+
+    const other = await otherField(page);
+    await other.press("w");
+    expect([await other.inputValue(), await pill(page, 1)]).toEqual(["w", "Züge 0"]);
+
+    const keys = { u: "ArrowUp", d: "ArrowDown", l: "ArrowLeft", r: "ArrowRight" } as const;
+    for (const key of "uulllluuRRRRlllDDDldRRR".toLowerCase()) {
+      await input.press(keys[key as keyof typeof keys]);
+    }
+    expect(await page.locator(".sokoban-status").textContent()).toBe("Level gelöst!");
+    await expect.poll(() => batches, { timeout: 500 }).toBeGreaterThan(0);
+    const records = JSON.parse(store.get("holma_rp_sokoban_records") ?? "[]") as unknown[];
+    expect(records).toMatchObject([
+      { levelSet: "3.5.6", level: 1, moves: 23, pushes: 10, name: "Mira" },
+    ]);
+    expect(await pill(page, 3)).toBe("Rekord 23 / 10");
+    expect(await input.inputValue()).toBe("Hallo");
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it.each([
+    ["Snake", ".snake-board"],
+    ["Stix", ".stix-board"],
+    ["Labyrinth", ".maze-board"],
+  ])("starts and pauses %s from the chat input, never from another field", async (title, board) => {
+    const { page, errors } = await openGame(title);
+    const overlay = page.locator(`${board} .game-board-overlay`);
+    const other = await otherField(page);
+    await other.press("Enter");
+    expect(await overlay.count()).toBe(1);
+    const input = page.locator("textarea.chat-input");
+    await input.fill("Hallo");
+    await input.press("Enter");
+    expect(await overlay.count()).toBe(0);
+    await input.press("p");
+    expect(await overlay.locator("h3").textContent()).toBe("Pause");
+    expect(await input.inputValue()).toBe("Hallo");
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it.each([
+    ["Tetris", "holma_rp_tetris_highscores", { lines: 12 }, "Ada 12 L.4200 Pkt."],
+    ["Snake", "holma_rp_snake_highscores", { score: 420 }, "Ada420 Pkt."],
+    ["Stix", "holma_rp_stix_highscores", { level: 4 }, "Ada · Level 44200"],
+    ["Labyrinth", "holma_rp_pacman_highscores", { level: 2 }, "Ada · Level 24200"],
+  ])("shows %s's stored best list", async (title, key, extra, shown) => {
+    const entry = { id: "e1", name: "Ada", score: 4200, createdAt: "2026-05-01T10:00:00.000Z" };
+    const { page, errors } = await openGame(title, [
+      [key, JSON.stringify([{ ...entry, ...extra }])],
+    ]);
+    expect(await page.locator(".game-scores li").allTextContents()).toEqual([shown]);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it("serves each of the twenty Stix pictures at 960 × 720", async () => {
+    const page = await browser.newPage();
+    await page.goto(server.url);
+    const sizes = await page.evaluate(async () => {
+      const load = (level: number) =>
+        new Promise<string>((resolve) => {
+          const picture = new Image();
+          picture.onload = () => {
+            resolve(`${picture.naturalWidth}x${picture.naturalHeight}`);
+          };
+          picture.onerror = () => {
+            resolve("failed");
+          };
+          picture.src = `/stix/level-${String(level).padStart(2, "0")}.webp`;
+        });
+      return Promise.all(Array.from({ length: 20 }, (_, i) => load(i + 1)));
+    });
+    expect(sizes).toEqual(Array.from({ length: 20 }, () => "960x720"));
+    await page.close();
+  });
+});

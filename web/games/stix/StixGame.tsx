@@ -1,0 +1,157 @@
+import { useEffect, useMemo } from "preact/hooks";
+import { pick } from "../../shell/languages";
+import type { WaitingGameInputs } from "../frame/game-inputs";
+import { playGameSound } from "../frame/game-sound";
+import { WaitingGameShell } from "../frame/WaitingGameShell";
+import { BoardOverlay } from "../kit/BoardOverlay";
+import { DirectionPad } from "../kit/DirectionPad";
+import { HighScoreList } from "../kit/HighScoreList";
+import { useLatest } from "../kit/use-latest";
+import type { StixHighScore } from "../result-records";
+import { STIX_LEVELS, STIX_TARGET_PERCENT, STIX_TICK_MS, stixPicturePath } from "./stix-level";
+import { createStixSession } from "./stix-session";
+import { STIX_ALL_LEVELS_STRINGS, STIX_STRINGS } from "./stix-strings";
+import { StixBoard } from "./StixBoard";
+import "../kit/kit.css";
+import "./stix.css";
+
+export interface StixGameProps extends WaitingGameInputs {
+  highScores: readonly StixHighScore[];
+  onRecordScore: (score: number, level: number) => void;
+}
+
+/** Claim 75 % of the field level by level, uncovering one city picture per level. */
+export function StixGame(props: StixGameProps) {
+  const record = useLatest(props.onRecordScore);
+  const session = useMemo(
+    () =>
+      createStixSession({
+        random: Math.random,
+        play: playGameSound,
+        onRecordScore: (score, level) => {
+          record.current(score, level);
+        },
+      }),
+    [record],
+  );
+  useEffect(() => {
+    window.addEventListener("keydown", session.handleKeyDown, true);
+    window.addEventListener("keyup", session.handleKeyUp, true);
+    return () => {
+      window.removeEventListener("keydown", session.handleKeyDown, true);
+      window.removeEventListener("keyup", session.handleKeyUp, true);
+      session.dispose();
+    };
+  }, [session]);
+  const texts = pick(STIX_STRINGS, props.language);
+  const allLevels = pick(STIX_ALL_LEVELS_STRINGS, props.language);
+  const game = session.game.value;
+  const phase = session.phase.value;
+  const slow = session.slowButton.value;
+  const picture = `url("${stixPicturePath(game.level)}")`;
+  const revealing = phase === "reveal";
+  const heading =
+    phase === "won"
+      ? allLevels
+      : phase === "lost"
+        ? texts.lost
+        : phase === "paused"
+          ? texts.pause
+          : texts.title;
+  const overlayButton =
+    phase === "paused" ? texts.resume : phase === "ready" ? texts.start : texts.again;
+  const primaryText =
+    phase === "playing" ? texts.pause : phase === "paused" ? texts.resume : overlayButton;
+  return (
+    <WaitingGameShell {...props} title={texts.title} instruction={texts.instruction} keyboardFocus>
+      {!revealing && (
+        <>
+          <div class="game-tool-row stix-stats" aria-live="polite">
+            <span>
+              {texts.level}{" "}
+              <strong>
+                {game.level}/{STIX_LEVELS}
+              </strong>
+            </span>
+            <span>
+              {texts.area}{" "}
+              <strong>
+                {game.percent}%/{STIX_TARGET_PERCENT}%
+              </strong>
+            </span>
+            <span>
+              {texts.lives} <strong>{game.lives}</strong>
+            </span>
+            <span>
+              {texts.score} <strong>{game.score}</strong>
+            </span>
+            <span>
+              {texts.lineEnemies} <strong>{1 + game.lineEnemies.length}</strong>
+            </span>
+            {game.shield > 0 && <span class="stix-shield-badge">◆ {texts.shield}</span>}
+            {game.freezeTicks > 0 && (
+              <span class="stix-freeze-badge">
+                ❄ {texts.freeze} {Math.ceil((game.freezeTicks * STIX_TICK_MS) / 1000)}s
+              </span>
+            )}
+          </div>
+          <p class="stix-legend">
+            ★ {texts.bonusPoints} · ◆ {texts.shield} · ❄ {texts.freeze}
+          </p>
+        </>
+      )}
+      <div
+        class="game-board-frame stix-board"
+        style={{ backgroundImage: picture }}
+        role="img"
+        aria-label={`${texts.title}: ${texts.area} ${game.percent}%, ${texts.lives} ${game.lives}`}
+      >
+        {revealing ? (
+          <button
+            type="button"
+            class="stix-reveal"
+            style={{ backgroundImage: picture }}
+            aria-label={game.status === "won" ? allLevels : texts.next}
+            onClick={session.continueAfterReveal}
+          />
+        ) : (
+          <StixBoard game={game} />
+        )}
+        {!revealing && phase !== "playing" && (
+          <BoardOverlay
+            heading={heading}
+            button={overlayButton}
+            onClick={session.primary}
+            light={phase === "won"}
+          />
+        )}
+      </div>
+      {!revealing && (
+        <>
+          <DirectionPad
+            label={texts.instruction}
+            labels={texts}
+            onDirection={session.step}
+            onHold={session.hold}
+          >
+            <button type="button" class="btn-sm" aria-pressed={slow} onClick={session.toggleSlow}>
+              {slow ? texts.slow : texts.fast}
+            </button>
+            <button type="button" class="btn-sm stix-primary" onClick={session.primary}>
+              {primaryText}
+            </button>
+          </DirectionPad>
+          <HighScoreList
+            heading={texts.highScores}
+            empty={texts.noScores}
+            rows={props.highScores.slice(0, 10).map((entry) => ({
+              key: entry.id,
+              name: `${entry.name} · ${texts.level} ${entry.level}`,
+              score: String(entry.score),
+            }))}
+          />
+        </>
+      )}
+    </WaitingGameShell>
+  );
+}
