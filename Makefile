@@ -1,8 +1,12 @@
 # The two commands a newcomer needs: `make run` and `make test`. Both set the machine up first.
 PRESET ?= ci
 BIN := build/$(PRESET)/bin
+# Seconds each fuzzer runs in `make fuzz`; `make test` runs each for 10.
+FUZZ_SECONDS ?= 60
+# Killed saves per store in `make endurance`.
+TRIALS ?= 200
 
-.PHONY: run test bench deps web native check-web
+.PHONY: run test bench deps web native check-web fuzz-build fuzz endurance
 
 deps:
 	scripts/install-deps.sh
@@ -20,11 +24,24 @@ run: native
 check-web: deps
 	cd web && npm run typecheck && npm run lint && npm run format:check && npm test
 
-test: native check-web
+# The fuzzers are built by clang in their own tree; the product's build stays with the preset.
+fuzz-build: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+
+fuzz: fuzz-build
+	scripts/fuzz.sh $(FUZZ_SECONDS)
+
+test: native check-web fuzz-build
 	ctest --preset $(PRESET)
+	scripts/fuzz.sh 10
 	cd web && ZANTO_BIN_DIR=$(abspath $(BIN)) npm run integration
 	cd web && npm run e2e
 	cd web && ZANTO_BIN_DIR=$(abspath $(BIN)) npm run app-test
 
 bench: native
 	scripts/bench.sh $(BIN)
+
+endurance: native
+	$(BIN)/endurance_killed_saves --invoke $(BIN)/zanto-invoke --trials $(TRIALS)
+	$(BIN)/endurance_killed_saves --invoke $(BIN)/zanto-invoke --trials $(TRIALS) --protected

@@ -20,6 +20,10 @@ debian_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3 dbus gnome-keyring libcpp-httplib-dev
   # the Stix level pictures' generator (tools/stix-pictures) encodes them with cwebp
   webp
+  # fuzzing: clang with its libFuzzer and sanitizer runtimes (the fuzz preset)
+  clang libclang-rt-14-dev
+  # load beside a test run, to show the tests wait on conditions (scripts/under-load.sh)
+  stress-ng
   # browser tests
   chromium
   # application tests: the real window on a virtual X display, and a real mouse wheel on it

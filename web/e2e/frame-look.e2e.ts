@@ -220,6 +220,11 @@ describe("motion", () => {
       expect(await drawerMotion()).toEqual(
         reducedMotion ? ["0s", "0s"] : ["0.34s, 0.2s, 0s", "0.34s"],
       );
+      // The page's motion is held still while the drawer closes, so "on its way out" does not
+      // depend on how soon this test gets to look on a busy machine.
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send("Animation.enable");
+      await cdp.send("Animation.setPlaybackRate", { playbackRate: 0 });
       await page.click(".chat-controls-toggle");
       const closedAt = await page.evaluate(() => {
         const drawer = document.querySelector(".chat-control-drawer")!;
@@ -228,17 +233,14 @@ describe("motion", () => {
       // Without motion the drawer is gone at once; with it, it is still on its way out.
       if (reducedMotion) expect(closedAt).toEqual(["hidden", 0]);
       else expect(closedAt[0]).toBe("visible");
-      await page.waitForTimeout(500);
-      expect(await page.locator(".chat-control-drawer").isHidden()).toBe(true);
+      await cdp.send("Animation.setPlaybackRate", { playbackRate: 1 });
+      await page.locator(".chat-control-drawer").waitFor({ state: "hidden" });
       await page.click(".chat-controls-toggle");
-      await page.waitForTimeout(500);
       // Opened, the drawer has no height limit left and grows with its content.
-      expect(
-        await page.$eval(
-          ".chat-control-drawer",
-          (drawer) => (drawer as HTMLElement).style.maxHeight,
-        ),
-      ).toBe("none");
+      await page.waitForFunction(
+        () =>
+          document.querySelector<HTMLElement>(".chat-control-drawer")?.style.maxHeight === "none",
+      );
       await page.close();
     }
   });

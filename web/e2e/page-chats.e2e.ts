@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
+import { MACHINE_FIGURES } from "./machine-figures";
 import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
 
@@ -44,6 +45,8 @@ function answer(name: string, args: Record<string, unknown>): string {
       return JSON.stringify({ ok: { protected: false, unlocked: false } });
     case "plugin:event|listen":
       return JSON.stringify({ ok: 1 });
+    case "get_system_info":
+      return JSON.stringify({ ok: MACHINE_FIGURES });
     default:
       return JSON.stringify({ ok: null });
   }
@@ -57,7 +60,7 @@ async function startPage(): Promise<{ page: Page; errors: string[] }> {
   page.on("pageerror", (error) => errors.push(error.message));
   await playHostChannel(page, answer);
   await page.goto(server.url);
-  await expect.poll(() => windowShown, { timeout: 30_000 }).toBe(true);
+  await expect.poll(() => windowShown).toBe(true);
   return { page, errors };
 }
 
@@ -91,26 +94,29 @@ describe("characters and chats on the page", () => {
   it("carries the stored chat over, makes a character through the panel and opens her chat", async () => {
     const { page, errors } = await startPage();
     await expect.poll(() => selectedProfile(page)).toBe("KI-Charakter");
-    expect(await headerChat(page)).toEqual({
-      title: "Neuer Chat",
-      sides: "Spieler ↔ KI-Charakter",
-    });
+    await expect
+      .poll(() => headerChat(page))
+      .toEqual({ title: "Neuer Chat", sides: "Spieler ↔ KI-Charakter" });
     expect(await overviewCards(page)).toEqual(["Neuer Chat: Spieler ↔ KI-Charakter"]);
 
     await page.locator("#profile-sidebar").getByRole("button", { name: "➕ Neu" }).click();
     await page.locator(".app-dialog-input").fill("Mira");
     await page.keyboard.press("Enter");
     await expect.poll(() => selectedProfile(page)).toBe("Mira");
-    expect(await headerChat(page)).toEqual({ title: "Neuer Chat", sides: "Spieler ↔ Mira" });
-    expect(await page.locator(".profile-chats-title").textContent()).toBe("Chats mit Mira");
+    await expect
+      .poll(() => headerChat(page))
+      .toEqual({ title: "Neuer Chat", sides: "Spieler ↔ Mira" });
+    await expect
+      .poll(() => page.locator(".profile-chats-title").textContent())
+      .toBe("Chats mit Mira");
     // Her chat holds no message of the player yet, which the overview's cards require.
-    expect(await page.locator(".profile-chats-count").textContent()).toBe("0 Chats insgesamt");
+    await expect
+      .poll(() => page.locator(".profile-chats-count").textContent())
+      .toBe("0 Chats insgesamt");
     expect(await overviewCards(page)).toEqual(["Neuer Chat: Spieler ↔ KI-Charakter"]);
 
     // The automatic save stores her and her chat as the open one.
-    await expect
-      .poll(() => store.get("holma_rp_chars") ?? "", { timeout: 10_000 })
-      .toContain('"name":"Mira"');
+    await expect.poll(() => store.get("holma_rp_chars") ?? "").toContain('"name":"Mira"');
     const chats = JSON.parse(store.get("holma_rp_chats_v2") ?? "[]") as { id: string }[];
     expect(chats).toHaveLength(2);
     expect(store.get("holma_rp_active_chat")).toBe(chats[1]?.id);
@@ -121,13 +127,14 @@ describe("characters and chats on the page", () => {
   it("starts again over what it saved, with the character and both chats", async () => {
     const { page, errors } = await startPage();
     await expect.poll(() => selectedProfile(page)).toBe("Mira");
-    expect(await headerChat(page)).toEqual({ title: "Neuer Chat", sides: "Spieler ↔ Mira" });
+    await expect
+      .poll(() => headerChat(page))
+      .toEqual({ title: "Neuer Chat", sides: "Spieler ↔ Mira" });
     expect(await overviewCards(page)).toEqual(["Neuer Chat: Spieler ↔ KI-Charakter"]);
     await page.locator("#profile-sidebar .zanto-select-trigger").click();
-    expect(await page.getByRole("menuitemradio").allTextContents()).toEqual([
-      "KI-Charakter",
-      "✓Mira",
-    ]);
+    await expect
+      .poll(() => page.getByRole("menuitemradio").allTextContents())
+      .toEqual(["KI-Charakter", "✓Mira"]);
     expect(errors).toEqual([]);
     await page.close();
   });
@@ -140,7 +147,9 @@ describe("characters and chats on the page", () => {
     await expect
       .poll(() => headerChat(page))
       .toEqual({ title: "Freier Chat", sides: "Spieler ↔ KI-Assistent" });
-    expect(await page.getByRole("tab", { selected: true }).textContent()).toBe("Spieler");
+    await expect
+      .poll(() => page.getByRole("tab", { selected: true }).textContent())
+      .toBe("Spieler");
     await header.getByRole("button", { name: "🎭 Aktuelles Rollenspiel" }).click();
     await expect
       .poll(() => headerChat(page))

@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, expect, it } from "vitest";
 import type { Browser } from "playwright-core";
 import { launchBrowser } from "./browser";
+import { MACHINE_FIGURES } from "./machine-figures";
 import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
 
@@ -28,6 +29,7 @@ function freshInstallation(calls: string[], saved: Map<string, string>) {
     get_state: null,
     data_protection_status: { protected: false, unlocked: false },
     "plugin:event|listen": 1,
+    get_system_info: MACHINE_FIGURES,
   };
   return (name: string, args: Record<string, unknown>): string => {
     calls.push(name);
@@ -50,7 +52,7 @@ it("starts a fresh installation with both first-start choices, then saves", asyn
   await page.getByText("Select your Language").waitFor();
   await expect(page.getByRole("button", { name: "Deutsch" }).isVisible()).resolves.toBe(true);
   // The window is shown at the end of the load, which reads every stored value first.
-  await expect.poll(() => calls.includes("plugin:window|show"), { timeout: 30_000 }).toBe(true);
+  await expect.poll(() => calls.includes("plugin:window|show")).toBe(true);
   expect(calls).toContain("data_protection_status");
 
   // The input mode is asked for only once the language is chosen; nothing is saved before.

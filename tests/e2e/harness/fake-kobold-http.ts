@@ -15,6 +15,9 @@ export interface ReplyScript {
   hold_after?: number;
   status?: number;
   error_body?: string;
+  /** A broken stream (tests/fakes/koboldcpp/README.md). */
+  fault?: "close_at_once" | "cut_mid_line" | "invalid_utf8" | "long_line" | "idle";
+  long_line_bytes?: number;
 }
 
 /** One request as the fake logged it. */

@@ -55,6 +55,12 @@ std::string final_events(const ReplyScript& reply, const std::string& model) {
     return data_event(event) + "data: [DONE]\n\n";
 }
 
+std::string invalid_utf8_event(const std::string& content) {
+    const std::string quoted = nlohmann::ordered_json(content).dump();
+    return R"(data: {"choices":[{"index":0,"delta":{"content":)" +
+           quoted.substr(0, quoted.size() - 1) + "\xFF\xC3\"}}]}\n\n";
+}
+
 std::string model_name(const std::string& model_path) {
     return "koboldcpp/" + std::filesystem::path(model_path).stem().string();
 }

@@ -18,6 +18,10 @@ std::string content_event(const std::string& content, const std::string& model);
 // script gives it), followed by "data: [DONE]".
 std::string final_events(const ReplyScript& reply, const std::string& model);
 
+// A piece's event followed, inside its JSON text, by the bytes FF and C3: no UTF-8 reader can
+// take them, so they stand for a server that garbles its output.
+std::string invalid_utf8_event(const std::string& content);
+
 // A comment line, which readers ignore; written while the fake waits, so that it notices a client
 // that went away.
 inline constexpr const char* kKeepAliveEvent = ": keep-alive\n\n";

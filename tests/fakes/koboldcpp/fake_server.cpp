@@ -13,6 +13,7 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr auto kKeepAliveInterval = std::chrono::milliseconds(200);
+constexpr auto kLongestIdle = std::chrono::minutes(10);
 
 void answer_json(httplib::Response& response, const ordered_json& body, int status = 200) {
     response.status = status;
@@ -59,10 +60,28 @@ void stream_reply(httplib::Response& response, FakeState& state, std::size_t req
             const auto hold_if_due = [&](std::size_t sent) {
                 return script->hold_after != sent || hold_while_connected(sink, state, request_id);
             };
+            // Headers out, then the connection drops before the first byte of the body.
+            if (script->fault == "close_at_once") {
+                return false;
+            }
             bool connected = true;
             for (std::size_t sent = 0; connected && sent < script->chunks.size(); ++sent) {
+                const std::string& piece = script->chunks[sent];
                 connected = hold_if_due(sent) && wait_while_connected(sink, script->delay_ms) &&
-                            write(content_event(script->chunks[sent], model));
+                            write(script->fault == "invalid_utf8" ? invalid_utf8_event(piece)
+                                                                  : content_event(piece, model));
+            }
+            if (connected && script->fault == "cut_mid_line") {
+                // The server dies in the middle of an event.
+                write(R"(data: {"choices":[{"index":0,"delta":{"content":"abgeschn)");
+                return false;
+            }
+            if (connected && script->fault == "long_line") {
+                connected = write(content_event(std::string(script->long_line_bytes, 'x'), model));
+            }
+            if (connected && script->fault == "idle") {
+                // Silent, not even a keep-alive, until released (or for ten minutes at most).
+                state.wait_for_release(request_id, kLongestIdle);
             }
             if (!connected || !hold_if_due(script->chunks.size()) ||
                 !write(final_events(*script, model))) {

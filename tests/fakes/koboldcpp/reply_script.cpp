@@ -36,6 +36,12 @@ ReplyScript parse_reply_script(const nlohmann::json& script) {
     if (script.contains("completion_tokens")) {
         reply.completion_tokens = script.at("completion_tokens").get<int>();
     }
+    reply.fault = script.value("fault", reply.fault);
+    if (!reply.fault.empty() && reply.fault != "close_at_once" && reply.fault != "cut_mid_line" &&
+        reply.fault != "invalid_utf8" && reply.fault != "long_line" && reply.fault != "idle") {
+        throw nlohmann::json::other_error::create(501, "unknown fault " + reply.fault, nullptr);
+    }
+    reply.long_line_bytes = script.value("long_line_bytes", reply.long_line_bytes);
     return reply;
 }
 

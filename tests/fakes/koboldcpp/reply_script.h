@@ -24,13 +24,18 @@ struct ReplyScript {
     std::optional<std::size_t> hold_after;
     // When given, reported as usage.completion_tokens (streamed: in the final event).
     std::optional<int> completion_tokens;
+    // A broken stream, as a crashing or hostile server sends it; empty for a well-formed one.
+    // "close_at_once", "cut_mid_line", "invalid_utf8", "long_line" or "idle" (README).
+    std::string fault;
+    // The length of the content that "long_line" sends in one line.
+    std::size_t long_line_bytes = 50 * 1024 * 1024;
 };
 
 inline constexpr const char* kDefaultReplyText = "This is the fake KoboldCpp speaking.";
 
 // {"text": "..."} (split into words) or {"chunks": [...]}, with the optional members "status",
-// "error_body", "finish_reason", "delay_ms", "hold_after" and "completion_tokens". Throws
-// nlohmann's exception on a malformed script.
+// "error_body", "finish_reason", "delay_ms", "hold_after", "completion_tokens", "fault" and
+// "long_line_bytes". Throws nlohmann's exception on a malformed script or an unknown fault.
 ReplyScript parse_reply_script(const nlohmann::json& script);
 
 ReplyScript default_reply();
