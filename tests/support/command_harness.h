@@ -20,10 +20,10 @@ namespace zanto::testing {
 // web UI does and read the one answer.
 class CommandHarness {
 public:
-    // The desktop commands open addresses with `url_opener()`, a recording fake, and find no
-    // keyboard, as on Linux.
-    CommandHarness() : state_(set_up(folder_)) {
-        app::register_all_commands(table_, {url_opener_, nullptr});
+    // The desktop and lore commands open addresses with `url_opener()`, a recording fake, and
+    // find no keyboard, as on Linux. The lore client reaches the service `lore_client` names.
+    explicit CommandHarness(lore::LoreClientSettings lore_client = {}) : state_(set_up(folder_)) {
+        app::register_all_commands(table_, {url_opener_, nullptr}, std::move(lore_client));
     }
 
     // Dispatches and waits for the answer; a call left unanswered fails the test instead of
