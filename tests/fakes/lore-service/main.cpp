@@ -1,7 +1,7 @@
 // fake-lore-service: the product's lore web service for web and application tests. It makes a
 // fresh test certificate authority, serves HTTPS for zanto.example on a free port of 127.0.0.1,
-// prints one line {"port": N, "connectTo": "127.0.0.1:N", "caFile": PATH} and serves until its
-// standard input closes or it is ended. README.md beside it tells how to script it.
+// prints one line {"port": N, "connectTo": "127.0.0.1:N", "caFile": PATH} and serves until it is
+// sent SIGTERM or SIGINT. README.md beside it tells how to script it.
 
 #include <csignal>
 #include <filesystem>
@@ -9,8 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include <pthread.h>
+#include <signal.h>
 #include <sys/prctl.h>
-#include <unistd.h>
 
 #include "fake_lore_service.h"
 
@@ -22,6 +23,12 @@ int main(int argc, char** argv) {
     // A fake left behind by a failed test ends with whoever started it.
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     std::signal(SIGPIPE, SIG_IGN);
+    // Blocked before the service starts its threads, so that only sigwait below takes them.
+    sigset_t ending;
+    sigemptyset(&ending);
+    sigaddset(&ending, SIGTERM);
+    sigaddset(&ending, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &ending, nullptr);
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
     zanto::fake_lore::FakeLoreService service(folder);
@@ -30,8 +37,7 @@ int main(int argc, char** argv) {
                                 {"caFile", service.ca_file().string()}}
                      .dump()
               << std::endl;
-    char ignored = 0;
-    while (::read(STDIN_FILENO, &ignored, 1) > 0) {
-    }
+    int received = 0;
+    sigwait(&ending, &received);
     return 0;
 }
