@@ -9,13 +9,21 @@ for bench in "$bin"/bench_*; do
   "$bench" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
     --benchmark_format=json 2>/dev/null |
     node -e '
+      const standard = new Set(["family_index", "per_family_instance_index", "repetitions",
+        "threads", "iterations", "real_time", "cpu_time", "bytes_per_second", "items_per_second",
+        "repetition_index"]);
       let text = "";
       process.stdin.on("data", (chunk) => (text += chunk));
       process.stdin.on("end", () => {
         for (const run of JSON.parse(text).benchmarks) {
           if (run.aggregate_name !== "median") continue;
           const name = run.run_name.replace(/\/real_time$/, "");
-          console.log(`${name}: ${run.real_time.toFixed(3)} ${run.time_unit} median`);
+          // A benchmark'"'"'s own counters (such as a memory figure) follow its time.
+          const counters = Object.entries(run)
+            .filter(([key, value]) => typeof value === "number" && !standard.has(key))
+            .map(([key, value]) => ` ${key}=${value}`)
+            .join("");
+          console.log(`${name}: ${run.real_time.toFixed(3)} ${run.time_unit} median${counters}`);
         }
       });'
 done

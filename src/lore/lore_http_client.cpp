@@ -36,7 +36,8 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
     auto& transfer = *static_cast<Transfer*>(user);
     const std::size_t length = size * count;
     const std::string_view line(data, length);
-    if (line != "\r\n" && line != "\n") {
+    // Trailers after a chunked body come through here too; they carry no body data.
+    if (transfer.head_done || (line != "\r\n" && line != "\n")) {
         return length;
     }
     long status = 0;
