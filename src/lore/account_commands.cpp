@@ -154,10 +154,10 @@ core::Result<std::string> disconnect_lore_account(platform::CredentialStore& cre
         TRY(delete_lore_access_token(credentials));
         return std::string(kDisconnected);
     }
-    // Any other status fails when the answer is read, with its status or a reading message; the
-    // token stays.
-    TRY(read_lore_response(std::move(*response)));
-    return core::fail("Die App-Verbindung konnte auf ZANTO nicht widerrufen werden.");
+    // Any other status fails with its status, or with a reading message; the token stays.
+    const long status = response->head.status;
+    TRY_ASSIGN(const std::string page, read_lore_text(std::move(*response)));
+    return core::fail(lore_status_message(status, page));
 }
 
 }  // namespace zanto::lore

@@ -17,7 +17,7 @@ bool is_success(long status) {
 
 }  // namespace
 
-core::Result<std::string> read_lore_response(LoreResponse response) {
+core::Result<std::string> read_lore_text(LoreResponse response) {
     switch (response.end) {
         case BodyEnd::complete:
             break;
@@ -36,15 +36,25 @@ core::Result<std::string> read_lore_response(LoreResponse response) {
     if (!protection::is_valid_utf8(bytes)) {
         return core::fail("ZANTO hat keine gültige UTF-8-Antwort geliefert.");
     }
-    if (!is_success(response.head.status)) {
-        const std::string status = describe_http_status(response.head.status);
-        const std::string_view excerpt = first_characters(response.body, kExcerptCharacters);
-        if (trim_white_space(excerpt).empty()) {
-            return core::fail("ZANTO meldet den HTTP-Status " + status + ".");
-        }
-        return core::fail("ZANTO meldet den HTTP-Status " + status + ": " + std::string(excerpt));
-    }
     return std::move(response.body);
+}
+
+core::Result<std::string> read_lore_response(LoreResponse response) {
+    const long status = response.head.status;
+    TRY_ASSIGN(std::string text, read_lore_text(std::move(response)));
+    if (!is_success(status)) {
+        return core::fail(lore_status_message(status, text));
+    }
+    return text;
+}
+
+std::string lore_status_message(long status, std::string_view page) {
+    const std::string described = describe_http_status(status);
+    const std::string_view excerpt = first_characters(page, kExcerptCharacters);
+    if (trim_white_space(excerpt).empty()) {
+        return "ZANTO meldet den HTTP-Status " + described + ".";
+    }
+    return "ZANTO meldet den HTTP-Status " + described + ": " + std::string(excerpt);
 }
 
 }  // namespace zanto::lore

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/result.h"
 
@@ -35,9 +36,16 @@ struct LoreResponse {
     std::string body;
 };
 
-// The body as text when it arrived whole, within the cap, as valid UTF-8, under a status from 200
-// to 299; otherwise the sentence for the first of these that failed. A page of an error status
-// is quoted with its first 600 characters.
+// The body as text when it arrived whole, within the cap and as valid UTF-8, whatever the status;
+// otherwise the sentence for the first of these that failed.
+core::Result<std::string> read_lore_text(LoreResponse response);
+
+// The same, and only under a status from 200 to 299; another status fails with its status message.
+// An error page that is not UTF-8 gets the UTF-8 message, not the status one.
 core::Result<std::string> read_lore_response(LoreResponse response);
+
+// "ZANTO meldet den HTTP-Status 503 Service Unavailable: ...": a status outside 200 to 299 with
+// the first 600 characters of its page, or without them when they are blank.
+std::string lore_status_message(long status, std::string_view page);
 
 }  // namespace zanto::lore
