@@ -1,12 +1,22 @@
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
+#include <string>
+
+#include <locale.h>
 
 #include "lore/strict_json.h"
 #include "protection/utf8.h"
 
 namespace zanto::lore {
 namespace {
+
+double beyond_double(const std::string& lexeme) {
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtod_l(lexeme.c_str(), nullptr, c_locale);
+}
 
 // A reader of exactly the JSON grammar. Our own rather than the JSON library's: a lore entry file
 // may hold 2 MiB of text in one string, which this reads as one block instead of character by
@@ -320,6 +330,15 @@ private:
         const auto [end, error] = std::from_chars(first, last, real);
         if (end != last || (error != std::errc() && error != std::errc::result_out_of_range)) {
             return false;
+        }
+        if (error == std::errc::result_out_of_range) {
+            // from_chars leaves the value alone here; the C library's reading tells a number
+            // too small to tell from zero, which is kept as zero, from one too large for any
+            // double, which no reader of ours could hold.
+            real = beyond_double(std::string(first, last));
+            if (!std::isfinite(real)) {
+                return false;
+            }
         }
         out = real;
         return true;
