@@ -10,7 +10,8 @@ namespace zanto::fake_lore {
 ScriptedReply scripted_reply_from_json(const nlohmann::json& value) {
     ScriptedReply reply;
     reply.status = value.value("status", 200);
-    for (const auto& [name, text] : value.value("headers", nlohmann::json::object()).items()) {
+    const nlohmann::json headers = value.value("headers", nlohmann::json::object());
+    for (const auto& [name, text] : headers.items()) {
         reply.headers.emplace_back(name, text.get<std::string>());
     }
     reply.body = value.value("body", std::string());
