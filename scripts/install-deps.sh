@@ -8,15 +8,15 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 debian_packages=(
   # build tools
   cmake ninja-build pkg-config g++ make clang-format
-  # native libraries
-  libsqlite3-dev nlohmann-json3-dev libssl-dev libsecret-1-dev
+  # native libraries (libcurl: the lore service's HTTPS client)
+  libsqlite3-dev nlohmann-json3-dev libssl-dev libsecret-1-dev libcurl4-openssl-dev
   # the window: Qt with its web view and channel, the embedded files' compression, the frame theme
   # hint, and the freedesktop opener that starts the user's browser
   qt6-base-dev qt6-webengine-dev qt6-webchannel-dev libbrotli-dev libxcb1-dev xdg-utils
   # the page's icons, flags and buttons are colour emoji
   fonts-noto-color-emoji
   # native tests and benchmarks (a private Secret Service for the credential-store tests;
-  # cpp-httplib serves the fake KoboldCpp)
+  # cpp-httplib serves the fake KoboldCpp and the fake lore service)
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3 dbus gnome-keyring libcpp-httplib-dev
   # the Stix level pictures' generator (tools/stix-pictures) encodes them with cwebp
   webp

@@ -7,12 +7,31 @@ import { readFileSync } from "node:fs";
 
 const [program, namesFile, reportFile] = process.argv.slice(2);
 const shownName = (runName) => runName.replace(/\/real_time$/, "");
+// A benchmark's own counters (such as a memory figure) follow its time.
+const standard = new Set([
+  "family_index",
+  "per_family_instance_index",
+  "repetitions",
+  "threads",
+  "iterations",
+  "real_time",
+  "cpu_time",
+  "bytes_per_second",
+  "items_per_second",
+  "repetition_index",
+]);
+const counters = (run) =>
+  Object.entries(run)
+    .filter(([key, value]) => typeof value === "number" && !standard.has(key))
+    .map(([key, value]) => ` ${key}=${value}`)
+    .join("");
 const problems = [];
 
 let runs = [];
 try {
   const report = JSON.parse(readFileSync(reportFile, "utf8"));
-  if (!Array.isArray(report.benchmarks)) throw new Error("it lists no benchmarks");
+  if (!Array.isArray(report.benchmarks))
+    throw new Error("it lists no benchmarks");
   runs = report.benchmarks;
 } catch (error) {
   problems.push(`${program}: no readable report (${error.message})`);
@@ -25,7 +44,10 @@ for (const run of runs) {
     if (!failed.has(run.run_name))
       problems.push(`${shownName(run.run_name)}: ${run.error_message}`);
     failed.add(run.run_name);
-  } else if (run.aggregate_name === "median" && Number.isFinite(run.real_time)) {
+  } else if (
+    run.aggregate_name === "median" &&
+    Number.isFinite(run.real_time)
+  ) {
     medians.set(run.run_name, run);
   }
 }
@@ -37,7 +59,9 @@ if (listed.length === 0) problems.push(`${program}: lists no benchmarks`);
 for (const name of listed) {
   const median = medians.get(name);
   if (median) {
-    console.log(`${shownName(name)}: ${median.real_time.toFixed(3)} ${median.time_unit} median`);
+    console.log(
+      `${shownName(name)}: ${median.real_time.toFixed(3)} ${median.time_unit} median${counters(median)}`,
+    );
   } else if (!failed.has(name) && runs.length > 0) {
     problems.push(`${shownName(name)}: no figure`);
   }

@@ -29,6 +29,10 @@ static_assert(kRecoveryWrapLabel.size() == 31);
 inline constexpr std::string_view kDataKeyCredentialService = "ZANTO Datenschutz";
 inline constexpr std::string_view kDataKeyCredentialUser = "Lokaler Datenschlüssel v2";
 
+// The credential entry that holds the lore account's access token, apart from the data key's.
+inline constexpr std::string_view kLoreTokenCredentialService = "example.zanto";
+inline constexpr std::string_view kLoreTokenCredentialUser = "lore-community-access-token";
+
 // How the credential store addresses an entry: the Secret Service schema of every ZANTO entry,
 // whose two attributes carry the entry's service name and user name.
 inline constexpr const char* kCredentialSchemaName = "app.zanto.desktop.Credential";

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "app/all_commands.h"
 #include "app/app_setup.h"
@@ -21,13 +22,16 @@ namespace zanto::testing {
 // web UI does and read the one answer.
 class CommandHarness {
 public:
-    // The desktop commands open addresses with `url_opener()`, a recording fake, and find no
-    // keyboard, as on Linux. The hardware commands read `machine`: this one unless a test hands
-    // them a fixture.
-    explicit CommandHarness(const platform::SystemSources& machine = platform::this_machine())
+    // The desktop and lore commands open addresses with `url_opener()`, a recording fake, and
+    // find no keyboard, as on Linux. The hardware commands read `machine`: this one unless a test
+    // hands them a fixture. The lore client reaches the service `lore_client` names.
+    explicit CommandHarness(const platform::SystemSources& machine = platform::this_machine(),
+                            lore::LoreClientSettings lore_client = {})
         : state_(set_up(folder_)) {
-        app::register_all_commands(table_, {url_opener_, nullptr}, machine);
+        app::register_all_commands(table_, {url_opener_, nullptr}, machine, std::move(lore_client));
     }
+    explicit CommandHarness(lore::LoreClientSettings lore_client)
+        : CommandHarness(platform::this_machine(), std::move(lore_client)) {}
 
     // Dispatches and waits for the answer; a call left unanswered fails the test instead of
     // hanging it. The limit leaves room for key derivations, which take seconds under the

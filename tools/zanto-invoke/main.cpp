@@ -2,42 +2,22 @@
 // input and writes one JSON answer per line on standard output, through the same command table,
 // dispatcher and state as the desktop window, for tests and for diagnosis.
 
-#include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "app/all_commands.h"
 #include "app/app_setup.h"
 #include "core/dispatcher.h"
 #include "core/worker_threads.h"
+#include "invoke_options.h"
 #include "platform/app_data_dir.h"
 #include "platform/system_services.h"
+#include "recording_url_opener.h"
 #include "session.h"
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: zanto-invoke [--data-dir DIR]\n"
-    "Reads {\"cmd\": NAME, \"args\": {...}} per line on standard input and answers\n"
-    "{\"ok\": VALUE} or {\"error\": TEXT} per line. DIR defaults to the application-data folder.\n";
-
-struct Options {
-    std::optional<std::filesystem::path> data_dir;
-};
-
-std::optional<Options> parse_options(int argc, char** argv) {
-    Options options;
-    for (int index = 1; index < argc; ++index) {
-        if (std::strcmp(argv[index], "--data-dir") == 0 && index + 1 < argc) {
-            options.data_dir = argv[++index];
-        } else {
-            return std::nullopt;
-        }
-    }
-    return options;
-}
 
 int fatal(const std::string& message) {
     std::cerr << message << '\n';
@@ -47,9 +27,9 @@ int fatal(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = parse_options(argc, argv);
+    auto options = zanto::invoke::parse_invoke_options(argc, argv);
     if (!options) {
-        std::cerr << kUsage;
+        std::cerr << zanto::invoke::kUsage;
         return 2;
     }
     const auto data_dir =
@@ -62,10 +42,16 @@ int main(int argc, char** argv) {
         return fatal(state.error());
     }
 
+    std::unique_ptr<zanto::invoke::RecordingUrlOpener> recording;
+    if (options->record_opened) {
+        recording = std::make_unique<zanto::invoke::RecordingUrlOpener>(*options->record_opened);
+    }
+    zanto::platform::UrlOpener& opener =
+        recording ? *recording : zanto::platform::system_url_opener();
     zanto::core::CommandTable table;
-    zanto::app::register_all_commands(
-        table, {zanto::platform::system_url_opener(), zanto::platform::system_keyboard()},
-        zanto::platform::this_machine());
+    zanto::app::register_all_commands(table, {opener, zanto::platform::system_keyboard()},
+                                      zanto::platform::this_machine(),
+                                      std::move(options->lore_client));
     zanto::core::SerialLane sync_lane;
     zanto::core::TaskPool task_pool;
     const zanto::core::Dispatcher dispatcher(table, **state, sync_lane, task_pool);

@@ -15,6 +15,13 @@ export const COMMAND_NAMES = [
   "stop_kobold",
   "detect_hardware",
   "get_system_info",
+  "list_web_lore",
+  "download_web_lore",
+  "upload_web_lore",
+  "begin_lore_account_link",
+  "poll_lore_account_link",
+  "lore_account_status",
+  "disconnect_lore_account",
 ] as const;
 
 export type CommandName = (typeof COMMAND_NAMES)[number];
