@@ -72,6 +72,11 @@ afterAll(async () => {
 
 describe("the waiting games in the window", () => {
   it("follow a held reply from the live bubble's play button back to the result", async () => {
+    // The start-up has looked for a running text AI and found none.
+    await waitFor(
+      async () => (await text(".status-bar .status-line"))?.includes("System bereit") ?? false,
+      20_000,
+    );
     await app.evaluate(
       `[...document.querySelectorAll("button")].find((b) => b.textContent.startsWith("⚙️ KI Starten")).click()`,
     );
@@ -89,13 +94,13 @@ describe("the waiting games in the window", () => {
     await waitFor(async () => (await text(".live-bubble .generation-play")) !== null, 15_000);
     await click(".live-bubble .generation-play");
     await waitFor(panelOpen);
-    await waitFor(async () => (await text(".game-ai-status span")) === RUNNING);
+    await waitFor(async () => (await text(".game-ai-text span")) === RUNNING);
     expect(
       await app.evaluate<boolean>(`${buttonOf(".game-ai-status", "■ Abbrechen")} !== undefined`),
     ).toBe(true);
 
     await releaseHeldReplies();
-    await waitFor(async () => (await text(".game-ai-status span")) === FINISHED, 15_000);
+    await waitFor(async () => (await text(".game-ai-text span")) === FINISHED, 15_000);
     await clickButton(".game-ai-status", "Zum Ergebnis");
     await waitFor(async () => !(await panelOpen()));
     const lastMessage = await app.evaluate<string>(
