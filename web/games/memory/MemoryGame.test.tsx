@@ -31,24 +31,19 @@ describe("the memory view", () => {
     );
     expect(new Set(labels())).toEqual(new Set(["Hidden card"]));
     expect(cards()[0]!.textContent).toBe("ZANTO");
-    // Turn cards until a pair is found: each card's partner shows once it has been seen.
-    const seen = new Map<string, number>();
-    for (let index = 0; index < 16 && view.root.querySelector(".is-matched") === null; index += 1) {
+    // Turn the first card with every other until its partner shows.
+    const turn = (index: number) => {
       view.update(() => {
         cards()[index]!.click();
       });
-      const symbol = cards()[index]!.textContent;
-      const partner = seen.get(symbol);
-      seen.set(symbol, index);
-      if (partner !== undefined && view.root.querySelector(".is-matched") === null) {
-        view.update(() => vi.advanceTimersByTime(650));
-        view.update(() => {
-          cards()[partner]!.click();
-          cards()[index]!.click();
-        });
-      } else if (index % 2 === 1) {
-        view.update(() => vi.advanceTimersByTime(650));
-      }
+    };
+    turn(0);
+    const symbol = cards()[0]!.textContent;
+    for (let index = 1; index < 16; index += 1) {
+      turn(index);
+      if (cards()[index]!.textContent === symbol) break;
+      view.update(() => vi.advanceTimersByTime(650));
+      turn(0);
     }
     const matched = [...view.root.querySelectorAll<HTMLButtonElement>(".is-matched")];
     expect(matched).toHaveLength(2);

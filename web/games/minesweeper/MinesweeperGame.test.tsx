@@ -1,10 +1,14 @@
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { renderView, type Rendered } from "../test-support/render";
 import { MinesweeperGame } from "./MinesweeperGame";
 
 let view: Rendered;
+beforeEach(() => {
+  vi.useFakeTimers();
+});
 afterEach(() => {
   view.unmount();
+  vi.useRealTimers();
 });
 
 const noop = () => undefined;
