@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
         table, {zanto::platform::system_url_opener(), zanto::platform::system_keyboard()});
     zanto::core::SerialLane sync_lane;
     zanto::core::TaskPool task_pool;
-    const zanto::core::Dispatcher dispatcher(table, **state, sync_lane, task_pool);
+    zanto::core::BlockingPool blocking_pool;
+    const zanto::core::Dispatcher dispatcher(table, **state, sync_lane, task_pool, blocking_pool);
     const zanto::invoke::Session session(dispatcher);
 
     std::string line;
