@@ -20,4 +20,6 @@ for bench in "$bin"/bench_*; do
       });'
 done
 
+"$here/scripts/bench-file-envelopes.sh" "$bin"
+
 (cd "$here/web" && npm run --silent bench)
