@@ -40,10 +40,6 @@ constexpr OpeningTexts kPortableTexts{
 constexpr std::string_view kUnexpectedContentType =
     "Die verschlüsselte Datei besitzt nicht den erwarteten Inhaltstyp.";
 
-core::Result<void> fail_with(std::string_view text) {
-    return core::fail(std::string(text));
-}
-
 core::Result<std::string> new_envelope(const EnvelopeKind& kind, const EnvelopeContent& content,
                                        std::span<const unsigned char> password) {
     EnvelopeSeal fresh;
@@ -100,7 +96,7 @@ core::Result<std::string> open_envelope(std::string_view envelope_text,
 
 core::Result<void> check_portable_type(std::string_view content_type) {
     if (content_type != "lore" && content_type != "profile") {
-        return fail_with(kInvalidPortableType);
+        return core::fail(std::string(kInvalidPortableType));
     }
     return core::ok();
 }
