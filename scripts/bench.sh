@@ -29,6 +29,8 @@ for bench in "$bin"/bench_*; do
   $ok || failed+=("$program")
 done
 
+"$here/scripts/bench-file-envelopes.sh" "$bin" || failed+=("file envelopes")
+
 (cd "$here/web" && npm run --silent bench) || failed+=("web benchmarks")
 
 if ((${#failed[@]} > 0)); then

@@ -12,6 +12,10 @@ void CommandTable::add_task(std::string name, Handler handler) {
     add(std::move(name), Lane::task, std::move(handler));
 }
 
+void CommandTable::add_blocking(std::string name, Handler handler) {
+    add(std::move(name), Lane::blocking, std::move(handler));
+}
+
 const Command* CommandTable::find(std::string_view name) const {
     const auto found = commands_.find(name);
     return found == commands_.end() ? nullptr : &found->second;

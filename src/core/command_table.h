@@ -24,6 +24,9 @@ enum class Lane {
     sync,
     // Runs as a task on the pool, side by side with other tasks.
     task,
+    // Runs on the pool for long, blocking work (key derivations over whole files), so such work
+    // never holds the threads that state reads and writes need.
+    blocking,
 };
 
 struct Command {
@@ -37,6 +40,7 @@ class CommandTable {
 public:
     void add_sync(std::string name, Handler handler);
     void add_task(std::string name, Handler handler);
+    void add_blocking(std::string name, Handler handler);
 
     const Command* find(std::string_view name) const;
 

@@ -17,15 +17,27 @@ Result<Json> run_command(const Command& command, const std::string& name, const 
 
 }  // namespace
 
+Executor& Dispatcher::executor_for(Lane lane) const {
+    switch (lane) {
+        case Lane::sync:
+            return sync_lane_;
+        case Lane::task:
+            return task_pool_;
+        case Lane::blocking:
+            return blocking_pool_;
+    }
+    return task_pool_;
+}
+
 void Dispatcher::dispatch(std::string name, ParsedJson args, Reply reply) const {
     const Command* command = table_.find(name);
     if (command == nullptr) {
         reply(fail("Command " + name + " not found"));
         return;
     }
-    Executor& executor = command->lane == Lane::sync ? sync_lane_ : task_pool_;
-    executor.post([command, &state = state_, name = std::move(name), args = std::move(args),
-                   reply = std::move(reply)] { reply(run_command(*command, name, args, state)); });
+    executor_for(command->lane)
+        .post([command, &state = state_, name = std::move(name), args = std::move(args),
+               reply = std::move(reply)] { reply(run_command(*command, name, args, state)); });
 }
 
 }  // namespace zanto::core

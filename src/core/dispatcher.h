@@ -19,17 +19,24 @@ using Reply = std::function<void(Result<Json> answer)>;
 class Dispatcher {
 public:
     Dispatcher(const CommandTable& table, app::AppState& state, Executor& sync_lane,
-               Executor& task_pool)
-        : table_(table), state_(state), sync_lane_(sync_lane), task_pool_(task_pool) {}
+               Executor& task_pool, Executor& blocking_pool)
+        : table_(table),
+          state_(state),
+          sync_lane_(sync_lane),
+          task_pool_(task_pool),
+          blocking_pool_(blocking_pool) {}
 
     // Returns as soon as the call is queued; an unknown name is answered before it returns.
     void dispatch(std::string name, ParsedJson args, Reply reply) const;
 
 private:
+    Executor& executor_for(Lane lane) const;
+
     const CommandTable& table_;
     app::AppState& state_;
     Executor& sync_lane_;
     Executor& task_pool_;
+    Executor& blocking_pool_;
 };
 
 }  // namespace zanto::core

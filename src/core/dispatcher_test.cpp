@@ -37,6 +37,8 @@ protected:
         table_.add_task("throwing_task", [](const Args&, app::AppState&) -> Result<Json> {
             throw std::runtime_error("broken invariant");
         });
+        table_.add_blocking(
+            "long_work", [](const Args&, app::AppState&) -> Result<Json> { return Json("done"); });
     }
 
     // Dispatches and drains both executors; the answers the call received, in order.
@@ -46,6 +48,7 @@ protected:
                              [&](Result<Json> answer) { answers.push_back(std::move(answer)); });
         sync_lane_.run_all();
         task_pool_.run_all();
+        blocking_pool_.run_all();
         return answers;
     }
 
@@ -54,7 +57,8 @@ protected:
     app::AppState state_{nullptr};
     RecordingExecutor sync_lane_;
     RecordingExecutor task_pool_;
-    Dispatcher dispatcher_{table_, state_, sync_lane_, task_pool_};
+    RecordingExecutor blocking_pool_;
+    Dispatcher dispatcher_{table_, state_, sync_lane_, task_pool_, blocking_pool_};
 };
 
 TEST_F(DispatcherTest, AnswersUnknownNamesAtOnceWithoutRunningAnything) {
@@ -69,11 +73,13 @@ TEST_F(DispatcherTest, AnswersUnknownNamesAtOnceWithoutRunningAnything) {
     }
 }
 
-TEST_F(DispatcherTest, RunsSyncCommandsOnTheLaneAndTasksOnThePool) {
+TEST_F(DispatcherTest, RunsEachCommandOnTheExecutorOfItsLane) {
     dispatcher_.dispatch("echo_sync", ParsedJson(Json{{"text", "hi"}}), [](Result<Json>) {});
     dispatcher_.dispatch("fail_task", ParsedJson(Json::object()), [](Result<Json>) {});
+    dispatcher_.dispatch("long_work", ParsedJson(Json::object()), [](Result<Json>) {});
     EXPECT_EQ(sync_lane_.jobs.size(), 1U);
     EXPECT_EQ(task_pool_.jobs.size(), 1U);
+    EXPECT_EQ(blocking_pool_.jobs.size(), 1U);
 }
 
 TEST_F(DispatcherTest, AnswersEachCallExactlyOnce) {

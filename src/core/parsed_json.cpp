@@ -1,5 +1,6 @@
 #include "core/parsed_json.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <unordered_set>
 
@@ -32,6 +33,7 @@ public:
             object.repeat_noted = true;
         }
         object.member = name;
+        make_room_for_member(*object.value);
         member_slot_ = &(*object.value)[name];
         return true;
     }
@@ -84,6 +86,22 @@ private:
     bool close() {
         containers_.pop_back();
         return true;
+    }
+
+    // An object keeps its members in a vector of (const name, value) pairs, which it copies, large
+    // texts and all, each time it grows, since such a pair cannot be moved without a copy that
+    // might throw. Grown here, the values move instead: a 200 MiB backup is not copied per member.
+    static void make_room_for_member(Json& object) {
+        auto& members = object.get_ref<Json::object_t&>();
+        if (members.size() < members.capacity()) {
+            return;
+        }
+        Json::object_t grown;
+        grown.reserve(std::max<std::size_t>(4, members.capacity() * 2));
+        for (auto& [name, value] : members) {
+            grown.emplace_back(name, std::move(value));
+        }
+        members.swap(grown);
     }
 
     // The members being read in the objects around the innermost container.

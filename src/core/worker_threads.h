@@ -48,4 +48,11 @@ public:
     explicit TaskPool(std::size_t thread_count) : WorkerThreads(thread_count) {}
 };
 
+// The threads for long, blocking work such as deriving a file's key and sealing a whole backup.
+// Kept apart from the task pool, so a few such calls never leave a state read waiting.
+class BlockingPool : public WorkerThreads {
+public:
+    BlockingPool() : WorkerThreads(4) {}
+};
+
 }  // namespace zanto::core

@@ -1,5 +1,6 @@
 #include "protection/protection_commands.h"
 
+#include "protection/file_commands.h"
 #include "protection/protection_command_handlers.h"
 
 namespace zanto::protection {
@@ -10,6 +11,7 @@ void register_protection_commands(core::CommandTable& table) {
     table.add_task("configure_data_protection", configure_data_protection);
     table.add_task("disable_data_protection", disable_data_protection);
     table.add_task("unlock_data_protection", unlock_data_protection);
+    register_file_commands(table);
 }
 
 }  // namespace zanto::protection

@@ -22,7 +22,8 @@ SecretBytes take_secret(std::string& text) {
 }
 
 void wipe(SecretBytes& bytes) {
-    wipe_memory(bytes.data(), bytes.size());
+    // The whole buffer: bytes that an earlier, longer content left behind its end as well.
+    wipe_memory(bytes.data(), bytes.capacity());
     bytes.clear();
 }
 

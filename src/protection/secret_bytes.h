@@ -42,7 +42,7 @@ SecretBytes secret_bytes_of(std::string_view text);
 // Moves `text` into wiped memory and overwrites the string it came in.
 SecretBytes take_secret(std::string& text);
 
-// Overwrites the bytes now and leaves the buffer empty.
+// Overwrites the whole buffer, its spare capacity included, now and leaves it empty.
 void wipe(SecretBytes& bytes);
 
 }  // namespace zanto::protection

@@ -84,7 +84,8 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
 
     core::SerialLane sync_lane;
     core::TaskPool task_pool;
-    const core::Dispatcher dispatcher(table, state, sync_lane, task_pool);
+    core::BlockingPool blocking_pool;
+    const core::Dispatcher dispatcher(table, state, sync_lane, task_pool, blocking_pool);
     ShellCommands shell_commands(window, close_requests, platform::system_url_opener());
     HostBridge bridge(dispatcher, shell_commands, page, nullptr);
     channel.registerObject(QStringLiteral("host"), &bridge);

@@ -79,7 +79,8 @@ private:
     core::CommandTable table_;
     core::SerialLane sync_lane_;
     core::TaskPool task_pool_;
-    core::Dispatcher dispatcher_{table_, *state_, sync_lane_, task_pool_};
+    core::BlockingPool blocking_pool_;
+    core::Dispatcher dispatcher_{table_, *state_, sync_lane_, task_pool_, blocking_pool_};
 };
 
 }  // namespace zanto::testing

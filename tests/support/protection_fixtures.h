@@ -26,6 +26,24 @@ inline const core::Json& known_answers() {
     return answers;
 }
 
+// The exact bytes of a file in tests/fixtures/protection.
+inline std::string protection_fixture_text(const std::string& name) {
+    std::ifstream file(std::string(ZANTO_PROTECTION_FIXTURES) + "/" + name, std::ios::binary);
+    if (!file) {
+        throw std::runtime_error(name + " not found");
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// What tests/fixtures/protection/envelopes.json says the envelope files were made from: the
+// password and payload of all three, and each file's name, informational texts, salt and nonce.
+inline const core::Json& envelope_fixtures() {
+    static const core::Json fixtures = core::Json::parse(protection_fixture_text("envelopes.json"));
+    return fixtures;
+}
+
 // Writes a fixture's configuration row and sealed values into the database, as an earlier set-up
 // would have left them.
 inline void install_protected_store(db::Connection& connection, const core::Json& fixture) {

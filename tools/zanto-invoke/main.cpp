@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/all_commands.h"
 #include "app/app_setup.h"
@@ -54,13 +55,17 @@ int main(int argc, char** argv) {
                                       std::move(options->lore_client));
     zanto::core::SerialLane sync_lane;
     zanto::core::TaskPool task_pool;
-    const zanto::core::Dispatcher dispatcher(table, **state, sync_lane, task_pool);
+    zanto::core::BlockingPool blocking_pool;
+    const zanto::core::Dispatcher dispatcher(table, **state, sync_lane, task_pool, blocking_pool);
     const zanto::invoke::Session session(dispatcher);
 
+    // Lines may be hundreds of megabytes long (a whole backup); reading them through C's stdio one
+    // character at a time would take a minute.
+    std::ios::sync_with_stdio(false);
     std::string line;
     while (std::getline(std::cin, line)) {
         // Flushed per line: a driving process waits for each answer before it sends the next.
-        std::cout << session.answer(line) << std::endl;
+        std::cout << session.answer(std::move(line)) << std::endl;
     }
     return 0;
 }

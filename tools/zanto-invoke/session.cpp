@@ -34,15 +34,22 @@ core::Result<Request> parse_request(const std::string& line) {
     return Request{std::move(name), std::move(*request).member("args")};
 }
 
-std::string encode(const core::Result<core::Json>& answer) {
-    core::Json line = answer ? core::Json{{"ok", *answer}} : core::Json{{"error", answer.error()}};
+std::string encode(core::Result<core::Json> answer) {
+    // The answer moves into the line: a decrypted backup is not copied once more.
+    core::Json line = core::Json::object();
+    if (answer) {
+        line["ok"] = std::move(answer).value();
+    } else {
+        line["error"] = std::move(answer).error();
+    }
     return line.dump(-1, ' ', false, core::Json::error_handler_t::replace);
 }
 
 }  // namespace
 
-std::string Session::answer(const std::string& request_line) const {
+std::string Session::answer(std::string request_line) const {
     auto request = parse_request(request_line);
+    std::string().swap(request_line);
     if (!request) {
         return encode(core::fail(std::move(request).error()));
     }

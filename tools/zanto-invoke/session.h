@@ -13,8 +13,9 @@ class Session {
 public:
     explicit Session(const core::Dispatcher& dispatcher) : dispatcher_(dispatcher) {}
 
-    // Waits for the command's answer, so answers come in request order.
-    std::string answer(const std::string& request_line) const;
+    // Waits for the command's answer, so answers come in request order. The line is released once
+    // it is read, since it may hold a whole backup.
+    std::string answer(std::string request_line) const;
 
 private:
     const core::Dispatcher& dispatcher_;

@@ -1,0 +1,92 @@
+#include "protection/file_commands.h"
+
+#include <cstddef>
+
+#include "core/json_reason.h"
+#include "protection/command_support.h"
+#include "protection/file_envelopes.h"
+#include "protection/password_rules.h"
+
+namespace zanto::protection {
+namespace {
+
+// Each cap bounds what one call holds in memory at once: the payload, its ciphertext, the Base64
+// text and the envelope. An envelope of the largest payload stays under the matching opening cap.
+constexpr std::size_t kBackupPayloadCap = 209'715'200;
+constexpr std::size_t kBackupEnvelopeCap = 293'601'280;
+constexpr std::size_t kPortablePayloadCap = 8'388'608;
+constexpr std::size_t kPortableEnvelopeCap = 12'582'912;
+
+// A string argument read where it stands, so a backup of 200 MiB is not copied once more.
+core::Result<std::string_view> text_in_place(const core::Json& value) {
+    const auto* text = value.get_ptr<const std::string*>();
+    if (text == nullptr) {
+        return core::fail(core::decode_string(value).error());
+    }
+    return std::string_view(*text);
+}
+
+core::Result<void> within(std::string_view text, std::size_t cap, std::string_view too_large) {
+    if (text.size() > cap) {
+        return core::fail(std::string(too_large));
+    }
+    return core::ok();
+}
+
+core::Result<core::Json> encrypt_database_backup(const core::Args& args, app::AppState&) {
+    TRY_ASSIGN(const std::string_view payload, args.decode("payload", text_in_place));
+    TRY_ASSIGN(SecretBytes password, secret_argument(args, "password"));
+    TRY_ASSIGN(const std::string app_version, args.string("appVersion"));
+    TRY_ASSIGN(const std::string created_at, args.string("createdAt"));
+    TRY(check_new_password(password));
+    TRY(within(payload, kBackupPayloadCap, "Die Sicherung ist für die Verschlüsselung zu groß."));
+    return run_envelope_job(password, "Die Sicherungsverschlüsselung wurde abgebrochen: ", [&] {
+        return encrypt_backup_envelope(payload, password, app_version, created_at);
+    });
+}
+
+core::Result<core::Json> decrypt_database_backup(const core::Args& args, app::AppState&) {
+    TRY_ASSIGN(const std::string_view envelope, args.decode("payload", text_in_place));
+    TRY_ASSIGN(SecretBytes password, secret_argument(args, "password"));
+    TRY(check_entered_password(password));
+    TRY(within(envelope, kBackupEnvelopeCap, "Die verschlüsselte Sicherung ist zu groß."));
+    return run_envelope_job(password, "Die Sicherungsentschlüsselung wurde abgebrochen: ", [&] {
+        return decrypt_backup_envelope(envelope, password);
+    });
+}
+
+core::Result<core::Json> encrypt_portable_file(const core::Args& args, app::AppState&) {
+    TRY_ASSIGN(const std::string_view payload, args.decode("payload", text_in_place));
+    TRY_ASSIGN(SecretBytes password, secret_argument(args, "password"));
+    TRY_ASSIGN(const std::string content_type, args.string("contentType"));
+    TRY_ASSIGN(const std::string app_version, args.string("appVersion"));
+    TRY_ASSIGN(const std::string created_at, args.string("createdAt"));
+    TRY(check_new_password(password));
+    TRY(within(payload, kPortablePayloadCap,
+               "Die Einzeldatei ist für die Verschlüsselung zu groß."));
+    return run_envelope_job(password, "Die Dateiverschlüsselung wurde abgebrochen: ", [&] {
+        return encrypt_portable_envelope(payload, password, content_type, app_version, created_at);
+    });
+}
+
+core::Result<core::Json> decrypt_portable_file(const core::Args& args, app::AppState&) {
+    TRY_ASSIGN(const std::string_view envelope, args.decode("payload", text_in_place));
+    TRY_ASSIGN(SecretBytes password, secret_argument(args, "password"));
+    TRY_ASSIGN(const std::string content_type, args.string("contentType"));
+    TRY(check_entered_password(password));
+    TRY(within(envelope, kPortableEnvelopeCap, "Die verschlüsselte Einzeldatei ist zu groß."));
+    return run_envelope_job(password, "Die Dateientschlüsselung wurde abgebrochen: ", [&] {
+        return decrypt_portable_envelope(envelope, password, content_type);
+    });
+}
+
+}  // namespace
+
+void register_file_commands(core::CommandTable& table) {
+    table.add_blocking("encrypt_database_backup", encrypt_database_backup);
+    table.add_blocking("decrypt_database_backup", decrypt_database_backup);
+    table.add_blocking("encrypt_portable_file", encrypt_portable_file);
+    table.add_blocking("decrypt_portable_file", decrypt_portable_file);
+}
+
+}  // namespace zanto::protection

@@ -1,0 +1,41 @@
+// The largest texts the encrypted-file commands take and give cross the real window's channel
+// whole: a 280 MiB argument (an envelope padded to the opening cap) and a 267 MiB answer (the
+// envelope of a 200 MiB backup).
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { TEST_CHANNEL, launch, makeHome, type AppHome, type RunningApp } from "./harness/zanto-app";
+
+let home: AppHome;
+let app: RunningApp;
+
+beforeAll(async () => {
+  home = makeHome();
+  app = await launch(home);
+  await app.evaluate(TEST_CHANNEL);
+});
+
+afterAll(async () => {
+  await app.kill();
+  home.remove();
+});
+
+describe("large texts over the window's channel", () => {
+  it("carries a 267 MiB answer and the same envelope, padded to 280 MiB, back", async () => {
+    const result = await app.evaluate(`(async () => {
+      const password = "ein langes Passwort";
+      const payload = JSON.stringify({ text: "x".repeat(209715200 - 11) });
+      const sealed = await __call("encrypt_database_backup", {
+        payload, password, appVersion: "3.5.9", createdAt: "2026-12-17T20:15:00.000Z" });
+      if (!("ok" in sealed)) return sealed;
+      const padded = sealed.ok + " ".repeat(293601280 - sealed.ok.length);
+      const opened = await __call("decrypt_database_backup", { payload: padded, password });
+      return { answerLength: sealed.ok.length, payloadLength: payload.length,
+               openedIntact: opened.ok === payload };
+    })()`);
+    expect(result).toEqual({
+      answerLength: expect.any(Number),
+      payloadLength: 209715200,
+      openedIntact: true,
+    });
+    expect((result as { answerLength: number }).answerLength).toBeGreaterThan(279_620_288);
+  }, 900_000);
+});
