@@ -9,7 +9,7 @@ import {
   type AiConfigFixture,
 } from "./test-support/ai-config-fixture";
 import { INSPECTION } from "./test-support/server-control-fixture";
-import { renderView, type Rendered } from "./test-support/render";
+import { renderView, type Rendered } from "../shell/test-support/render";
 
 let view: Rendered;
 let fixture: AiConfigFixture;

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { AiProgressOverlay } from "./AiProgressOverlay";
-import { renderView, type Rendered } from "./test-support/render";
+import { renderView, type Rendered } from "../shell/test-support/render";
 
 let view: Rendered;
 afterEach(() => {

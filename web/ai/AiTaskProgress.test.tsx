@@ -2,7 +2,7 @@ import { signal } from "@preact/signals";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { createAiTaskSlot } from "./ai-task-slot";
 import { AiTaskProgress } from "./AiTaskProgress";
-import { renderView, type Rendered } from "./test-support/render";
+import { renderView, type Rendered } from "../shell/test-support/render";
 
 let view: Rendered;
 beforeEach(() => {

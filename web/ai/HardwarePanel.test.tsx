@@ -4,7 +4,7 @@ import { DEFAULT_HARDWARE_PROFILE, type HardwareProfile } from "./hardware-profi
 import { HardwarePanel, type HardwarePanelSources } from "./HardwarePanel";
 import { INITIAL_HARDWARE_DETECTION, type KoboldInspection } from "./kobold-records";
 import { INITIAL_SYSTEM_INFO } from "./system-figures";
-import { renderView, type Rendered } from "./test-support/render";
+import { renderView, type Rendered } from "../shell/test-support/render";
 import { INSPECTION } from "./test-support/server-control-fixture";
 
 let view: Rendered;

@@ -2,7 +2,7 @@ import { signal } from "@preact/signals";
 import { afterEach, expect, it, vi } from "vitest";
 import type { KoboldStatus } from "./ai-activity";
 import { ServerButton } from "./ServerButton";
-import { renderView, type Rendered } from "./test-support/render";
+import { renderView, type Rendered } from "../shell/test-support/render";
 
 let view: Rendered;
 afterEach(() => {

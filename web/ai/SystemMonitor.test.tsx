@@ -11,7 +11,7 @@ import { runningTemplateOf } from "./kobold-records";
 import { INITIAL_SYSTEM_INFO, type SystemInfo } from "./system-figures";
 import { createSystemMonitor } from "./system-monitor";
 import { SystemMonitor, SYSTEM_MONITOR_TITLE } from "./SystemMonitor";
-import { renderView, type Rendered } from "./test-support/render";
+import { renderView, type Rendered } from "../shell/test-support/render";
 
 let view: Rendered;
 let fixture: ServerFixture;

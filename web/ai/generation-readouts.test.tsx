@@ -3,7 +3,7 @@ import { createGenerationSession } from "./generation-session";
 import { GenerationMonitorBlock } from "./GenerationMonitorBlock";
 import { LiveReplyReadout, type LiveReplyReadoutProps } from "./LiveReplyReadout";
 import { INITIAL_SYSTEM_INFO } from "./system-figures";
-import { renderView, type Rendered } from "./test-support/render";
+import { renderView, type Rendered } from "../shell/test-support/render";
 import { TheaterProgressLine } from "./TheaterProgressLine";
 
 let view: Rendered;

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { renderView, type Rendered } from "../ai/test-support/render";
+import { renderView, type Rendered } from "../shell/test-support/render";
 import { BranchManagerDialog } from "./BranchManagerDialog";
 import { ChatHeader } from "./ChatHeader";
 import { ChatOverviewDialog } from "./ChatOverviewDialog";

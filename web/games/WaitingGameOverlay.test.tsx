@@ -4,7 +4,7 @@ import { createAiTaskSlot, createGenerationSession, createWaitingGames } from ".
 import { createEscapeOrder } from "../shell/dialogs";
 import { createGameResults, GameResultsContext } from "./game-results";
 import { createGameResultLists } from "./result-lists-model";
-import { renderView, type Rendered } from "./test-support/render";
+import { renderView, type Rendered } from "../shell/test-support/render";
 import { registerWaitingGamesEscape } from "./waiting-games-escape";
 import { WaitingGameOverlay } from "./WaitingGameOverlay";
 

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { renderView, type Rendered } from "../test-support/render";
+import { renderView, type Rendered } from "../../shell/test-support/render";
 import { GAME_SOUND_STORAGE_KEY } from "./game-sound";
 import { GameSoundToggle } from "./GameSoundToggle";
 

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { renderView, type Rendered } from "../test-support/render";
+import { renderView, type Rendered } from "../../shell/test-support/render";
 import { MemoryGame } from "./MemoryGame";
 
 let view: Rendered;
