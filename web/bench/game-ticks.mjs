@@ -2,66 +2,19 @@
 // Chromium: the script of the timer's callback with the render and layout it causes ("work"),
 // and the time until its frame has been painted ("to paint"). Ticks come at least 90 ms apart,
 // so each should stay well within one 16 ms frame. Prints "name: median, worst".
-import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
-import { extname, join, normalize, sep } from "node:path";
-import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { installHost, servePage } from "./built-page.mjs";
 
-const BUILT_PAGE = fileURLToPath(new URL("../../build/web", import.meta.url));
 const SAMPLES = 30;
-const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
-const STORED = { setting_language: "de", setting_player_input_mode: "strict" };
 const SYSTEM_INFO = {
   ...{ ram_total: 16_000, ram_used: 8_000, vram_used: 0, vram_total: 0, vram_available: false },
   ...{ gpus: [], cpu_cores: 8, cpu_physical_cores: 4, cpu_name: "CPU", os_name: "Linux" },
 };
 
-function servePage() {
-  const server = createServer((request, response) => {
-    const path = new URL(request.url ?? "/", "http://localhost").pathname;
-    const file = normalize(join(BUILT_PAGE, path === "/" ? "index.html" : path));
-    if (!file.startsWith(BUILT_PAGE + sep)) return void response.writeHead(404).end();
-    readFile(file).then(
-      (body) => response.writeHead(200, { "content-type": TYPES[extname(file)] ?? "" }).end(body),
-      () => response.writeHead(404).end(),
-    );
-  });
-  return new Promise((resolve) => {
-    server.listen(0, "127.0.0.1", () => {
-      resolve({ url: `http://127.0.0.1:${server.address().port}/`, server });
-    });
-  });
-}
-
 /** The native side as far as the page needs it, and every repeating timer's callback timed. */
 async function preparePage(page) {
-  let shown = false;
-  await page.exposeFunction("zantoHostCall", (name, argsJson) => {
-    if (name === "plugin:window|show") shown = true;
-    if (name === "get_state")
-      return JSON.stringify({ ok: STORED[JSON.parse(argsJson).key] ?? null });
-    if (name === "get_system_info") return JSON.stringify({ ok: SYSTEM_INFO });
-    if (name === "data_protection_status") {
-      return JSON.stringify({ ok: { protected: false, unlocked: false } });
-    }
-    return JSON.stringify({ ok: name === "plugin:event|listen" ? 1 : null });
-  });
+  const shown = await installHost(page, { get_system_info: SYSTEM_INFO });
   await page.addInitScript(() => {
-    const answered = [];
-    const host = {
-      invoke(callId, name, argsJson) {
-        void window.zantoHostCall(name, argsJson).then((answer) => {
-          for (const listener of answered) listener(callId, answer);
-        });
-      },
-      answered: { connect: (listener) => answered.push(listener) },
-      windowEvent: { connect: () => undefined },
-    };
-    function QWebChannel(_transport, ready) {
-      ready({ objects: { host } });
-    }
-    Object.assign(window, { qt: { webChannelTransport: {} }, QWebChannel });
     window.tickTimes = [];
     const every = window.setInterval.bind(window);
     window.setInterval = (callback, ms, ...rest) =>

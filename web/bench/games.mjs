@@ -1,67 +1,10 @@
 // Measures the waiting games in the built page (build/web) in Debian's Chromium: from a menu
 // click to the game's first paint, and from one move to the next paint. Prints one figure per
 // line: "name: median". Each figure should fit within one 16 ms frame.
-import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
-import { extname, join, normalize, sep } from "node:path";
-import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { installHost, servePage } from "./built-page.mjs";
 
-const BUILT_PAGE = fileURLToPath(new URL("../../build/web", import.meta.url));
 const RUNS = 15;
-const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
-
-function servePage() {
-  const server = createServer((request, response) => {
-    const path = new URL(request.url ?? "/", "http://localhost").pathname;
-    const file = normalize(join(BUILT_PAGE, path === "/" ? "index.html" : path));
-    if (!file.startsWith(BUILT_PAGE + sep)) return void response.writeHead(404).end();
-    readFile(file).then(
-      (body) => response.writeHead(200, { "content-type": TYPES[extname(file)] ?? "" }).end(body),
-      () => response.writeHead(404).end(),
-    );
-  });
-  return new Promise((resolve) => {
-    server.listen(0, "127.0.0.1", () => {
-      resolve({ url: `http://127.0.0.1:${server.address().port}/`, server });
-    });
-  });
-}
-
-// A language and an input method chosen, so the page starts without its first-start choices.
-const STORED = { setting_language: "de", setting_player_input_mode: "strict" };
-
-/** The native side as far as the page needs it to start, and the window shown. */
-async function playHost(page) {
-  let shown = false;
-  await page.exposeFunction("zantoHostCall", (name, argsJson) => {
-    if (name === "plugin:window|show") shown = true;
-    if (name === "get_state") {
-      return JSON.stringify({ ok: STORED[JSON.parse(argsJson).key] ?? null });
-    }
-    if (name === "data_protection_status") {
-      return JSON.stringify({ ok: { protected: false, unlocked: false } });
-    }
-    return JSON.stringify({ ok: name === "plugin:event|listen" ? 1 : null });
-  });
-  await page.addInitScript(() => {
-    const answered = [];
-    const host = {
-      invoke(callId, name, argsJson) {
-        void window.zantoHostCall(name, argsJson).then((answer) => {
-          for (const listener of answered) listener(callId, answer);
-        });
-      },
-      answered: { connect: (listener) => answered.push(listener) },
-      windowEvent: { connect: () => undefined },
-    };
-    function QWebChannel(_transport, ready) {
-      ready({ objects: { host } });
-    }
-    Object.assign(window, { qt: { webChannelTransport: {} }, QWebChannel });
-  });
-  return () => shown;
-}
 
 /**
  * Runs `action` in the page and answers two figures in milliseconds: the work it causes on the
@@ -162,7 +105,7 @@ const browser = await chromium.launch({
 });
 try {
   const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
-  const shown = await playHost(page);
+  const shown = await installHost(page);
   await page.goto(url);
   while (!shown()) await new Promise((resolve) => setTimeout(resolve, 20));
   await page.getByRole("button", { name: "Spiele", exact: true }).click();
