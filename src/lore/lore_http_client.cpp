@@ -1,6 +1,8 @@
 #include "lore/lore_http_client.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -19,12 +21,55 @@ CURLcode global_init() {
     return result;
 }
 
+// The body while it arrives. Grown with realloc, which moves a large block by remapping it rather
+// than copying it into a second one, so a body near the cap never holds twice its size.
+class ReadBuffer {
+public:
+    ReadBuffer() = default;
+    ReadBuffer(const ReadBuffer&) = delete;
+    ReadBuffer& operator=(const ReadBuffer&) = delete;
+    ~ReadBuffer() { std::free(data_); }
+
+    bool reserve(std::size_t capacity) {
+        if (capacity <= capacity_) {
+            return true;
+        }
+        void* grown = std::realloc(data_, capacity);
+        if (grown == nullptr) {
+            return false;
+        }
+        data_ = static_cast<char*>(grown);
+        capacity_ = capacity;
+        return true;
+    }
+
+    // Appends within `cap`, doubling the room as needed but never past the cap.
+    bool append(const char* data, std::size_t length, std::size_t cap) {
+        if (size_ + length > capacity_ &&
+            !reserve(std::min(cap, std::max(size_ + length, capacity_ * 2)))) {
+            return false;
+        }
+        std::memcpy(data_ + size_, data, length);
+        size_ += length;
+        return true;
+    }
+
+    std::size_t size() const { return size_; }
+    std::string text() const { return {data_ == nullptr ? "" : data_, size_}; }
+
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
 // One transfer's view of the response, filled by libcurl's callbacks.
 struct Transfer {
     CURL* curl;
     std::size_t cap;
     const ReadsBody& reads_body;
     LoreResponse response;
+    ReadBuffer body;
     // The final response head (not an interim 1xx one) has arrived: a failure from here on
     // happened while reading, not while sending.
     bool head_done = false;
@@ -62,7 +107,9 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
         transfer.response.end = BodyEnd::over_cap;
         return 0;
     }
-    transfer.response.body.reserve(std::min(transfer.cap, kInitialReadBuffer));
+    if (!transfer.body.reserve(std::min(transfer.cap, kInitialReadBuffer))) {
+        return 0;
+    }
     return length;
 }
 
@@ -71,13 +118,11 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
 std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     const std::size_t length = size * count;
-    std::string& body = transfer.response.body;
-    if (length > transfer.cap - body.size()) {
+    if (length > transfer.cap - transfer.body.size()) {
         transfer.response.end = BodyEnd::over_cap;
         return 0;
     }
-    body.append(data, length);
-    return length;
+    return transfer.body.append(data, length, transfer.cap) ? length : 0;
 }
 
 // Header lines libcurl copies and later frees; the Authorization line is wiped first.
@@ -247,7 +292,7 @@ core::Result<LoreResponse> LoreHttpClient::send(const LoreRequest& request, std:
 
     const std::string url = handle_->base_url + request.path_and_query;
     char error_buffer[CURL_ERROR_SIZE] = {};
-    Transfer transfer{curl, cap, reads_body, {}, false};
+    Transfer transfer{curl, cap, reads_body, {}, {}, false};
     Options options(curl);
     options.set(CURLOPT_URL, url.c_str())
         .set(CURLOPT_HTTPHEADER, headers.get())
@@ -279,6 +324,9 @@ core::Result<LoreResponse> LoreHttpClient::send(const LoreRequest& request, std:
     if (performed != CURLE_OK && response.end == BodyEnd::complete) {
         response.end = BodyEnd::read_failed;
         response.read_error = error_text(performed, error_buffer);
+    }
+    if (response.end == BodyEnd::complete) {
+        response.body = transfer.body.text();
     }
     return std::move(response);
 }

@@ -32,7 +32,7 @@ struct LoreResponse {
     BodyEnd end = BodyEnd::complete;
     // The transport's reason when reading failed.
     std::string read_error;
-    // Every body byte that arrived, never more than the cap.
+    // The whole body once it arrived complete; empty otherwise.
     std::string body;
 };
 

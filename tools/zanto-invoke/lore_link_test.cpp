@@ -2,16 +2,12 @@
 // its own process, and the token in a real Secret Service (tests/support/with-secret-service.sh).
 // The token must reach the store and the service, and no answer.
 
-#include <csignal>
-#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "core/json.h"
+#include "fake_lore_process.h"
 #include "invoke_process.h"
 #include "temp_dir.h"
 
@@ -19,55 +15,11 @@ namespace {
 
 using zanto::core::Json;
 
-// The fake lore service executable, started for one test and ended with it.
-class FakeLoreProcess {
-public:
-    explicit FakeLoreProcess(const std::filesystem::path& folder) {
-        int output[2];
-        if (::pipe(output) != 0) {
-            throw std::runtime_error("no pipe");
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, output[0]);
-        std::string program = FAKE_LORE_SERVICE_PATH;
-        std::string argument = folder.string();
-        char* argv[] = {program.data(), argument.data(), nullptr};
-        const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(output[1]);
-        if (failed != 0) {
-            ::close(output[0]);
-            throw std::runtime_error("fake-lore-service did not start");
-        }
-        // The first line tells where it serves; reading it waits until it does.
-        std::string line;
-        char c = 0;
-        while (::read(output[0], &c, 1) == 1 && c != '\n') {
-            line += c;
-        }
-        ::close(output[0]);
-        address_ = Json::parse(line);
-    }
-    FakeLoreProcess(const FakeLoreProcess&) = delete;
-    FakeLoreProcess& operator=(const FakeLoreProcess&) = delete;
-    ~FakeLoreProcess() {
-        ::kill(pid_, SIGTERM);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-    }
-
-    // The options that point zanto-invoke at this fake.
-    std::string invoke_options() const {
-        return "--lore-connect-to '" + address_.at("connectTo").get<std::string>() +
-               "' --lore-ca-file '" + address_.at("caFile").get<std::string>() + "'";
-    }
-
-private:
-    pid_t pid_ = 0;
-    Json address_;
-};
+// The options that point zanto-invoke at the fake.
+std::string invoke_options(const zanto::fake_lore::FakeLoreProcess& fake) {
+    return "--lore-connect-to '" + fake.connect_to() + "' --lore-ca-file '" +
+           fake.ca_file().string() + "'";
+}
 
 std::string request(const std::string& command, const Json& args = Json::object()) {
     return Json{{"cmd", command}, {"args", args}}.dump() + "\n";
@@ -82,11 +34,10 @@ const std::string kLoreFile =
 
 TEST(LoreLink, LinksPublishesAndDisconnectsWithoutTheTokenInAnyAnswer) {
     const zanto::testing::TempDir scratch;
-    const FakeLoreProcess fake(scratch.path() / "fake");
+    const zanto::fake_lore::FakeLoreProcess fake(FAKE_LORE_SERVICE_PATH, scratch.path() / "fake");
     const auto data_dir = scratch.path() / "data";
     const auto opened = scratch.path() / "opened.txt";
-    const std::string options =
-        fake.invoke_options() + " --record-opened '" + opened.string() + "'";
+    const std::string options = invoke_options(fake) + " --record-opened '" + opened.string() + "'";
 
     const std::string begun = zanto::testing::run_zanto_invoke(
         data_dir, request("lore_account_status") + request("begin_lore_account_link"), scratch,
