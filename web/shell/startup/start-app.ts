@@ -1,5 +1,6 @@
 import { isLanguage } from "../languages";
 import { every, type Cancel } from "../clock";
+import type { CloseRequest } from "../host-window";
 import type { Persistence } from "../persistence";
 import { createTextRepair } from "../text-repair";
 import {
@@ -25,7 +26,7 @@ export function createStartup(
   state: AppState,
   persistence: Persistence,
   hooks: StartupHooks,
-  handleCloseRequest: () => void,
+  handleCloseRequest: (request: CloseRequest) => void,
 ) {
   const { shell, appearance, chats } = state;
   const textRepair = createTextRepair();
