@@ -36,6 +36,10 @@ const nextFrame = (task: () => void) => {
     task();
   });
 };
+/** Runs once the next frame has been drawn, with the layout of that frame. */
+const afterNextFrame = (task: () => void) => {
+  nextFrame(() => after(0, task));
+};
 
 interface HighlightRegistry {
   set(name: string, value: unknown): void;
@@ -72,21 +76,30 @@ export function createChatScroll(cells: ChatScrollCells) {
     if (list) list.scrollTop = list.scrollHeight;
   };
 
+  function showNewestTurn() {
+    if (!list) return;
+    const newest = Array.from(list.querySelectorAll("article.message")).at(-1);
+    const newestTop = newest
+      ? list.scrollTop + newest.getBoundingClientRect().top - list.getBoundingClientRect().top
+      : null;
+    list.scrollTop = newestTurnOffset({
+      scrollHeight: list.scrollHeight,
+      clientHeight: list.clientHeight,
+      newestTop,
+    });
+  }
+
   /**
-   * Shows the open chat's newest turn once the list has drawn it. It runs before a restored view
-   * state sets its own offset, which therefore takes precedence.
+   * Shows the open chat's newest turn. The engine sizes newly drawn rows (content-visibility:
+   * auto) only in the frame after they appear, and the rows that then come into view in the frame
+   * after that; so this waits for the first and looks again after the second. A restored view
+   * state sets its offset later still, and therefore takes precedence.
    */
   function openAtNewestTurn() {
     afterUpdate(() => {
-      if (!list) return;
-      const newest = Array.from(list.querySelectorAll("article.message")).at(-1);
-      const newestTop = newest
-        ? list.scrollTop + newest.getBoundingClientRect().top - list.getBoundingClientRect().top
-        : null;
-      list.scrollTop = newestTurnOffset({
-        scrollHeight: list.scrollHeight,
-        clientHeight: list.clientHeight,
-        newestTop,
+      afterNextFrame(() => {
+        showNewestTurn();
+        afterNextFrame(showNewestTurn);
       });
     });
   }
