@@ -33,6 +33,10 @@ void CloseRequests::forget_page() {
 }
 
 void CloseRequests::request() {
+    // The window goes already; the session's grace period runs.
+    if (session_ending_) {
+        return;
+    }
     if (listeners_.empty()) {
         emit close_now();
         return;
@@ -40,10 +44,25 @@ void CloseRequests::request() {
     emit forward_to_page();
     grace_.start();
     probe_([self = QPointer<CloseRequests>(this)] {
-        if (self) {
+        if (self && !self->session_ending_) {
             self->grace_.stop();
         }
     });
+}
+
+void CloseRequests::end_session() {
+    if (session_ending_) {
+        return;
+    }
+    session_ending_ = true;
+    if (listeners_.empty()) {
+        emit close_now();
+        return;
+    }
+    emit forward_session_end();
+    // No sign of life stops this one: a page that is alive but does not finish must not keep the
+    // process past the time the system grants it.
+    grace_.start();
 }
 
 }  // namespace zanto::shell

@@ -13,6 +13,10 @@ namespace zanto::shell {
 // after its own quit sequence; with no listener the window closes at once. A page that cannot
 // answer (its renderer hangs or has died) must not keep the user from closing the window, so
 // without a sign of life within the grace period the window closes anyway.
+//
+// The end of the session (a termination signal) is a close without a question: a listening page
+// is told, saves what is pending and closes the window itself; alive or not, it has the grace
+// period and no more. A page that takes over the close request takes over the session's end too.
 class CloseRequests : public QObject {
     Q_OBJECT
 
@@ -29,9 +33,11 @@ public:
     void forget_page();
 
     void request();
+    void end_session();
 
 signals:
     void forward_to_page();
+    void forward_session_end();
     void close_now();
 
 private:
@@ -39,6 +45,7 @@ private:
     QTimer grace_;
     std::set<unsigned> listeners_;
     unsigned next_id_ = 1;
+    bool session_ending_ = false;
 };
 
 }  // namespace zanto::shell

@@ -26,6 +26,7 @@ protected:
                             nullptr};
     QSignalSpy forwarded_{&requests_, &CloseRequests::forward_to_page};
     QSignalSpy closed_{&requests_, &CloseRequests::close_now};
+    QSignalSpy session_forwarded_{&requests_, &CloseRequests::forward_session_end};
     bool page_answers_ = true;
     std::function<void()> unanswered_;
 };
@@ -76,6 +77,42 @@ TEST_F(CloseRequestsTest, AfterTheRendererDiedTheNextRequestClosesAtOnce) {
     requests_.forget_page();
     EXPECT_EQ(closed_.count(), 0);
     requests_.request();
+    EXPECT_EQ(closed_.count(), 1);
+}
+
+TEST_F(CloseRequestsTest, WithoutAListenerTheSessionEndClosesAtOnce) {
+    requests_.end_session();
+    EXPECT_EQ(session_forwarded_.count(), 0);
+    EXPECT_EQ(closed_.count(), 1);
+}
+
+TEST_F(CloseRequestsTest, TheSessionEndGoesToTheLivePageWhichHasTheGracePeriodAndNoMore) {
+    requests_.listen();
+    requests_.end_session();
+    requests_.end_session();
+    EXPECT_EQ(session_forwarded_.count(), 1);
+    EXPECT_EQ(forwarded_.count(), 0);
+    EXPECT_TRUE(closed_.wait(1000));
+    EXPECT_EQ(closed_.count(), 1);
+}
+
+TEST_F(CloseRequestsTest, NoCloseRequestStopsTheSessionsGracePeriod) {
+    // One asked before the session ended, whose sign of life comes late, and one asked after.
+    page_answers_ = false;
+    requests_.listen();
+    requests_.request();
+    requests_.end_session();
+    unanswered_();
+    page_answers_ = true;
+    requests_.request();
+    EXPECT_EQ(forwarded_.count(), 1);
+    EXPECT_TRUE(closed_.wait(1000));
+}
+
+TEST_F(CloseRequestsTest, ARendererThatDiesWhileTheSessionEndsClosesTheWindowAtOnce) {
+    requests_.listen();
+    requests_.end_session();
+    requests_.forget_page();
     EXPECT_EQ(closed_.count(), 1);
 }
 

@@ -25,7 +25,8 @@ public:
 
 signals:
     void answered(int call_id, const QString& answer_json);
-    // Something that happened to the window: "close-requested".
+    // Something that happened to the window: "close-requested", or "session-end" (the process was
+    // told to end: save, then close without asking).
     void windowEvent(const QString& event);
 
 private:

@@ -28,6 +28,7 @@
 #include "shell/page_scheme.h"
 #include "shell/shell_commands.h"
 #include "shell/single_instance.h"
+#include "shell/termination_signals.h"
 #include "shell/web_files.h"
 #include "shell/window_icon.h"
 
@@ -60,7 +61,7 @@ CloseRequests::LivenessProbe probe_of(QWebEnginePage& page) {
 
 // Builds the window around the started core and runs it until the window is gone.
 int run_window(const std::filesystem::path& data_dir, app::AppState& state,
-               SingleInstance& instance) {
+               SingleInstance& instance, const TerminationSignals& termination) {
     core::CommandTable table;
     app::register_all_commands(table, {platform::system_url_opener(), platform::system_keyboard()},
                                platform::this_machine());
@@ -81,6 +82,10 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
     window.setWindowIcon(QIcon(QPixmap::fromImage(window_icon(web_files))));
     // When the window goes, so does the KoboldCpp server this run started.
     QObject::connect(&window, &MainWindow::ending, [&state] { kobold::clean_up_on_exit(state); });
+    // And the application: closing a window that was never shown (the page was still starting)
+    // does not count as closing the last window.
+    QObject::connect(&window, &MainWindow::ending, &window, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
 
     core::SerialLane sync_lane;
     core::TaskPool task_pool;
@@ -99,6 +104,11 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
     QObject::connect(&instance, &SingleInstance::show_requested, &window,
                      &MainWindow::bring_forward);
 
+    QObject::connect(&termination, &TerminationSignals::received, &close_requests,
+                     &CloseRequests::end_session);
+    QObject::connect(&close_requests, &CloseRequests::forward_session_end, &bridge,
+                     [&bridge] { emit bridge.windowEvent(QStringLiteral("session-end")); });
+
     page.load(page_url());
     return QApplication::exec();
 }
@@ -110,6 +120,9 @@ int run(int argc, char** argv) {
     // The web view renders through OpenGL contexts shared with the window's.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QApplication application(argc, argv);
+    // From here on a termination signal ends the session cleanly, also one that comes while ZANTO
+    // is still starting: it waits in the signal pair until the event loop runs.
+    const TerminationSignals termination;
     QCoreApplication::setApplicationName(platform::kAppIdentifier);
     QCoreApplication::setApplicationVersion(qt_text(kVersion));
     QGuiApplication::setApplicationDisplayName(qt_text(kProductName));
@@ -131,7 +144,7 @@ int run(int argc, char** argv) {
     if (!state) {
         return fatal(state.error());
     }
-    return run_window(*data_dir, **state, instance);
+    return run_window(*data_dir, **state, instance, termination);
 }
 
 }  // namespace zanto::shell

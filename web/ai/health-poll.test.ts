@@ -44,9 +44,16 @@ describe("the health poll", () => {
 
   it("takes up a server started elsewhere and loses it when it goes silent", async () => {
     const { ai, control, http } = fixture;
+    const namesWhenReady: string[] = [];
+    const stopWatching = ai.koboldStatus.subscribe((status) => {
+      if (status === "ready") namesWhenReady.push(ai.loadedModel.loadedModelName.peek());
+    });
     http.up = true;
     await control.pollHealth();
+    stopWatching();
     expect(ai.koboldStatus.value).toBe("ready");
+    // "Ready" never shows without the model's name.
+    expect(namesWhenReady).toEqual(["mira.gguf"]);
 
     http.up = false;
     await control.pollHealth();

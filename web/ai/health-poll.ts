@@ -1,6 +1,6 @@
 // The health poll, every 2,000 ms while the page lives: the machine's figures, whether the text
 // AI answers (and which model it runs), and whether the picture and speech servers answer.
-import { signal, type ReadonlySignal, type Signal } from "@preact/signals";
+import { batch, signal, type ReadonlySignal, type Signal } from "@preact/signals";
 import type { KoboldStatus } from "./ai-activity";
 import { type KoboldClient, STATUS_TIMEOUT_MS } from "./kobold-client";
 import type { KoboldCommands } from "./kobold-commands";
@@ -53,13 +53,24 @@ export function createHealthPoll(deps: HealthPollDeps) {
     }
   }
 
+  /**
+   * The model is asked for before the status turns ready, so "ready" shows together with the
+   * model's name from the first answer on, not one model request (or one poll) later.
+   */
   async function serverAnswered() {
     if (server.koboldStopInProgress.peek()) return;
-    const status = deps.koboldStatus.peek();
-    if (status !== "ready" && status !== "stopping") server.markReady();
-    if (deps.trueContextLength.peek() === 0) void readTrueContextLength();
     const modelName = await deps.client.fetchModelName();
-    if (modelName !== null) await deps.loadedModel.applyLoadedModel(modelName);
+    // A stop may have begun while the model was asked for.
+    if (server.koboldStopInProgress.peek()) return;
+    let applied = Promise.resolve();
+    batch(() => {
+      const status = deps.koboldStatus.peek();
+      if (status !== "ready" && status !== "stopping") server.markReady();
+      // The name is set at once; only the file's metadata is awaited below.
+      if (modelName !== null) applied = deps.loadedModel.applyLoadedModel(modelName);
+    });
+    if (deps.trueContextLength.peek() === 0) void readTrueContextLength();
+    await applied;
   }
 
   function serverSilent() {

@@ -13,7 +13,7 @@ export interface HostBridgeObject {
 }
 
 function isWindowEvent(event: string): event is WindowEvent {
-  return event === "close-requested";
+  return event === "close-requested" || event === "session-end";
 }
 
 export function createChannelTransport(host: HostBridgeObject): CommandTransport {

@@ -1,7 +1,10 @@
 import type { CommandArgs } from "./commands";
 
-/** Something the host tells the page about its window. */
-export type WindowEvent = "close-requested";
+/**
+ * Something the host tells the page about its window: a close request (its close button, the
+ * system's close command), or the end of the session (the process was told to end).
+ */
+export type WindowEvent = "close-requested" | "session-end";
 
 /** Carries one command to the native side and settles with its value or its error text. */
 export interface CommandTransport {

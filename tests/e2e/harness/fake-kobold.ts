@@ -70,11 +70,17 @@ async function launchedPid(): Promise<number | null> {
 }
 
 /**
- * Installs the fake in `folder` and starts it as a server on port 5001. It is ready once it
- * answers as itself: another program holding the port must not pass for it.
+ * Installs the fake in `folder` and starts it as a server on port 5001, with KoboldCpp's
+ * arguments `args` (a model file first). It is ready once it answers as itself: another program
+ * holding the port must not pass for it.
  */
-export async function startFakeKoboldServer(folder: string): Promise<FakeKoboldServer> {
-  const child = spawn(installFakeKobold(folder).path, [], { stdio: ["ignore", "ignore", "pipe"] });
+export async function startFakeKoboldServer(
+  folder: string,
+  args: string[] = [],
+): Promise<FakeKoboldServer> {
+  const child = spawn(installFakeKobold(folder).path, args, {
+    stdio: ["ignore", "ignore", "pipe"],
+  });
   let complaint = "";
   child.stderr.setEncoding("utf8").on("data", (text: string) => (complaint += text));
   const exited = new Promise<void>((resolve) => {

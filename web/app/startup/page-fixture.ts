@@ -8,6 +8,7 @@ import { createPageLanguage } from "./page-language";
 import { createShellPage, type ShellPage } from "./shell-page";
 import type { AppDialogs } from "../../shell/dialogs";
 import type { AppWindow } from "./host";
+import type { CloseRequest } from "../../shell/host-window";
 import type { LanguageHooks, StartupHooks } from "./startup-hooks";
 
 // A page wired to an in-memory store and to recording stand-ins for the window, the dialogs and
@@ -77,8 +78,10 @@ export interface FakeFeatures {
   answerConfirm: (answer: boolean) => void;
   /** Settles the open message box. */
   closeMessage: () => void;
-  /** The page's close-request handler, once registered. */
+  /** The window's close button, through the page's close-request handler once registered. */
   requestClose: () => void;
+  /** The end of the session, through the same handler. */
+  endSession: () => void;
   /** A scroll offset: part of the resume record, but no cell, so changing it is no change. */
   scrollOffset: number;
   gate: { passes: boolean; blocking: boolean };
@@ -99,14 +102,15 @@ interface FakeHost {
 function fakeHost(): FakeHost {
   let confirmAnswer: ((answer: boolean) => void) | null = null;
   let messageClosed: (() => void) | null = null;
-  let closeHandler: (() => void) | null = null;
+  let closeHandler: ((request: CloseRequest) => void) | null = null;
   const features: FakeFeatures = {
     calls: [],
     createdChats: [],
     dialogs: [],
     answerConfirm: (answer) => confirmAnswer?.(answer),
     closeMessage: () => messageClosed?.(),
-    requestClose: () => closeHandler?.(),
+    requestClose: () => closeHandler?.("close"),
+    endSession: () => closeHandler?.("session-end"),
     scrollOffset: 0,
     gate: { passes: true, blocking: false },
     fullscreenRefused: false,

@@ -292,3 +292,55 @@ describe("quitting", () => {
     expect(page.state.shell.isClosing.value).toBe(false);
   });
 });
+
+describe("the end of the session", () => {
+  async function started(stored: Record<string, string> = SETTLED) {
+    const fixture = fakePage(stored);
+    await start(fixture.page);
+    fixture.features.calls.length = 0;
+    return fixture;
+  }
+
+  it("saves the pending change at once without asking, even with the quit question open", async () => {
+    const { page, store, features } = await started();
+    void page.quitApp();
+    page.state.appearance.isLightMode.value = true;
+    features.endSession();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(store.batches).toHaveLength(1);
+    expect(store.values.get("setting_light_mode")).toBe("true");
+    expect(features.dialogs.filter((d) => d.kind !== "confirm")).toEqual([]);
+    expect(features.calls).toEqual([
+      "cancelGeneration",
+      "stopTheater:false",
+      "stopSpeech:false",
+      "destroy",
+    ]);
+    // The debounced save of the change is not written a second time.
+    await vi.advanceTimersByTimeAsync(5_000);
+    expect(store.batches).toHaveLength(1);
+  });
+
+  it("logs a failed save and closes all the same, without a dialog", async () => {
+    const { store, features } = await started();
+    store.batchFailures.push("ZANTO ist gesperrt.");
+    features.endSession();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(console.error).toHaveBeenCalledWith("State save failed:", expect.any(Error));
+    expect(features.dialogs).toEqual([]);
+    expect(features.calls.at(-1)).toBe("destroy");
+  });
+
+  it.each([
+    ["a first-start choice is pending", { setting_player_input_mode: "classic" }, false],
+    ["a blocking data-protection screen is open", SETTLED, true],
+  ])("closes without saving while %s", async (_, stored, blocking) => {
+    const { page, store, features } = await started(stored);
+    features.gate.blocking = blocking;
+    page.state.appearance.isLightMode.value = true;
+    features.endSession();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(store.batches).toEqual([]);
+    expect(features.calls).toEqual(blocking ? ["destroy"] : expect.arrayContaining(["destroy"]));
+  });
+});

@@ -1,5 +1,6 @@
 import { isLanguage } from "../../shell/languages";
 import { every, type Cancel } from "../../shell/clock";
+import type { CloseRequest } from "../../shell/host-window";
 import type { Persistence } from "../persistence";
 import { createTextRepair } from "../../shell/text-repair";
 import { normalizeAllState, onlyWhenTrue, type AppState, type UiResumeState } from "../state";
@@ -20,7 +21,7 @@ export function createStartup(
   state: AppState,
   persistence: Persistence,
   hooks: StartupHooks,
-  handleCloseRequest: () => void,
+  handleCloseRequest: (request: CloseRequest) => void,
 ) {
   const { shell, appearance, chats } = state;
   const textRepair = createTextRepair();

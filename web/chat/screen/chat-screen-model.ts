@@ -1,4 +1,4 @@
-import { effect, type ReadonlySignal, type Signal } from "@preact/signals";
+import { computed, effect, type ReadonlySignal, type Signal } from "@preact/signals";
 import type { GenerationSession, ResponseDisplayMode, SystemInfo } from "../../ai";
 import type { ChatControlSources } from "../controls/chat-control-sources";
 import type { ChatControlLayout, CompactMenu } from "../controls/chat-control-layout";
@@ -130,7 +130,13 @@ export function createChatScreen(deps: ChatScreenDeps) {
     },
   };
 
+  const openChatId = computed(() => sources.openChat.value?.id ?? "");
   const stops = [
+    // Another chat is open (chosen from the menu or the overview, a new chat, a branch, the
+    // chat of the start-up): it opens at its newest turn.
+    effect(() => {
+      if (openChatId.value !== "") scroll.openAtNewestTurn();
+    }),
     // A reply for the open chat starts: its list follows the text.
     effect(() => {
       if (ai.session.isGenerating.value && !ai.theaterTurnRunning.peek()) {

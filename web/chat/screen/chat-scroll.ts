@@ -2,10 +2,12 @@ import { signal, type ReadonlySignal } from "@preact/signals";
 import type { LiveScrollHost, ResponseDisplayMode } from "../../ai";
 import { after, type Cancel } from "../../shell/clock";
 import { NO_DRAWN_ROWS, withDrawnRows, type DrawnRows } from "./drawn-rows";
+import { newestTurnOffset } from "./newest-turn-offset";
 import { watchRowsNearView } from "./rows-near-view";
 
-// Scrolling of the open chat's message list: following a running reply, drawing the rows that
-// come near the view, jumping to a continuation and marking the newly continued text for a moment.
+// Scrolling of the open chat's message list: opening a chat at its newest turn, following a
+// running reply, drawing the rows that come near the view, jumping to a continuation and marking
+// the newly continued text for a moment.
 // Following and drawing act on what observers report after the browser's layout of a frame, so a
 // streamed piece makes the page lay out only once.
 
@@ -33,6 +35,10 @@ const nextFrame = (task: () => void) => {
   requestAnimationFrame(() => {
     task();
   });
+};
+/** Runs once the next frame has been drawn, with the layout of that frame. */
+const afterNextFrame = (task: () => void) => {
+  nextFrame(() => after(0, task));
 };
 
 interface HighlightRegistry {
@@ -69,6 +75,34 @@ export function createChatScroll(cells: ChatScrollCells) {
   const toEnd = () => {
     if (list) list.scrollTop = list.scrollHeight;
   };
+
+  function showNewestTurn() {
+    if (!list) return;
+    const newest = Array.from(list.querySelectorAll("article.message")).at(-1);
+    const newestTop = newest
+      ? list.scrollTop + newest.getBoundingClientRect().top - list.getBoundingClientRect().top
+      : null;
+    list.scrollTop = newestTurnOffset({
+      scrollHeight: list.scrollHeight,
+      clientHeight: list.clientHeight,
+      newestTop,
+    });
+  }
+
+  /**
+   * Shows the open chat's newest turn. The engine sizes newly drawn rows (content-visibility:
+   * auto) only in the frame after they appear, and the rows that then come into view in the frame
+   * after that; so this waits for the first and looks again after the second. A restored view
+   * state sets its offset later still, and therefore takes precedence.
+   */
+  function openAtNewestTurn() {
+    afterUpdate(() => {
+      afterNextFrame(() => {
+        showNewestTurn();
+        afterNextFrame(showNewestTurn);
+      });
+    });
+  }
 
   /** The followed chat's list keeps its end in view while the live bubble grows. */
   function attachLiveBubble(bubble: HTMLElement | null) {
@@ -166,7 +200,9 @@ export function createChatScroll(cells: ChatScrollCells) {
     attach: (element: HTMLElement | null) => {
       list = element;
       watchPending = element && watchRowsNearView(element, drawRows);
+      if (element) openAtNewestTurn();
     },
+    openAtNewestTurn,
     /** Draws a block not drawn yet once it comes near the view; the returned call stops that. */
     watchPendingBlock: (block: Element) => watchPending?.(block),
     attachLiveBubble,

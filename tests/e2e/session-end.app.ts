@@ -1,0 +1,139 @@
+import { join } from "node:path";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { startFakeKoboldServer, type FakeKoboldServer } from "./harness/fake-kobold";
+import { queueReplies } from "./harness/fake-kobold-http";
+import { storedRows, storeValues } from "./harness/stored-state";
+import {
+  launch,
+  makeHome,
+  startProcess,
+  waitFor,
+  windowState,
+  type AppHome,
+  type RunningApp,
+} from "./harness/zanto-app";
+
+// The end of a session as the system ends it: a termination signal to the window's process. The
+// page saves what is still waiting for its debounce and the window closes with exit status 0; a
+// page that hangs is given the close fallback's 5 s and no more; a second signal ends at once.
+
+const READY = "🟢 KI ist einsatzbereit!";
+const CLOSE_FALLBACK_MS = 5_000;
+
+interface StoredChat {
+  messages: { role: string; content: string }[];
+}
+
+let home: AppHome;
+let kobold: FakeKoboldServer | undefined;
+let app: RunningApp | null = null;
+
+const storedMessages = () =>
+  (JSON.parse(storedRows(home).holma_rp_chats_v2 ?? "[]") as StoredChat[]).flatMap((chat) =>
+    chat.messages.map((message) => message.content),
+  );
+
+async function started(): Promise<RunningApp> {
+  app = await launch(home);
+  return app;
+}
+
+/** Sends `signal` and answers how long the process took to end, and how it ended. */
+async function endWith(running: RunningApp, signal: NodeJS.Signals) {
+  const sent = Date.now();
+  running.process.kill(signal);
+  const code = await running.exited;
+  return { code, signal: running.process.signalCode, afterMs: Date.now() - sent };
+}
+
+beforeAll(async () => {
+  home = makeHome();
+  kobold = await startFakeKoboldServer(join(home.root, "KoboldCpp"));
+  storeValues(home, { setting_language: "de", setting_player_input_mode: "classic" });
+}, 30_000);
+
+afterEach(async () => {
+  await app?.kill();
+  app = null;
+});
+
+afterAll(async () => {
+  await kobold?.stop();
+  home.remove();
+});
+
+describe("a termination signal", () => {
+  it.each(["SIGTERM", "SIGHUP"] as const)(
+    "saves a turn and the reply that arrived just before %s, and ends with 0",
+    async (signal) => {
+      const running = await started();
+      const text = (selector: string) =>
+        running.evaluate<string | null>(
+          `document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`,
+        );
+      await waitFor(async () => (await text(".status-bar .status-line")) === READY, 20_000);
+      const turn = `„Bist du noch da?“ (${signal})`;
+      const reply = `Ja, bis zum ${signal}.`;
+      await queueReplies({ text: reply });
+      await running.evaluate(`(() => {
+        const input = document.querySelector(".chat-input");
+        input.value = ${JSON.stringify(turn)};
+        input.dispatchEvent(new Event("input", { bubbles: true }));
+        document.querySelector(".btn-send").click();
+      })()`);
+      const shownMessages = () =>
+        running.evaluate<string[]>(
+          `[...document.querySelectorAll("article.message")].map((m) => m.textContent)`,
+        );
+      await waitFor(
+        async () =>
+          (await text(".live-bubble")) === null &&
+          ((await shownMessages()).at(-1) ?? "").includes(reply),
+        15_000,
+      );
+      // Still waiting for the debounce: only the signal's save can store it.
+      expect(storedMessages()).not.toContain(reply);
+
+      const ended = await endWith(running, signal);
+      expect(ended).toMatchObject({ code: 0, signal: null });
+      // The page closed the window itself; the fallback did not have to.
+      expect(ended.afterMs).toBeLessThan(CLOSE_FALLBACK_MS);
+      expect(storedMessages()).toEqual(expect.arrayContaining([turn, reply]));
+
+      const again = await started();
+      const shown = await again.evaluate<string[]>(
+        `[...document.querySelectorAll("article.message")].map((m) => m.textContent)`,
+      );
+      expect(shown.join("\n")).toContain(reply);
+    },
+    60_000,
+  );
+
+  it("ends a window whose page hangs once the close fallback's time has passed", async () => {
+    const running = await started();
+    await running.evaluate("setTimeout(() => { for (;;) {} }, 0); true");
+    const ended = await endWith(running, "SIGTERM");
+    expect(ended).toMatchObject({ code: 0, signal: null });
+    expect(ended.afterMs).toBeGreaterThanOrEqual(CLOSE_FALLBACK_MS - 100);
+  });
+
+  it("ends the process at once when a second signal follows", async () => {
+    const running = await started();
+    await running.evaluate("setTimeout(() => { for (;;) {} }, 0); true");
+    running.process.kill("SIGTERM");
+    const ended = await endWith(running, "SIGINT");
+    expect(ended).toMatchObject({ code: null, signal: "SIGINT" });
+  });
+
+  it("ends with 0 while the window is still hidden and its page starting", async () => {
+    const child = startProcess(home, 0);
+    const exited = new Promise<number | null>((resolve) => child.once("exit", resolve));
+    try {
+      await waitFor(async () => (await windowState(home)).startsWith("unmapped"), 20_000);
+      child.kill("SIGTERM");
+      expect(await exited).toBe(0);
+    } finally {
+      if (child.exitCode === null) child.kill("SIGKILL");
+    }
+  });
+});
