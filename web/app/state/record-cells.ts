@@ -14,7 +14,7 @@ import {
   DEFAULT_TTS_SETTINGS,
   type SdSettings,
   type TtsSettings,
-} from "./service-settings";
+} from "../../tools";
 
 // The stored records and their selections, one group per feature. Every change assigns a new
 // list or record: a snapshot taken for saving keeps the state of its moment.
