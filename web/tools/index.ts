@@ -42,3 +42,4 @@ export {
   type SpeechChannelDeps,
   type TtsStatus,
 } from "./speech/speech-channel";
+export { createImageJob, type ImageJob, type ImageJobDeps } from "./pictures/image-job";
