@@ -77,7 +77,7 @@ function speech() {
     strings: signal(BASE_STRINGS_DE),
     serviceStrings: signal(EXTERNAL_SERVICE_STRINGS.de),
     policy: { confirmExternalService: () => Promise.resolve(true) },
-    ttsOnline: signal(false),
+    reportTtsOnline: () => undefined,
     characterFor: () => narrated,
     isFreeChat: () => false,
     createAudio: (url) => new DownloadingAudio(url),

@@ -64,9 +64,9 @@ export interface ServicePolicy {
   /** The trust keys confirmed in this run; it only grows. */
   readonly confirmedServiceOrigins: ReadonlySet<string>;
   /** No dialog: local, or HTTPS and confirmed in this run. */
-  isServiceUrlTrusted(service: OutsideService, text: string): boolean;
+  readonly isServiceUrlTrusted: (service: OutsideService, text: string) => boolean;
   /** The gate before every transfer; a false answer has been explained to the user already. */
-  confirmExternalService(service: OutsideService, text: string): Promise<boolean>;
+  readonly confirmExternalService: (service: OutsideService, text: string) => Promise<boolean>;
 }
 
 export function createServicePolicy(deps: ServicePolicyDeps): ServicePolicy {

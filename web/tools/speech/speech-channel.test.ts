@@ -73,7 +73,9 @@ function setup(options: Setup = {}) {
     strings: signal(BASE_STRINGS_DE),
     serviceStrings: signal(EXTERNAL_SERVICE_STRINGS.de),
     policy: { confirmExternalService },
-    ttsOnline,
+    reportTtsOnline: (online) => {
+      ttsOnline.value = online;
+    },
     characterFor: () => mara,
     isFreeChat: () => false,
     createAudio: (url) => new FakeAudio(url),

@@ -1,7 +1,7 @@
 // The page's one speech output. It holds one operation at a time: a whole text, a voice
 // preview or a sentence stream. Every new operation and every stop raises the operation
 // number, and a step that resumes after a wait with an outdated number changes nothing.
-import { signal, type ReadonlySignal, type Signal } from "@preact/signals";
+import { signal, type ReadonlySignal } from "@preact/signals";
 import type { CharacterProfile } from "../../records";
 import { stripMarkers } from "../../records";
 import { now } from "../../shell/clock";
@@ -46,8 +46,8 @@ export interface SpeechChannelDeps {
   strings: ReadonlySignal<BaseStrings>;
   serviceStrings: ReadonlySignal<ExternalServiceStrings>;
   policy: Pick<ServicePolicy, "confirmExternalService">;
-  /** One cell with the health poll: the server answered. */
-  ttsOnline: Signal<boolean>;
+  /** Sets the one "server answered" cell that the health poll sets too. */
+  reportTtsOnline: (online: boolean) => void;
   /** The character of that id, else the selected one. */
   characterFor: (characterId: string | null) => CharacterProfile | undefined;
   /** The open chat is a free chat. */
@@ -58,20 +58,24 @@ export interface SpeechChannelDeps {
 export interface SpeechChannel {
   readonly ttsStatus: ReadonlySignal<TtsStatus>;
   readonly ttsStatusText: ReadonlySignal<string>;
-  speakText(text: string, characterId: string | null, kind?: SpeechKind): Promise<void>;
-  synthesizeSpeech(
+  readonly speakText: (
+    text: string,
+    characterId: string | null,
+    kind?: SpeechKind,
+  ) => Promise<void>;
+  readonly synthesizeSpeech: (
     text: string,
     voice: string,
     narratorVoice: string | null,
     kind: SpeechKind,
     wholeText?: boolean,
-  ): Promise<void>;
-  previewVoice(voice: string): Promise<void>;
-  startSentenceSpeech(character: CharacterProfile | undefined): boolean;
-  feedSpeechStream(text: string): void;
-  finishSentenceSpeech(): void;
-  isSentenceStreaming(): boolean;
-  stopSpeech(showStopped?: boolean): void;
+  ) => Promise<void>;
+  readonly previewVoice: (voice: string) => Promise<void>;
+  readonly startSentenceSpeech: (character: CharacterProfile | undefined) => boolean;
+  readonly feedSpeechStream: (text: string) => void;
+  readonly finishSentenceSpeech: () => void;
+  readonly isSentenceStreaming: () => boolean;
+  readonly stopSpeech: (showStopped?: boolean) => void;
 }
 
 function createElementAudio(url: string): SpeechAudio {
@@ -159,7 +163,7 @@ export function createSpeechChannel(deps: SpeechChannelDeps): SpeechChannel {
     abortController = null;
     const message = messageOf(error);
     setStatus("error", `${strings().ttsFailed} ${message}`);
-    if (CONNECTION_LOST.test(message)) deps.ttsOnline.value = false;
+    if (CONNECTION_LOST.test(message)) deps.reportTtsOnline(false);
   }
 
   async function playSpeechAudio(url: string, base: string, operationId: number): Promise<void> {
@@ -211,7 +215,7 @@ export function createSpeechChannel(deps: SpeechChannelDeps): SpeechChannel {
         invalidResponse: strings().ttsInvalidResponse,
       });
       if (!isCurrent(operation.operationId)) return;
-      deps.ttsOnline.value = true;
+      deps.reportTtsOnline(true);
       abortController = null;
       await playSpeechAudio(url, base, operation.operationId);
     } catch (error) {
@@ -334,7 +338,7 @@ export function createSpeechChannel(deps: SpeechChannelDeps): SpeechChannel {
       signal.addEventListener("abort", onAbort, { once: true });
       audio.addEventListener("playing", () => {
         if (!isCurrent(operationId)) return;
-        deps.ttsOnline.value = true;
+        deps.reportTtsOnline(true);
         setStatus("playing", strings().ttsStreamingPlaying);
       });
       audio.addEventListener("ended", () => {
