@@ -141,7 +141,8 @@ describe("pictures against the ComfyUI stand-in", () => {
   it("paints a picture into the chat and frees the server's memory", async () => {
     const stored: [string, string][] = [];
     const job = createImageJob({
-      settings: signal({ ...DEFAULT_SD_SETTINGS, url: comfy.url }),
+      dialogOpen: signal(false),
+    settings: signal({ ...DEFAULT_SD_SETTINGS, url: comfy.url }),
       lang: signal("de"),
       strings: signal(BASE_STRINGS_DE),
       policy: { confirmExternalService: () => Promise.resolve(true) },

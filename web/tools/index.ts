@@ -43,3 +43,6 @@ export {
   type TtsStatus,
 } from "./speech/speech-channel";
 export { createImageJob, type ImageJob, type ImageJobDeps } from "./pictures/image-job";
+export { ImageDialog } from "./pictures/ImageDialog";
+export { ScenePanel } from "./pictures/ScenePanel";
+export { SpeechSettingsDialog } from "./speech/SpeechSettingsDialog";

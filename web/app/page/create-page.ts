@@ -196,6 +196,10 @@ export function createPage(appWindow: AppWindow) {
     ai,
     aiScreens,
     openSettings: settings.dialog.openSettings,
+    openSpeechSettings: () => {
+      state.workspaces.ttsSettingsOpen.value = true;
+    },
+    openImageDialog: services.pictures.openImageDialog,
     quitApp: () => void shell.quitApp(),
     generateChatReply: (memberId) => void chat.replies.generateChatReply(memberId),
     absentWorkspace: nothing,
@@ -246,5 +250,9 @@ export function createPage(appWindow: AppWindow) {
     profilePanel,
     profileEditor: profiles.editor,
     services,
+    closeSpeechSettings: () =>
+      void persistence.commitAndSave(() => {
+        state.workspaces.ttsSettingsOpen.value = false;
+      }),
   };
 }

@@ -115,6 +115,7 @@ export function createPageChatList(deps: PageChatListDeps) {
       insertFirstMessage: () => {
         actions.edits.insertFirstMessage();
       },
+      removeSceneImage: () => actions.edits.removeSceneImage(),
     },
     /** The start-up's hooks: a carried-over chat is stored at once, and the selection's opened. */
     startupHooks: {

@@ -1,5 +1,7 @@
 import type { HelperServers, SpeechStreamHooks } from "../../ai";
-import type { ReplySpeech } from "../../chat";
+import { computed } from "@preact/signals";
+import type { ReplySpeech, VoiceTools } from "../../chat";
+import { openFileDialog } from "../../shell/host-dialog";
 import { updateChat, type CharacterProfile } from "../../records";
 import type { AppDialogs } from "../../shell/dialogs";
 import { createLanguageCells, languageCell } from "../../shell/i18n";
@@ -50,6 +52,7 @@ export function createPageServices(state: AppState, dialogs: AppDialogs, ai: Ser
   });
   const pictures = createImageJob({
     settings: state.tools.sdSettings,
+    dialogOpen: state.workspaces.imageDialogOpen,
     lang,
     strings: uiStrings,
     policy,
@@ -123,7 +126,28 @@ export function createPageServices(state: AppState, dialogs: AppDialogs, ai: Ser
     void speech.speakText(text, null, "autoplay");
   };
 
+  /** The voice fields of the character editor: AllTalk finds voices by file name alone. */
+  const voiceTools: VoiceTools = {
+    pickVoice: (_current, choose) => {
+      void openFileDialog({ filters: [{ name: "Audio (WAV)", extensions: ["wav"] }] })
+        .then((path) => {
+          const name = path?.split("\\").pop()?.split("/").pop() ?? "";
+          if (name !== "") choose(name);
+        })
+        .catch(() => undefined);
+    },
+    previewVoice: (voice) => void speech.previewVoice(voice),
+    stopPlayback: () => {
+      speech.stopSpeech(true);
+    },
+    isGenerating: computed(() => speech.ttsStatus.value === "generating"),
+    isPlaying: computed(() => speech.ttsStatus.value === "playing"),
+    status: speech.ttsStatusText,
+  };
+
   return {
+    serviceStrings,
+    voiceTools,
     policy,
     speech,
     pictures,

@@ -32,6 +32,7 @@ function setup(routes: Record<string, Route>, chatIds: string[] = ["chat-1"]) {
   const statusLines: (string | null)[] = [];
   const job = createImageJob({
     settings,
+    dialogOpen: signal(false),
     lang: signal("en"),
     strings: signal(BASE_STRINGS_EN),
     policy: { confirmExternalService: () => Promise.resolve(true) },

@@ -26,6 +26,8 @@ export type ComfyMemoryState = "idle" | "releasing" | "released" | "failed";
 
 export interface ImageJobDeps {
   settings: Signal<SdSettings>;
+  /** The picture dialog is open. */
+  dialogOpen: Signal<boolean>;
   lang: ReadonlySignal<string>;
   strings: ReadonlySignal<BaseStrings>;
   policy: Pick<ServicePolicy, "confirmExternalService">;
@@ -61,7 +63,7 @@ interface RunningJob {
 }
 
 export function createImageJob(deps: ImageJobDeps) {
-  const imageDialogOpen = signal(false);
+  const imageDialogOpen = deps.dialogOpen;
   const isImageGenerating = signal(false);
   const imageCancelling = signal(false);
   const imageElapsedMs = signal(0);
