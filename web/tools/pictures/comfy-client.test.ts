@@ -80,9 +80,15 @@ describe("downloadPicture", () => {
 });
 
 describe("base64OfChunks", () => {
-  it("joins unevenly cut chunks like one buffer", () => {
-    const bytes = Uint8Array.from({ length: 100_000 }, (_, index) => index % 251);
-    const chunks = [bytes.subarray(0, 7), bytes.subarray(7, 60_001), bytes.subarray(60_001)];
-    expect(base64OfChunks(chunks)).toBe(btoa(String.fromCharCode(...bytes)));
-  });
+  it.each([0, 1, 2, 3, 100_000, 100_001, 100_002])(
+    "encodes %s bytes in uneven chunks like btoa",
+    (length) => {
+      const bytes = Uint8Array.from({ length }, (_, index) => (index * 7) % 256);
+      const cut = Math.min(7, length);
+      const chunks = [bytes.subarray(0, cut), bytes.subarray(cut)];
+      let binary = "";
+      for (const byte of bytes) binary += String.fromCharCode(byte);
+      expect(base64OfChunks(chunks)).toBe(btoa(binary));
+    },
+  );
 });

@@ -104,9 +104,16 @@ async function readCapped(response: Response, cap: number): Promise<Uint8Array[]
   }
 }
 
-const BASE64_SLICE = 3 * 16_384;
+const BASE64_CODES = Uint8Array.from(
+  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/",
+  (letter) => letter.charCodeAt(0),
+);
+const PADDING = "=".charCodeAt(0);
 
-/** Base64 of the chunks in slices whose length is a multiple of three, so they join cleanly. */
+/**
+ * Base64 of the chunks as one text. Written out byte by byte into an ASCII buffer and decoded
+ * once: a 30 MiB picture takes a fraction of a second, where joining `btoa` pieces takes many.
+ */
 export function base64OfChunks(chunks: readonly Uint8Array[]): string {
   const total = chunks.reduce((sum, chunk) => sum + chunk.byteLength, 0);
   const bytes = new Uint8Array(total);
@@ -115,12 +122,27 @@ export function base64OfChunks(chunks: readonly Uint8Array[]): string {
     bytes.set(chunk, offset);
     offset += chunk.byteLength;
   }
-  const parts: string[] = [];
-  for (let start = 0; start < total; start += BASE64_SLICE) {
-    const slice = bytes.subarray(start, Math.min(total, start + BASE64_SLICE));
-    parts.push(btoa(String.fromCharCode(...slice)));
+  const out = new Uint8Array(Math.ceil(total / 3) * 4);
+  const code = (index: number) => BASE64_CODES[index & 63] ?? PADDING;
+  let at = 0;
+  let index = 0;
+  for (; index + 2 < total; index += 3) {
+    const triple =
+      ((bytes[index] ?? 0) << 16) | ((bytes[index + 1] ?? 0) << 8) | (bytes[index + 2] ?? 0);
+    out[at++] = code(triple >> 18);
+    out[at++] = code(triple >> 12);
+    out[at++] = code(triple >> 6);
+    out[at++] = code(triple);
   }
-  return parts.join("");
+  const rest = total - index;
+  if (rest > 0) {
+    const triple = ((bytes[index] ?? 0) << 16) | (rest === 2 ? (bytes[index + 1] ?? 0) << 8 : 0);
+    out[at++] = code(triple >> 18);
+    out[at++] = code(triple >> 12);
+    out[at++] = rest === 2 ? code(triple >> 6) : PADDING;
+    out[at] = PADDING;
+  }
+  return new TextDecoder("latin1").decode(out);
 }
 
 /** Downloads the picture as a data URL: PNG, JPEG or WebP up to the cap. */
