@@ -142,7 +142,7 @@ describe("pictures against the ComfyUI stand-in", () => {
     const stored: [string, string][] = [];
     const job = createImageJob({
       dialogOpen: signal(false),
-    settings: signal({ ...DEFAULT_SD_SETTINGS, url: comfy.url }),
+      settings: signal({ ...DEFAULT_SD_SETTINGS, url: comfy.url }),
       lang: signal("de"),
       strings: signal(BASE_STRINGS_DE),
       policy: { confirmExternalService: () => Promise.resolve(true) },
