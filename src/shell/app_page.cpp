@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 
 #include "shell/page_scheme.h"
 #include "shell/window_config.h"
@@ -32,6 +33,9 @@ QWebEngineScript no_wheel_zoom_script() {
 AppPage::AppPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
     setBackgroundColor(QColor::fromRgb(WindowConfig::kBackgroundRgb));
     scripts().insert(no_wheel_zoom_script());
+    // Replies are spoken when they arrive, long after the click that asked for them: the engine
+    // would refuse that playback without a fresh user gesture.
+    settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
 }
 
 bool AppPage::is_own(const QUrl& url) {

@@ -10,7 +10,7 @@ namespace {
 constexpr std::array<PolicyDirective, 12> kPolicy{{
     {"base-uri", "'none'"},
     {"connect-src",
-     "ipc: http://ipc.localhost http://127.0.0.1:* http://localhost:* http://[::1]:* "
+     "ipc: http://ipc.localhost http://127.0.0.1:* http://localhost:* "
      "http://0.0.0.0:* https:"},
     {"default-src", "'self'"},
     {"font-src", "'self' data:"},
@@ -19,7 +19,7 @@ constexpr std::array<PolicyDirective, 12> kPolicy{{
     {"frame-src", "'none'"},
     {"img-src", "'self' asset: http://asset.localhost blob: data:"},
     {"media-src",
-     "'self' blob: data: http://127.0.0.1:* http://localhost:* http://[::1]:* http://0.0.0.0:* "
+     "'self' blob: data: http://127.0.0.1:* http://localhost:* http://0.0.0.0:* "
      "https:"},
     {"object-src", "'none'"},
     {"script-src", "'self'"},

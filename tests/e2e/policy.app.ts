@@ -62,7 +62,7 @@ describe("the page's content security policy", () => {
     expect(directives).toEqual({
       "base-uri": "'none'",
       "connect-src":
-        "ipc: http://ipc.localhost http://127.0.0.1:* http://localhost:* http://[::1]:* http://0.0.0.0:* https:",
+        "ipc: http://ipc.localhost http://127.0.0.1:* http://localhost:* http://0.0.0.0:* https:",
       "default-src": "'self'",
       "font-src": "'self' data:",
       "form-action": "'none'",
@@ -70,7 +70,7 @@ describe("the page's content security policy", () => {
       "frame-src": "'none'",
       "img-src": "'self' asset: http://asset.localhost blob: data:",
       "media-src":
-        "'self' blob: data: http://127.0.0.1:* http://localhost:* http://[::1]:* http://0.0.0.0:* https:",
+        "'self' blob: data: http://127.0.0.1:* http://localhost:* http://0.0.0.0:* https:",
       "object-src": "'none'",
       "script-src": "'self'",
       "style-src": "'self' 'unsafe-inline'",

@@ -1,6 +1,13 @@
 import type { AiParams, GenerationSession, KoboldClient, KoboldStatus } from "../ai";
 import type { Language } from "../shell/languages";
-import type { LoreEntry, StorylineSettings, ChatStoryHooks, ChatRecord, Cell } from "../records";
+import type {
+  Cell,
+  CharacterProfile,
+  ChatRecord,
+  ChatStoryHooks,
+  LoreEntry,
+  StorylineSettings,
+} from "../records";
 import type { InputMode } from "./input-mode";
 import type { PromptProfiles } from "./prompt-sources";
 
@@ -42,12 +49,15 @@ export interface StorylineTriggers {
 
 /** Speech output of replies. */
 export interface ReplySpeech {
-  /** Starts speaking sentences as they stream in, when speech output works that way; true when started. */
-  startSentenceStream(voice: string): boolean;
+  /**
+   * Starts speaking sentences as they stream in, with the speaker's voice and narrator voice,
+   * when speech output works that way; true when started.
+   */
+  startSentenceStream(speaker: CharacterProfile): boolean;
   finishSentenceStream(): Promise<void>;
   stopSentenceStream(): void;
-  /** Speaks a finished reply when speech output is on. */
-  speakReply(text: string, voice: string): void;
+  /** Speaks a finished reply when speech output is on; no speaker: the selected character's voices. */
+  speakReply(text: string, speaker: CharacterProfile | null): void;
 }
 
 /** The chat's message list. */

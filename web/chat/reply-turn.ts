@@ -169,9 +169,9 @@ async function generateAndStore(
   const { prompt } = assembly;
   if (prompt.storylineLeaked) markStoryForRebuild(deps, plan.chatId);
   session.privateContextGuard.value = prompt.replyGuard.privateTexts.length > 0;
-  const voice = prompt.speaker?.voice ?? "";
-  if (!session.privateContextGuard.peek() && !plan.held && voice !== "") {
-    speechStarted.value = deps.speech?.startSentenceStream(voice) ?? false;
+  const speaker = prompt.speaker;
+  if (!session.privateContextGuard.peek() && !plan.held && speaker !== null) {
+    speechStarted.value = deps.speech?.startSentenceStream(speaker) ?? false;
   }
   const { chat, profiles } = sources;
   const stop = buildStopStrings({
@@ -194,7 +194,7 @@ async function generateAndStore(
   const generation = await session.resolveGeneratedTokenCount(reply, prompt.params.max_tokens);
   if (speechStarted.value) await deps.speech?.finishSentenceStream();
   const end = await storeReply(plan, reply, generation, prompt, deps);
-  if (end.stored && !speechStarted.value) deps.speech?.speakReply(reply, voice);
+  if (end.stored && !speechStarted.value) deps.speech?.speakReply(reply, speaker);
   return end;
 }
 

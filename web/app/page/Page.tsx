@@ -8,11 +8,15 @@ import {
 } from "../../chat";
 import { GameResultsContext, WaitingGameOverlay } from "../../games";
 import { AppContainer } from "../../shell/appearance";
+import { ImageDialog, SpeechSettingsDialog } from "../../tools";
 import { PageRoot } from "../startup";
 import type { ZantoPage } from "./create-page";
 import { ChatListLayer } from "./ChatListLayer";
 import { FatalScreen } from "./FatalScreen";
 import { PageFrame } from "./PageFrame";
+
+// Help does not exist in this version: its buttons open nothing.
+const nothing = () => undefined;
 
 /** The whole page: the frame in its appearance, the shell's overlays and the window keys. */
 export function Page({ page }: { page: ZantoPage }) {
@@ -34,11 +38,11 @@ export function Page({ page }: { page: ZantoPage }) {
         <ChatScreenDialogs screen={page.chatScreen} />
         <SelectionMenuBackdrop panel={page.profilePanel} />
         <ChatListLayer sources={page.chatList.sources} />
-        {/* Neither speech, proofreading nor help exists in this version: no tool buttons. */}
+        {/* Neither proofreading nor help exists in this version: only the voice tools. */}
         <ProfileEditorDialog
           editor={page.profileEditor}
           language={state.shell.lang.value}
-          tools={{}}
+          tools={{ voices: page.services.voiceTools }}
         />
         <AiScreensLayer
           ai={page.ai}
@@ -56,6 +60,23 @@ export function Page({ page }: { page: ZantoPage }) {
             onChoose={(mode) => void page.inputMode.chooseInputMode(mode)}
           />
         )}
+        <ImageDialog
+          job={page.services.pictures}
+          settings={state.tools.sdSettings}
+          ui={page.language.uiStrings.value}
+          remoteHint={page.services.serviceStrings.value.hint}
+          openHelp={nothing}
+        />
+        <SpeechSettingsDialog
+          open={state.workspaces.ttsSettingsOpen}
+          settings={state.tools.ttsSettings}
+          speech={page.services.speech}
+          ttsOnline={page.aiScreens.control.ttsOnline}
+          ui={page.language.uiStrings.value}
+          remoteHint={page.services.serviceStrings.value.hint}
+          openHelp={nothing}
+          saveAndClose={page.closeSpeechSettings}
+        />
         <FatalScreen text={page.gate.fatalText} />
       </PageRoot>
     </AppContainer>

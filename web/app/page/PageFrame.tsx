@@ -1,6 +1,7 @@
 import { useMemo, useRef } from "preact/hooks";
 import { HardwarePanel } from "../../ai";
 import { ChatComposer, ChatHeader, ChatMessageList, ProfilePanel } from "../../chat";
+import { ScenePanel } from "../../tools";
 import { APP_VERSION } from "../../shell/app-version";
 import { useChatAreaWidthClass } from "../../shell/frame";
 import { SettingsDialog } from "../settings";
@@ -12,8 +13,8 @@ import { PlayerInputSettings } from "./PlayerInputSettings";
 
 /**
  * The three columns: the profile panel, the chat area with its header, message list, control
- * drawer and composer, and the scenery panel; then the settings dialog. The scenery panel's
- * content belongs to the scenery feature; its region stays empty until that feature draws there.
+ * drawer and composer, and the scenery panel with the open chat's picture; then the settings
+ * dialog.
  */
 export function PageFrame({ page }: { page: ZantoPage }) {
   const { state, settings, chatControls, aiScreens, ai } = page;
@@ -61,7 +62,15 @@ export function PageFrame({ page }: { page: ZantoPage }) {
       </section>
       {rightOpen && (
         <aside class="right-panel" id="scene-image-sidebar" aria-label={ui.rightPanelLabel}>
-          <div class="scene-panel-slot" />
+          <div class="scene-panel-slot">
+            <ScenePanel
+              sceneImage={state.chats.openChat.value?.sceneImage ?? ""}
+              comfyOnline={aiScreens.control.comfyOnline}
+              ui={ui}
+              openImageDialog={page.services.pictures.openImageDialog}
+              removeSceneImage={() => void page.chatList.records.removeSceneImage()}
+            />
+          </div>
         </aside>
       )}
       <SettingsDialog

@@ -1,30 +1,12 @@
 import { signal } from "@preact/signals";
-import type { HelperServers, ImageJobHooks, TheaterHooks } from "../../ai";
+import type { TheaterHooks } from "../../ai";
 import type { StorylineTriggers } from "../../chat";
 
 // What the AI control asks of features this version does not have. They are what an absent
 // feature truthfully is: nothing running, so nothing to cancel or stop.
 
-export function noImageJob(): ImageJobHooks {
-  return {
-    isImageGenerating: signal(false),
-    imageCancelling: signal(false),
-    cancelImageJob: () => undefined,
-  };
-}
-
 export function noTheaterRun(): TheaterHooks {
   return { theaterTurnRunning: signal(false), stopTheater: () => undefined };
-}
-
-/** Neither pictures nor speech exist in this version, so nothing asks for their servers. */
-export function noHelperServers(): HelperServers {
-  return {
-    imageServerUrl: () => "",
-    speechServerUrl: () => "",
-    speechIdle: () => true,
-    isServiceAllowed: () => false,
-  };
 }
 
 /** The story so far is never updated in this version: no reply waits for it. */

@@ -9,13 +9,14 @@ import { createPersistence } from "../persistence";
 import { createAppState } from "../state";
 import { createPageLanguage, createShellPage, type AppWindow } from "../startup";
 import { registerToolMenuEscapes } from "../toolbar";
-import { noHelperServers, noImageJob, noTheaterRun } from "./absent-features";
+import { noTheaterRun } from "./absent-features";
 import { createDataProtectionGate } from "./data-protection-gate";
 import { createPageChatControls } from "./page-chat-controls";
 import { createPageChatList } from "./page-chat-list";
 import { createPageChatScreen } from "./page-chat-screen";
 import { createPageKeys } from "./page-keys";
 import { createPageProfiles } from "./page-profiles";
+import { createPageServices } from "./page-services";
 import { createPageSettings } from "./page-settings";
 import { samplingChats } from "./sampling-chats";
 
@@ -40,7 +41,19 @@ export function createPage(appWindow: AppWindow) {
     buildUiResumeState: () => ({}),
   });
   const chats = samplingChats(state);
-  const imageJob = noImageJob();
+  const showAiBusyNotice = createAiBusyNotice(dialogs.showMessage, () => state.shell.lang.peek());
+  // Speech and pictures come before the AI control, which takes their hooks; what they read of
+  // the control is looked up when they run.
+  const services = createPageServices(state, dialogs, {
+    isTextAiBusy: () => ai.session.isGenerating.peek() || ai.slot.isAiTaskRunning.peek(),
+    reportTtsOnline: (online) => {
+      aiScreens.control.ttsOnline.value = online;
+    },
+    pollHealth: () => void aiScreens.control.pollHealth(),
+    showAiBusyNotice: () => void showAiBusyNotice(),
+    defaultStatusLine: () => language.choice.serverStatusText(),
+  });
+  const imageJob = services.pictures;
   const theater = noTheaterRun();
   const chatScroll = createChatScroll({
     openChatId: state.chats.activeChatId,
@@ -62,6 +75,7 @@ export function createPage(appWindow: AppWindow) {
     // No view of this version offers help.
     openHelp: nothing,
     liveScroll: chatScroll.liveScrollHost,
+    speech: services.speechStream,
   });
   const openChatTitle = computed(() => state.chats.openChat.value?.title ?? null);
   const aiScreens = createAiScreens(ai, {
@@ -76,17 +90,22 @@ export function createPage(appWindow: AppWindow) {
     isImageGenerating: imageJob.isImageGenerating,
     dialogs,
     openFileDialog,
-    helperServers: noHelperServers(),
+    helperServers: services.helperServers,
     saveSetting: persistence.saveSetting,
     commitAndSave: persistence.commitAndSave,
     openHelp: nothing,
   });
-  const showAiBusyNotice = createAiBusyNotice(dialogs.showMessage, () => state.shell.lang.peek());
   const chatList = createPageChatList({
     state,
     dialogs,
     ai,
     isImageGenerating: imageJob.isImageGenerating,
+    speech: {
+      stopSpeech: () => {
+        services.speech.stopSpeech(false);
+      },
+      speakAutomatically: services.speakAutomatically,
+    },
     commitAndSave: persistence.commitAndSave,
     showAiBusyNotice: () => void showAiBusyNotice(),
     leaveEditing: (indexes) => {
@@ -139,8 +158,8 @@ export function createPage(appWindow: AppWindow) {
       restoreResumeScroll: idle,
     },
     ai: aiScreens.startupHooks,
-    // Neither a theater run nor speech exists in this version: there is nothing to stop.
-    tools: { stopTheater: nothing, stopSpeech: nothing },
+    // No theater run exists in this version: there is nothing to stop.
+    tools: { stopTheater: nothing, stopSpeech: services.speech.stopSpeech },
     // There is no automatic lock in this version.
     restartAutoLockTimer: nothing,
     disposeFeatures: () => {
@@ -179,6 +198,10 @@ export function createPage(appWindow: AppWindow) {
     ai,
     aiScreens,
     openSettings: settings.dialog.openSettings,
+    openSpeechSettings: () => {
+      state.workspaces.ttsSettingsOpen.value = true;
+    },
+    openImageDialog: services.pictures.openImageDialog,
     quitApp: () => void shell.quitApp(),
     generateChatReply: (memberId) => void chat.replies.generateChatReply(memberId),
     absentWorkspace: nothing,
@@ -198,6 +221,8 @@ export function createPage(appWindow: AppWindow) {
     openAuthorNote: (characterId) => {
       profiles.editor.openProfileEditor("char", characterId);
     },
+    replySpeech: services.replySpeech,
+    speakMessage: services.speakMessage,
   });
   registerChatScreenEscapes(keys.escapeOrder, chat.screen);
   const inputMode = createInputModeChoice({
@@ -242,5 +267,10 @@ export function createPage(appWindow: AppWindow) {
     chatList,
     profilePanel,
     profileEditor: profiles.editor,
+    services,
+    closeSpeechSettings: () =>
+      void persistence.commitAndSave(() => {
+        state.workspaces.ttsSettingsOpen.value = false;
+      }),
   };
 }

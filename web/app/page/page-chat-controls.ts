@@ -25,6 +25,8 @@ export interface PageChatControlsDeps {
   readonly ai: AiModel;
   readonly aiScreens: AiScreens;
   readonly openSettings: () => void;
+  readonly openSpeechSettings: () => void;
+  readonly openImageDialog: () => void;
   readonly quitApp: () => void;
   /** Asks for a reply in the open chat by this member of its group. */
   readonly generateChatReply: (memberId: string) => void;
@@ -67,6 +69,8 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
     games: ai.games.openWaitingGames,
     parameters: aiScreens.config.openAiConfig,
     settings: deps.openSettings,
+    speech: deps.openSpeechSettings,
+    image: deps.openImageDialog,
   };
 
   return {

@@ -19,6 +19,8 @@ export interface PageChatListDeps {
   readonly dialogs: AppDialogs;
   readonly ai: AiModel;
   readonly isImageGenerating: ReadonlySignal<boolean>;
+  /** Speech output: stopped on chat switches and deletions, and the first message spoken. */
+  readonly speech: { stopSpeech: () => void; speakAutomatically: (text: string) => void };
   readonly commitAndSave: (change: () => void) => Promise<void>;
   readonly showAiBusyNotice: () => void;
   /** The chat screen's editor: leaves editing, only for the listed messages when given. */
@@ -27,8 +29,6 @@ export interface PageChatListDeps {
   readonly menus: { closeSelectionMenu: () => void; toggleChatMenu: () => void };
   readonly openHelp: (section: string) => void;
 }
-
-const nothing = () => undefined;
 
 export function createPageChatList(deps: PageChatListDeps) {
   const { state, dialogs, ai } = deps;
@@ -66,9 +66,8 @@ export function createPageChatList(deps: PageChatListDeps) {
         isGenerating() || ai.slot.isAiTaskRunning.peek() || deps.isImageGenerating.peek(),
       showBusyNotice: deps.showAiBusyNotice,
       leaveEditing: deps.leaveEditing,
-      // Speech does not exist in this version: nothing to stop or speak.
-      stopSpeech: nothing,
-      speakAutomatically: nothing,
+      stopSpeech: deps.speech.stopSpeech,
+      speakAutomatically: deps.speech.speakAutomatically,
       closeSelectionMenu: deps.menus.closeSelectionMenu,
       stateLoaded: shell.stateLoaded,
       selection,
@@ -116,6 +115,7 @@ export function createPageChatList(deps: PageChatListDeps) {
       insertFirstMessage: () => {
         actions.edits.insertFirstMessage();
       },
+      removeSceneImage: () => actions.edits.removeSceneImage(),
     },
     /** The start-up's hooks: a carried-over chat is stored at once, and the selection's opened. */
     startupHooks: {

@@ -7,6 +7,7 @@ import {
   type ChatScroll,
   type ReplyView,
   type ChatControlSources,
+  type ReplySpeech,
 } from "../../chat";
 import { detectLocationFromText } from "../../story";
 import type { AppDialogService } from "../../shell/dialogs";
@@ -31,6 +32,9 @@ export interface PageChatScreenDeps {
   readonly records: PageChatList["records"];
   /** Opens a character's standing author's note in the profile editor. */
   readonly openAuthorNote: (characterId: string) => void;
+  readonly replySpeech: ReplySpeech;
+  /** Speaks the open chat's message at that index. */
+  readonly speakMessage: (index: number) => void;
 }
 
 /**
@@ -87,6 +91,7 @@ export function createPageChatScreen(deps: PageChatScreenDeps) {
       showNotice: (text) => void dialogs.showMessage(text),
     },
     branches: records.variants.replyBranches,
+    speech: deps.replySpeech,
     view,
   });
   const lang = state.shell.lang;
@@ -147,8 +152,8 @@ export function createPageChatScreen(deps: PageChatScreenDeps) {
     },
     showAiBusyNotice: deps.showAiBusyNotice,
     showMessage: (text) => dialogs.showMessage(text),
-    // Neither speech nor the writing tools exist in this version: they get no buttons.
-    tools: { openAuthorNote: deps.openAuthorNote },
+    // The writing tools do not exist in this version: they get no buttons.
+    tools: { openAuthorNote: deps.openAuthorNote, speakReply: deps.speakMessage },
     openWaitingGames: ai.games.openWaitingGames,
     scroll: deps.scroll,
   });

@@ -12,7 +12,7 @@ export {
   type SdSettings,
   type SpeechTimingMode,
   type TtsSettings,
-} from "./service-settings";
+} from "../../tools";
 export {
   AUTO_LOCK_MINUTES,
   normalizeAutoLockMinutes,

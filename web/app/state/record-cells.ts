@@ -8,13 +8,13 @@ import {
 } from "../../ai";
 import { normalizeStorylineSettings, type SceneBookEntry } from "../../story";
 import type { LoreEntry } from "../../records";
-import type { TheaterSession } from "../../tools";
 import {
+  type TheaterSession,
   DEFAULT_SD_SETTINGS,
   DEFAULT_TTS_SETTINGS,
   type SdSettings,
   type TtsSettings,
-} from "./service-settings";
+} from "../../tools";
 
 // The stored records and their selections, one group per feature. Every change assigns a new
 // list or record: a snapshot taken for saving keeps the state of its moment.

@@ -22,9 +22,8 @@ import type {
   TetrisHighScore,
 } from "../../games";
 import type { SceneBookEntry } from "../../story";
-import type { TheaterSession } from "../../tools";
+import type { TheaterSession, SdSettings, TtsSettings } from "../../tools";
 import type { Language } from "../../shell/languages";
-import type { SdSettings, TtsSettings } from "./service-settings";
 import type { UiScaleMode } from "../../shell/appearance";
 
 // The 43 values that every save writes, each under its own key in the native key-value store.

@@ -5,7 +5,7 @@ import { normalizeLoreEntry } from "../../story";
 import { chatRecordDeps } from "./chat-record-deps";
 import { createAppState, type AppState } from "./app-state";
 import { createInterfaceSetters } from "./interface-setters";
-import { DEFAULT_SD_SETTINGS, normalizeSdSettings } from "./service-settings";
+import { DEFAULT_SD_SETTINGS, normalizeSdSettings } from "../../tools";
 import { installStateRules } from "./state-rules";
 import { normalizeRecordState, type RecordState } from "./record-rules";
 

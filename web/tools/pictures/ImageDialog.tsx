@@ -1,0 +1,170 @@
+import type { Signal } from "@preact/signals";
+import type { BaseStrings } from "../../shell/i18n";
+import type { SdSettings } from "../services/service-settings";
+import { isRemoteServiceUrl } from "../services/service-policy";
+import type { ImageJob } from "./image-job";
+
+export interface ImageDialogProps {
+  job: ImageJob;
+  settings: Signal<SdSettings>;
+  ui: BaseStrings;
+  /** The outside-service hint shown under a remote address. */
+  remoteHint: string;
+  openHelp: () => void;
+}
+
+type TextField = "url" | "model" | "prompt" | "negative_prompt";
+type NumberField = "width" | "height" | "steps";
+
+/** The picture dialog: the picture settings, the job's error and memory lines, and its buttons. */
+export function ImageDialog({ job, settings, ui, remoteHint, openHelp }: ImageDialogProps) {
+  if (!job.imageDialogOpen.value) return null;
+  const values = settings.value;
+  const running = job.isImageGenerating.value;
+  const releasing = job.comfyMemoryState.value === "releasing";
+  const setText = (field: TextField, value: string) => {
+    settings.value = { ...settings.peek(), [field]: value };
+    if (field === "prompt" || field === "negative_prompt") job.imageError.value = "";
+  };
+  // Typed numbers are kept as typed; the job and the next load bring them into range.
+  const setNumber = (field: NumberField, value: string) => {
+    settings.value = { ...settings.peek(), [field]: Number(value) };
+  };
+  const memoryState = job.comfyMemoryState.value;
+  return (
+    <div class="modal-overlay">
+      <div class="modal-content responsive-wide-modal image-dialog" role="dialog" aria-modal="true">
+        <div class="dialog-topbar menu-title-row">
+          <h2>{ui.sdTitle}</h2>
+          <div class="dialog-header-actions">
+            <button type="button" class="context-help-button" disabled={running} onClick={openHelp}>
+              {ui.helpTopic}
+            </button>
+          </div>
+        </div>
+        <div class="dialog-scroll-body">
+          <p>{ui.sdDesc}</p>
+          <p class="image-unload-hint">{ui.sdAutoUnloadHint}</p>
+          <label>
+            {ui.apiUrl}
+            <input
+              type="text"
+              spellcheck={false}
+              disabled={running}
+              value={values.url}
+              onInput={(event) => {
+                setText("url", event.currentTarget.value);
+              }}
+            />
+          </label>
+          {isRemoteServiceUrl(values.url) && <p class="service-hint">⚠️ {remoteHint}</p>}
+          <label>
+            {ui.ckptName}
+            <input
+              type="text"
+              spellcheck={false}
+              disabled={running}
+              placeholder="z.B. juggernautXL_v8Rundiffusion.safetensors"
+              value={values.model}
+              onInput={(event) => {
+                setText("model", event.currentTarget.value);
+              }}
+            />
+          </label>
+          <label>
+            {ui.prompt}
+            <textarea
+              lang="en"
+              spellcheck={false}
+              disabled={running}
+              value={values.prompt}
+              onInput={(event) => {
+                setText("prompt", event.currentTarget.value);
+              }}
+            />
+          </label>
+          <label>
+            {ui.negPrompt}
+            <textarea
+              lang="en"
+              spellcheck={false}
+              disabled={running}
+              value={values.negative_prompt}
+              onInput={(event) => {
+                setText("negative_prompt", event.currentTarget.value);
+              }}
+            />
+          </label>
+          <div class="image-size-row">
+            {(
+              [
+                ["width", ui.width, 64, 256, 2048],
+                ["height", ui.height, 64, 256, 2048],
+                ["steps", ui.steps, 1, 1, 100],
+              ] as const
+            ).map(([field, label, step, min, max]) => (
+              <label key={field}>
+                {label}
+                <input
+                  type="number"
+                  step={step}
+                  min={min}
+                  max={max}
+                  disabled={running}
+                  value={values[field]}
+                  onInput={(event) => {
+                    setNumber(field, event.currentTarget.value);
+                  }}
+                />
+              </label>
+            ))}
+          </div>
+          {job.imageError.value !== "" && (
+            <p class="image-error" role="alert">
+              {job.imageError.value}
+            </p>
+          )}
+          {job.comfyMemoryText.value !== "" && (
+            <p
+              class={`comfy-memory comfy-memory-${memoryState}`}
+              role={memoryState === "failed" ? "alert" : "status"}
+            >
+              {job.comfyMemoryText.value}
+            </p>
+          )}
+        </div>
+        <div class="dialog-actions">
+          <button
+            type="button"
+            disabled={running || releasing}
+            onClick={() => {
+              job.imageDialogOpen.value = false;
+            }}
+          >
+            {ui.cancel}
+          </button>
+          <button
+            type="button"
+            class="btn-send"
+            disabled={running || releasing}
+            onClick={() => void job.generateSceneImage()}
+          >
+            {releasing ? ui.sdUnloadRunning : running ? ui.genWait : ui.genBtn}
+          </button>
+        </div>
+        {running && (
+          <div class="image-job-progress" role="status">
+            <span>{job.imageCancelling.value ? "…" : ui.genWait}</span>
+            <button
+              type="button"
+              disabled={job.imageCancelling.value}
+              onClick={() => void job.cancelImageJob()}
+            >
+              {ui.cancel}
+            </button>
+          </div>
+        )}
+      </div>
+    </div>
+  );
+}

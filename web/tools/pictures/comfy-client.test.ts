@@ -1,0 +1,94 @@
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { base64OfChunks, downloadPicture, historyState } from "./comfy-client";
+
+afterEach(() => {
+  vi.unstubAllGlobals();
+});
+
+describe("historyState", () => {
+  it.each([
+    [null, { kind: "pending" }],
+    [{ p1: "x" }, { kind: "pending" }],
+    [{ p1: { outputs: { "9": { images: [] } } } }, { kind: "pending" }],
+    [{ p1: { outputs: { "9": { images: [{ filename: 7 }] } } } }, { kind: "pending" }],
+    [{ p1: { status: { status_str: "error" }, outputs: {} } }, { kind: "failed" }],
+    [
+      { p1: { outputs: { "8": { images: [] }, "9": { images: [{ filename: "a.png" }, {}] } } } },
+      { kind: "done", filename: "a.png" },
+    ],
+  ])("%j", (history, state) => {
+    expect(historyState(history, "p1")).toEqual(state);
+  });
+});
+
+function serveOnce(response: Response) {
+  const fetch = vi.fn(() => Promise.resolve(response));
+  vi.stubGlobal("fetch", fetch);
+  return fetch;
+}
+
+const signal = new AbortController().signal;
+
+describe("downloadPicture", () => {
+  it("answers a data URL and asks for the output file by name", async () => {
+    const fetch = serveOnce(
+      new Response(new Uint8Array([1, 2, 3, 4]), { headers: { "Content-Type": "image/PNG; x=1" } }),
+    );
+    expect(await downloadPicture("http://127.0.0.1:8188", "a b.png", signal)).toBe(
+      "data:image/png;base64,AQIDBA==",
+    );
+    expect(fetch).toHaveBeenCalledWith(
+      "http://127.0.0.1:8188/view?filename=a%20b.png&type=output",
+      expect.anything(),
+    );
+  });
+
+  it.each([
+    ["a GIF", new Response("GIF89a", { headers: { "Content-Type": "image/gif" } })],
+    ["an SVG", new Response("<svg/>", { headers: { "Content-Type": "image/svg+xml" } })],
+    [
+      "a larger declared length",
+      new Response("x", { headers: { "Content-Type": "image/png", "Content-Length": "9" } }),
+    ],
+    ["a longer body", new Response("123456789", { headers: { "Content-Type": "image/webp" } })],
+  ])("refuses %s", async (_name, response) => {
+    serveOnce(response);
+    await expect(downloadPicture("http://h", "a.png", signal, 8)).rejects.toThrow(
+      "ComfyUI returned an invalid or oversized image",
+    );
+  });
+
+  it("stops reading a stream as soon as it passes the cap", async () => {
+    let pulled = 0;
+    const endless = new ReadableStream<Uint8Array>({
+      pull(controller) {
+        pulled += 1;
+        controller.enqueue(new Uint8Array(4));
+      },
+    });
+    serveOnce(new Response(endless, { headers: { "Content-Type": "image/jpeg" } }));
+    await expect(downloadPicture("http://h", "a.png", signal, 10)).rejects.toThrow("oversized");
+    expect(pulled).toBeLessThan(6);
+  });
+
+  it("reports the status of a failed download", async () => {
+    serveOnce(new Response("", { status: 404 }));
+    await expect(downloadPicture("http://h", "a.png", signal)).rejects.toThrow(
+      "Image download error: 404",
+    );
+  });
+});
+
+describe("base64OfChunks", () => {
+  it.each([0, 1, 2, 3, 100_000, 100_001, 100_002])(
+    "encodes %s bytes in uneven chunks like btoa",
+    (length) => {
+      const bytes = Uint8Array.from({ length }, (_, index) => (index * 7) % 256);
+      const cut = Math.min(7, length);
+      const chunks = [bytes.subarray(0, cut), bytes.subarray(cut)];
+      let binary = "";
+      for (const byte of bytes) binary += String.fromCharCode(byte);
+      expect(base64OfChunks(chunks)).toBe(btoa(binary));
+    },
+  );
+});

@@ -1,0 +1,189 @@
+// The requests to the ComfyUI picture server and the checks of its answers. No request
+// follows a redirect: it could carry the prompt to a host nobody confirmed.
+import { fetchWithTimeout } from "../../ai";
+import { isObject } from "../../shell/record-helpers";
+import type { ComfyWorkflow } from "./comfy-workflow";
+
+export const IMAGE_FILE_MAX_BYTES = 30 * 1024 * 1024;
+export const MEMORY_RELEASE_TIMEOUT_MS = 15_000;
+export const CANCEL_REQUEST_TIMEOUT_MS = 5_000;
+const INVALID_IMAGE = "ComfyUI returned an invalid or oversized image";
+const PICTURE_TYPES: ReadonlySet<string> = new Set(["image/png", "image/jpeg", "image/webp"]);
+
+function postJson(
+  url: string,
+  body: unknown,
+  signal?: AbortSignal,
+  timeoutMs?: number,
+): Promise<Response> {
+  return fetchWithTimeout(
+    url,
+    {
+      method: "POST",
+      redirect: "error",
+      headers: { "Content-Type": "application/json" },
+      body: body === undefined ? undefined : JSON.stringify(body),
+      signal,
+    },
+    timeoutMs,
+  );
+}
+
+/** Queues the workflow and answers ComfyUI's prompt id. */
+export async function queuePrompt(
+  base: string,
+  workflow: ComfyWorkflow,
+  signal: AbortSignal,
+): Promise<string> {
+  const response = await postJson(`${base}/prompt`, { prompt: workflow }, signal);
+  if (!response.ok) throw new Error(`ComfyUI error: ${response.status}`);
+  const reply: unknown = await response.json();
+  const promptId = isObject(reply) ? reply.prompt_id : undefined;
+  if (typeof promptId !== "string") throw new Error("Missing ComfyUI prompt id");
+  return promptId;
+}
+
+export type HistoryState =
+  { kind: "pending" } | { kind: "failed" } | { kind: "done"; filename: string };
+
+/** One history answer read for the prompt; anything malformed is still pending. */
+export function historyState(history: unknown, promptId: string): HistoryState {
+  const entry = isObject(history) ? history[promptId] : undefined;
+  if (!isObject(entry)) return { kind: "pending" };
+  if (isObject(entry.status) && entry.status.status_str === "error") return { kind: "failed" };
+  if (!isObject(entry.outputs)) return { kind: "pending" };
+  for (const output of Object.values(entry.outputs)) {
+    const images = isObject(output) ? output.images : undefined;
+    if (!Array.isArray(images) || images.length === 0) continue;
+    const first: unknown = images[0];
+    const filename = isObject(first) ? first.filename : undefined;
+    return typeof filename === "string" ? { kind: "done", filename } : { kind: "pending" };
+  }
+  return { kind: "pending" };
+}
+
+export async function pollHistory(
+  base: string,
+  promptId: string,
+  signal: AbortSignal,
+): Promise<HistoryState> {
+  const response = await fetchWithTimeout(`${base}/history/${encodeURIComponent(promptId)}`, {
+    redirect: "error",
+    signal,
+  });
+  if (!response.ok) return { kind: "pending" };
+  try {
+    return historyState(await response.json(), promptId);
+  } catch {
+    return { kind: "pending" };
+  }
+}
+
+function mediaType(response: Response): string {
+  const [type = ""] = (response.headers.get("Content-Type") ?? "").split(";");
+  return type.trim().toLowerCase();
+}
+
+/** The body's bytes, refused as soon as they pass the cap: never read whole first. */
+async function readCapped(response: Response, cap: number): Promise<Uint8Array[]> {
+  const declared = Number(response.headers.get("Content-Length") ?? "");
+  if (Number.isFinite(declared) && declared > cap) throw new Error(INVALID_IMAGE);
+  const reader = response.body?.getReader();
+  if (reader === undefined) return [];
+  const chunks: Uint8Array[] = [];
+  let total = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) return chunks;
+    total += value.byteLength;
+    if (total > cap) {
+      await reader.cancel().catch(() => undefined);
+      throw new Error(INVALID_IMAGE);
+    }
+    chunks.push(value);
+  }
+}
+
+const BASE64_CODES = Uint8Array.from(
+  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/",
+  (letter) => letter.charCodeAt(0),
+);
+const PADDING = "=".charCodeAt(0);
+
+/**
+ * Base64 of the chunks as one text. Written out byte by byte into an ASCII buffer and decoded
+ * once: a 30 MiB picture takes a fraction of a second, where joining `btoa` pieces takes many.
+ */
+export function base64OfChunks(chunks: readonly Uint8Array[]): string {
+  const total = chunks.reduce((sum, chunk) => sum + chunk.byteLength, 0);
+  const bytes = new Uint8Array(total);
+  let offset = 0;
+  for (const chunk of chunks) {
+    bytes.set(chunk, offset);
+    offset += chunk.byteLength;
+  }
+  const out = new Uint8Array(Math.ceil(total / 3) * 4);
+  const code = (index: number) => BASE64_CODES[index & 63] ?? PADDING;
+  let at = 0;
+  let index = 0;
+  for (; index + 2 < total; index += 3) {
+    const triple =
+      ((bytes[index] ?? 0) << 16) | ((bytes[index + 1] ?? 0) << 8) | (bytes[index + 2] ?? 0);
+    out[at++] = code(triple >> 18);
+    out[at++] = code(triple >> 12);
+    out[at++] = code(triple >> 6);
+    out[at++] = code(triple);
+  }
+  const rest = total - index;
+  if (rest > 0) {
+    const triple = ((bytes[index] ?? 0) << 16) | (rest === 2 ? (bytes[index + 1] ?? 0) << 8 : 0);
+    out[at++] = code(triple >> 18);
+    out[at++] = code(triple >> 12);
+    out[at++] = rest === 2 ? code(triple >> 6) : PADDING;
+    out[at] = PADDING;
+  }
+  return new TextDecoder("latin1").decode(out);
+}
+
+/** Downloads the picture as a data URL: PNG, JPEG or WebP up to the cap. */
+export async function downloadPicture(
+  base: string,
+  filename: string,
+  signal: AbortSignal,
+  cap: number = IMAGE_FILE_MAX_BYTES,
+): Promise<string> {
+  const response = await fetchWithTimeout(
+    `${base}/view?filename=${encodeURIComponent(filename)}&type=output`,
+    { redirect: "error", signal },
+  );
+  if (!response.ok) throw new Error(`Image download error: ${response.status}`);
+  const type = mediaType(response);
+  if (!PICTURE_TYPES.has(type)) {
+    await response.body?.cancel().catch(() => undefined);
+    throw new Error(INVALID_IMAGE);
+  }
+  const chunks = await readCapped(response, cap);
+  return `data:${type};base64,${base64OfChunks(chunks)}`;
+}
+
+/** Asks ComfyUI to unload its models and free video memory; answers whether it agreed. */
+export async function requestMemoryRelease(base: string): Promise<boolean> {
+  const response = await postJson(
+    `${base}/free`,
+    { unload_models: true, free_memory: true },
+    undefined,
+    MEMORY_RELEASE_TIMEOUT_MS,
+  );
+  return response.ok;
+}
+
+/** Stops the running job on the server and drops the queued prompt; failures do not matter. */
+export async function interruptJob(base: string, promptId: string): Promise<void> {
+  const requests = [postJson(`${base}/interrupt`, undefined, undefined, CANCEL_REQUEST_TIMEOUT_MS)];
+  if (promptId !== "") {
+    requests.push(
+      postJson(`${base}/queue`, { delete: [promptId] }, undefined, CANCEL_REQUEST_TIMEOUT_MS),
+    );
+  }
+  await Promise.allSettled(requests);
+}
