@@ -253,7 +253,8 @@ TEST(FileCommands, RunWhileATaskHoldsTheOperationLock) {
 // keep every state read waiting.
 struct OneTaskThread {
     explicit OneTaskThread(testing::CommandHarness& harness) : state(harness.state()) {
-        app::register_all_commands(table, {harness.url_opener(), nullptr});
+        app::register_all_commands(table, {harness.url_opener(), nullptr},
+                                   platform::this_machine());
     }
 
     std::future<core::Result<Json>> call_async(const std::string& name, Json args) {
