@@ -7,10 +7,10 @@ import {
   SelectionMenuBackdrop,
 } from "../../chat";
 import { AppContainer } from "../../shell/appearance";
+import { ProtectionDialog } from "../../shell/protection";
 import { PageRoot } from "../startup";
 import type { ZantoPage } from "./create-page";
 import { ChatListLayer } from "./ChatListLayer";
-import { FatalScreen } from "./FatalScreen";
 import { PageFrame } from "./PageFrame";
 
 // Reading a reply aloud needs the speech feature, which this version does not have.
@@ -20,6 +20,7 @@ const nothing = () => undefined;
 export function Page({ page }: { page: ZantoPage }) {
   const { state } = page;
   useEffect(() => page.keys.listen(window), [page]);
+  useEffect(() => page.protection.listenForActivity(window), [page]);
   return (
     <AppContainer
       appearance={page.appearance}
@@ -55,7 +56,7 @@ export function Page({ page }: { page: ZantoPage }) {
             onChoose={(mode) => void page.inputMode.chooseInputMode(mode)}
           />
         )}
-        <FatalScreen text={page.gate.fatalText} />
+        <ProtectionDialog protection={page.protection} />
       </PageRoot>
     </AppContainer>
   );
