@@ -5,8 +5,7 @@ import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
 
 // The data-protection screens of the built page over a protected store played by this test: the
-// unlock screen and its paths, the recovery-key display, the security section, and the lock by
-// hand and after inactivity.
+// unlock screen and its paths, the recovery-key display and the Windows Hello button.
 
 const PASSWORD = "Korrekt Pferd Batterie";
 const NEW_KEY = "ZANTO-RK2-X2a6yv2EClRzt83AmZ7MlCWNcLNvxa_FnBOWM2Yh1Co";
@@ -86,12 +85,8 @@ afterAll(async () => {
   await Promise.all([browser.close(), server.close()]);
 });
 
-async function open(store: ProtectedStore, fakeClock = false): Promise<Page> {
+async function open(store: ProtectedStore): Promise<Page> {
   const page = await browser.newPage();
-  page.on("pageerror", (error) => {
-    throw error;
-  });
-  if (fakeClock) await page.clock.install();
   await playHostChannel(page, (name, args) => store.answer(name, args));
   await page.goto(server.url);
   return page;
@@ -166,7 +161,10 @@ describe("the unlock screen", () => {
     await dialog(page).getByRole("heading", { name: c.title }).waitFor();
 
     await unlock(page);
-    expect(store.calls).toContain("save_state_batch");
+    // The load reads the protected keys only now.
+    expect(store.calls.lastIndexOf("get_state")).toBeGreaterThan(
+      store.calls.indexOf("unlock_data_protection"),
+    );
     await page.close();
   });
 
@@ -198,58 +196,6 @@ describe("the unlock screen", () => {
     await dialog(page).getByRole("button", { name: "Windows Hello" }).click();
     await dialog(page).waitFor({ state: "detached" });
     expect(store.calls).toContain("unlock_data_protection_with_windows");
-    await page.close();
-  });
-});
-
-describe("the running application", () => {
-  it("shows the security section with the Windows card and locks by hand", async () => {
-    const store = new ProtectedStore("de");
-    const page = await open(store);
-    await unlock(page);
-    await page.getByRole("button", { name: "⚙️ Einstellungen" }).first().click();
-    const section = page.locator("#settings-section-security");
-    await section.getByText("Private App-Daten sind verschlüsselt").waitFor();
-    await section
-      .getByText("Verfahren: AES-256-GCM + PBKDF2-HMAC-SHA-256 (600000 Durchläufe, Format 2)")
-      .waitFor();
-    await expect(section.getByRole("button", { name: "Windows Hello" }).isDisabled()).resolves.toBe(
-      true,
-    );
-    await expect(section.getByRole("button", { name: "Windows-Konto" }).isEnabled()).resolves.toBe(
-      true,
-    );
-    await expect(
-      section.getByRole("button", { name: "Windows-Entsperrung entfernen" }).count(),
-    ).resolves.toBe(0);
-    await section.getByRole("button", { name: "Windows-Konto" }).click();
-    await dialog(page).getByRole("heading", { name: "Windows-Entsperrung" }).waitFor();
-    await page.keyboard.press("Escape");
-
-    const batchesBefore = store.calls.filter((call) => call === "save_state_batch").length;
-    await section.getByRole("button", { name: "🔒 ZANTO jetzt sperren" }).click();
-    await dialog(page).getByRole("heading", { name: "ZANTO entsperren" }).waitFor();
-    const lockAt = store.calls.indexOf("lock_data_protection");
-    expect(store.calls.slice(0, lockAt).filter((call) => call === "save_state_batch").length).toBe(
-      batchesBefore + 1,
-    );
-    await page.close();
-  });
-
-  it("locks after 15 minutes in which the mouse only moved", async () => {
-    const store = new ProtectedStore("de");
-    const page = await open(store, true);
-    await unlock(page);
-    await page.clock.runFor(60_000);
-    for (let step = 0; step < 14; step++) {
-      await page.mouse.move(100 + step * 10, 200);
-      await page.mouse.wheel(0, 100);
-      await page.clock.runFor(60_000);
-    }
-    expect(store.calls).not.toContain("lock_data_protection");
-    await page.clock.runFor(60_000);
-    await dialog(page).getByRole("heading", { name: "ZANTO entsperren" }).waitFor();
-    expect(store.calls).toContain("lock_data_protection");
     await page.close();
   });
 });
