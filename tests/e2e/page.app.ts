@@ -25,7 +25,11 @@ beforeAll(async () => {
   home = makeHome();
   // A returning user: the language and the input method were chosen before, so neither
   // first-start choice is shown.
-  storeValues(home, { setting_language: "de", setting_player_input_mode: "strict" });
+  storeValues(home, {
+    setting_language: "de",
+    setting_player_input_mode: "strict",
+    setting_security_offer_seen: "true",
+  });
   app = await launch(home);
 }, 60_000);
 
