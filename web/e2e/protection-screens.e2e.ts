@@ -5,7 +5,8 @@ import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
 
 // The data-protection screens of the built page over a protected store played by this test: the
-// unlock screen and its paths, the recovery-key display and the Windows Hello button.
+// unlock screen and its paths, the recovery-key display, the security section, and the lock by
+// hand and after inactivity.
 
 const PASSWORD = "Korrekt Pferd Batterie";
 const NEW_KEY = "ZANTO-RK2-X2a6yv2EClRzt83AmZ7MlCWNcLNvxa_FnBOWM2Yh1Co";
@@ -43,6 +44,9 @@ class ProtectedStore {
         this.requiresMigration = false;
         return ok({ recoveryKey: migrated ? NEW_KEY : null, migrated });
       }
+      case "lock_data_protection":
+        this.unlocked = false;
+        return ok(null);
       case "unlock_data_protection_with_windows":
         this.unlocked = true;
         return ok(null);
@@ -85,14 +89,16 @@ afterAll(async () => {
   await Promise.all([browser.close(), server.close()]);
 });
 
-async function open(store: ProtectedStore): Promise<Page> {
+async function open(store: ProtectedStore, fakeClock = false): Promise<Page> {
   const page = await browser.newPage();
+  if (fakeClock) await page.clock.install();
   await playHostChannel(page, (name, args) => store.answer(name, args));
   await page.goto(server.url);
   return page;
 }
 
-const dialog = (page: Page) => page.getByRole("dialog");
+/** The data-protection dialog (the settings are a dialog as well). */
+const dialog = (page: Page) => page.locator(".security-dialog");
 const buttonsOf = (page: Page) =>
   dialog(page)
     .getByRole("button")
@@ -196,6 +202,58 @@ describe("the unlock screen", () => {
     await dialog(page).getByRole("button", { name: "Windows Hello" }).click();
     await dialog(page).waitFor({ state: "detached" });
     expect(store.calls).toContain("unlock_data_protection_with_windows");
+    await page.close();
+  });
+});
+
+describe("the running application", () => {
+  it("shows the security section with the Windows card and locks by hand", async () => {
+    const store = new ProtectedStore("de");
+    const page = await open(store);
+    await unlock(page);
+    await page.locator("button", { hasText: "Einstellungen" }).filter({ visible: true }).click();
+    const section = page.locator("#settings-section-security");
+    await section.getByText("Private App-Daten sind verschlüsselt").waitFor();
+    await expect(section.locator(".security-status-card .small").textContent()).resolves.toBe(
+      "Verfahren: AES-256-GCM + PBKDF2-HMAC-SHA-256 (600000 Durchläufe, Format 2)",
+    );
+    const card = section.locator(".security-windows-card");
+    await expect(card.getByRole("button", { name: "Windows Hello" }).isDisabled()).resolves.toBe(
+      true,
+    );
+    await expect(card.getByRole("button", { name: "Windows-Konto" }).isEnabled()).resolves.toBe(
+      true,
+    );
+    await expect(
+      card.getByRole("button", { name: "Windows-Entsperrung entfernen" }).count(),
+    ).resolves.toBe(0);
+    await card.getByRole("button", { name: "Windows-Konto" }).click();
+    await dialog(page).getByRole("heading", { name: "Windows-Entsperrung" }).waitFor();
+    await page.keyboard.press("Escape");
+    await dialog(page).waitFor({ state: "detached" });
+
+    await section.getByRole("button", { name: "🔒 ZANTO jetzt sperren" }).click();
+    await dialog(page).getByRole("heading", { name: "ZANTO entsperren" }).waitFor();
+    const lockAt = store.calls.indexOf("lock_data_protection");
+    expect(store.calls[lockAt - 1]).toBe("save_state_batch");
+    await page.close();
+  });
+
+  it("locks after 15 minutes in which the mouse only moved and the wheel turned", async () => {
+    const store = new ProtectedStore("de");
+    const page = await open(store, true);
+    await unlock(page);
+    for (let minute = 0; minute < 14; minute++) {
+      await page.mouse.move(100 + minute * 10, 200);
+      await page.mouse.wheel(0, 100);
+      await page.clock.runFor(60_000);
+    }
+    expect(store.calls).not.toContain("lock_data_protection");
+    await page.clock.runFor(61_000);
+    // From here the page's time runs on by itself, so the lock's own steps can finish.
+    await page.clock.resume();
+    await dialog(page).getByRole("heading", { name: "ZANTO entsperren" }).waitFor();
+    expect(store.calls).toContain("lock_data_protection");
     await page.close();
   });
 });
