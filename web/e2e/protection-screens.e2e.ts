@@ -44,9 +44,6 @@ class ProtectedStore {
         this.requiresMigration = false;
         return ok({ recoveryKey: migrated ? NEW_KEY : null, migrated });
       }
-      case "lock_data_protection":
-        this.unlocked = false;
-        return ok(null);
       case "unlock_data_protection_with_windows":
         this.unlocked = true;
         return ok(null);
