@@ -67,6 +67,10 @@ class ProtectedStore {
           this.values.set(key, value);
         }
         return ok(null);
+      // No hardware to report: the page goes on without it, as on a machine where both fail.
+      case "detect_hardware":
+      case "get_system_info":
+        return error("nicht verfügbar");
       case "plugin:event|listen":
         return ok(1);
       default:
@@ -105,11 +109,65 @@ const labelsOf = (page: Page) =>
     .locator("label")
     .evaluateAll((labels) => labels.map((label) => label.textContent));
 
-async function unlock(page: Page): Promise<void> {
+/** Unlocks and waits until the start-up has loaded everything (it then asks for the hardware). */
+async function unlock(page: Page, store: ProtectedStore): Promise<void> {
   await page.locator("#security_password").fill(PASSWORD);
   await page.locator("#security_password").press("Enter");
   await dialog(page).waitFor({ state: "detached" });
+  await expect.poll(() => store.calls.includes("detect_hardware"), { timeout: 10_000 }).toBe(true);
 }
+
+describe("the running application", () => {
+  it("shows the security section with the Windows card and locks by hand", async () => {
+    const store = new ProtectedStore("de");
+    const page = await open(store);
+    await unlock(page, store);
+    await page.locator('[title="⚙️ Einstellungen"]').click();
+    const section = page.locator("#settings-section-security");
+    await section.getByText("Private App-Daten sind verschlüsselt").waitFor();
+    await expect(section.locator(".security-status-card .small").textContent()).resolves.toBe(
+      "Verfahren: AES-256-GCM + PBKDF2-HMAC-SHA-256 (600000 Durchläufe, Format 2)",
+    );
+    const card = section.locator(".security-windows-card");
+    await expect(card.getByRole("button", { name: "Windows Hello" }).isDisabled()).resolves.toBe(
+      true,
+    );
+    await expect(card.getByRole("button", { name: "Windows-Konto" }).isEnabled()).resolves.toBe(
+      true,
+    );
+    await expect(
+      card.getByRole("button", { name: "Windows-Entsperrung entfernen" }).count(),
+    ).resolves.toBe(0);
+    await card.getByRole("button", { name: "Windows-Konto" }).click();
+    await dialog(page).getByRole("heading", { name: "Windows-Entsperrung" }).waitFor();
+    await page.keyboard.press("Escape");
+    await dialog(page).waitFor({ state: "detached" });
+
+    await section.getByRole("button", { name: "🔒 ZANTO jetzt sperren" }).click();
+    await dialog(page).getByRole("heading", { name: "ZANTO entsperren" }).waitFor();
+    const lockAt = store.calls.indexOf("lock_data_protection");
+    expect(store.calls[lockAt - 1]).toBe("save_state_batch");
+    await page.close();
+  });
+
+  it("locks after 15 minutes in which the mouse only moved and the wheel turned", async () => {
+    const store = new ProtectedStore("de");
+    const page = await open(store, true);
+    await unlock(page, store);
+    for (let minute = 0; minute < 14; minute++) {
+      await page.mouse.move(100 + minute * 10, 200);
+      await page.mouse.wheel(0, 100);
+      await page.clock.runFor(60_000);
+    }
+    expect(store.calls).not.toContain("lock_data_protection");
+    await page.clock.runFor(61_000);
+    // From here the page's time runs on by itself, so the lock's own steps can finish.
+    await page.clock.resume();
+    await dialog(page).getByRole("heading", { name: "ZANTO entsperren" }).waitFor();
+    expect(store.calls).toContain("lock_data_protection");
+    await page.close();
+  });
+});
 
 describe("the unlock screen", () => {
   it.each([
@@ -163,7 +221,7 @@ describe("the unlock screen", () => {
     await page.keyboard.press("Escape");
     await dialog(page).getByRole("heading", { name: c.title }).waitFor();
 
-    await unlock(page);
+    await unlock(page, store);
     // The load reads the protected keys only now.
     expect(store.calls.lastIndexOf("get_state")).toBeGreaterThan(
       store.calls.indexOf("unlock_data_protection"),
@@ -199,58 +257,9 @@ describe("the unlock screen", () => {
     await dialog(page).getByRole("button", { name: "Windows Hello" }).click();
     await dialog(page).waitFor({ state: "detached" });
     expect(store.calls).toContain("unlock_data_protection_with_windows");
-    await page.close();
-  });
-});
-
-describe("the running application", () => {
-  it("shows the security section with the Windows card and locks by hand", async () => {
-    const store = new ProtectedStore("de");
-    const page = await open(store);
-    await unlock(page);
-    await page.locator("button", { hasText: "Einstellungen" }).filter({ visible: true }).click();
-    const section = page.locator("#settings-section-security");
-    await section.getByText("Private App-Daten sind verschlüsselt").waitFor();
-    await expect(section.locator(".security-status-card .small").textContent()).resolves.toBe(
-      "Verfahren: AES-256-GCM + PBKDF2-HMAC-SHA-256 (600000 Durchläufe, Format 2)",
-    );
-    const card = section.locator(".security-windows-card");
-    await expect(card.getByRole("button", { name: "Windows Hello" }).isDisabled()).resolves.toBe(
-      true,
-    );
-    await expect(card.getByRole("button", { name: "Windows-Konto" }).isEnabled()).resolves.toBe(
-      true,
-    );
-    await expect(
-      card.getByRole("button", { name: "Windows-Entsperrung entfernen" }).count(),
-    ).resolves.toBe(0);
-    await card.getByRole("button", { name: "Windows-Konto" }).click();
-    await dialog(page).getByRole("heading", { name: "Windows-Entsperrung" }).waitFor();
-    await page.keyboard.press("Escape");
-    await dialog(page).waitFor({ state: "detached" });
-
-    await section.getByRole("button", { name: "🔒 ZANTO jetzt sperren" }).click();
-    await dialog(page).getByRole("heading", { name: "ZANTO entsperren" }).waitFor();
-    const lockAt = store.calls.indexOf("lock_data_protection");
-    expect(store.calls[lockAt - 1]).toBe("save_state_batch");
-    await page.close();
-  });
-
-  it("locks after 15 minutes in which the mouse only moved and the wheel turned", async () => {
-    const store = new ProtectedStore("de");
-    const page = await open(store, true);
-    await unlock(page);
-    for (let minute = 0; minute < 14; minute++) {
-      await page.mouse.move(100 + minute * 10, 200);
-      await page.mouse.wheel(0, 100);
-      await page.clock.runFor(60_000);
-    }
-    expect(store.calls).not.toContain("lock_data_protection");
-    await page.clock.runFor(61_000);
-    // From here the page's time runs on by itself, so the lock's own steps can finish.
-    await page.clock.resume();
-    await dialog(page).getByRole("heading", { name: "ZANTO entsperren" }).waitFor();
-    expect(store.calls).toContain("lock_data_protection");
+    await expect
+      .poll(() => store.calls.includes("detect_hardware"), { timeout: 10_000 })
+      .toBe(true);
     await page.close();
   });
 });
