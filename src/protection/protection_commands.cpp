@@ -2,6 +2,8 @@
 
 #include "protection/file_commands.h"
 #include "protection/protection_command_handlers.h"
+#include "protection/recovery_commands.h"
+#include "protection/windows_unlock_commands.h"
 
 namespace zanto::protection {
 
@@ -12,6 +14,8 @@ void register_protection_commands(core::CommandTable& table) {
     table.add_task("disable_data_protection", disable_data_protection);
     table.add_task("unlock_data_protection", unlock_data_protection);
     register_file_commands(table);
+    register_recovery_commands(table);
+    register_windows_unlock_commands(table);
 }
 
 }  // namespace zanto::protection

@@ -77,4 +77,41 @@ core::Result<void> delete_security_config(db::Connection& connection) {
     return connection.execute("DELETE FROM security_config WHERE id = 1");
 }
 
+core::Result<void> rewrite_password_side(db::Connection& connection, const Salt& salt,
+                                         std::string_view verifier,
+                                         std::string_view wrapped_data_key) {
+    const std::string encoded_salt = encode_base64url(salt);
+    const std::string iterations = std::to_string(kNewDerivationIterations);
+    TRY_ASSIGN(db::Statement statement,
+               connection.prepare("UPDATE security_config SET salt = ?, iterations = ?, "
+                                  "verifier = ?, wrapped_data_key = ? WHERE id = 1"));
+    TRY(statement.bind_text(1, encoded_salt));
+    TRY(statement.bind_text(2, iterations));
+    TRY(statement.bind_text(3, verifier));
+    TRY(statement.bind_text(4, wrapped_data_key));
+    return statement.run();
+}
+
+core::Result<void> rewrite_recovery_side(db::Connection& connection,
+                                         const RecoveryMaterial& recovery) {
+    const std::string encoded_salt = encode_base64url(recovery.recovery_salt);
+    const std::string iterations = std::to_string(kNewDerivationIterations);
+    TRY_ASSIGN(
+        db::Statement statement,
+        connection.prepare("UPDATE security_config SET recovery_salt = ?, "
+                           "recovery_iterations = ?, recovery_wrapped_key = ? WHERE id = 1"));
+    TRY(statement.bind_text(1, encoded_salt));
+    TRY(statement.bind_text(2, iterations));
+    TRY(statement.bind_text(3, recovery.recovery_wrapped_key));
+    return statement.run();
+}
+
+core::Result<void> set_windows_unlock_mode(db::Connection& connection, std::string_view mode) {
+    TRY_ASSIGN(
+        db::Statement statement,
+        connection.prepare("UPDATE security_config SET windows_unlock_mode = ? WHERE id = 1"));
+    TRY(statement.bind_text(1, mode));
+    return statement.run();
+}
+
 }  // namespace zanto::protection

@@ -23,4 +23,16 @@ core::Result<void> rewrite_security_config(db::Connection& connection,
 
 core::Result<void> delete_security_config(db::Connection& connection);
 
+// Replaces the password side (salt, iterations, verifier, wrapped data key) of a format-2 row;
+// the recovery side, the data verifier and the Windows unlock mode stay as they are.
+core::Result<void> rewrite_password_side(db::Connection& connection, const Salt& salt,
+                                         std::string_view verifier,
+                                         std::string_view wrapped_data_key);
+
+// Replaces the recovery side of a format-2 row.
+core::Result<void> rewrite_recovery_side(db::Connection& connection,
+                                         const RecoveryMaterial& recovery);
+
+core::Result<void> set_windows_unlock_mode(db::Connection& connection, std::string_view mode);
+
 }  // namespace zanto::protection

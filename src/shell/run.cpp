@@ -25,6 +25,7 @@
 #include "shell/embedded_files.h"
 #include "shell/host_bridge.h"
 #include "shell/main_window.h"
+#include "shell/page_downloads.h"
 #include "shell/page_scheme.h"
 #include "shell/shell_commands.h"
 #include "shell/single_instance.h"
@@ -80,6 +81,7 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
     CloseRequests close_requests(kCloseGrace, probe_of(page), nullptr);
     MainWindow window(page, close_requests, WindowState(window_state_file()));
     window.setWindowIcon(QIcon(QPixmap::fromImage(window_icon(web_files))));
+    const PageDownloads downloads(profile, window);
     // When the window goes, so does the KoboldCpp server this run started.
     QObject::connect(&window, &MainWindow::ending, [&state] { kobold::clean_up_on_exit(state); });
     // And the application: closing a window that was never shown (the page was still starting)

@@ -66,6 +66,7 @@ beforeAll(async () => {
   mkdirSync(modelFolder);
   writeFileSync(join(modelFolder, "mira-7b.Q4_K_M.gguf"), "GGUF");
   storeValues(home, {
+    setting_security_offer_seen: "true",
     setting_language: "de",
     setting_player_input_mode: "strict",
     setting_hardware_profile: JSON.stringify(PROFILE),

@@ -110,6 +110,7 @@ beforeAll(async () => {
   writeFileSync(modelPath, "GGUF");
   // The language is chosen, the input method is not: the store is otherwise fresh.
   storeValues(home, {
+    setting_security_offer_seen: "true",
     setting_language: "de",
     setting_koboldcpp_path: kobold.path,
     setting_model_directory: modelFolder,

@@ -54,6 +54,7 @@ async function closeOverview(): Promise<void> {
 beforeAll(async () => {
   home = makeHome();
   storeValues(home, {
+    setting_security_offer_seen: "true",
     setting_language: "de",
     setting_player_input_mode: "strict",
     holma_rp_chat: JSON.stringify([{ role: "user", content: "Wo sind wir?" }]),

@@ -25,7 +25,11 @@ beforeAll(async () => {
   home = makeHome();
   // A returning user: the language and the input method were chosen before, so neither
   // first-start choice is shown.
-  storeValues(home, { setting_language: "de", setting_player_input_mode: "strict" });
+  storeValues(home, {
+    setting_language: "de",
+    setting_player_input_mode: "strict",
+    setting_security_offer_seen: "true",
+  });
   app = await launch(home);
 }, 60_000);
 
@@ -64,7 +68,8 @@ describe("the page in the window", () => {
     expect(await quitThroughQuestion(app, home)).toBe(0);
 
     const rows = storedRows(home);
-    expect(Object.keys(rows)).toHaveLength(43);
+    // The page's 43 values, and the marker of the answered protection offer stored beforehand.
+    expect(Object.keys(rows)).toHaveLength(44);
     expect(rows).toMatchObject({
       setting_language: "de",
       setting_player_input_mode: "strict",

@@ -1,6 +1,7 @@
 import { createServer, type Server } from "node:http";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { launch, makeHome, waitFor, type AppHome, type RunningApp } from "./harness/zanto-app";
+import { storeValues } from "./harness/stored-state";
 
 let home: AppHome;
 let app: RunningApp;
@@ -24,6 +25,7 @@ beforeAll(async () => {
   if (address === null || typeof address === "string") throw new Error("no port");
   imageUrl = `http://127.0.0.1:${address.port}/pixel.png`;
   home = makeHome();
+  storeValues(home, { setting_security_offer_seen: "true" });
   app = await launch(home);
 });
 

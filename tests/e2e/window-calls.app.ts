@@ -12,12 +12,14 @@ import {
   type AppHome,
   type RunningApp,
 } from "./harness/zanto-app";
+import { storeValues } from "./harness/stored-state";
 
 let home: AppHome;
 let app: RunningApp;
 
 beforeAll(async () => {
   home = makeHome();
+  storeValues(home, { setting_security_offer_seen: "true" });
   app = await launch(home);
   await app.evaluate(TEST_CHANNEL);
 });

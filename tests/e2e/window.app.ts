@@ -14,11 +14,14 @@ import {
   type AppHome,
   type RunningApp,
 } from "./harness/zanto-app";
+import { storeValues } from "./harness/stored-state";
 
 let home: AppHome;
 const running: RunningApp[] = [];
 
+/** Starts in `home`, whose protection offer counts as answered: the page itself is shown. */
 async function start(): Promise<RunningApp> {
+  storeValues(home, { setting_security_offer_seen: "true" });
   const app = await launch(home);
   running.push(app);
   return app;

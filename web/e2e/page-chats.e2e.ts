@@ -15,6 +15,7 @@ let server: PageServer;
 const store = new Map<string, string>([
   ["setting_language", "de"],
   ["setting_player_input_mode", "strict"],
+  ["setting_security_offer_seen", "true"],
   ["holma_rp_chat", JSON.stringify([{ role: "user", content: "Wo sind wir?" }])],
 ]);
 

@@ -24,6 +24,8 @@ interface StateWrite {
   value: string;
 }
 
+const marks: [string, string][] = [];
+
 function freshInstallation(calls: string[], saved: Map<string, string>) {
   const answers: Record<string, unknown> = {
     get_state: null,
@@ -33,6 +35,7 @@ function freshInstallation(calls: string[], saved: Map<string, string>) {
   };
   return (name: string, args: Record<string, unknown>): string => {
     calls.push(name);
+    if (name === "save_state") marks.push([String(args.key), String(args.value)]);
     if (name === "save_state_batch") {
       const entries = args.entries as StateWrite[];
       for (const { key, value } of entries) saved.set(key, value);
@@ -41,7 +44,7 @@ function freshInstallation(calls: string[], saved: Map<string, string>) {
   };
 }
 
-it("starts a fresh installation with both first-start choices, then saves", async () => {
+it("starts a fresh installation with the protection offer and both first-start choices, then saves", async () => {
   const page = await browser.newPage();
   const errors: string[] = [];
   const calls: string[] = [];
@@ -49,7 +52,11 @@ it("starts a fresh installation with both first-start choices, then saves", asyn
   page.on("pageerror", (error) => errors.push(error.message));
   await playHostChannel(page, freshInstallation(calls, saved));
   await page.goto(server.url);
+  // No language is stored yet: the offer comes first, in German, and its answer is stored.
+  await page.getByRole("heading", { name: "Private Daten schützen?" }).waitFor();
+  await page.getByRole("button", { name: "Später entscheiden" }).click();
   await page.getByText("Select your Language").waitFor();
+  expect(marks).toEqual([["setting_security_offer_seen", "true"]]);
   await expect(page.getByRole("button", { name: "Deutsch" }).isVisible()).resolves.toBe(true);
   // The window is shown at the end of the load, which reads every stored value first.
   await expect.poll(() => calls.includes("plugin:window|show")).toBe(true);

@@ -9,10 +9,10 @@ import {
 import { GameResultsContext, WaitingGameOverlay } from "../../games";
 import { AppContainer } from "../../shell/appearance";
 import { ImageDialog, SpeechSettingsDialog } from "../../tools";
+import { ProtectionDialog } from "../../shell/protection";
 import { PageRoot } from "../startup";
 import type { ZantoPage } from "./create-page";
 import { ChatListLayer } from "./ChatListLayer";
-import { FatalScreen } from "./FatalScreen";
 import { PageFrame } from "./PageFrame";
 
 // Help does not exist in this version: its buttons open nothing.
@@ -22,6 +22,7 @@ const nothing = () => undefined;
 export function Page({ page }: { page: ZantoPage }) {
   const { state } = page;
   useEffect(() => page.keys.listen(window), [page]);
+  useEffect(() => page.protection.listenForActivity(window), [page]);
   return (
     <AppContainer
       appearance={page.appearance}
@@ -77,7 +78,7 @@ export function Page({ page }: { page: ZantoPage }) {
           openHelp={nothing}
           saveAndClose={page.closeSpeechSettings}
         />
-        <FatalScreen text={page.gate.fatalText} />
+        <ProtectionDialog protection={page.protection} />
       </PageRoot>
     </AppContainer>
   );

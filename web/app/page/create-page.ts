@@ -5,12 +5,12 @@ import { createGameResults, registerWaitingGamesEscape } from "../../games";
 import { createAppearance } from "../../shell/appearance";
 import { createAiBusyNotice, createAppDialogs } from "../../shell/dialogs";
 import { openFileDialog } from "../../shell/host-dialog";
+import { createDataProtection } from "../../shell/protection";
 import { createPersistence } from "../persistence";
-import { createAppState } from "../state";
+import { createAppState, normalizeAutoLockMinutes } from "../state";
 import { createPageLanguage, createShellPage, type AppWindow } from "../startup";
 import { registerToolMenuEscapes } from "../toolbar";
 import { noTheaterRun } from "./absent-features";
-import { createDataProtectionGate } from "./data-protection-gate";
 import { createPageChatControls } from "./page-chat-controls";
 import { createPageChatList } from "./page-chat-list";
 import { createPageChatScreen } from "./page-chat-screen";
@@ -41,7 +41,12 @@ export function createPage(appWindow: AppWindow) {
     buildUiResumeState: () => ({}),
   });
   const chats = samplingChats(state);
-  const showAiBusyNotice = createAiBusyNotice(dialogs.showMessage, () => state.shell.lang.peek());
+  // No story-so-far update runs in this version, so the notice never speaks of one.
+  const showAiBusyNotice = createAiBusyNotice(
+    dialogs.showMessage,
+    () => state.shell.lang.peek(),
+    () => null,
+  );
   // Speech and pictures come before the AI control, which takes their hooks; what they read of
   // the control is looked up when they run.
   const services = createPageServices(state, dialogs, {
@@ -139,7 +144,32 @@ export function createPage(appWindow: AppWindow) {
     // The chat input takes its height from the style sheet alone: there is nothing to recompute.
     scheduleInputResize: nothing,
   });
-  const gate = createDataProtectionGate(() => shell.revealWindow());
+  const protection = createDataProtection({
+    lang: state.shell.lang,
+    revealWindow: () => shell.revealWindow(),
+    readState: persistence.readState,
+    destroyWindow: () => {
+      appWindow.destroy().catch((error: unknown) => {
+        console.error("Could not close ZANTO:", error);
+      });
+    },
+    showMessage: dialogs.showMessage,
+    minutes: state.shell.securityAutoLockMinutes,
+    normalizeMinutes: normalizeAutoLockMinutes,
+    stateLoaded: state.shell.stateLoaded,
+    // Neither pictures nor the theater exist in this version: a generation or a task is all
+    // the AI work that can run.
+    isAiWorkRunning: () =>
+      ai.session.isGenerating.peek() ||
+      ai.slot.isAiTaskRunning.peek() ||
+      imageJob.isImageGenerating.peek(),
+    cancelPendingSave: persistence.cancelPendingSave,
+    saveAllState: () => persistence.saveAllState(persistence.collectState()),
+    reportSaveFailure: persistence.reportSaveFailure,
+    reloadPage: () => {
+      location.reload();
+    },
+  });
   const shell = createShellPage(state, persistence, {
     appWindow,
     dialogs,
@@ -150,7 +180,7 @@ export function createPage(appWindow: AppWindow) {
       },
       handleViewportResize: appearance.handleViewportResize,
     },
-    protection: gate,
+    protection,
     chat: chatList.startupHooks,
     resume: {
       parseUiResumeState: () => null,
@@ -160,8 +190,7 @@ export function createPage(appWindow: AppWindow) {
     ai: aiScreens.startupHooks,
     // No theater run exists in this version: there is nothing to stop.
     tools: { stopTheater: nothing, stopSpeech: services.speech.stopSpeech },
-    // There is no automatic lock in this version.
-    restartAutoLockTimer: nothing,
+    restartAutoLockTimer: protection.autoLock.restartAutoLockTimer,
     disposeFeatures: () => {
       profilePanel.preview.closeProfilePreview();
       chat.screen.dispose();
@@ -172,9 +201,10 @@ export function createPage(appWindow: AppWindow) {
   const keys = createPageKeys({
     state,
     dialogs,
-    isFatalScreenOpen: gate.isBlockingScreenOpen,
     quitApp: () => void shell.quitApp(),
   });
+  protection.registerEscape(keys.escapeOrder);
+  keys.windowKeys.onUserActivity(protection.autoLock.noteUserActivity);
   aiScreens.registerEscapes(keys.escapeOrder);
   registerWaitingGamesEscape(keys.escapeOrder, ai.games);
   chatList.registerEscapes(keys.escapeOrder);
@@ -188,6 +218,7 @@ export function createPage(appWindow: AppWindow) {
     aiScreens,
     commitAndSave: persistence.commitAndSave,
     applyLanguage: language.choice.applyLanguage,
+    protection,
     absentWorkspace: nothing,
   });
   settings.dialog.registerEscape(keys.escapeOrder);
@@ -257,7 +288,7 @@ export function createPage(appWindow: AppWindow) {
     aiScreens,
     openChatTitle,
     language,
-    gate,
+    protection,
     keys,
     appearance,
     settings,

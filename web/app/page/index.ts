@@ -2,5 +2,4 @@
 
 export { createPage, type ZantoPage } from "./create-page";
 export { hostAppWindow } from "./host-app-window";
-export { LOCKED_STORE_TEXT } from "./data-protection-gate";
 export { Page } from "./Page";

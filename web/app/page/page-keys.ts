@@ -4,18 +4,16 @@ import type { AppState } from "../state";
 interface PageKeysDeps {
   state: AppState;
   dialogs: AppDialogService;
-  isFatalScreenOpen: () => boolean;
   quitApp: () => void;
 }
 
 /**
- * The window-wide keys over the shell's own overlays. The blocking screen and the two first-start
- * choices require their own way out, so Escape is swallowed there; a box closes as cancelled.
+ * The window-wide keys over the shell's own overlays. The two first-start choices require their
+ * own way out, so Escape is swallowed there; a box closes as cancelled.
  */
-export function createPageKeys({ state, dialogs, isFatalScreenOpen, quitApp }: PageKeysDeps) {
+export function createPageKeys({ state, dialogs, quitApp }: PageKeysDeps) {
   const escapeOrder = createEscapeOrder();
   const swallow = () => undefined;
-  escapeOrder.register("dataProtection", { isOpen: isFatalScreenOpen, onEscape: swallow });
   escapeOrder.register("appDialog", {
     isOpen: () => dialogs.currentAppDialog.peek() !== null,
     onEscape: () => {

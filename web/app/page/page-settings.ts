@@ -1,8 +1,10 @@
 import { computed, type ReadonlySignal } from "@preact/signals";
+import { h } from "preact";
 import type { AiModel, AiScreens } from "../../ai";
 import { storylineGuidelineLabel, STORYLINE_STRINGS } from "../../story";
 import { UI_SCALE_STRINGS, type Appearance } from "../../shell/appearance";
 import { languageCell, type BaseStrings } from "../../shell/i18n";
+import { SecuritySection, type DataProtection } from "../../shell/protection";
 import { createSettingsDialog, SETTINGS_NAV_STRINGS, type SettingsSources } from "../settings";
 import { createInterfaceSetters, type AppState } from "../state";
 import { createToolbarTexts } from "../../chat";
@@ -15,6 +17,7 @@ export interface PageSettingsDeps {
   readonly aiScreens: AiScreens;
   readonly commitAndSave: (change: () => void) => Promise<void>;
   readonly applyLanguage: () => void;
+  readonly protection: DataProtection;
   /** Calls into a workspace this version does not have: there is nothing to open. */
   readonly absentWorkspace: () => void;
 }
@@ -30,8 +33,7 @@ export function createPageSettings(deps: PageSettingsDeps): SettingsSources {
   const dialog = createSettingsDialog({
     settingsOpen: state.workspaces.settingsOpen,
     commitAndSave: deps.commitAndSave,
-    // Unlocking through the Windows account does not exist on this system; there is no status.
-    loadWindowsUnlockStatus: () => undefined,
+    loadWindowsUnlockStatus: () => void deps.protection.loadWindowsUnlockStatus(),
   });
   const navStrings = languageCell(lang, SETTINGS_NAV_STRINGS);
   const storylineStrings = languageCell(lang, STORYLINE_STRINGS);
@@ -71,10 +73,9 @@ export function createPageSettings(deps: PageSettingsDeps): SettingsSources {
     parts: {
       // The section's own heading, as its button in the row of sections names it.
       securityTitle: computed(() => navStrings.value.sections["settings-section-security"]),
-      // Neither the data-protection controls nor voice typing are part of this version. The
-      // hardware panel and the input method choice are drawn by the page frame, which has their
-      // sources.
-      security: null,
+      security: h(SecuritySection, { protection: deps.protection }),
+      // Voice typing is not part of this version. The hardware panel and the input method choice
+      // are drawn by the page frame, which has their sources.
       hardwarePanel: null,
       voiceTyping: null,
       playerInput: null,

@@ -1,0 +1,10 @@
+export {
+  createDataProtection,
+  type DataProtection,
+  type DataProtectionDeps,
+} from "./data-protection";
+export { DATA_PROTECTION_STRINGS, type DataProtectionStrings } from "./data-protection-strings";
+export type { DataProtectionDialogMode, FilePasswordMode, WindowsUnlockMode } from "./dialog-modes";
+export type { LockReason } from "./auto-lock";
+export { ProtectionDialog } from "./ProtectionDialog";
+export { SecuritySection } from "./SecuritySection";
