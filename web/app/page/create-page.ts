@@ -5,6 +5,7 @@ import { createGameResults, registerWaitingGamesEscape } from "../../games";
 import { createAppearance } from "../../shell/appearance";
 import { createAiBusyNotice, createAppDialogs } from "../../shell/dialogs";
 import { openFileDialog } from "../../shell/host-dialog";
+import { createTrustedLinkOpener } from "../../shell/links";
 import { createPersistence } from "../persistence";
 import { createAppState } from "../state";
 import { createPageLanguage, createShellPage, type AppWindow } from "../startup";
@@ -17,6 +18,7 @@ import { createPageChatScreen } from "./page-chat-screen";
 import { createPageKeys } from "./page-keys";
 import { createPageProfiles } from "./page-profiles";
 import { createPageSettings } from "./page-settings";
+import { createPageVoiceTyping } from "./page-voice-typing";
 import { samplingChats } from "./sampling-chats";
 
 // The page put together: one state, its persistence, the dialogs, the AI control on the
@@ -117,8 +119,19 @@ export function createPage(appWindow: AppWindow) {
     setWindowFullscreen: (on) => appWindow.setFullscreen(on),
     isQuitting: () => state.shell.isClosing.peek(),
     hideProfilePreview: profilePanel.preview.closeProfilePreview,
-    // The chat input takes its height from the style sheet alone: there is nothing to recompute.
-    scheduleInputResize: nothing,
+    scheduleInputResize: () => {
+      chat.screen.scheduleInputResize();
+    },
+  });
+  const openTrustedLink = createTrustedLinkOpener({
+    showMessage: dialogs.showMessage,
+    language: () => state.shell.lang.peek(),
+    helpTitle: () => language.uiStrings.peek().hTitle,
+  });
+  const voiceTyping = createPageVoiceTyping({
+    lang: state.shell.lang,
+    showMessage: dialogs.showMessage,
+    chatInput: () => chat.screen.chatInput(),
   });
   const gate = createDataProtectionGate(() => shell.revealWindow());
   const shell = createShellPage(state, persistence, {
@@ -195,6 +208,7 @@ export function createPage(appWindow: AppWindow) {
     controls: chatControls,
     showAiBusyNotice: () => void showAiBusyNotice(),
     records: chatList.records,
+    openVoiceTyping: () => void voiceTyping.openVoiceTyping(),
     openAuthorNote: (characterId) => {
       profiles.editor.openProfileEditor("char", characterId);
     },
@@ -242,5 +256,7 @@ export function createPage(appWindow: AppWindow) {
     chatList,
     profilePanel,
     profileEditor: profiles.editor,
+    openTrustedLink,
+    voiceTyping,
   };
 }

@@ -31,6 +31,7 @@ export interface PageChatScreenDeps {
   readonly records: PageChatList["records"];
   /** Opens a character's standing author's note in the profile editor. */
   readonly openAuthorNote: (characterId: string) => void;
+  readonly openVoiceTyping: () => void;
 }
 
 /**
@@ -147,8 +148,9 @@ export function createPageChatScreen(deps: PageChatScreenDeps) {
     },
     showAiBusyNotice: deps.showAiBusyNotice,
     showMessage: (text) => dialogs.showMessage(text),
-    // Neither speech nor the writing tools exist in this version: they get no buttons.
-    tools: { openAuthorNote: deps.openAuthorNote },
+    // Neither speech nor the writing tools but voice typing exist in this version: they get no
+    // buttons.
+    tools: { openAuthorNote: deps.openAuthorNote, voiceTyping: deps.openVoiceTyping },
     openWaitingGames: ai.games.openWaitingGames,
     scroll: deps.scroll,
   });

@@ -71,9 +71,8 @@ export function createPageSettings(deps: PageSettingsDeps): SettingsSources {
     parts: {
       // The section's own heading, as its button in the row of sections names it.
       securityTitle: computed(() => navStrings.value.sections["settings-section-security"]),
-      // Neither the data-protection controls nor voice typing are part of this version. The
-      // hardware panel and the input method choice are drawn by the page frame, which has their
-      // sources.
+      // The data-protection controls are not part of this version. The hardware panel, voice
+      // typing and the input method choice are drawn by the page frame, which has their sources.
       security: null,
       hardwarePanel: null,
       voiceTyping: null,
