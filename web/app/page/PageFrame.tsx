@@ -56,13 +56,18 @@ export function PageFrame({ page }: { page: ZantoPage }) {
             <span class="chat-header-wordmark">
               ZANTO<span class="chat-header-brand-dot">.</span>
             </span>
+            <span class="chat-header-divider" />
+            <span class="chat-header-product">
+              <span>Roleplay &amp; Story</span>
+              <span>Local AI</span>
+            </span>
+            <span class="app-version" aria-label={`Version v${APP_VERSION}`}>
+              v{APP_VERSION}
+            </span>
           </button>
           <span class="chat-header-divider" />
           <ChatModeButtons panel={page.profilePanel} />
           <ChatHeader sources={page.chatList.sources} />
-          <span class="app-version" aria-label={`Version v${APP_VERSION}`}>
-            v{APP_VERSION}
-          </span>
           <PanelToggle
             side="right"
             open={rightOpen}
