@@ -4,6 +4,9 @@ import { ChatComposer, ChatHeader, ChatMessageList, ProfilePanel } from "../../c
 import { ScenePanel } from "../../tools";
 import { APP_VERSION } from "../../shell/app-version";
 import { useChatAreaWidthClass } from "../../shell/frame";
+import { pickEnglish } from "../../shell/languages";
+import { UPDATE_LINK_LABELS } from "../../shell/links";
+import { VoiceTypingSettings } from "../../shell/voice-typing";
 import { SettingsDialog } from "../settings";
 import { createInterfaceSetters } from "../state";
 import { ChatControls } from "../toolbar";
@@ -25,6 +28,7 @@ export function PageFrame({ page }: { page: ZantoPage }) {
   const { isLeftPanelVisible, isRightPanelVisible } = state.layout;
   const leftOpen = isLeftPanelVisible.value;
   const rightOpen = isRightPanelVisible.value;
+  const updateLinkLabel = pickEnglish(UPDATE_LINK_LABELS, state.shell.lang.value);
   return (
     <>
       {leftOpen && (
@@ -43,11 +47,28 @@ export function PageFrame({ page }: { page: ZantoPage }) {
             title={leftOpen ? ui.hideLeftPanel : ui.showLeftPanel}
             onToggle={setters.toggleLeftPanel}
           />
-          <span class="chat-header-wordmark">ZANTO</span>
+          <button
+            type="button"
+            class="chat-header-brand"
+            title={updateLinkLabel}
+            aria-label={updateLinkLabel}
+            onClick={() => void page.openTrustedLink("website")}
+          >
+            <span class="chat-header-wordmark">
+              ZANTO<span class="chat-header-brand-dot">.</span>
+            </span>
+            <span class="chat-header-divider" />
+            <span class="chat-header-product">
+              <span>Roleplay &amp; Story</span>
+              <span>Local AI</span>
+            </span>
+            <span class="app-version" aria-label={`Version v${APP_VERSION}`}>
+              v{APP_VERSION}
+            </span>
+          </button>
           <span class="chat-header-divider" />
           <ChatModeButtons panel={page.profilePanel} />
           <ChatHeader sources={page.chatList.sources} />
-          <span class="app-version">v{APP_VERSION}</span>
           <PanelToggle
             side="right"
             open={rightOpen}
@@ -78,6 +99,15 @@ export function PageFrame({ page }: { page: ZantoPage }) {
         parts={{
           ...settings.parts,
           playerInput: <PlayerInputSettings page={page} />,
+          voiceTyping: (
+            <VoiceTypingSettings
+              strings={page.voiceTyping.strings}
+              showButton={state.layout.showWindowsVoiceTypingButton}
+              lang={state.shell.lang}
+              spellcheck={state.layout.spellcheckEnabled}
+              test={page.voiceTyping.test}
+            />
+          ),
           hardwarePanel: (
             <HardwarePanel
               sources={{

@@ -6,6 +6,7 @@ import { createAppearance } from "../../shell/appearance";
 import { createAiBusyNotice, createAppDialogs } from "../../shell/dialogs";
 import { openFileDialog } from "../../shell/host-dialog";
 import { createDataProtection } from "../../shell/protection";
+import { createTrustedLinkOpener } from "../../shell/links";
 import { createPersistence } from "../persistence";
 import { createAppState, normalizeAutoLockMinutes } from "../state";
 import { createPageLanguage, createShellPage, type AppWindow } from "../startup";
@@ -18,6 +19,7 @@ import { createPageKeys } from "./page-keys";
 import { createPageProfiles } from "./page-profiles";
 import { createPageServices } from "./page-services";
 import { createPageSettings } from "./page-settings";
+import { createPageVoiceTyping } from "./page-voice-typing";
 import { samplingChats } from "./sampling-chats";
 
 // The page put together: one state, its persistence, the dialogs, the AI control on the
@@ -141,8 +143,19 @@ export function createPage(appWindow: AppWindow) {
     setWindowFullscreen: (on) => appWindow.setFullscreen(on),
     isQuitting: () => state.shell.isClosing.peek(),
     hideProfilePreview: profilePanel.preview.closeProfilePreview,
-    // The chat input takes its height from the style sheet alone: there is nothing to recompute.
-    scheduleInputResize: nothing,
+    scheduleInputResize: () => {
+      chat.screen.scheduleInputResize();
+    },
+  });
+  const openTrustedLink = createTrustedLinkOpener({
+    showMessage: dialogs.showMessage,
+    language: () => state.shell.lang.peek(),
+    helpTitle: () => language.uiStrings.peek().hTitle,
+  });
+  const voiceTyping = createPageVoiceTyping({
+    lang: state.shell.lang,
+    showMessage: dialogs.showMessage,
+    chatInput: () => chat.screen.chatInput(),
   });
   const protection = createDataProtection({
     lang: state.shell.lang,
@@ -249,6 +262,7 @@ export function createPage(appWindow: AppWindow) {
     controls: chatControls,
     showAiBusyNotice: () => void showAiBusyNotice(),
     records: chatList.records,
+    openVoiceTyping: () => void voiceTyping.openVoiceTyping(),
     openAuthorNote: (characterId) => {
       profiles.editor.openProfileEditor("char", characterId);
     },
@@ -303,5 +317,7 @@ export function createPage(appWindow: AppWindow) {
       void persistence.commitAndSave(() => {
         state.workspaces.ttsSettingsOpen.value = false;
       }),
+    openTrustedLink,
+    voiceTyping,
   };
 }

@@ -35,6 +35,7 @@ export interface PageChatScreenDeps {
   readonly replySpeech: ReplySpeech;
   /** Speaks the open chat's message at that index. */
   readonly speakMessage: (index: number) => void;
+  readonly openVoiceTyping: () => void;
 }
 
 /**
@@ -153,7 +154,11 @@ export function createPageChatScreen(deps: PageChatScreenDeps) {
     showAiBusyNotice: deps.showAiBusyNotice,
     showMessage: (text) => dialogs.showMessage(text),
     // The writing tools do not exist in this version: they get no buttons.
-    tools: { openAuthorNote: deps.openAuthorNote, speakReply: deps.speakMessage },
+    tools: {
+      openAuthorNote: deps.openAuthorNote,
+      speakReply: deps.speakMessage,
+      voiceTyping: deps.openVoiceTyping,
+    },
     openWaitingGames: ai.games.openWaitingGames,
     scroll: deps.scroll,
   });

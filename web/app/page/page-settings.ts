@@ -74,8 +74,8 @@ export function createPageSettings(deps: PageSettingsDeps): SettingsSources {
       // The section's own heading, as its button in the row of sections names it.
       securityTitle: computed(() => navStrings.value.sections["settings-section-security"]),
       security: h(SecuritySection, { protection: deps.protection }),
-      // Voice typing is not part of this version. The hardware panel and the input method choice
-      // are drawn by the page frame, which has their sources.
+      // The hardware panel, voice typing and the input method choice are drawn by the page
+      // frame, which has their sources.
       hardwarePanel: null,
       voiceTyping: null,
       playerInput: null,

@@ -102,7 +102,11 @@ export function createChatScreenFixture(): ChatScreenFixture {
     detectLocation: (_chat, text) => calls.push(`location:${text}`),
     showAiBusyNotice: recordOnly("busy"),
     showMessage: record("message"),
-    tools: {},
+    tools: {
+      voiceTyping: () => {
+        note("voiceTyping", []);
+      },
+    },
     openWaitingGames: recordOnly("games"),
     scroll,
   });

@@ -1,5 +1,7 @@
 import type { CompactMenu } from "../controls/chat-control-layout";
 import { toolLabel } from "../controls/tool-actions";
+import { pick } from "../../shell/languages";
+import { VOICE_TYPING_STRINGS } from "../../shell/voice-typing";
 import type { ChatScreen } from "./chat-screen-model";
 import { compactMenuEntries, compactMenusOf, type CompactMenuEntry } from "./compact-menus";
 import { chatScreenTexts } from "./screen-texts";
@@ -65,6 +67,7 @@ function MenuEntries({ screen, menu }: { screen: ChatScreen; menu: CompactMenu }
     layout: cells.chatControlLayout.value,
     isFreeChat: chat?.mode === "free",
     isGroupChat: chat?.isGroup === true,
+    voiceTyping: cells.showWindowsVoiceTypingButton.value,
   });
   const closeThen = (action: () => void) => () => {
     cells.openCompactMenu.value = null;
@@ -113,13 +116,22 @@ function Entry(props: {
   if (entry.kind === "writing") {
     const writing = {
       draftEnhancer: { action: tools.enhanceDraft, label: `✨ ${texts.draftEnhancer}` },
-      voiceTyping: { action: tools.voiceTyping, label: `🎙 ${texts.voiceTyping}` },
+      voiceTyping: {
+        action: tools.voiceTyping,
+        label: `🎙 ${pick(VOICE_TYPING_STRINGS, sources.language.value).title}`,
+      },
       proofread: { action: tools.proofreadInput, label: `📝 ${texts.proofread}` },
     }[entry.id];
     const { action } = writing;
     if (!action) return null;
+    const aiBusy = ai.session.isGenerating.value || ai.isAiTaskRunning.value;
     return (
-      <button type="button" role="menuitem" onClick={closeThen(action)}>
+      <button
+        type="button"
+        role="menuitem"
+        disabled={entry.id === "voiceTyping" && aiBusy}
+        onClick={closeThen(action)}
+      >
         {writing.label}
       </button>
     );

@@ -1,4 +1,6 @@
 import { useCallback } from "preact/hooks";
+import { pick } from "../../shell/languages";
+import { VOICE_TYPING_STRINGS } from "../../shell/voice-typing";
 import { CHAT_INPUT_CLASS } from "./chat-input";
 import type { ChatScreen } from "./chat-screen-model";
 import { CompactStatusRow } from "./CompactStatusRow";
@@ -7,18 +9,6 @@ import { chatScreenTexts } from "./screen-texts";
 
 // The composer area below the list: the status row of the compact layouts, the sender bar and
 // the input with its buttons.
-
-const INPUT_MIN_PX = 60;
-const INPUT_MAX_PX = 260;
-const INPUT_MAX_SHARE = 0.32;
-
-function fitInputHeight(input: HTMLTextAreaElement) {
-  requestAnimationFrame(() => {
-    input.style.height = "auto";
-    const limit = Math.min(INPUT_MAX_PX, window.innerHeight * INPUT_MAX_SHARE);
-    input.style.height = `${Math.max(INPUT_MIN_PX, Math.min(limit, input.scrollHeight))}px`;
-  });
-}
 
 export function ChatComposer({ screen }: { screen: ChatScreen }) {
   const { deps, composer } = screen;
@@ -36,6 +26,7 @@ export function ChatComposer({ screen }: { screen: ChatScreen }) {
   const generating = ai.session.isGenerating.value;
   const aiBusy = generating || ai.isAiTaskRunning.value;
   const blank = composer.userInput.value.trim() === "";
+  const voiceTypingTitle = pick(VOICE_TYPING_STRINGS, language).composerTitle;
   const showsWritingTools = cells.chatControlLayout.value !== "minimal";
   return (
     <div class={`composer layout-${cells.chatControlLayout.value}`}>
@@ -52,7 +43,6 @@ export function ChatComposer({ screen }: { screen: ChatScreen }) {
           value={composer.userInput.value}
           onInput={(event) => {
             composer.userInput.value = event.currentTarget.value;
-            fitInputHeight(event.currentTarget);
           }}
           onKeyDown={(event) => {
             if (event.key !== "Enter" || event.shiftKey || event.isComposing) return;
@@ -60,12 +50,17 @@ export function ChatComposer({ screen }: { screen: ChatScreen }) {
             if (!aiBusy) void composer.sendMessage();
           }}
         />
-        {showsWritingTools && tools.voiceTyping && (
+        {showsWritingTools && cells.showWindowsVoiceTypingButton.value && tools.voiceTyping && (
           <button
             type="button"
             class="btn-icon"
-            title={texts.voiceTyping}
+            title={voiceTypingTitle}
+            aria-label={voiceTypingTitle}
             disabled={aiBusy || !chat}
+            // The press keeps the focus and the selection in the input voice typing writes to.
+            onMouseDown={(event) => {
+              event.preventDefault();
+            }}
             onClick={tools.voiceTyping}
           >
             🎙

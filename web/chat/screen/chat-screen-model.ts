@@ -10,6 +10,7 @@ import type { ReplyView } from "../reply-generation-deps";
 import type { ChatAiState, ChatTurnSources } from "./chat-screen-deps";
 import type { ChatScroll } from "./chat-scroll";
 import { createComposerActions } from "./composer-actions";
+import { createInputResize } from "./input-resize";
 import { createMessageEditing } from "./message-editing";
 import { createPlayerInsert } from "./player-insert";
 import { createQuoteCheck } from "./quote-check";
@@ -21,6 +22,8 @@ export interface ChatScreenCells {
   readonly chatControlLayout: ReadonlySignal<ChatControlLayout>;
   readonly isMessageSenderBarVisible: Signal<boolean>;
   readonly spellcheckEnabled: ReadonlySignal<boolean>;
+  /** The composer offers voice typing: its microphone button and the minimal menu's entry. */
+  readonly showWindowsVoiceTypingButton: ReadonlySignal<boolean>;
   readonly responseDisplayMode: ReadonlySignal<ResponseDisplayMode>;
   readonly openCompactMenu: Signal<CompactMenu | null>;
   readonly senderMenuOpen: Signal<boolean>;
@@ -97,6 +100,7 @@ export function createChatScreen(deps: ChatScreenDeps) {
     open: cells.quoteValidationOpen,
   });
   let input: HTMLTextAreaElement | null = null;
+  const inputResize = createInputResize(() => input);
   const focusInputSoon = () => {
     setTimeout(() => input?.focus(), FOCUS_DELAY_MS);
   };
@@ -137,6 +141,10 @@ export function createChatScreen(deps: ChatScreenDeps) {
     effect(() => {
       if (openChatId.value !== "") scroll.openAtNewestTurn();
     }),
+    // The input's text changed, by typing or by any action: its height follows.
+    composer.userInput.subscribe(() => {
+      inputResize.scheduleInputResize();
+    }),
     // A reply for the open chat starts: its list follows the text.
     effect(() => {
       if (ai.session.isGenerating.value && !ai.theaterTurnRunning.peek()) {
@@ -165,7 +173,11 @@ export function createChatScreen(deps: ChatScreenDeps) {
     replyView,
     registerInput(element: HTMLTextAreaElement | null) {
       input = element;
+      inputResize.scheduleInputResize();
     },
+    /** The chat input, the target of voice typing; null while none is drawn. */
+    chatInput: () => input,
+    ...inputResize,
     focusInputSoon,
     /** The page goes away: a pending quotation question is answered with nothing. */
     dispose() {

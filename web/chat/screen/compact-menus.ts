@@ -16,6 +16,8 @@ export interface CompactMenuContext {
   readonly layout: ChatControlLayout;
   readonly isFreeChat: boolean;
   readonly isGroupChat: boolean;
+  /** The voice typing button is switched on in the settings. */
+  readonly voiceTyping: boolean;
 }
 
 const tool = (id: ToolActionId): CompactMenuEntry => ({ kind: "tool", id });
@@ -37,7 +39,8 @@ function moreEntries(context: CompactMenuContext): CompactMenuEntry[] {
   const writing: CompactMenuEntry[] = [];
   if (context.layout === "minimal") {
     if (!context.isFreeChat) writing.push({ kind: "writing", id: "draftEnhancer" });
-    writing.push({ kind: "writing", id: "voiceTyping" }, { kind: "writing", id: "proofread" });
+    if (context.voiceTyping) writing.push({ kind: "writing", id: "voiceTyping" });
+    writing.push({ kind: "writing", id: "proofread" });
   }
   return [...writing, tool("games"), tool("help"), tool("parameters"), tool("settings")];
 }

@@ -21,7 +21,6 @@ export interface ChatScreenTexts {
   readonly deleteFromHere: string;
   readonly saveClose: string;
   readonly cancel: string;
-  readonly voiceTyping: string;
   readonly proofread: string;
   readonly draftEnhancer: string;
   readonly storyMenu: string;
@@ -50,7 +49,6 @@ const CHAT_SCREEN_TEXTS: LanguageTable<ChatScreenTexts> = {
     deleteFromHere: "Ab hier löschen",
     saveClose: "Speichern & Schließen",
     cancel: "Abbrechen",
-    voiceTyping: "Windows-Spracheingabe",
     proofread: "Korrektur lesen",
     draftEnhancer: "Entwurf verbessern",
     storyMenu: "Handlung",
@@ -76,7 +74,6 @@ const CHAT_SCREEN_TEXTS: LanguageTable<ChatScreenTexts> = {
     deleteFromHere: "Delete from here",
     saveClose: "Save & Close",
     cancel: "Cancel",
-    voiceTyping: "Windows voice typing",
     proofread: "Proofread",
     draftEnhancer: "Improve draft",
     storyMenu: "Story",
@@ -103,7 +100,6 @@ const CHAT_SCREEN_TEXTS: LanguageTable<ChatScreenTexts> = {
     deleteFromHere: "Supprimer à partir d’ici",
     saveClose: "Enregistrer et fermer",
     cancel: "Annuler",
-    voiceTyping: "Saisie vocale Windows",
     proofread: "Relire",
     draftEnhancer: "Améliorer le brouillon",
     storyMenu: "Histoire",
@@ -130,7 +126,6 @@ const CHAT_SCREEN_TEXTS: LanguageTable<ChatScreenTexts> = {
     deleteFromHere: "Eliminar desde aquí",
     saveClose: "Guardar y cerrar",
     cancel: "Cancelar",
-    voiceTyping: "Dictado por voz de Windows",
     proofread: "Corregir",
     draftEnhancer: "Mejorar borrador",
     storyMenu: "Historia",
@@ -157,7 +152,6 @@ const CHAT_SCREEN_TEXTS: LanguageTable<ChatScreenTexts> = {
     deleteFromHere: "Elimina da qui",
     saveClose: "Salva e chiudi",
     cancel: "Annulla",
-    voiceTyping: "Dettatura vocale di Windows",
     proofread: "Correggi",
     draftEnhancer: "Migliora bozza",
     storyMenu: "Storia",
@@ -183,7 +177,6 @@ const CHAT_SCREEN_TEXTS: LanguageTable<ChatScreenTexts> = {
     deleteFromHere: "Usuń od tego miejsca",
     saveClose: "Zapisz i zamknij",
     cancel: "Anuluj",
-    voiceTyping: "Dyktowanie głosowe Windows",
     proofread: "Korekta",
     draftEnhancer: "Popraw szkic",
     storyMenu: "Fabuła",
@@ -209,7 +202,6 @@ const CHAT_SCREEN_TEXTS: LanguageTable<ChatScreenTexts> = {
     deleteFromHere: "Vanaf hier verwijderen",
     saveClose: "Opslaan & sluiten",
     cancel: "Annuleren",
-    voiceTyping: "Windows-spraakinvoer",
     proofread: "Proeflezen",
     draftEnhancer: "Concept verbeteren",
     storyMenu: "Verhaal",
