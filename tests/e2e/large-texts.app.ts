@@ -31,11 +31,12 @@ describe("large texts over the window's channel", () => {
       return { answerLength: sealed.ok.length, payloadLength: payload.length,
                openedIntact: opened.ok === payload };
     })()`);
-    expect(result).toEqual({
-      answerLength: expect.any(Number),
-      payloadLength: 209715200,
-      openedIntact: true,
-    });
-    expect((result as { answerLength: number }).answerLength).toBeGreaterThan(279_620_288);
+    const { answerLength, ...rest } = result as {
+      answerLength: number;
+      payloadLength: number;
+      openedIntact: boolean;
+    };
+    expect(rest).toEqual({ payloadLength: 209715200, openedIntact: true });
+    expect(answerLength).toBeGreaterThan(279_620_288);
   }, 900_000);
 });
