@@ -114,3 +114,30 @@ export {
 export { normalizeScene, UNTITLED_SCENE_TITLE, type SceneBookEntry } from "./scene-records";
 export { STORYLINE_STRINGS, type StorylineStrings } from "./storyline-strings";
 export { storylineGuidelineLabel } from "./storyline-guideline";
+
+// Story-so-far updates: sections, fact check, episodic memory, synthesis and the update run
+export { UNNAMED_CHARACTER, type SectionVoices } from "./story-sections";
+export type { StoryAi } from "./story-requests";
+export { segmentStoryText, segmentText } from "./section-memory";
+export { StorylineVerificationTechnicalFailure } from "./fact-check-request";
+export { verificationErrorFromFailure } from "./verification-errors";
+export { renderMemoryUnits, segmentToMemoryUnit, type MemoryUnit } from "./memory-units";
+export { legacySegment, reusableSegments } from "./reusable-segments";
+export { storylineFailureText } from "./storyline-failure-text";
+export { longMessageText, sectionFailedText } from "./section-strings";
+export {
+  isStorylineUpdateDue,
+  newMessagesSinceCoverage,
+  planStorylineUpdate,
+  type StorylineUpdateMode,
+  type UpdatePlan,
+} from "./update-plan";
+export { startingChain } from "./update-reuse";
+export {
+  summariseStretch,
+  type UpdateDraft,
+  type UpdatePhase,
+  type UpdateWork,
+} from "./update-sections";
+export { decideUpdate, storeUpdate, type UpdateDecision, type UpdateResult } from "./update-store";
+export { autoUpdatePausedText, chatChangedText, incompleteRebuildText } from "./update-texts";

@@ -142,7 +142,7 @@ export function normalizeSegments(value: unknown, language: string): StorylineSe
     .slice(0, STORYLINE_MAX_SEGMENTS);
 }
 
-function normalizeFactIssue(value: unknown): FactIssue | null {
+export function normalizeFactIssue(value: unknown): FactIssue | null {
   if (!isObject(value)) return null;
   const claim = trimmedText(value.claim, FACT_TEXT_MAX_CHARS);
   const evidence = trimmedText(value.evidence, FACT_TEXT_MAX_CHARS);
