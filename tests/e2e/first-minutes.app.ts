@@ -79,6 +79,7 @@ beforeAll(async () => {
   ]);
   storeValues(home, {
     setting_language: "de",
+    setting_security_offer_seen: "true",
     setting_player_input_mode: "classic",
     holma_rp_chars: JSON.stringify([{ id: "mira", name: "Mira", first_message: FIRST_MESSAGE }]),
     holma_rp_chats_v2: JSON.stringify([

@@ -37,6 +37,7 @@ beforeAll(async () => {
   home = makeHome();
   storeValues(home, {
     setting_language: "de",
+    setting_security_offer_seen: "true",
     setting_player_input_mode: "strict",
     holma_rp_players: JSON.stringify([{ id: "mira", name: "Mira", prompt: "", avatar: "" }]),
   });

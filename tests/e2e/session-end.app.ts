@@ -49,7 +49,11 @@ async function endWith(running: RunningApp, signal: NodeJS.Signals) {
 beforeAll(async () => {
   home = makeHome();
   kobold = await startFakeKoboldServer(join(home.root, "KoboldCpp"));
-  storeValues(home, { setting_language: "de", setting_player_input_mode: "classic" });
+  storeValues(home, {
+    setting_language: "de",
+    setting_security_offer_seen: "true",
+    setting_player_input_mode: "classic",
+  });
 }, 30_000);
 
 afterEach(async () => {

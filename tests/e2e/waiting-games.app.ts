@@ -58,6 +58,7 @@ beforeAll(async () => {
   writeFileSync(modelPath, "GGUF");
   storeValues(home, {
     setting_language: "de",
+    setting_security_offer_seen: "true",
     setting_player_input_mode: "classic",
     setting_koboldcpp_path: kobold.path,
     setting_model_directory: modelFolder,

@@ -44,6 +44,7 @@ const messages = [
 ];
 const store = new Map<string, string>([
   ["setting_language", "de"],
+  ["setting_security_offer_seen", "true"],
   ["setting_player_input_mode", "strict"],
   [
     "holma_rp_chars",

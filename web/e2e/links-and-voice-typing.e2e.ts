@@ -14,6 +14,7 @@ let browser: Browser;
 let server: PageServer;
 const store = new Map<string, string>([
   ["setting_language", "de"],
+  ["setting_security_offer_seen", "true"],
   ["setting_player_input_mode", "strict"],
   ["setting_windows_voice_typing_button", "true"],
   ["holma_rp_chat", JSON.stringify([{ role: "user", content: "Wo sind wir?" }])],

@@ -69,6 +69,7 @@ async function openGame(
   batches = 0;
   store = new Map([
     ["setting_language", "de"],
+    ["setting_security_offer_seen", "true"],
     ["setting_player_input_mode", "strict"],
     ["holma_rp_players", JSON.stringify([{ id: "mira", name: "Mira", prompt: "", avatar: "" }])],
     ...stored,
