@@ -1,4 +1,3 @@
-import { useEffect, useMemo } from "preact/hooks";
 import { pick } from "../../shell/languages";
 import type { WaitingGameInputs } from "../frame/game-inputs";
 import { playGameSound } from "../frame/game-sound";
@@ -6,7 +5,7 @@ import { WaitingGameShell } from "../frame/WaitingGameShell";
 import { BoardOverlay } from "../kit/BoardOverlay";
 import { DirectionPad } from "../kit/DirectionPad";
 import { HighScoreList } from "../kit/HighScoreList";
-import { useLatest } from "../kit/use-latest";
+import { useGameSession } from "../kit/use-game-session";
 import type { PacmanHighScore } from "../result-records";
 import { MazeBoard } from "./MazeBoard";
 import { createMazeSession } from "./maze-session";
@@ -21,25 +20,11 @@ export interface MazeGameProps extends WaitingGameInputs {
 
 /** Eat every dot of the maze while the ghosts hunt you; level after level without end. */
 export function MazeGame(props: MazeGameProps) {
-  const record = useLatest(props.onRecordScore);
-  const session = useMemo(
-    () =>
-      createMazeSession({
-        random: Math.random,
-        play: playGameSound,
-        onRecordScore: (score, level) => {
-          record.current(score, level);
-        },
-      }),
-    [record],
+  const session = useGameSession(
+    (onRecordScore) =>
+      createMazeSession({ random: Math.random, play: playGameSound, onRecordScore }),
+    props.onRecordScore,
   );
-  useEffect(() => {
-    window.addEventListener("keydown", session.handleKey, true);
-    return () => {
-      window.removeEventListener("keydown", session.handleKey, true);
-      session.dispose();
-    };
-  }, [session]);
   const texts = pick(MAZE_STRINGS, props.language);
   const game = session.game.value;
   const phase = session.phase.value;

@@ -1,4 +1,3 @@
-import { useEffect, useMemo } from "preact/hooks";
 import { pick } from "../../shell/languages";
 import type { WaitingGameInputs } from "../frame/game-inputs";
 import { playGameSound } from "../frame/game-sound";
@@ -6,7 +5,7 @@ import { WaitingGameShell } from "../frame/WaitingGameShell";
 import { BoardOverlay } from "../kit/BoardOverlay";
 import { DirectionPad } from "../kit/DirectionPad";
 import { HighScoreList } from "../kit/HighScoreList";
-import { useLatest } from "../kit/use-latest";
+import { useGameSession } from "../kit/use-game-session";
 import type { SnakeHighScore } from "../result-records";
 import { SNAKE_CELLS } from "./snake-core";
 import { createSnakeSession } from "./snake-session";
@@ -21,25 +20,11 @@ export interface SnakeGameProps extends WaitingGameInputs {
 
 /** A snake on a closed 16 × 16 board, with a persistent list of the best scores. */
 export function SnakeGame(props: SnakeGameProps) {
-  const record = useLatest(props.onRecordScore);
-  const session = useMemo(
-    () =>
-      createSnakeSession({
-        random: Math.random,
-        play: playGameSound,
-        onRecordScore: (score) => {
-          record.current(score);
-        },
-      }),
-    [record],
+  const session = useGameSession(
+    (onRecordScore) =>
+      createSnakeSession({ random: Math.random, play: playGameSound, onRecordScore }),
+    props.onRecordScore,
   );
-  useEffect(() => {
-    window.addEventListener("keydown", session.handleKey, true);
-    return () => {
-      window.removeEventListener("keydown", session.handleKey, true);
-      session.dispose();
-    };
-  }, [session]);
   const texts = pick(SNAKE_STRINGS, props.language);
   const game = session.game.value;
   const phase = session.phase.value;

@@ -1,10 +1,9 @@
-import { useEffect, useMemo } from "preact/hooks";
 import { pick } from "../../shell/languages";
 import type { WaitingGameInputs } from "../frame/game-inputs";
 import { playGameSound } from "../frame/game-sound";
 import { WaitingGameShell } from "../frame/WaitingGameShell";
 import { DirectionPad } from "../kit/DirectionPad";
-import { useLatest } from "../kit/use-latest";
+import { useGameSession } from "../kit/use-game-session";
 import type { SokobanRecord } from "../result-records";
 import { levelOf } from "./sokoban-attempt";
 import { SOKOBAN_LEVELS } from "./sokoban-levels";
@@ -20,23 +19,10 @@ export interface SokobanGameProps extends WaitingGameInputs {
 
 /** Ten box-pushing levels with undo and the best result of each. */
 export function SokobanGame(props: SokobanGameProps) {
-  const record = useLatest(props.onRecord);
-  const session = useMemo(
-    () =>
-      createSokobanSession({
-        play: playGameSound,
-        onRecord: (level, moves, pushes) => {
-          record.current(level, moves, pushes);
-        },
-      }),
-    [record],
+  const session = useGameSession(
+    (onRecord) => createSokobanSession({ play: playGameSound, onRecord }),
+    props.onRecord,
   );
-  useEffect(() => {
-    window.addEventListener("keydown", session.handleKey, true);
-    return () => {
-      window.removeEventListener("keydown", session.handleKey, true);
-    };
-  }, [session]);
   const texts = pick(SOKOBAN_STRINGS, props.language);
   const attempt = session.attempt.value;
   const level = levelOf(attempt);

@@ -1,4 +1,3 @@
-import { useEffect, useMemo } from "preact/hooks";
 import { pick } from "../../shell/languages";
 import type { WaitingGameInputs } from "../frame/game-inputs";
 import { playGameSound } from "../frame/game-sound";
@@ -6,7 +5,7 @@ import { WaitingGameShell } from "../frame/WaitingGameShell";
 import { BoardOverlay } from "../kit/BoardOverlay";
 import { DirectionPad } from "../kit/DirectionPad";
 import { HighScoreList } from "../kit/HighScoreList";
-import { useLatest } from "../kit/use-latest";
+import { useGameSession } from "../kit/use-game-session";
 import type { StixHighScore } from "../result-records";
 import { STIX_LEVELS, STIX_TARGET_PERCENT, STIX_TICK_MS, stixPicturePath } from "./stix-level";
 import { createStixSession } from "./stix-session";
@@ -22,27 +21,11 @@ export interface StixGameProps extends WaitingGameInputs {
 
 /** Claim 75 % of the field level by level, uncovering one city picture per level. */
 export function StixGame(props: StixGameProps) {
-  const record = useLatest(props.onRecordScore);
-  const session = useMemo(
-    () =>
-      createStixSession({
-        random: Math.random,
-        play: playGameSound,
-        onRecordScore: (score, level) => {
-          record.current(score, level);
-        },
-      }),
-    [record],
+  const session = useGameSession(
+    (onRecordScore) =>
+      createStixSession({ random: Math.random, play: playGameSound, onRecordScore }),
+    props.onRecordScore,
   );
-  useEffect(() => {
-    window.addEventListener("keydown", session.handleKeyDown, true);
-    window.addEventListener("keyup", session.handleKeyUp, true);
-    return () => {
-      window.removeEventListener("keydown", session.handleKeyDown, true);
-      window.removeEventListener("keyup", session.handleKeyUp, true);
-      session.dispose();
-    };
-  }, [session]);
   const texts = pick(STIX_STRINGS, props.language);
   const allLevels = pick(STIX_ALL_LEVELS_STRINGS, props.language);
   const game = session.game.value;

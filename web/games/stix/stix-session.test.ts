@@ -23,7 +23,7 @@ function setUp() {
   const down = (k: string) => {
     const event = key("keydown", k);
     document.body.dispatchEvent(event);
-    stix.handleKeyDown(event);
+    stix.handleKey(event);
     return event;
   };
   const up = (k: string) => {

@@ -105,7 +105,7 @@ export function createStixSession(deps: StixSessionDeps) {
   }
 
   /** On the window in the capture phase, behind the games' key filter. */
-  function handleKeyDown(event: KeyboardEvent) {
+  function handleKey(event: KeyboardEvent) {
     if (!isGameKeyEvent(event)) return;
     const direction = arrowDirection(event.key);
     const { key } = event;
@@ -131,7 +131,7 @@ export function createStixSession(deps: StixSessionDeps) {
     slowButton,
     primary,
     continueAfterReveal,
-    handleKeyDown,
+    handleKey,
     handleKeyUp,
     /** A direction button held down, or let go (null). */
     hold: (direction: GameDirection | null) => {

@@ -1,11 +1,10 @@
-import { useEffect, useMemo } from "preact/hooks";
 import { pick } from "../../shell/languages";
 import type { WaitingGameInputs } from "../frame/game-inputs";
 import { playGameSound } from "../frame/game-sound";
 import { WaitingGameShell } from "../frame/WaitingGameShell";
 import { BoardOverlay } from "../kit/BoardOverlay";
 import { HighScoreList, shortDate } from "../kit/HighScoreList";
-import { useLatest } from "../kit/use-latest";
+import { useGameSession } from "../kit/use-game-session";
 import type { TetrisHighScore } from "../result-records";
 import { drawnBoard, previewCells } from "./tetris-game";
 import { createTetrisSession } from "./tetris-session";
@@ -30,26 +29,13 @@ function Cells(props: { cells: readonly number[]; class: string }) {
 
 /** Falling pieces on a 10 × 20 board, with a persistent list of the best games. */
 export function TetrisGame(props: TetrisGameProps) {
-  const record = useLatest(props.onRecordScore);
-  const session = useMemo(
-    () =>
-      createTetrisSession({
-        random: Math.random,
-        play: playGameSound,
-        onRecordScore: (score, lines) => {
-          record.current(score, lines);
-        },
-      }),
-    [record],
+  // Window-wide in the bubbling phase, without the games' key filter.
+  const session = useGameSession(
+    (onRecordScore) =>
+      createTetrisSession({ random: Math.random, play: playGameSound, onRecordScore }),
+    props.onRecordScore,
+    "bubble",
   );
-  useEffect(() => {
-    // Window-wide in the bubbling phase, without the games' key filter.
-    window.addEventListener("keydown", session.handleKey);
-    return () => {
-      window.removeEventListener("keydown", session.handleKey);
-      session.dispose();
-    };
-  }, [session]);
   const texts = pick(TETRIS_STRINGS, props.language);
   const game = session.game.value;
   const { phase, direction } = game;
