@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "core/json.h"
+#include "core/unicode_text.h"
 #include "kobold/path_text.h"
-#include "kobold/unicode_text.h"
 #include "platform/unique_fd.h"
 
 namespace zanto::kobold {
@@ -135,7 +135,7 @@ core::Result<std::string> validate_chat_adapter(const std::filesystem::path& pat
         return core::fail("Chat-Adapter konnte nicht gelesen werden: " + os_text(errno));
     }
     TRY_ASSIGN(const std::string text, read_at_most_limit(file.get()));
-    if (!is_valid_utf8(text)) {
+    if (!core::is_valid_utf8(text)) {
         return core::fail("Chat-Adapter konnte nicht gelesen werden: the file is not valid UTF-8");
     }
     TRY_ASSIGN(const core::Json adapter, parse_adapter(text));

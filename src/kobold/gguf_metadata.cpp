@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "core/unicode_text.h"
 #include "kobold/gguf_input.h"
 #include "kobold/model_path.h"
-#include "kobold/unicode_text.h"
 
 namespace zanto::kobold {
 namespace {
@@ -50,7 +50,7 @@ core::Result<std::string> read_string(GgufInput& input, std::uint64_t limit) {
         return core::fail("Die GGUF-Metadaten enthalten einen unerwartet langen Textwert.");
     }
     TRY_ASSIGN(const std::string bytes, input.read_bytes(length));
-    return decode_utf8_lossy(bytes);
+    return core::decode_utf8_lossy(bytes);
 }
 
 core::Result<void> skip_bytes(GgufInput& input, std::uint64_t count) {
@@ -120,8 +120,8 @@ std::string* text_field(GgufMetadata& metadata, std::string_view key) {
 
 // KoboldCpp's Jinja mode needs a template that actually walks the chat's messages.
 bool is_usable_chat_template(std::string_view text) {
-    return !trim_unicode_whitespace(text).empty() && text.find("messages") != std::string::npos &&
-           text.find('{') != std::string::npos;
+    return !core::trim_unicode_whitespace(text).empty() &&
+           text.find("messages") != std::string::npos && text.find('{') != std::string::npos;
 }
 
 core::Result<void> read_entry(GgufInput& input, GgufMetadata& metadata) {

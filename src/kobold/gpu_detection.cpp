@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/unicode_text.h"
 #include "kobold/nvidia_smi.h"
-#include "kobold/unicode_text.h"
 
 namespace zanto::kobold {
 namespace {
@@ -65,7 +65,7 @@ std::vector<GpuInfo> merge_nvidia_records(std::vector<GpuInfo> adapters,
     for (GpuInfo& record : nvidia_records) {
         const auto takes_record = [&](std::size_t index) {
             const GpuInfo& adapter = adapters[index];
-            return open[index] && (equals_ignoring_ascii_case(adapter.name, record.name) ||
+            return open[index] && (core::equals_ignoring_ascii_case(adapter.name, record.name) ||
                                    (adapter.vendor == "nvidia" && !adapter.vram_total));
         };
         std::size_t index = 0;

@@ -1,8 +1,8 @@
 #include "kobold/inspect_kobold_exe.h"
 
+#include "core/unicode_text.h"
 #include "kobold/path_text.h"
 #include "kobold/program_text.h"
-#include "kobold/unicode_text.h"
 #include "platform/program_runner.h"
 
 namespace zanto::kobold {
@@ -24,8 +24,8 @@ core::Result<std::string> run_with_option(const std::filesystem::path& executabl
 }  // namespace
 
 std::string version_from_output(std::string_view output) {
-    for (const std::string_view line : split_lines(output)) {
-        const std::string_view version = trim_unicode_whitespace(line);
+    for (const std::string_view line : core::split_lines(output)) {
+        const std::string_view version = core::trim_unicode_whitespace(line);
         if (!version.empty()) {
             return version.size() > kMaxVersionBytes ? kUnknownKoboldVersion : std::string(version);
         }
@@ -36,7 +36,7 @@ std::string version_from_output(std::string_view output) {
 core::Result<KoboldExeFacts> inspect_kobold_exe(const std::filesystem::path& executable) {
     TRY_ASSIGN(const std::string help_output, run_with_option(executable, "--help"));
     // What the program lists counts, not how it ends.
-    const std::string help = ascii_lower(help_output);
+    const std::string help = core::ascii_lower(help_output);
     if (!lists_kobold_options(help)) {
         return core::fail(
             "Die ausgewählte EXE meldet keine unterstützten KoboldCpp-Startoptionen. Bitte "

@@ -1,6 +1,6 @@
 #include "kobold/kobold_capabilities.h"
 
-#include "kobold/unicode_text.h"
+#include "core/unicode_text.h"
 
 namespace zanto::kobold {
 namespace {
@@ -55,7 +55,7 @@ KoboldCapabilities capabilities_from_help(std::string_view help) {
 }
 
 bool has_option_word(std::string_view text, std::string_view option) {
-    for (std::string_view word : split_at_unicode_whitespace(text)) {
+    for (std::string_view word : core::split_at_unicode_whitespace(text)) {
         while (!word.empty() && !is_option_character(word.back())) {
             word.remove_suffix(1);
         }

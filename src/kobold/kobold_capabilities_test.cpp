@@ -4,18 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "core/unicode_text.h"
 #include "kobold/backend_profile.h"
 #include "kobold/inspect_kobold_exe.h"
 #include "kobold/kobold_executable.h"
-#include "kobold/unicode_text.h"
 
 namespace zanto::kobold {
 namespace {
 
 TEST(CapabilitiesFromHelp, ReadsEachOptionInEitherOfItsForms) {
-    const auto all = capabilities_from_help(
-        ascii_lower("--usecuda --usecublas --usevulkan --usecpu --gpu-layers --threads --batchsize "
-                    "--noavx2 --failsafe --skiplauncher --jinja, --chatcompletionsadapter."));
+    const auto all = capabilities_from_help(core::ascii_lower(
+        "--usecuda --usecublas --usevulkan --usecpu --gpu-layers --threads --batchsize "
+        "--noavx2 --failsafe --skiplauncher --jinja, --chatcompletionsadapter."));
     EXPECT_EQ(all, (KoboldCapabilities{.cuda = true,
                                        .cuda_legacy_only = false,
                                        .vulkan = true,
@@ -48,7 +48,7 @@ TEST(HasOptionWord, DropsOnlyTrailingCharactersThatCannotBelongToAnOption) {
 }
 
 TEST(ListsKoboldOptions, NeedsTheContextSizeOptionInEitherForm) {
-    EXPECT_TRUE(lists_kobold_options(ascii_lower("  --ContextSize [256 to 262144]")));
+    EXPECT_TRUE(lists_kobold_options(core::ascii_lower("  --ContextSize [256 to 262144]")));
     EXPECT_TRUE(lists_kobold_options("--ctx-size n"));
     EXPECT_FALSE(lists_kobold_options("usage: sleep number"));
 }

@@ -1,5 +1,6 @@
 #include "kobold/kobold_commands.h"
 
+#include "core/unicode_text.h"
 #include "kobold/chat_adapter.h"
 #include "kobold/gguf_metadata.h"
 #include "kobold/hardware_report.h"
@@ -8,7 +9,6 @@
 #include "kobold/model_path.h"
 #include "kobold/start_kobold.h"
 #include "kobold/stop_kobold.h"
-#include "kobold/unicode_text.h"
 
 namespace zanto::kobold {
 namespace {
@@ -79,7 +79,7 @@ Result<Json> validate_model_directory_command(const Args& args, app::AppState& /
 Result<Json> validate_chat_adapter_file(const Args& args, app::AppState& /*state*/) {
     TRY_ASSIGN(const std::string path, args.string("adapterPath"));
     TRY_ASSIGN(std::string canonical,
-               validate_chat_adapter(std::string(trim_unicode_whitespace(path))));
+               validate_chat_adapter(std::string(core::trim_unicode_whitespace(path))));
     return Json(std::move(canonical));
 }
 

@@ -3,12 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "kobold/unicode_text.h"
+#include "core/unicode_text.h"
 
 namespace zanto::kobold {
 
 core::Result<std::filesystem::path> validate_kobold_exe_path(std::string_view path) {
-    const std::string trimmed(trim_unicode_whitespace(path));
+    const std::string trimmed(core::trim_unicode_whitespace(path));
     if (trimmed.empty()) {
         return core::fail("Es wurde keine KoboldCpp-EXE ausgewählt.");
     }
@@ -28,7 +28,7 @@ core::Result<std::filesystem::path> validate_kobold_exe_path(std::string_view pa
 
 std::string binary_kind_from_name(const std::filesystem::path& executable) {
     const std::string name = executable.filename().native();
-    const std::string lower = is_valid_utf8(name) ? ascii_lower(name) : std::string();
+    const std::string lower = core::is_valid_utf8(name) ? core::ascii_lower(name) : std::string();
     if (lower.find("oldpc") != std::string::npos) {
         return "oldpc";
     }

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
+#include "core/unicode_text.h"
 #include "kobold/path_text.h"
-#include "kobold/unicode_text.h"
 
 namespace zanto::kobold {
 
 core::Result<std::string> validate_model_path(std::string_view path) {
-    const std::string trimmed(trim_unicode_whitespace(path));
+    const std::string trimmed(core::trim_unicode_whitespace(path));
     if (trimmed.empty()) {
         return core::fail("Es wurde kein GGUF-Modell ausgewählt.");
     }
@@ -23,7 +23,7 @@ core::Result<std::string> validate_model_path(std::string_view path) {
 }
 
 core::Result<void> validate_model_directory(std::string_view folder) {
-    const std::string trimmed(trim_unicode_whitespace(folder));
+    const std::string trimmed(core::trim_unicode_whitespace(folder));
     if (trimmed.empty()) {
         return core::fail("Es wurde kein Modell-Verzeichnis ausgewählt.");
     }

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
+#include "core/unicode_text.h"
 #include "kobold/program_text.h"
-#include "kobold/unicode_text.h"
 #include "platform/find_program.h"
 #include "platform/program_runner.h"
 
@@ -16,7 +16,7 @@ std::vector<std::string_view> split_at_commas(std::string_view line) {
     std::vector<std::string_view> parts;
     while (true) {
         const std::size_t comma = line.find(',');
-        parts.push_back(trim_unicode_whitespace(line.substr(0, comma)));
+        parts.push_back(core::trim_unicode_whitespace(line.substr(0, comma)));
         if (comma == std::string_view::npos) {
             return parts;
         }
@@ -69,7 +69,7 @@ std::vector<GpuInfo> query_nvidia_smi(const platform::SystemSources& sources) {
     }
     std::vector<GpuInfo> gpus;
     const std::string text = combine_output(*output);
-    for (const std::string_view line : split_lines(text)) {
+    for (const std::string_view line : core::split_lines(text)) {
         if (auto gpu = parse_nvidia_smi_line(line)) {
             gpus.push_back(std::move(*gpu));
         }

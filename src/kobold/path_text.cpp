@@ -1,11 +1,11 @@
 #include "kobold/path_text.h"
 
-#include "kobold/unicode_text.h"
+#include "core/unicode_text.h"
 
 namespace zanto::kobold {
 
 std::string path_text(const std::filesystem::path& path) {
-    return decode_utf8_lossy(path.native());
+    return core::decode_utf8_lossy(path.native());
 }
 
 bool has_extension(const std::filesystem::path& path, std::string_view extension) {
@@ -14,7 +14,7 @@ bool has_extension(const std::filesystem::path& path, std::string_view extension
     if (dot == std::string::npos || dot == 0) {
         return false;
     }
-    return equals_ignoring_ascii_case(std::string_view(name).substr(dot + 1), extension);
+    return core::equals_ignoring_ascii_case(std::string_view(name).substr(dot + 1), extension);
 }
 
 }  // namespace zanto::kobold

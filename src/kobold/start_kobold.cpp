@@ -1,9 +1,9 @@
 #include "kobold/start_kobold.h"
 
 #include "app/app_state.h"
+#include "core/unicode_text.h"
 #include "kobold/kobold_command_line.h"
 #include "kobold/path_text.h"
-#include "kobold/unicode_text.h"
 #include "platform/spawn.h"
 
 namespace zanto::kobold {
@@ -29,7 +29,7 @@ core::Result<void> require_no_running_server(std::optional<platform::ChildProces
 
 std::string model_name(const std::filesystem::path& model) {
     const std::string name = model.filename().native();
-    return name.empty() || !is_valid_utf8(name) ? "Unbekannt" : name;
+    return name.empty() || !core::is_valid_utf8(name) ? "Unbekannt" : name;
 }
 
 core::Json start_result(const KoboldStartRequest& request, const KoboldStartPlan& plan) {

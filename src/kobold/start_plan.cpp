@@ -1,5 +1,6 @@
 #include "kobold/start_plan.h"
 
+#include "core/unicode_text.h"
 #include "kobold/backend_profile.h"
 #include "kobold/chat_adapter.h"
 #include "kobold/gguf_metadata.h"
@@ -8,7 +9,6 @@
 #include "kobold/kobold_command_line.h"
 #include "kobold/kobold_executable.h"
 #include "kobold/model_path.h"
-#include "kobold/unicode_text.h"
 
 namespace zanto::kobold {
 namespace {
@@ -39,8 +39,9 @@ core::Result<void> plan_chat_template(const KoboldStartRequest& request, KoboldS
         if (!plan.capabilities.chat_completions_adapter) {
             return core::fail("Diese KoboldCpp-EXE unterstützt --chatcompletionsadapter nicht.");
         }
-        TRY_ASSIGN(plan.adapter_path, validate_chat_adapter(std::string(
-                                          trim_unicode_whitespace(chat_template.adapter_path))));
+        TRY_ASSIGN(plan.adapter_path,
+                   validate_chat_adapter(
+                       std::string(core::trim_unicode_whitespace(chat_template.adapter_path))));
         plan.template_flags = {"--chatcompletionsadapter", plan.adapter_path};
         return core::ok();
     }

@@ -3,7 +3,7 @@
 #include <csignal>
 
 #include "app/app_state.h"
-#include "kobold/unicode_text.h"
+#include "core/unicode_text.h"
 #include "platform/process_ending.h"
 
 namespace zanto::kobold {
@@ -50,7 +50,7 @@ bool end_tracked_server(platform::ChildProcess& server) {
 std::optional<std::filesystem::path> executable_to_end(
     const std::optional<std::string>& kobold_path, app::AppState& state) {
     const std::string_view given =
-        kobold_path ? trim_unicode_whitespace(*kobold_path) : std::string_view();
+        kobold_path ? core::trim_unicode_whitespace(*kobold_path) : std::string_view();
     if (given.empty()) {
         return remembered_executable(state);
     }

@@ -1,10 +1,8 @@
 #include "lore/lore_response.h"
 
-#include <span>
-
+#include "core/unicode_text.h"
 #include "lore/http_reason_phrase.h"
 #include "lore/lore_text_rules.h"
-#include "protection/utf8.h"
 
 namespace zanto::lore {
 namespace {
@@ -31,9 +29,7 @@ core::Result<std::string> read_lore_text(LoreResponse response) {
                 "Die Antwort von ZANTO konnte nicht gelesen werden: "
                 "the body was left unread");
     }
-    const std::span<const unsigned char> bytes(
-        reinterpret_cast<const unsigned char*>(response.body.data()), response.body.size());
-    if (!protection::is_valid_utf8(bytes)) {
+    if (!core::is_valid_utf8(response.body)) {
         return core::fail("ZANTO hat keine gültige UTF-8-Antwort geliefert.");
     }
     return std::move(response.body);

@@ -1,9 +1,7 @@
 #include "lore/lore_text_rules.h"
 
-#include <span>
-
+#include "core/unicode_text.h"
 #include "lore/lore_constants.h"
-#include "protection/utf8.h"
 
 namespace zanto::lore {
 namespace {
@@ -59,7 +57,7 @@ bool is_continuation_byte(char c) {
 }  // namespace
 
 std::string_view trim_white_space(std::string_view text) {
-    return protection::trim_unicode_white_space(text);
+    return core::trim_unicode_whitespace(text);
 }
 
 std::optional<std::string_view> validate_lore_id(std::string_view text) {
@@ -114,9 +112,7 @@ bool is_valid_access_token(std::string_view text) {
 }
 
 std::size_t count_characters(std::string_view text) {
-    const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(text.data()),
-                                               text.size());
-    return protection::count_scalar_values(bytes).value_or(0);
+    return core::count_scalar_values(text).value_or(0);
 }
 
 std::string_view first_characters(std::string_view text, std::size_t limit) {

@@ -2,13 +2,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <span>
 #include <string>
 
 #include <locale.h>
 
+#include "core/unicode_text.h"
 #include "lore/strict_json.h"
-#include "protection/utf8.h"
 
 namespace zanto::lore {
 namespace {
@@ -252,27 +251,8 @@ private:
             }
             code_point = 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00);
         }
-        append_utf8(out, code_point);
+        core::append_utf8(out, code_point);
         return true;
-    }
-
-    static void append_utf8(std::string& out, char32_t code_point) {
-        const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
-        if (code_point < 0x80) {
-            out += byte(code_point);
-        } else if (code_point < 0x800) {
-            out += byte(0xC0 | (code_point >> 6));
-            out += byte(0x80 | (code_point & 0x3F));
-        } else if (code_point < 0x10000) {
-            out += byte(0xE0 | (code_point >> 12));
-            out += byte(0x80 | ((code_point >> 6) & 0x3F));
-            out += byte(0x80 | (code_point & 0x3F));
-        } else {
-            out += byte(0xF0 | (code_point >> 18));
-            out += byte(0x80 | ((code_point >> 12) & 0x3F));
-            out += byte(0x80 | ((code_point >> 6) & 0x3F));
-            out += byte(0x80 | (code_point & 0x3F));
-        }
     }
 
     bool digits() {
@@ -352,9 +332,7 @@ private:
 }  // namespace
 
 std::optional<LoreJson> parse_strict_json(std::string_view text) {
-    const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(text.data()),
-                                               text.size());
-    if (!protection::is_valid_utf8(bytes)) {
+    if (!core::is_valid_utf8(text)) {
         return std::nullopt;
     }
     return Reader(text).document();

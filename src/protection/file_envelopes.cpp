@@ -1,10 +1,10 @@
 #include "protection/file_envelopes.h"
 
+#include "core/unicode_text.h"
 #include "protection/base64url.h"
 #include "protection/envelope_reader.h"
 #include "protection/password_key.h"
 #include "protection/protected_value.h"
-#include "protection/utf8.h"
 
 namespace zanto::protection {
 namespace {
@@ -88,7 +88,7 @@ core::Result<std::string> open_envelope(std::string_view envelope_text,
     TRY_ASSIGN(const SecretBytes plaintext,
                open_sealed(key, bytes_of(envelope_associated_data(kind)), fields.nonce,
                            fields.ciphertext));
-    if (!is_valid_utf8(plaintext)) {
+    if (!core::is_valid_utf8(text_of(plaintext))) {
         return core::fail(std::string(texts.not_text));
     }
     return std::string(plaintext.begin(), plaintext.end());

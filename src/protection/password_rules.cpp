@@ -1,6 +1,7 @@
 #include "protection/password_rules.h"
 
-#include "protection/utf8.h"
+#include "core/unicode_text.h"
+#include "protection/protected_value.h"
 
 namespace zanto::protection {
 namespace {
@@ -16,7 +17,7 @@ constexpr std::string_view kTooLong = "Das Passwort darf höchstens 256 UTF-8-By
 
 core::Result<void> check_new_password(std::span<const unsigned char> password) {
     // Arguments arrive as JSON strings, which are always UTF-8.
-    if (count_scalar_values(password).value_or(0) < kMinNewCharacters) {
+    if (core::count_scalar_values(text_of(password)).value_or(0) < kMinNewCharacters) {
         return core::fail(std::string(kTooShort));
     }
     if (password.size() > kMaxNewBytes) {

@@ -1,8 +1,8 @@
 #include "protection/protected_value.h"
 
+#include "core/unicode_text.h"
 #include "protection/base64url.h"
 #include "protection/random_bytes.h"
-#include "protection/utf8.h"
 
 namespace zanto::protection {
 namespace {
@@ -50,7 +50,7 @@ core::Result<SecretBytes> decrypt_protected_value(const SecretKey& key,
     }
     TRY_ASSIGN(SecretBytes plaintext,
                open_sealed(key, associated_data, parts.substr(0, colon), parts.substr(colon + 1)));
-    if (!is_valid_utf8(plaintext)) {
+    if (!core::is_valid_utf8(text_of(plaintext))) {
         return core::fail(std::string(kNotText));
     }
     return plaintext;

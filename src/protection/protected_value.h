@@ -41,4 +41,9 @@ inline std::span<const unsigned char> bytes_of(std::string_view text) {
     return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
 }
 
+// The text that plaintext bytes spell, for checking and counting them as UTF-8.
+inline std::string_view text_of(std::span<const unsigned char> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
 }  // namespace zanto::protection

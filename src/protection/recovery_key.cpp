@@ -1,8 +1,8 @@
 #include "protection/recovery_key.h"
 
+#include "core/unicode_text.h"
 #include "protection/base64url.h"
 #include "protection/random_bytes.h"
-#include "protection/utf8.h"
 
 namespace zanto::protection {
 namespace {
@@ -26,7 +26,7 @@ core::Result<SecretBytes> generate_recovery_key() {
 }
 
 core::Result<std::string_view> validate_recovery_key(std::string_view text) {
-    const std::string_view trimmed = trim_unicode_white_space(text);
+    const std::string_view trimmed = core::trim_unicode_whitespace(text);
     if (!trimmed.starts_with(kRecoveryKeyPrefix)) {
         return core::fail(std::string(kNoZantoFormat));
     }

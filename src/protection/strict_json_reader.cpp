@@ -3,33 +3,14 @@
 #include <charconv>
 #include <set>
 
+#include "core/unicode_text.h"
 #include "protection/protected_value.h"
-#include "protection/utf8.h"
 
 namespace zanto::protection {
 namespace {
 
 bool is_digit(char character) {
     return character >= '0' && character <= '9';
-}
-
-void append_utf8(std::string& text, std::uint32_t code_point) {
-    const auto byte = [](std::uint32_t value) { return static_cast<char>(value); };
-    if (code_point < 0x80) {
-        text += byte(code_point);
-    } else if (code_point < 0x800) {
-        text += byte(0xC0 | (code_point >> 6));
-        text += byte(0x80 | (code_point & 0x3F));
-    } else if (code_point < 0x10000) {
-        text += byte(0xE0 | (code_point >> 12));
-        text += byte(0x80 | ((code_point >> 6) & 0x3F));
-        text += byte(0x80 | (code_point & 0x3F));
-    } else {
-        text += byte(0xF0 | (code_point >> 18));
-        text += byte(0x80 | ((code_point >> 12) & 0x3F));
-        text += byte(0x80 | ((code_point >> 6) & 0x3F));
-        text += byte(0x80 | (code_point & 0x3F));
-    }
 }
 
 bool is_high_surrogate(std::uint32_t unit) {
@@ -79,7 +60,7 @@ std::optional<JsonString> StrictJsonReader::read_string() {
             }
             ++position_;
             const std::string_view characters = string.decoded ? *string.decoded : string.raw;
-            if (!is_valid_utf8(bytes_of(characters))) {
+            if (!core::is_valid_utf8(characters)) {
                 return std::nullopt;
             }
             return string;
@@ -140,7 +121,7 @@ bool StrictJsonReader::read_escape(std::string& decoded) {
         return false;
     }
     if (!is_high_surrogate(*unit)) {
-        append_utf8(decoded, *unit);
+        core::append_utf8(decoded, *unit);
         return true;
     }
     // A character above U+FFFF comes as two escapes; half of one is not a character.
@@ -151,7 +132,7 @@ bool StrictJsonReader::read_escape(std::string& decoded) {
     if (!low || !is_low_surrogate(*low)) {
         return false;
     }
-    append_utf8(decoded, 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00));
+    core::append_utf8(decoded, 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00));
     return true;
 }
 

@@ -1,13 +1,12 @@
-#include "kobold/unicode_text.h"
+#include "core/unicode_text.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "kobold/path_text.h"
-
-namespace zanto::kobold {
+namespace zanto::core {
 namespace {
 
 struct LossyCase {
@@ -41,8 +40,33 @@ INSTANTIATE_TEST_SUITE_P(
                       LossyCase{"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
                       LossyCase{"\x80", "\uFFFD"}, LossyCase{"", ""}));
 
+struct CountCase {
+    std::string bytes;
+    std::optional<std::size_t> scalar_values;
+};
+
+class CountScalarValues : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(CountScalarValues, CountsWellFormedTextOnly) {
+    EXPECT_EQ(count_scalar_values(GetParam().bytes), GetParam().scalar_values);
+    EXPECT_EQ(is_valid_utf8(GetParam().bytes), GetParam().scalar_values.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CountScalarValues,
+    ::testing::Values(CountCase{"", 0}, CountCase{"plain ascii text longer than eight", 34},
+                      CountCase{"Grüße", 5}, CountCase{"äöüäöüäöüä", 10},
+                      CountCase{"\xF0\x9F\x98\x80 smile", 7}, CountCase{"\xF4\x8F\xBF\xBF", 1},
+                      CountCase{"\xC3", std::nullopt},              // cut short
+                      CountCase{"\xC0\xAF", std::nullopt},          // overlong "/"
+                      CountCase{"\xE0\x80\xAF", std::nullopt},      // overlong "/"
+                      CountCase{"\xED\xA0\x80", std::nullopt},      // surrogate
+                      CountCase{"\xF4\x90\x80\x80", std::nullopt},  // above U+10FFFF
+                      CountCase{"12345678\xFF", std::nullopt},      // after an ASCII block
+                      CountCase{"\x80", std::nullopt}));
+
 TEST(TrimUnicodeWhitespace, RemovesEveryWhiteSpaceCharacterAtBothEndsOnly) {
-    EXPECT_EQ(trim_unicode_whitespace(" \t\r\n\u00A0\u2003a b\u3000\u2029\u0085"), "a b");
+    EXPECT_EQ(trim_unicode_whitespace(" \t\r\n\u00A0\u2003a b\u3000\u2029\u0085\v\f"), "a b");
     EXPECT_EQ(trim_unicode_whitespace("\u200Bzero-width stays\u200B"),
               "\u200Bzero-width stays\u200B");
     EXPECT_EQ(trim_unicode_whitespace(" \xFF "), "\xFF");
@@ -69,13 +93,5 @@ TEST(AsciiCase, ChangesOnlyAsciiLetters) {
     EXPECT_FALSE(equals_ignoring_ascii_case("ab", "abc"));
 }
 
-TEST(HasExtension, ReadsTheTextAfterTheLastDotOfTheFileName) {
-    EXPECT_TRUE(has_extension("/m/model.Q4.GGUF", "gguf"));
-    EXPECT_FALSE(has_extension("/m/model.gguf.part", "gguf"));
-    EXPECT_FALSE(has_extension("/m/.gguf", "gguf"));
-    EXPECT_FALSE(has_extension("/m.gguf/model", "gguf"));
-    EXPECT_FALSE(has_extension("/m/model.", "gguf"));
-}
-
 }  // namespace
-}  // namespace zanto::kobold
+}  // namespace zanto::core

@@ -1,9 +1,10 @@
-#include "kobold/unicode_text.h"
+#include "core/unicode_text.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
-namespace zanto::kobold {
+namespace zanto::core {
 namespace {
 
 constexpr char32_t kReplacement = U'\uFFFD';
@@ -89,24 +90,6 @@ bool ends_in_whitespace(std::string_view text, std::size_t end) {
     return start + last.length == end && is_unicode_whitespace(last.value);
 }
 
-void append_utf8(std::string& out, char32_t value) {
-    if (value < 0x80) {
-        out += static_cast<char>(value);
-    } else if (value < 0x800) {
-        out += static_cast<char>(0xC0 | (value >> 6));
-        out += static_cast<char>(0x80 | (value & 0x3F));
-    } else if (value < 0x10000) {
-        out += static_cast<char>(0xE0 | (value >> 12));
-        out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (value & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (value >> 18));
-        out += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (value & 0x3F));
-    }
-}
-
 char ascii_lower(char letter) {
     return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
 }
@@ -129,15 +112,50 @@ std::string decode_utf8_lossy(std::string_view bytes) {
     return text;
 }
 
-bool is_valid_utf8(std::string_view bytes) {
-    for (std::size_t index = 0; index < bytes.size();) {
+void append_utf8(std::string& out, char32_t value) {
+    if (value < 0x80) {
+        out += static_cast<char>(value);
+    } else if (value < 0x800) {
+        out += static_cast<char>(0xC0 | (value >> 6));
+        out += static_cast<char>(0x80 | (value & 0x3F));
+    } else if (value < 0x10000) {
+        out += static_cast<char>(0xE0 | (value >> 12));
+        out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (value & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (value >> 18));
+        out += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (value & 0x3F));
+    }
+}
+
+std::optional<std::size_t> count_scalar_values(std::string_view bytes) {
+    std::size_t count = 0;
+    std::size_t index = 0;
+    while (index < bytes.size()) {
+        // Stored texts are mostly JSON and mostly ASCII: eight ASCII bytes are skipped at a time.
+        std::uint64_t block = 0;
+        if (bytes.size() - index >= sizeof block) {
+            std::memcpy(&block, bytes.data() + index, sizeof block);
+            if ((block & 0x8080808080808080ULL) == 0) {
+                index += sizeof block;
+                count += sizeof block;
+                continue;
+            }
+        }
         const CodePoint next = next_code_point(bytes, index);
         if (next.value == kIllFormed) {
-            return false;
+            return std::nullopt;
         }
         index += next.length;
+        ++count;
     }
-    return true;
+    return count;
+}
+
+bool is_valid_utf8(std::string_view bytes) {
+    return count_scalar_values(bytes).has_value();
 }
 
 bool is_unicode_whitespace(char32_t code_point) {
@@ -218,4 +236,4 @@ bool equals_ignoring_ascii_case(std::string_view left, std::string_view right) {
     return true;
 }
 
-}  // namespace zanto::kobold
+}  // namespace zanto::core

@@ -1,19 +1,28 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The text rules shared by the KoboldCpp, model and hardware code: what counts as white space,
-// how bytes of unknown encoding become text, and how names are compared. Program output and file
-// contents are untrusted bytes; everything shown or compared goes through here first.
-namespace zanto::kobold {
+// The text rules every part of the core shares: what well-formed UTF-8 is (no overlong forms, no
+// surrogates, nothing above U+10FFFF), what counts as white space, how bytes of unknown encoding
+// become text, and how names are compared. Program output, file contents, server answers and
+// decrypted values are untrusted bytes; everything shown, compared or counted goes through here.
+namespace zanto::core {
 
 // U+FFFD replaces each ill-formed part, one per maximal subpart, so the same bytes always give the
 // same text whatever reads them.
 std::string decode_utf8_lossy(std::string_view bytes);
 
 bool is_valid_utf8(std::string_view bytes);
+
+// The number of Unicode scalar values, or none when `bytes` is not valid UTF-8.
+std::optional<std::size_t> count_scalar_values(std::string_view bytes);
+
+// Appends the UTF-8 form of a scalar value.
+void append_utf8(std::string& text, char32_t code_point);
 
 // The White_Space characters of Unicode: ASCII blanks and line breaks, NEL, NBSP, the wide spaces
 // U+2000..U+200A, the line and paragraph separators and a few more.
@@ -32,4 +41,4 @@ std::vector<std::string_view> split_lines(std::string_view text);
 std::string ascii_lower(std::string_view text);
 bool equals_ignoring_ascii_case(std::string_view left, std::string_view right);
 
-}  // namespace zanto::kobold
+}  // namespace zanto::core
