@@ -14,6 +14,14 @@ core::Result<std::optional<SecurityConfig>> current_security_config(app::AppStat
     return load_security_config(*connection);
 }
 
+core::Result<SecurityConfig> set_up_security_config(app::AppState& state) {
+    TRY_ASSIGN(auto config, current_security_config(state));
+    if (!config) {
+        return core::fail(std::string(kNotSetUp));
+    }
+    return std::move(*config);
+}
+
 core::Json recovery_key_result(const SecretBytes* recovery_key, bool migrated) {
     core::Json answer = core::Json::object();
     answer["recoveryKey"] =

@@ -24,6 +24,9 @@ core::Result<SecretBytes> secret_argument(const core::Args& args, std::string_vi
 // The configuration as the store holds it right now.
 core::Result<std::optional<SecurityConfig>> current_security_config(app::AppState& state);
 
+// The configuration of a store whose protection is set up; the not-set-up failure otherwise.
+core::Result<SecurityConfig> set_up_security_config(app::AppState& state);
+
 // {"recoveryKey": the new key or null, "migrated": ...}, the answer of every command that may
 // hand out a recovery key. This answer is the only place a recovery key ever leaves the core.
 core::Json recovery_key_result(const SecretBytes* recovery_key, bool migrated);

@@ -38,23 +38,20 @@ core::Result<core::Json> recover_data_protection(const core::Args& args, app::Ap
     TRY_ASSIGN(SecretBytes new_password, secret_argument(args, "newPassword"));
     TRY(check_new_password(new_password));
     const auto operation = state.op_lock.lock();
-    TRY_ASSIGN(const auto config, current_security_config(state));
-    if (!config) {
-        return core::fail(std::string(kNotSetUp));
-    }
-    if (config->format_version != 2) {
+    TRY_ASSIGN(const SecurityConfig config, set_up_security_config(state));
+    if (config.format_version != 2) {
         return core::fail(std::string(kNoRecoveryKeyYet));
     }
-    if (!config->recovery_salt) {
+    if (!config.recovery_salt) {
         return core::fail(std::string(kInvalidSalt));
     }
     TRY_ASSIGN(const SecretKey derived,
-               derive_password_key(bytes_of(recovery_key), *config->recovery_salt,
-                                   config->recovery_iterations));
+               derive_password_key(bytes_of(recovery_key), *config.recovery_salt,
+                                   config.recovery_iterations));
     wipe(typed_key);
     // Whichever step finds the key wrong, the answer and its price are the same.
-    auto data_key = unwrap_data_key(derived, kRecoveryWrapLabel, config->recovery_wrapped_key);
-    if (!data_key || !check_verifier(*data_key, config->data_verifier)) {
+    auto data_key = unwrap_data_key(derived, kRecoveryWrapLabel, config.recovery_wrapped_key);
+    if (!data_key || !check_verifier(*data_key, config.data_verifier)) {
         wipe(new_password);
         state.protection_services.sleep(kWrongRecoveryKeyPause);
         return core::fail(std::string(kWrongRecoveryKey));
@@ -65,8 +62,8 @@ core::Result<core::Json> recover_data_protection(const core::Args& args, app::Ap
     // While the mode is already "off" no copy exists, so an unreachable store is passed over:
     // recovery must work on a machine without a credential store.
     auto& credentials = *state.protection_services.credentials;
-    TRY(config->windows_unlock_mode == "off" ? delete_stale_windows_data_key(credentials)
-                                             : delete_windows_data_key(credentials));
+    TRY(config.windows_unlock_mode == "off" ? delete_stale_windows_data_key(credentials)
+                                            : delete_windows_data_key(credentials));
     {
         TRY_ASSIGN(auto connection, state.pool->acquire());
         TRY(rewrite_security_config(*connection, material, "off"));
@@ -81,14 +78,11 @@ core::Result<core::Json> regenerate_recovery_key(const core::Args& args, app::Ap
     TRY_ASSIGN(SecretBytes password, secret_argument(args, "password"));
     TRY(check_entered_password(password));
     const auto operation = state.op_lock.lock();
-    TRY_ASSIGN(const auto config, current_security_config(state));
-    if (!config) {
-        return core::fail(std::string(kNotSetUp));
-    }
-    if (config->format_version != 2) {
+    TRY_ASSIGN(const SecurityConfig config, set_up_security_config(state));
+    if (config.format_version != 2) {
         return core::fail(std::string(kRegenerateNeedsFormat2));
     }
-    const auto data_key = unlock_with_password(password, *config);
+    const auto data_key = unlock_with_password(password, config);
     wipe(password);
     if (!data_key) {
         return core::fail(std::string(kWrongPassword));
@@ -109,17 +103,14 @@ core::Result<core::Json> change_data_protection_password(const core::Args& args,
     TRY_ASSIGN(SecretBytes new_password, secret_argument(args, "newPassword"));
     TRY(check_new_password(new_password));
     const auto operation = state.op_lock.lock();
-    TRY_ASSIGN(const auto config, current_security_config(state));
-    if (!config) {
-        return core::fail(std::string(kNotSetUp));
-    }
-    const auto data_key = unlock_with_password(current_password, *config);
+    TRY_ASSIGN(const SecurityConfig config, set_up_security_config(state));
+    const auto data_key = unlock_with_password(current_password, config);
     wipe(current_password);
     if (!data_key) {
         return core::fail(std::string(kWrongCurrentPassword));
     }
     std::optional<PasswordMaterial> migration;
-    if (config->format_version == 1) {
+    if (config.format_version == 1) {
         TRY_ASSIGN(migration, make_password_material(*data_key, new_password));
         wipe(new_password);
         TRY_ASSIGN(auto connection, state.pool->acquire());

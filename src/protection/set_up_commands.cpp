@@ -50,11 +50,8 @@ core::Result<core::Json> disable_data_protection(const core::Args& args, app::Ap
     TRY_ASSIGN(SecretBytes password, secret_argument(args, "password"));
     TRY(check_entered_password(password));
     const auto operation = state.op_lock.lock();
-    TRY_ASSIGN(const auto config, current_security_config(state));
-    if (!config) {
-        return core::fail(std::string(kNotSetUp));
-    }
-    auto data_key = unlock_with_password(password, *config);
+    TRY_ASSIGN(const SecurityConfig config, set_up_security_config(state));
+    auto data_key = unlock_with_password(password, config);
     wipe(password);
     if (!data_key) {
         return core::fail(std::string(kWrongPassword));
@@ -65,8 +62,8 @@ core::Result<core::Json> disable_data_protection(const core::Args& args, app::Ap
     // outlive the protection it belonged to. Only a store that cannot be reached at all is
     // passed over while the mode is off, or protection could never be removed without one.
     auto& credentials = *state.protection_services.credentials;
-    TRY(config->windows_unlock_mode == "off" ? delete_stale_windows_data_key(credentials)
-                                             : delete_windows_data_key(credentials));
+    TRY(config.windows_unlock_mode == "off" ? delete_stale_windows_data_key(credentials)
+                                            : delete_windows_data_key(credentials));
     {
         TRY_ASSIGN(auto connection, state.pool->acquire());
         TRY(write_protection_removal(*connection, rows));

@@ -28,18 +28,15 @@ core::Result<core::Json> unlock_data_protection(const core::Args& args, app::App
     TRY_ASSIGN(SecretBytes password, secret_argument(args, "password"));
     TRY(check_entered_password(password));
     const auto operation = state.op_lock.lock();
-    TRY_ASSIGN(const auto config, current_security_config(state));
-    if (!config) {
-        return core::fail(std::string(kNotSetUp));
-    }
-    auto data_key = unlock_with_password(password, *config);
+    TRY_ASSIGN(const SecurityConfig config, set_up_security_config(state));
+    auto data_key = unlock_with_password(password, config);
     if (!data_key) {
         wipe(password);
         state.protection_services.sleep(kWrongPasswordPause);
         return core::fail(std::string(kWrongPassword));
     }
     std::optional<PasswordMaterial> migration;
-    if (config->format_version == 1) {
+    if (config.format_version == 1) {
         TRY_ASSIGN(migration, migrate_to_format_2(state, *data_key, password));
     }
     wipe(password);

@@ -62,22 +62,19 @@ core::Result<core::Json> configure_windows_unlock(const core::Args& args, app::A
     TRY_ASSIGN(SecretBytes password, secret_argument(args, "password"));
     TRY(check_entered_password(password));
     const auto operation = state.op_lock.lock();
-    TRY_ASSIGN(const auto config, current_security_config(state));
-    if (!config) {
-        return core::fail(std::string(kNotSetUp));
-    }
-    if (config->format_version != 2) {
+    TRY_ASSIGN(const SecurityConfig config, set_up_security_config(state));
+    if (config.format_version != 2) {
         return core::fail(std::string(kConfigureNeedsFormat2));
     }
-    const auto data_key = unlock_with_password(password, *config);
+    const auto data_key = unlock_with_password(password, config);
     wipe(password);
     if (!data_key) {
         return core::fail(std::string(kWrongPassword));
     }
-    TRY(apply_copy(state, mode, config->windows_unlock_mode, *data_key));
+    TRY(apply_copy(state, mode, config.windows_unlock_mode, *data_key));
     TRY_ASSIGN(auto connection, state.pool->acquire());
     if (auto stored = set_windows_unlock_mode(*connection, mode); !stored) {
-        if (config->windows_unlock_mode == "off" && mode != "off") {
+        if (config.windows_unlock_mode == "off" && mode != "off") {
             // Best effort: the database's text is the answer either way.
             (void)delete_windows_data_key(*state.protection_services.credentials);
         }
@@ -89,12 +86,9 @@ core::Result<core::Json> configure_windows_unlock(const core::Args& args, app::A
 core::Result<core::Json> unlock_data_protection_with_windows(const core::Args& /*args*/,
                                                              app::AppState& state) {
     const auto operation = state.op_lock.lock();
-    TRY_ASSIGN(const auto config, current_security_config(state));
-    if (!config) {
-        return core::fail(std::string(kNotSetUp));
-    }
-    const std::string& mode = config->windows_unlock_mode;
-    if (config->format_version != 2 || (mode != "hello" && mode != "account")) {
+    TRY_ASSIGN(const SecurityConfig config, set_up_security_config(state));
+    const std::string& mode = config.windows_unlock_mode;
+    if (config.format_version != 2 || (mode != "hello" && mode != "account")) {
         return core::fail(std::string(kNotConfigured));
     }
     auto& services = state.protection_services;
@@ -102,7 +96,7 @@ core::Result<core::Json> unlock_data_protection_with_windows(const core::Args& /
         TRY(request_windows_hello(*services.user_consent, kUnlockPrompt));
     }
     TRY_ASSIGN(const SecretKey data_key, read_windows_data_key(*services.credentials));
-    if (!check_verifier(data_key, config->data_verifier)) {
+    if (!check_verifier(data_key, config.data_verifier)) {
         return core::fail(std::string(kForeignCopy));
     }
     if (!state.data_key.replace(data_key)) {
