@@ -1,9 +1,8 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
-import { playHostChannel } from "./host-channel-play";
-import { MACHINE_FIGURES } from "./machine-figures";
 import { servePage, type PageServer } from "./page-server";
+import { ANSWERED_OFFER, openStoredPage, StoredHost } from "./stored-host";
 
 // Text the user did not write reaches the page from stored records, backups and imports. Every
 // place such text is shown gets markup, script, a link to run code, a style breaker, direction
@@ -42,10 +41,8 @@ const messages = [
   { role: "user", content: sinks.playerMessage, timestamp: at },
   { role: "ai", charId: "c1", content: sinks.reply, timestamp: at },
 ];
-const store = new Map<string, string>([
-  ["setting_language", "de"],
-  ["setting_security_offer_seen", "true"],
-  ["setting_player_input_mode", "strict"],
+const host = new StoredHost([
+  ...ANSWERED_OFFER,
   [
     "holma_rp_chars",
     JSON.stringify([
@@ -89,7 +86,6 @@ const store = new Map<string, string>([
 
 let browser: Browser;
 let server: PageServer;
-let windowShown = false;
 
 beforeAll(async () => {
   [browser, server] = await Promise.all([launchBrowser(), servePage()]);
@@ -98,24 +94,6 @@ beforeAll(async () => {
 afterAll(async () => {
   await Promise.all([browser.close(), server.close()]);
 });
-
-function answer(name: string, args: Record<string, unknown>): string {
-  switch (name) {
-    case "plugin:window|show":
-      windowShown = true;
-      return JSON.stringify({ ok: null });
-    case "get_state":
-      return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
-    case "data_protection_status":
-      return JSON.stringify({ ok: { protected: false, unlocked: false } });
-    case "plugin:event|listen":
-      return JSON.stringify({ ok: 1 });
-    case "get_system_info":
-      return JSON.stringify({ ok: MACHINE_FIGURES });
-    default:
-      return JSON.stringify({ ok: null });
-  }
-}
 
 /** What the payloads left on the page beyond text. */
 function traces(page: Page) {
@@ -146,12 +124,10 @@ const clean = {
 
 describe("hostile text from the store", () => {
   it("is shown as text in the chat, the profile panel and the chat overview", async () => {
-    const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
-    const errors: string[] = [];
-    page.on("pageerror", (error) => errors.push(error.message));
-    await playHostChannel(page, answer);
-    await page.goto(server.url);
-    await expect.poll(() => windowShown).toBe(true);
+    const { page, errors } = await openStoredPage(browser, server.url, host, {
+      width: 1280,
+      height: 800,
+    });
 
     // The open chat: its title in the header, both messages, the names beside them.
     await expect

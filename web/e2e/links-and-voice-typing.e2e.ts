@@ -1,9 +1,8 @@
 import { afterAll, beforeAll, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
-import { MACHINE_FIGURES } from "./machine-figures";
-import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
+import { ANSWERED_OFFER, openStoredPage, StoredHost } from "./stored-host";
 
 // The built page against a native side without the web site in its allow-list and without
 // Windows voice typing: the brand button still opens the web site through the window's opener,
@@ -12,40 +11,28 @@ import { servePage, type PageServer } from "./page-server";
 
 let browser: Browser;
 let server: PageServer;
-const store = new Map<string, string>([
-  ["setting_language", "de"],
-  ["setting_security_offer_seen", "true"],
-  ["setting_player_input_mode", "strict"],
-  ["setting_windows_voice_typing_button", "true"],
-  ["holma_rp_chat", JSON.stringify([{ role: "user", content: "Wo sind wir?" }])],
-]);
-let windowShown = false;
 const openedUrls: string[] = [];
 
-function answer(name: string, args: Record<string, unknown>): string {
-  switch (name) {
-    case "plugin:window|show":
-      windowShown = true;
-      return JSON.stringify({ ok: null });
-    case "get_state":
-      return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
-    case "data_protection_status":
-      return JSON.stringify({ ok: { protected: false, unlocked: false } });
-    case "plugin:event|listen":
-      return JSON.stringify({ ok: 1 });
-    case "get_system_info":
-      return JSON.stringify({ ok: MACHINE_FIGURES });
-    case "open_trusted_url":
-      return JSON.stringify({ error: "Nicht freigegebenes externes Linkziel." });
-    case "plugin:opener|open_url":
-      openedUrls.push(String(args.url));
-      return JSON.stringify({ ok: null });
-    case "open_windows_voice_typing":
-      return JSON.stringify({ error: "VOICE_TYPING_WINDOWS_ONLY" });
-    default:
-      return JSON.stringify({ ok: null });
-  }
-}
+const host = new StoredHost(
+  [
+    ...ANSWERED_OFFER,
+    ["setting_windows_voice_typing_button", "true"],
+    ["holma_rp_chat", JSON.stringify([{ role: "user", content: "Wo sind wir?" }])],
+  ],
+  (name, args) => {
+    switch (name) {
+      case "open_trusted_url":
+        return { error: "Nicht freigegebenes externes Linkziel." };
+      case "plugin:opener|open_url":
+        openedUrls.push(String(args.url));
+        return { ok: null };
+      case "open_windows_voice_typing":
+        return { error: "VOICE_TYPING_WINDOWS_ONLY" };
+      default:
+        return undefined;
+    }
+  },
+);
 
 beforeAll(async () => {
   [browser, server] = await Promise.all([launchBrowser(), servePage()]);
@@ -56,10 +43,7 @@ afterAll(async () => {
 });
 
 async function startPage(): Promise<Page> {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 1000 } });
-  await playHostChannel(page, answer);
-  await page.goto(server.url);
-  await expect.poll(() => windowShown).toBe(true);
+  const { page } = await openStoredPage(browser, server.url, host, { width: 1280, height: 1000 });
   return page;
 }
 

@@ -1,9 +1,8 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
-import { MACHINE_FIGURES } from "./machine-figures";
-import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
+import { ANSWERED_OFFER, openStoredPage, StoredHost } from "./stored-host";
 
 // The built page with its profile panel and chat list over a store kept by this test: a chat of
 // the former single-chat format is carried over at start-up, a character made through the
@@ -12,12 +11,6 @@ import { servePage, type PageServer } from "./page-server";
 
 let browser: Browser;
 let server: PageServer;
-const store = new Map<string, string>([
-  ["setting_language", "de"],
-  ["setting_player_input_mode", "strict"],
-  ["setting_security_offer_seen", "true"],
-  ["holma_rp_chat", JSON.stringify([{ role: "user", content: "Wo sind wir?" }])],
-]);
 
 beforeAll(async () => {
   [browser, server] = await Promise.all([launchBrowser(), servePage()]);
@@ -27,43 +20,14 @@ afterAll(async () => {
   await Promise.all([browser.close(), server.close()]);
 });
 
-let windowShown = false;
-
-/** Answers as the native store and window would, keeping what the page saves. */
-function answer(name: string, args: Record<string, unknown>): string {
-  switch (name) {
-    case "plugin:window|show":
-      windowShown = true;
-      return JSON.stringify({ ok: null });
-    case "get_state":
-      return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
-    case "save_state_batch":
-      for (const { key, value } of args.entries as { key: string; value: string }[]) {
-        store.set(key, value);
-      }
-      return JSON.stringify({ ok: null });
-    case "data_protection_status":
-      return JSON.stringify({ ok: { protected: false, unlocked: false } });
-    case "plugin:event|listen":
-      return JSON.stringify({ ok: 1 });
-    case "get_system_info":
-      return JSON.stringify({ ok: MACHINE_FIGURES });
-    default:
-      return JSON.stringify({ ok: null });
-  }
-}
+const host = new StoredHost([
+  ...ANSWERED_OFFER,
+  ["holma_rp_chat", JSON.stringify([{ role: "user", content: "Wo sind wir?" }])],
+]);
+const { store } = host;
 
 /** Opens the page and waits until its start-up has loaded everything and shown the window. */
-async function startPage(): Promise<{ page: Page; errors: string[] }> {
-  windowShown = false;
-  const page = await browser.newPage();
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  await playHostChannel(page, answer);
-  await page.goto(server.url);
-  await expect.poll(() => windowShown).toBe(true);
-  return { page, errors };
-}
+const startPage = () => openStoredPage(browser, server.url, host, { width: 1280, height: 720 });
 
 const selectedProfile = (page: Page) =>
   page.locator("#profile-sidebar .zanto-select-value").textContent();

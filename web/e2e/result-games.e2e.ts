@@ -1,8 +1,8 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
-import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
+import { ANSWERED_OFFER, openStoredPage, StoredHost } from "./stored-host";
 
 // The five games that keep results, on the built page: their keys from the chat input act and
 // are not typed while other fields keep theirs, a solved box-pushing level is stored at once
@@ -10,8 +10,7 @@ import { servePage, type PageServer } from "./page-server";
 
 let browser: Browser;
 let server: PageServer;
-let store: Map<string, string>;
-let batches = 0;
+let host: StoredHost;
 
 beforeAll(async () => {
   [browser, server] = await Promise.all([launchBrowser(), servePage()]);
@@ -21,65 +20,19 @@ afterAll(async () => {
   await Promise.all([browser.close(), server.close()]);
 });
 
-let windowShown = false;
-
-// The games run long enough for the system monitor's first poll.
-const SYSTEM_INFO = {
-  ram_total: 16_000,
-  ram_used: 8_000,
-  vram_used: 0,
-  vram_total: 0,
-  vram_available: false,
-  gpus: [],
-  cpu_cores: 8,
-  cpu_physical_cores: 4,
-  cpu_name: "CPU",
-  os_name: "Linux",
-};
-
-function answer(name: string, args: Record<string, unknown>): string {
-  switch (name) {
-    case "plugin:window|show":
-      windowShown = true;
-      return JSON.stringify({ ok: null });
-    case "get_state":
-      return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
-    case "save_state_batch":
-      batches += 1;
-      for (const { key, value } of args.entries as { key: string; value: string }[]) {
-        store.set(key, value);
-      }
-      return JSON.stringify({ ok: null });
-    case "data_protection_status":
-      return JSON.stringify({ ok: { protected: false, unlocked: false } });
-    case "plugin:event|listen":
-      return JSON.stringify({ ok: 1 });
-    case "get_system_info":
-      return JSON.stringify({ ok: SYSTEM_INFO });
-    default:
-      return JSON.stringify({ ok: null });
-  }
-}
-
 async function openGame(
   title: string,
   stored: [string, string][] = [],
 ): Promise<{ page: Page; errors: string[] }> {
-  windowShown = false;
-  batches = 0;
-  store = new Map([
-    ["setting_language", "de"],
-    ["setting_security_offer_seen", "true"],
-    ["setting_player_input_mode", "strict"],
+  host = new StoredHost([
+    ...ANSWERED_OFFER,
     ["holma_rp_players", JSON.stringify([{ id: "mira", name: "Mira", prompt: "", avatar: "" }])],
     ...stored,
   ]);
-  const page = await browser.newPage({ viewport: { width: 1400, height: 1000 } });
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  await playHostChannel(page, answer);
-  await page.goto(server.url);
-  await expect.poll(() => windowShown, { timeout: 30_000 }).toBe(true);
+  const { page, errors } = await openStoredPage(browser, server.url, host, {
+    width: 1400,
+    height: 1000,
+  });
   await page.getByRole("button", { name: "Spiele", exact: true }).click();
   await page.locator(".game-menu-entry", { hasText: title }).click();
   expect(await page.locator(".waiting-game-panel h2").textContent()).toBe(title);
@@ -118,8 +71,8 @@ describe("the games that keep results", () => {
       await input.press(keys[key as keyof typeof keys]);
     }
     expect(await page.locator(".sokoban-status").textContent()).toBe("Level gelöst!");
-    await expect.poll(() => batches, { timeout: 500 }).toBeGreaterThan(0);
-    const records = JSON.parse(store.get("holma_rp_sokoban_records") ?? "[]") as unknown[];
+    await expect.poll(() => host.batches, { timeout: 500 }).toBeGreaterThan(0);
+    const records = JSON.parse(host.store.get("holma_rp_sokoban_records") ?? "[]") as unknown[];
     expect(records).toMatchObject([
       { levelSet: "3.5.6", level: 1, moves: 23, pushes: 10, name: "Mira" },
     ]);

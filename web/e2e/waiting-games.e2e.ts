@@ -1,8 +1,8 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
-import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
+import { ANSWERED_OFFER, openStoredPage, StoredHost } from "./stored-host";
 
 // The games on the built page: opened from the tool bar, a Connect Four move with ZANTO's
 // answer, 2048 steered by a letter typed into the chat input without the letter being typed,
@@ -10,12 +10,6 @@ import { servePage, type PageServer } from "./page-server";
 
 let browser: Browser;
 let server: PageServer;
-const store = new Map<string, string>([
-  ["setting_language", "de"],
-  ["setting_security_offer_seen", "true"],
-  ["setting_player_input_mode", "strict"],
-  ["holma_rp_chat", JSON.stringify([{ role: "user", content: "Wo sind wir?" }])],
-]);
 
 beforeAll(async () => {
   [browser, server] = await Promise.all([launchBrowser(), servePage()]);
@@ -25,34 +19,11 @@ afterAll(async () => {
   await Promise.all([browser.close(), server.close()]);
 });
 
-let windowShown = false;
-
-function answer(name: string, args: Record<string, unknown>): string {
-  switch (name) {
-    case "plugin:window|show":
-      windowShown = true;
-      return JSON.stringify({ ok: null });
-    case "get_state":
-      return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
-    case "data_protection_status":
-      return JSON.stringify({ ok: { protected: false, unlocked: false } });
-    case "plugin:event|listen":
-      return JSON.stringify({ ok: 1 });
-    default:
-      return JSON.stringify({ ok: null });
-  }
-}
-
-async function startPage(): Promise<{ page: Page; errors: string[] }> {
-  windowShown = false;
-  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  await playHostChannel(page, answer);
-  await page.goto(server.url);
-  await expect.poll(() => windowShown, { timeout: 30_000 }).toBe(true);
-  return { page, errors };
-}
+const host = new StoredHost([
+  ...ANSWERED_OFFER,
+  ["holma_rp_chat", JSON.stringify([{ role: "user", content: "Wo sind wir?" }])],
+]);
+const startPage = () => openStoredPage(browser, server.url, host, { width: 1400, height: 900 });
 
 /** A busy machine may take a while to draw a change. */
 const POLL = { timeout: 10_000 };
