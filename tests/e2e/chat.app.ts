@@ -4,6 +4,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { installFakeKobold, type FakeKobold } from "./harness/fake-kobold";
 import { loggedCompletions, queueReplies } from "./harness/fake-kobold-http";
 import { storedRows, storeValues } from "./harness/stored-state";
+import { textOf } from "./harness/page-queries";
 import {
   answerFilePicker,
   launch,
@@ -41,10 +42,7 @@ let app: RunningApp;
 let kobold: FakeKobold;
 let modelPath: string;
 
-const text = (selector: string) =>
-  app.evaluate<string | null>(
-    `document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`,
-  );
+const text = (selector: string) => textOf(app, selector);
 const clickButton = (label: string) =>
   app.evaluate(
     `[...document.querySelectorAll("button")].find((b) => b.textContent.startsWith(${JSON.stringify(label)})).click()`,

@@ -2,6 +2,7 @@ import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { startFakeKoboldServer, type FakeKoboldServer } from "./harness/fake-kobold";
 import { storeValues } from "./harness/stored-state";
+import { textOf } from "./harness/page-queries";
 import { launch, makeHome, waitFor, type AppHome, type RunningApp } from "./harness/zanto-app";
 
 // What a user meets in the first minutes with a store and a running text AI: the status names the
@@ -36,10 +37,7 @@ function storedChat(id: string, title: string, count: number) {
   };
 }
 
-const text = (selector: string) =>
-  app.evaluate<string | null>(
-    `document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`,
-  );
+const text = (selector: string) => textOf(app, selector);
 const headerTitle = () => text(".chat-header-title strong");
 
 /** Where the message at `index` stands in the list's view. */

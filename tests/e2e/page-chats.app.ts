@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { storeValues } from "./harness/stored-state";
+import { clickButtonIn, textOf, textsOf } from "./harness/page-queries";
 import {
   launch,
   makeHome,
@@ -17,20 +18,9 @@ import {
 let home: AppHome;
 let app: RunningApp;
 
-const text = (selector: string) =>
-  app.evaluate<string | null>(
-    `document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`,
-  );
-/** The texts of every element matching `selector`, in page order. */
-const texts = (selector: string) =>
-  app.evaluate<string[]>(
-    `[...document.querySelectorAll(${JSON.stringify(selector)})].map((e) => e.textContent)`,
-  );
-const clickButton = (scope: string, label: string) =>
-  app.evaluate(
-    `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})]
-      .find((b) => b.textContent === ${JSON.stringify(label)}).click()`,
-  );
+const text = (selector: string) => textOf(app, selector);
+const texts = (selector: string) => textsOf(app, selector);
+const clickButton = (scope: string, label: string) => clickButtonIn(app, scope, label);
 const waitForText = (selector: string, expected: string) =>
   waitFor(async () => (await text(selector)) === expected);
 

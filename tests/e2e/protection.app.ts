@@ -2,6 +2,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { storeValues } from "./harness/stored-state";
+import { clickButtonIn, textOf } from "./harness/page-queries";
 import {
   answerFilePicker,
   launch,
@@ -24,18 +25,11 @@ let home: AppHome;
 let app: RunningApp;
 let keyFile: string;
 
-const text = (selector: string) =>
-  app.evaluate<string | null>(
-    `document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`,
-  );
+const text = (selector: string) => textOf(app, selector);
 const dialogTitle = () => text(".security-dialog #security_dialog_title");
 const waitForTitle = (title: string, limitMs = DERIVATION_LIMIT_MS) =>
   waitFor(async () => (await dialogTitle()) === title, limitMs);
-const click = (scope: string, label: string) =>
-  app.evaluate(
-    `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})]
-      .find((b) => b.textContent === ${JSON.stringify(label)}).click()`,
-  );
+const click = (scope: string, label: string) => clickButtonIn(app, scope, label);
 const type = (id: string, value: string) =>
   app.evaluate(`(() => {
     const field = document.getElementById(${JSON.stringify(id)});

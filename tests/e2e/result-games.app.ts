@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { storeValues } from "./harness/stored-state";
+import { clickOn, textOf } from "./harness/page-queries";
 import {
   launch,
   makeHome,
@@ -17,12 +18,8 @@ import {
 let home: AppHome;
 let app: RunningApp;
 
-const text = (selector: string) =>
-  app.evaluate<string | null>(
-    `document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`,
-  );
-const click = (selector: string) =>
-  app.evaluate(`document.querySelector(${JSON.stringify(selector)}).click()`);
+const text = (selector: string) => textOf(app, selector);
+const click = (selector: string) => clickOn(app, selector);
 
 async function openSokoban() {
   await click('button.tool-button[title="Spiele"]');

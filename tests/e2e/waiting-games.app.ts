@@ -4,6 +4,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { installFakeKobold, type FakeKobold } from "./harness/fake-kobold";
 import { queueReplies, releaseHeldReplies } from "./harness/fake-kobold-http";
 import { storeValues } from "./harness/stored-state";
+import { clickOn, textOf } from "./harness/page-queries";
 import {
   answerFilePicker,
   launch,
@@ -28,12 +29,8 @@ let app: RunningApp;
 let kobold: FakeKobold;
 let modelPath: string;
 
-const text = (selector: string) =>
-  app.evaluate<string | null>(
-    `document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`,
-  );
-const click = (selector: string) =>
-  app.evaluate(`document.querySelector(${JSON.stringify(selector)}).click()`);
+const text = (selector: string) => textOf(app, selector);
+const click = (selector: string) => clickOn(app, selector);
 const buttonOf = (scope: string, label: string) =>
   `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})]
     .find((b) => b.textContent === ${JSON.stringify(label)})`;

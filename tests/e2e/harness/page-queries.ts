@@ -1,0 +1,26 @@
+import type { RunningApp } from "./zanto-app";
+
+// Reading and clicking the window's page by selector, for the application tests.
+
+/** The text of the first element matching `selector`, or null when there is none. */
+export const textOf = (app: RunningApp, selector: string) =>
+  app.evaluate<string | null>(
+    `document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`,
+  );
+
+/** The texts of every element matching `selector`, in page order. */
+export const textsOf = (app: RunningApp, selector: string) =>
+  app.evaluate<string[]>(
+    `[...document.querySelectorAll(${JSON.stringify(selector)})].map((e) => e.textContent)`,
+  );
+
+/** Clicks the first element matching `selector`. */
+export const clickOn = (app: RunningApp, selector: string) =>
+  app.evaluate(`document.querySelector(${JSON.stringify(selector)}).click()`);
+
+/** Clicks the button inside `scope` whose text is exactly `label`. */
+export const clickButtonIn = (app: RunningApp, scope: string, label: string) =>
+  app.evaluate(
+    `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})]
+      .find((b) => b.textContent === ${JSON.stringify(label)}).click()`,
+  );
