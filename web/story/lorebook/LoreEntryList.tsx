@@ -1,4 +1,5 @@
 import type { ComponentChildren } from "preact";
+import { memo } from "preact/compat";
 import type { LoreEntry } from "../../records";
 import type { LoreBook } from "./lorebook-model";
 import { LORE_TEXTS, rowSwitchTitle } from "./lore-texts";
@@ -75,7 +76,7 @@ export function LoreEntryList({ book, entryFileActions, entryUploadButton }: Lor
               selected={entry.id === selectedId}
               enabled={chatEntries ? (enabledInChat.get(entry.id) ?? entry.enabled) : entry.enabled}
               hasChat={chatEntries !== null}
-              uploadButton={entryUploadButton?.(entry)}
+              uploadButton={entryUploadButton}
             />
           ))}
         </ul>
@@ -90,10 +91,13 @@ interface LoreRowProps {
   readonly selected: boolean;
   readonly enabled: boolean;
   readonly hasChat: boolean;
-  readonly uploadButton: ComponentChildren;
+  readonly uploadButton: ((entry: LoreEntry) => ComponentChildren) | undefined;
 }
 
-function LoreRow({ book, entry, selected, enabled, hasChat, uploadButton }: LoreRowProps) {
+/** A row draws again only when its entry, selection or switch changed: typing in one entry's
+ * text must not redraw a thousand others. */
+const LoreRow = memo(function LoreRow(props: LoreRowProps) {
+  const { book, entry, selected, enabled, hasChat, uploadButton } = props;
   return (
     <li class={`lorebook-row${selected ? " selected" : ""}`}>
       <button
@@ -120,7 +124,7 @@ function LoreRow({ book, entry, selected, enabled, hasChat, uploadButton }: Lore
       >
         {enabled ? LORE_TEXTS.rowActive : LORE_TEXTS.rowInactive}
       </button>
-      {uploadButton}
+      {uploadButton?.(entry)}
     </li>
   );
-}
+});
