@@ -163,12 +163,9 @@ describe("places in the lorebook", () => {
     expect(await texts(".lore-chip.on-path")).toEqual(["📍 Haus", "📍 Küche"]);
     expect(await text(".status-detail.location-path")).toBe("📍 Haus → Küche");
 
-    const messages =
-      (
-        (await loggedCompletions()).at(-1)?.json as {
-          messages?: { role: string; content: string }[];
-        }
-      )?.messages ?? [];
+    const request = (await loggedCompletions()).at(-1)?.json as
+      { messages?: { role: string; content: string }[] } | undefined;
+    const messages = request?.messages ?? [];
     expect(messages[0]?.content).toContain(CANON_HEADING);
     const lines = messages.flatMap((message) => message.content.split("\n"));
     expect(lines.some((line) => line.startsWith(CANON_NOTE))).toBe(true);
