@@ -15,6 +15,7 @@ declare module "vitest" {
     chatScreenFolder: string;
     profilePanelFolder: string;
     chatScreensFolder: string;
+    storyBooksFolder: string;
   }
 }
 
@@ -25,6 +26,7 @@ const HARNESSES = [
   ["chat-screen", "chatScreenFolder", ["index.html"]],
   ["profile-panel", "profilePanelFolder", ["index.html"]],
   ["chat-screens", "chatScreensFolder", ["index.html"]],
+  ["story-books", "storyBooksFolder", ["index.html"]],
 ] as const;
 
 export default async function setup(project: TestProject): Promise<() => Promise<void>> {

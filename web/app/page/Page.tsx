@@ -10,6 +10,8 @@ import { GameResultsContext, WaitingGameOverlay } from "../../games";
 import { AppContainer } from "../../shell/appearance";
 import { ImageDialog, SpeechSettingsDialog } from "../../tools";
 import { ProtectionDialog } from "../../shell/protection";
+import { LoreBookWorkspace } from "../../story/lorebook";
+import { SceneBookWindow } from "../../story/scene-book";
 import { PageRoot } from "../startup";
 import type { ZantoPage } from "./create-page";
 import { ChatListLayer } from "./ChatListLayer";
@@ -44,6 +46,20 @@ export function Page({ page }: { page: ZantoPage }) {
           editor={page.profileEditor}
           language={state.shell.lang.value}
           tools={{ voices: page.services.voiceTools }}
+        />
+        <LoreBookWorkspace
+          book={page.loreBook}
+          aiTasks={page.ai.slot}
+          saveCloseLabel={page.language.uiStrings.value.saveClose}
+          spellcheck={state.layout.spellcheckEnabled.value}
+          onPlay={page.ai.games.openWaitingGames}
+        />
+        <SceneBookWindow
+          book={page.sceneBook}
+          aiTasks={page.ai.slot}
+          spellcheck={state.layout.spellcheckEnabled.value}
+          language={state.shell.lang.value}
+          onPlay={page.ai.games.openWaitingGames}
         />
         <AiScreensLayer
           ai={page.ai}

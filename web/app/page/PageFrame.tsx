@@ -2,6 +2,7 @@ import { useMemo, useRef } from "preact/hooks";
 import { HardwarePanel } from "../../ai";
 import { ChatComposer, ChatHeader, ChatMessageList, ProfilePanel } from "../../chat";
 import { ScenePanel } from "../../tools";
+import { LoreTabBody } from "../../story/lorebook";
 import { APP_VERSION } from "../../shell/app-version";
 import { useChatAreaWidthClass } from "../../shell/frame";
 import { pickEnglish } from "../../shell/languages";
@@ -34,7 +35,10 @@ export function PageFrame({ page }: { page: ZantoPage }) {
       {leftOpen && (
         <aside class="sidebar" id="profile-sidebar" aria-label={ui.leftPanelLabel}>
           <div class="profile-panel-slot">
-            <ProfilePanel panel={page.profilePanel} />
+            <ProfilePanel
+              panel={page.profilePanel}
+              loreTab={<LoreTabBody book={page.loreBook} />}
+            />
           </div>
         </aside>
       )}

@@ -19,6 +19,7 @@ import { createPageKeys } from "./page-keys";
 import { createPageProfiles } from "./page-profiles";
 import { createPageServices } from "./page-services";
 import { createPageSettings } from "./page-settings";
+import { createPageStoryBooks } from "./page-story-books";
 import { createPageVoiceTyping } from "./page-voice-typing";
 import { samplingChats } from "./sampling-chats";
 
@@ -129,12 +130,17 @@ export function createPage(appWindow: AppWindow) {
     },
     openHelp: nothing,
   });
+  const storyBooks = createPageStoryBooks({
+    state,
+    dialogs,
+    commitAndSave: persistence.commitAndSave,
+  });
   const profiles = createPageProfiles({
     state,
     dialogs,
     chatList,
     commitAndSave: persistence.commitAndSave,
-    absentWorkspace: nothing,
+    openLoreBook: storyBooks.lore.openLoreBook,
   });
   const profilePanel = profiles.panel;
   const language = createPageLanguage(state, persistence, ai.koboldStatus);
@@ -222,6 +228,7 @@ export function createPage(appWindow: AppWindow) {
   registerWaitingGamesEscape(keys.escapeOrder, ai.games);
   chatList.registerEscapes(keys.escapeOrder);
   profiles.registerEscapes(keys.escapeOrder);
+  storyBooks.registerEscapes(keys.escapeOrder);
   keys.windowKeys.setFullscreenToggle(() => void appearance.toggleFullscreen());
   const settings = createPageSettings({
     state,
@@ -248,6 +255,8 @@ export function createPage(appWindow: AppWindow) {
     openImageDialog: services.pictures.openImageDialog,
     quitApp: () => void shell.quitApp(),
     generateChatReply: (memberId) => void chat.replies.generateChatReply(memberId),
+    loreBook: storyBooks.lore,
+    openSceneBook: storyBooks.scenes.openSceneBook,
     absentWorkspace: nothing,
   });
   const chat = createPageChatScreen({
@@ -312,6 +321,8 @@ export function createPage(appWindow: AppWindow) {
     chatList,
     profilePanel,
     profileEditor: profiles.editor,
+    loreBook: storyBooks.lore,
+    sceneBook: storyBooks.scenes,
     services,
     closeSpeechSettings: () =>
       void persistence.commitAndSave(() => {

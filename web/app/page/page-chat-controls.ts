@@ -9,12 +9,8 @@ import {
   type ToolActionId,
   type ChatControlSources,
 } from "../../chat";
-import {
-  applyChatLoreStates,
-  locationChain,
-  matchLoreEntries,
-  STORYLINE_STRINGS,
-} from "../../story";
+import { locationChain, matchLoreEntries, STORYLINE_STRINGS } from "../../story";
+import type { LoreBook } from "../../story/lorebook";
 import { languageCell, type BaseStrings } from "../../shell/i18n";
 import { QUIT_STRINGS } from "../startup";
 import type { AppState } from "../state";
@@ -30,30 +26,24 @@ export interface PageChatControlsDeps {
   readonly quitApp: () => void;
   /** Asks for a reply in the open chat by this member of its group. */
   readonly generateChatReply: (memberId: string) => void;
+  readonly loreBook: LoreBook;
+  readonly openSceneBook: () => void;
   /** Calls into a workspace this version does not have: there is nothing to open. */
   readonly absentWorkspace: () => void;
 }
 
 /**
  * The control drawer over the page's cells and the AI control. The tools whose workspaces
- * this version does not have (scenery, story so far, scene book, theater, speech, pictures,
- * help, lorebook) call `absentWorkspace`.
+ * this version does not have (scenery, story so far, theater, help) call `absentWorkspace`.
  */
 export function createPageChatControls(deps: PageChatControlsDeps): ChatControlSources {
   const { state, ai, aiScreens, absentWorkspace } = deps;
   const lang = state.shell.lang;
   const openChat = state.chats.openChat;
-  const { characters, players, groups } = state.profiles;
+  const { characters, groups } = state.profiles;
+  const { loreBook } = deps;
 
-  const loreEntries = computed(() => {
-    const chat = openChat.value;
-    if (!chat) return [];
-    return applyChatLoreStates(chat, state.story.lorebook.value, {
-      characters: characters.value,
-      players: players.value,
-      groups: groups.value,
-    });
-  });
+  const loreEntries = computed(() => loreBook.openChatEntries.value ?? []);
   const loreMatches = computed(() => {
     const chat = openChat.value;
     if (!chat || (chat.mode === "free" && !chat.freeChatSettings.useLorebook)) return [];
@@ -71,6 +61,7 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
     settings: deps.openSettings,
     speech: deps.openSpeechSettings,
     image: deps.openImageDialog,
+    sceneBook: deps.openSceneBook,
   };
 
   return {
@@ -88,8 +79,8 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
       ),
       matches: loreMatches,
       selectedLoreId: state.story.activeLoreId,
-      setActiveLocation: absentWorkspace,
-      openLoreBook: absentWorkspace,
+      setActiveLocation: loreBook.setActiveLocation,
+      openLoreBook: loreBook.openLoreBook,
     },
     aiStatus: {
       koboldStatus: ai.koboldStatus,

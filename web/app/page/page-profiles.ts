@@ -4,16 +4,14 @@ import { normalizeAllState, type AppState } from "../state";
 import type { PageChatList } from "./page-chat-list";
 
 // The profile panel and the profile editor on the page, over the page's cells, opening chats
-// and the chat overview through the chat list. The lorebook is not in this version: the lore
-// tab opens nothing.
+// and the chat overview through the chat list; the lore tab opens the lorebook.
 
 export interface PageProfilesDeps {
   readonly state: AppState;
   readonly dialogs: AppDialogs;
   readonly chatList: PageChatList;
   readonly commitAndSave: (change: () => void) => Promise<void>;
-  /** Calls into a workspace this version does not have: there is nothing to open. */
-  readonly absentWorkspace: () => void;
+  readonly openLoreBook: (entryId: string | null) => void;
 }
 
 export function createPageProfiles({
@@ -21,7 +19,7 @@ export function createPageProfiles({
   dialogs,
   chatList,
   commitAndSave,
-  absentWorkspace,
+  openLoreBook,
 }: PageProfilesDeps) {
   const language = state.shell.lang;
   const { views, actions } = chatList.sources;
@@ -45,7 +43,7 @@ export function createPageProfiles({
       normalizeAllState(state);
     },
     openContextChat: chatList.startupHooks.openContextChat,
-    openLoreBook: absentWorkspace,
+    openLoreBook,
     openProfileEditor: (kind) => {
       editor.openProfileEditor(kind);
     },

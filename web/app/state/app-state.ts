@@ -5,6 +5,8 @@ import { createChatCells, createProfileCells, createLayoutCells } from "../../ch
 import { normalizeRecordState, type RecordState } from "./record-rules";
 import { createAppearanceCells } from "../../shell/appearance";
 import { createDialogFlagCells, createShellCells, createWorkspaceCells } from "./shell-cells";
+import { createLoreDraftCells } from "../../story/lorebook";
+import { createSceneDraftCells } from "../../story/scene-book";
 import type { AppStateSnapshot, UiResumeState } from "./snapshot";
 
 // Everything the page knows, as cells grouped by the feature that owns them. Created once per
@@ -23,6 +25,10 @@ export function createAppState(options: { initialStatusLine: string }) {
     layout: createLayoutCells(),
     workspaces: createWorkspaceCells(),
     dialogFlags: createDialogFlagCells(),
+    /** The lore draft generator's visibility, notes, error, progress and preview. */
+    loreDrafts: createLoreDraftCells(),
+    /** The scene book's AI variation and draft generator. */
+    sceneDrafts: createSceneDraftCells(),
   };
 }
 

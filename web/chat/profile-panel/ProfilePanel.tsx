@@ -1,3 +1,4 @@
+import type { ComponentChildren } from "preact";
 import type { LeftPanelTab } from "../chat-cells";
 import type { ProfileKind } from "../../records";
 import type { ProfilePanelModel } from "./create-profile-panel";
@@ -11,7 +12,7 @@ import { ProfileSelect } from "./ProfileSelect";
 import "./profile-panel.css";
 
 // The left panel: the profile tabs, and for the open one its selection, chats, operations and
-// picture or members. The lore tab belongs to the lorebook, which shows it itself.
+// picture or members. The lore tab's body belongs to the lorebook, which hands it in.
 
 interface ProfilePanelProps {
   readonly panel: ProfilePanelModel;
@@ -63,7 +64,10 @@ function ProfileTab({ panel, kind }: ProfilePanelProps & { readonly kind: Profil
   );
 }
 
-export function ProfilePanel({ panel }: ProfilePanelProps) {
+export function ProfilePanel({
+  panel,
+  loreTab,
+}: ProfilePanelProps & { readonly loreTab?: ComponentChildren }) {
   const activeTab = panel.deps.profiles.activeTab.value;
   return (
     <div class="profile-panel">
@@ -83,7 +87,11 @@ export function ProfilePanel({ panel }: ProfilePanelProps) {
           </button>
         ))}
       </div>
-      {activeTab !== "lore" && <ProfileTab key={activeTab} panel={panel} kind={activeTab} />}
+      {activeTab === "lore" ? (
+        loreTab
+      ) : (
+        <ProfileTab key={activeTab} panel={panel} kind={activeTab} />
+      )}
       <ProfilePreviewCard panel={panel} />
     </div>
   );

@@ -1,0 +1,218 @@
+import { mkdirSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { installFakeKobold, type FakeKobold } from "./harness/fake-kobold";
+import { loggedCompletions, queueReplies } from "./harness/fake-kobold-http";
+import { storedRows, storeValues } from "./harness/stored-state";
+import {
+  answerFilePicker,
+  launch,
+  makeHome,
+  pressKeys,
+  quitThroughQuestion,
+  waitFor,
+  type AppHome,
+  type RunningApp,
+} from "./harness/zanto-app";
+
+// The lorebook and the scene book in the real window: a house with its kitchen built as places,
+// the player owning the house; a turn that walks into the kitchen moves the chat there, and the
+// model is told so as binding canon; the house deleted, the kitchen stands alone, and all of it
+// is there after a restart. Then a scene written in the scene book is copied into the composer.
+
+const READY = "🟢 KI ist einsatzbereit!";
+const CANON_HEADING = "=== AKTUELLE LOCATION – VERBINDLICHER SZENENZUSTAND / HARD CANON ===";
+const CANON_NOTE = "[OOC HARD CANON: Aktuelle Location: Haus → Küche.";
+
+interface StoredLore {
+  id: string;
+  name: string;
+  category: string;
+  parentLocationId: string | null;
+}
+
+interface StoredChat {
+  activeLocationLoreId: string | null;
+  loreEntryStates: Record<string, { enabled: boolean; locationOwners: { kind: string }[] }>;
+}
+
+let home: AppHome;
+let app: RunningApp;
+let kobold: FakeKobold;
+let modelPath: string;
+
+const text = (selector: string) =>
+  app.evaluate<string | null>(
+    `document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`,
+  );
+const texts = (selector: string) =>
+  app.evaluate<string[]>(
+    `[...document.querySelectorAll(${JSON.stringify(selector)})].map((e) => e.textContent)`,
+  );
+const clickButton = (label: string, within = "body") =>
+  app.evaluate(
+    `[...document.querySelector(${JSON.stringify(within)}).querySelectorAll("button")]
+      .find((b) => b.textContent.startsWith(${JSON.stringify(label)})).click()`,
+  );
+/** Puts `value` into the field `selector` as typing or choosing would. */
+const fill = (selector: string, value: string, event = "input") =>
+  app.evaluate(`(() => {
+    const field = document.querySelector(${JSON.stringify(selector)});
+    field.value = ${JSON.stringify(value)};
+    field.dispatchEvent(new Event(${JSON.stringify(event)}, { bubbles: true }));
+  })()`);
+/** Chooses the option shown as `label` in the select `selector`. */
+const choose = (selector: string, label: string) =>
+  app.evaluate(`(() => {
+    const field = document.querySelector(${JSON.stringify(selector)});
+    field.value = [...field.options].find((o) => o.textContent === ${JSON.stringify(label)}).value;
+    field.dispatchEvent(new Event("change", { bubbles: true }));
+  })()`);
+
+async function answerDialog(answer?: string) {
+  await waitFor(async () => (await text(".app-dialog-primary")) !== null);
+  if (answer !== undefined) await fill(".app-dialog-input", answer);
+  await app.evaluate("document.querySelector('.app-dialog-primary').click()");
+  await waitFor(async () => (await text(".app-dialog-primary")) === null);
+}
+
+/** A real click of the mouse on `selector`'s centre, as the user's own gesture. */
+async function mouseClick(selector: string) {
+  const { x, y } = await app.evaluate<{ x: number; y: number }>(`(() => {
+    const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  })()`);
+  for (const type of ["mousePressed", "mouseReleased"] as const) {
+    await app.page.Input.dispatchMouseEvent({ type, x, y, button: "left", clickCount: 1 });
+  }
+}
+
+const storedLore = () => JSON.parse(storedRows(home).holma_rp_lorebook ?? "[]") as StoredLore[];
+const storedChat = () =>
+  (JSON.parse(storedRows(home).holma_rp_chats_v2 ?? "[]") as StoredChat[])[0];
+const idOf = (name: string) => storedLore().find((entry) => entry.name === name)?.id;
+
+/** Makes a place with content in the open lorebook. */
+async function makePlace(name: string, content: string) {
+  await clickButton("➕ Neu", ".lorebook-window");
+  await answerDialog(name);
+  await waitFor(async () => (await text(".lorebook-editor-name")) === name);
+  await choose(".lorebook-editor select", "📍 Location");
+  await fill("#lorebook_content", content);
+}
+
+beforeAll(async () => {
+  home = makeHome();
+  kobold = installFakeKobold(join(home.root, "KoboldCpp"));
+  const modelFolder = join(home.root, "Modelle");
+  mkdirSync(modelFolder);
+  modelPath = join(modelFolder, "mira-7b.Q4_K_M.gguf");
+  writeFileSync(modelPath, "GGUF");
+  storeValues(home, {
+    setting_security_offer_seen: "true",
+    setting_language: "de",
+    setting_player_input_mode: "classic",
+    setting_koboldcpp_path: kobold.path,
+    setting_model_directory: modelFolder,
+  });
+  app = await launch(home);
+}, 60_000);
+
+afterAll(async () => {
+  await app.kill();
+  home.remove();
+});
+
+describe("places in the lorebook", () => {
+  it("builds a kitchen inside a house the player owns", async () => {
+    await app.evaluate(
+      `[...document.querySelectorAll("[role=tab]")].find((t) => t.textContent === "📚 Lore").click()`,
+    );
+    await waitFor(async () => (await text("#lorebook_heading")) === "📚 Lorebook");
+    await makePlace("Haus", "Ein altes Fachwerkhaus am Markt.");
+    await app.evaluate(
+      `[...document.querySelectorAll(".lorebook-roles")][0].querySelectorAll("label")
+        .forEach((label) => { if (label.textContent.includes("👤")) label.querySelector("input").click(); })`,
+    );
+    await makePlace("Küche", "Eine enge Küche mit Herd.");
+    await choose(".lorebook-location select", "Haus");
+    await clickButton("Speichern & Schließen", ".lorebook-window");
+    await waitFor(async () => (await text("#lorebook_heading")) === null);
+
+    const [haus, kueche] = storedLore();
+    expect(kueche).toMatchObject({
+      name: "Küche",
+      category: "location",
+      parentLocationId: haus?.id,
+    });
+    const owners = storedChat()?.loreEntryStates[haus!.id]?.locationOwners ?? [];
+    expect(owners.map((ref) => ref.kind)).toEqual(["player"]);
+  });
+
+  it("walks into the kitchen and tells the model where the scene is", async () => {
+    await app.evaluate(
+      `[...document.querySelectorAll("button")].find((b) => b.textContent.startsWith("⚙️ KI Starten")).click()`,
+    );
+    await answerFilePicker(home, "GGUF-Modell auswählen", modelPath);
+    await waitFor(async () => (await text(".status-bar .status-line")) === READY, 30_000);
+
+    await queueReplies({ text: "Es riecht nach Brot." });
+    await fill(".chat-input", "*Ich gehe in die Küche.*");
+    await app.evaluate(`document.querySelector(".btn-send").click()`);
+    await waitFor(async () => (await texts(".lore-chip.on-path")).length === 2, 15_000);
+    expect(await texts(".lore-chip.on-path")).toEqual(["📍 Haus", "📍 Küche"]);
+    expect(await text(".status-detail.location-path")).toBe("📍 Haus → Küche");
+
+    const request = (await loggedCompletions()).at(-1)?.json as
+      { messages?: { role: string; content: string }[] } | undefined;
+    const messages = request?.messages ?? [];
+    expect(messages[0]?.content).toContain(CANON_HEADING);
+    const lines = messages.flatMap((message) => message.content.split("\n"));
+    expect(lines.some((line) => line.startsWith(CANON_NOTE))).toBe(true);
+    await waitFor(() => storedChat()?.activeLocationLoreId === idOf("Küche"));
+  }, 60_000);
+
+  it("leaves the kitchen without a parent when the house is deleted", async () => {
+    await clickButton("⚙️ Lore-Menü");
+    await waitFor(async () => (await text(".lorebook-editor-name")) === "Küche");
+    await choose(".lorebook-select", "Haus");
+    await clickButton("🗑️ Löschen", ".lorebook-window");
+    expect(await text(".app-dialog-message")).toBe("'Haus' wirklich löschen?");
+    await answerDialog();
+    await clickButton("Speichern & Schließen", ".lorebook-window");
+    await waitFor(() => storedLore().length === 1);
+    expect(storedLore()[0]).toMatchObject({ name: "Küche", parentLocationId: null });
+    expect(Object.keys(storedChat()?.loreEntryStates ?? {})).toEqual([idOf("Küche")]);
+  });
+
+  it("has the kitchen and the chat's place after a restart", async () => {
+    expect(await quitThroughQuestion(app, home)).toBe(0);
+    app = await launch(home);
+    await waitFor(async () => (await texts(".lore-chip.on-path")).length === 1, 15_000);
+    expect(await texts(".lore-chip.on-path")).toEqual(["📍 Küche"]);
+    expect(storedChat()?.activeLocationLoreId).toBe(idOf("Küche"));
+  }, 60_000);
+});
+
+describe("the scene book", () => {
+  it("keeps a scene and copies its text into the composer", async () => {
+    await clickButton("📖 Szenen-Buch");
+    await waitFor(async () => (await text("#scene_book_heading")) === "📖 Szenen-Buch");
+    await clickButton("➕ Neue Szene", ".scene-book-modal");
+    await answerDialog("Am Hafen");
+    await fill(".scene-book-content", "Möwen kreischen über dem Kai.");
+    await mouseClick(".scene-book-footer button:last-child");
+    await clickButton("Speichern & Schließen", ".scene-book-modal");
+    await waitFor(async () => (await text("#scene_book_heading")) === null);
+    await waitFor(() => (storedRows(home).holma_rp_scenebook ?? "").includes("Möwen kreischen"));
+
+    await fill(".chat-input", "");
+    await app.evaluate(`document.querySelector(".chat-input").focus()`);
+    await pressKeys(home, "ctrl+v");
+    await waitFor(
+      async () =>
+        (await app.evaluate<string>(`document.querySelector(".chat-input").value`)) ===
+        "Möwen kreischen über dem Kai.",
+    );
+  });
+});

@@ -1,0 +1,91 @@
+// Measures the lorebook in the built page (build/web) in Debian's Chromium, over 1,000 entries of
+// which one holds 500,000 characters, with an open chat of 20 messages: opening the workspace
+// (target under 200 ms) and one keystroke in the long entry's text (target under 16 ms of work on
+// the page's thread: the list, the open chat's lorebook, the quick bar and the matching). Prints
+// one figure per line: "name: median".
+import { chromium } from "playwright-core";
+import { installHost, servePage } from "./built-page.mjs";
+
+const RUNS = 15;
+
+const lorebook = Array.from({ length: 1_000 }, (_, index) => ({
+  id: `lore_${index}`,
+  name: `Eintrag ${index}`,
+  keywords: `stichwort${index}, begriff ${index}`,
+  content:
+    index === 0 ? "Sehr lange Geschichte. ".repeat(21_740).slice(0, 500_000) : `Wissen ${index}.`,
+  category: index % 3 === 1 ? "location" : "general",
+  parentLocationId: index % 3 === 1 && index > 1 ? `lore_${index - 3}` : null,
+}));
+const messages = Array.from({ length: 20 }, (_, index) => ({
+  role: index % 2 ? "ai" : "user",
+  content: `Wir gehen zu stichwort${index * 37} und reden über begriff ${index * 11}. `.repeat(6),
+}));
+
+/**
+ * Runs `action` in the page and answers the work it causes on the page's thread (the action,
+ * the render queued in a microtask and the new layout), in milliseconds.
+ */
+function workOf(page, action) {
+  return page.evaluate(
+    (source) =>
+      new Promise((resolve) => {
+        const start = performance.now();
+        new Function(source)();
+        void Promise.resolve()
+          .then(() => undefined)
+          .then(() => {
+            document.body.getBoundingClientRect();
+            const work = performance.now() - start;
+            requestAnimationFrame(() => setTimeout(() => resolve(work), 0));
+          });
+      }),
+    action,
+  );
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const openWorkspace = `document.querySelector(".lore-chip.menu").click();`;
+const closeWorkspace = `document.querySelector(".lorebook-window .dialog-save-close").click();`;
+const typeOneKey = `const area = document.querySelector(".lorebook-content");
+  area.value = area.value.slice(0, -1) + String(Date.now() % 10);
+  area.dispatchEvent(new InputEvent("input", { bubbles: true }));`;
+
+const { url, server } = await servePage();
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
+  args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-sync"],
+});
+try {
+  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  const shown = await installHost(
+    page,
+    {},
+    {
+      setting_security_offer_seen: "true",
+      holma_rp_lorebook: JSON.stringify(lorebook),
+      holma_rp_chat: JSON.stringify(messages),
+    },
+  );
+  await page.goto(url);
+  while (!shown()) await new Promise((resolve) => setTimeout(resolve, 20));
+  await page.locator(".lore-chip.menu").waitFor();
+  const figures = { open: [], keystroke: [] };
+  for (let run = 0; run < RUNS; run += 1) {
+    figures.open.push(await workOf(page, openWorkspace));
+    await page.locator(".lorebook-content").waitFor();
+    figures.keystroke.push(await workOf(page, typeOneKey));
+    await workOf(page, closeWorkspace);
+    await page.locator(".lorebook-window").waitFor({ state: "detached" });
+  }
+  const length = await page.evaluate(() => document.querySelectorAll(".lorebook-row").length);
+  if (length !== 0) throw new Error("the workspace did not close");
+  console.log(`web/lorebook open over 1,000 entries: ${median(figures.open).toFixed(3)} ms median`);
+  console.log(
+    `web/lorebook keystroke in 500,000 characters: ${median(figures.keystroke).toFixed(3)} ms median`,
+  );
+} finally {
+  await browser.close();
+  server.close();
+}

@@ -1,0 +1,11 @@
+// The lorebook workspace and the left panel's lore tab: what other features may import.
+
+export { createLoreDraftCells, type LoreDraftCells } from "./lore-draft-cells";
+export {
+  createLoreBook,
+  type LocationRoleList,
+  type LoreBook,
+  type LoreBookDeps,
+} from "./lorebook-model";
+export { LoreBookWorkspace, type LoreBookSlots } from "./LoreBookWorkspace";
+export { LoreTabBody } from "./LoreTabBody";
