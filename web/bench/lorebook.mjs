@@ -48,9 +48,11 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 const openWorkspace = `document.querySelector(".lore-chip.menu").click();`;
 const closeWorkspace = `document.querySelector(".lorebook-window .dialog-save-close").click();`;
+// Typed as the user types: one character inserted at the end, as an edit of the text in place.
 const typeOneKey = `const area = document.querySelector(".lorebook-content");
-  area.value = area.value.slice(0, -1) + String(Date.now() % 10);
-  area.dispatchEvent(new InputEvent("input", { bubbles: true }));`;
+  area.focus();
+  area.setSelectionRange(area.value.length - 1, area.value.length);
+  document.execCommand("insertText", false, String(Date.now() % 10));`;
 
 const { url, server } = await servePage();
 const browser = await chromium.launch({
