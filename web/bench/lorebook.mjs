@@ -8,12 +8,15 @@ import { installHost, servePage } from "./built-page.mjs";
 
 const RUNS = 15;
 
+// A long lore text as people write one: paragraphs of a few sentences.
+const PARAGRAPH = `${"Die Stadt am Fluss hat eine lange Geschichte. ".repeat(12)}\n\n`;
+const LONG_TEXT = PARAGRAPH.repeat(Math.ceil(500_000 / PARAGRAPH.length)).slice(0, 500_000);
+
 const lorebook = Array.from({ length: 1_000 }, (_, index) => ({
   id: `lore_${index}`,
   name: `Eintrag ${index}`,
   keywords: `stichwort${index}, begriff ${index}`,
-  content:
-    index === 0 ? "Sehr lange Geschichte. ".repeat(21_740).slice(0, 500_000) : `Wissen ${index}.`,
+  content: index === 0 ? LONG_TEXT : `Wissen ${index}.`,
   category: index % 3 === 1 ? "location" : "general",
   parentLocationId: index % 3 === 1 && index > 1 ? `lore_${index - 3}` : null,
 }));
@@ -48,9 +51,11 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 const openWorkspace = `document.querySelector(".lore-chip.menu").click();`;
 const closeWorkspace = `document.querySelector(".lorebook-window .dialog-save-close").click();`;
-const typeOneKey = `const area = document.querySelector(".lorebook-content");
-  area.value = area.value.slice(0, -1) + String(Date.now() % 10);
-  area.dispatchEvent(new InputEvent("input", { bubbles: true }));`;
+// Typed as the user types into the focused text: one character inserted in place at the end.
+const placeCaret = `const area = document.querySelector(".lorebook-content");
+  area.focus();
+  area.setSelectionRange(area.value.length - 1, area.value.length);`;
+const typeOneKey = `document.execCommand("insertText", false, String(Date.now() % 10));`;
 
 const { url, server } = await servePage();
 const browser = await chromium.launch({
@@ -75,6 +80,7 @@ try {
   for (let run = 0; run < RUNS; run += 1) {
     figures.open.push(await workOf(page, openWorkspace));
     await page.locator(".lorebook-content").waitFor();
+    await page.evaluate(placeCaret);
     figures.keystroke.push(await workOf(page, typeOneKey));
     await workOf(page, closeWorkspace);
     await page.locator(".lorebook-window").waitFor({ state: "detached" });
