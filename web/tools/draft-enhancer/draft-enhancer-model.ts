@@ -1,10 +1,5 @@
 import { batch, signal, type ReadonlySignal, type Signal } from "@preact/signals";
-import {
-  aiErrorMessage,
-  findQuoteProblems,
-  senderForSelection,
-  type SenderInfo,
-} from "../../chat";
+import { aiErrorMessage, findQuoteProblems, senderForSelection, type SenderInfo } from "../../chat";
 import type { ChatRecord, LoreEntry } from "../../records";
 import { fillPlaceholders, localeTag } from "../../shell/i18n";
 import type { LoreProfiles } from "../../story";
@@ -144,14 +139,20 @@ export function createDraftEnhancer(deps: DraftEnhancerDeps) {
     return "";
   }
 
-  async function attempt(request: EnhancementRequest, chat: ChatRecord, strict: boolean, reason = "") {
+  async function attempt(
+    request: EnhancementRequest,
+    chat: ChatRecord,
+    strict: boolean,
+    reason = "",
+  ) {
     const text = await requestDraftEnhancement(deps.ai, request, strict, reason);
     return { text, check: validate(request.draft, text, chat) };
   }
 
   async function enhance(request: EnhancementRequest, chat: ChatRecord): Promise<EnhancementTry> {
     const first = await attempt(request, chat, false);
-    if (!first.check.valid) console.warn(`Player draft enhancement rejected: ${first.check.reason}`);
+    if (!first.check.valid)
+      console.warn(`Player draft enhancement rejected: ${first.check.reason}`);
     if (!needsRetry(request.draft, first)) return first;
     const second = await attempt(request, chat, true, retryReason(first));
     return chooseOutcome(first, second);

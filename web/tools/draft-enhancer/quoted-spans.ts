@@ -73,7 +73,10 @@ export function protectDialogue(draft: string): {
   passages: ProtectedPassage[];
 } {
   const spans = findQuotedSpans(draft);
-  const passages = spans.map((span, rank) => ({ token: protectedToken(rank + 1), text: span.text }));
+  const passages = spans.map((span, rank) => ({
+    token: protectedToken(rank + 1),
+    text: span.text,
+  }));
   return { text: replaceSpans(draft, spans, (rank) => protectedToken(rank + 1)), passages };
 }
 

@@ -73,8 +73,7 @@ export const PROOFREAD_STRINGS: Record<Language, ProofreadStrings> = {
     checking: "Checking …",
     apply: "Apply correction",
     empty: "Enter some text first.",
-    tooLong:
-      "This text is too long for one check. Check no more than 8000 characters at a time.",
+    tooLong: "This text is too long for one check. Check no more than 8000 characters at a time.",
     failed: "Proofreading could not be completed.",
     invalidResult:
       "The model failed to return the complete corrected text twice. The unsuitable response was discarded and cannot be applied. Try again or use a model that follows instructions more reliably.",

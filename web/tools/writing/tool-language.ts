@@ -11,7 +11,9 @@ const LANGUAGE_NAMES: Readonly<Record<string, string>> = {
 };
 
 export function outputLanguageName(language: string): string {
-  return Object.hasOwn(LANGUAGE_NAMES, language) ? (LANGUAGE_NAMES[language] ?? "German") : "German";
+  return Object.hasOwn(LANGUAGE_NAMES, language)
+    ? (LANGUAGE_NAMES[language] ?? "German")
+    : "German";
 }
 
 /** The line of a tool dialog when the AI slot is taken; the enhancer writes "Text AI". */
