@@ -25,10 +25,7 @@ export interface VoiceTools {
 
 /** The profile texts the proofreader corrects; it writes its result into the profile itself. */
 export type ProfileTextField =
-  | "characterFirstMessage"
-  | "characterPrompt"
-  | "characterAuthorsNote"
-  | "playerPrompt";
+  "characterFirstMessage" | "characterPrompt" | "characterAuthorsNote" | "playerPrompt";
 
 export interface ProfileProofreading {
   /** The label of the button beside each text. */

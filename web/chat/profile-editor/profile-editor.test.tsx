@@ -127,5 +127,4 @@ describe("profile editor", () => {
     });
     expect(open).toHaveBeenCalledWith("characterPrompt", "char_b", "Seefahrer");
   });
-
 });

@@ -250,19 +250,19 @@ export function createDraftEnhancer(deps: DraftEnhancerDeps) {
     closeDraftEnhancer,
     runDraftEnhancement,
     applyDraftEnhancement,
-    chooseLevel(next: EnhancementLevel) {
+    chooseLevel: (next: EnhancementLevel) => {
       batch(() => {
         level.value = next;
         clearOutcome();
       });
     },
-    editSource(text: string) {
+    editSource: (text: string) => {
       batch(() => {
         source.value = text;
         clearOutcome();
       });
     },
-    editResult(text: string) {
+    editResult: (text: string) => {
       batch(() => {
         result.value = text;
         error.value = "";

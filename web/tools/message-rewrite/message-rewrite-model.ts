@@ -163,7 +163,7 @@ export function createMessageRewrite(deps: MessageRewriteDeps) {
     rewriteHasLaterMessages,
     runMessageRewrite,
     applyMessageRewrite,
-    editSource(text: string) {
+    editSource: (text: string) => {
       batch(() => {
         source.value = text;
         result.value = "";

@@ -138,7 +138,7 @@ export function createProofreader(deps: ProofreaderDeps) {
     runProofreading,
     applyProofreading,
     /** Typing in the source makes the proposal stale. */
-    editSource(text: string) {
+    editSource: (text: string) => {
       batch(() => {
         source.value = text;
         result.value = "";

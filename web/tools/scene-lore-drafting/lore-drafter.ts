@@ -128,10 +128,10 @@ export function createLoreDrafter(deps: LoreDrafterDeps) {
     draftLoreEntry,
     applyPreview,
     discardPreview,
-    copyPreview() {
+    copyPreview: () => {
       deps.copyText(cells.loreRewrittenText.peek());
     },
-    editNotes(text: string) {
+    editNotes: (text: string) => {
       batch(() => {
         cells.loreDraftText.value = text;
         cells.loreDraftError.value = "";

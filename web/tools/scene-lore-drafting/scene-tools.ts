@@ -72,7 +72,7 @@ export function createSceneTools(deps: SceneToolsDeps) {
   }
 
   return {
-    async rewriteScene(): Promise<void> {
+    rewriteScene: async (): Promise<void> => {
       const scene = deps.selectedScene.peek();
       if (!ready() || !scene || scene.content.trim() === "") return;
       await writeVariation(
@@ -83,7 +83,7 @@ export function createSceneTools(deps: SceneToolsDeps) {
         () => undefined,
       );
     },
-    async draftScene(): Promise<void> {
+    draftScene: async (): Promise<void> => {
       const notes = cells.sceneDraftText.peek();
       if (!ready() || !deps.selectedScene.peek() || notes.trim() === "") return;
       await writeVariation(
