@@ -1,0 +1,67 @@
+import { signal } from "@preact/signals";
+import type { AiModel } from "../../ai";
+import { testChat } from "../../chat/test-support/chat-action-harness";
+import type { ChatRecord, LoreEntry } from "../../records";
+import { BASE_STRINGS, type BaseStrings } from "../../shell/i18n";
+import { storyHooks } from "../../story";
+import { createDraftEnhancer } from "../draft-enhancer/draft-enhancer-model";
+import { createMessageRewrite } from "../message-rewrite/message-rewrite-model";
+import { createProofreader } from "../proofreading/proofreader-model";
+import type { ChatToolSources } from "./tool-deps";
+
+// The three dialog tools over plain cells and a given AI model, for tests.
+
+export function writingToolsOver(ai: AiModel, chats: ChatRecord[] = [testChat("chat_1")]) {
+  const language = signal("de");
+  const uiStrings = signal<BaseStrings>(BASE_STRINGS.de);
+  const chatCell = signal<readonly ChatRecord[]>(chats);
+  const openChat = signal<ChatRecord | null>(chats[0] ?? null);
+  const located: string[] = [];
+  const sources: ChatToolSources = {
+    chats: chatCell,
+    openChat,
+    story: storyHooks("de"),
+    inputMode: signal("classic"),
+    directory: signal({ players: [], activePlayerId: "" }),
+    detectLocation: (_chat, text) => {
+      located.push(text);
+    },
+  };
+  const base = {
+    ai: { slot: ai.slot, client: ai.client },
+    koboldStatus: ai.koboldStatus,
+    language,
+    uiStrings,
+  };
+  const userInput = signal("");
+  const proofreader = createProofreader({
+    ...base,
+    open: signal(false),
+    knownTerms: () => "Mira",
+    fields: {
+      userInput,
+      scheduleInputResize: () => undefined,
+      editingChatId: signal(""),
+      editingIndex: signal(-1),
+      editingText: signal(""),
+      chats: chatCell,
+      sceneBook: signal([]),
+      lorebook: signal<readonly LoreEntry[]>([]),
+      characters: signal([]),
+      players: signal([]),
+    },
+  });
+  const rewrite = createMessageRewrite({ ...base, open: signal(false), sources });
+  const enhancer = createDraftEnhancer({
+    ...base,
+    open: signal(false),
+    sources,
+    userInput,
+    senderSelection: signal("player"),
+    profiles: signal({ characters: [], players: [], groups: [] }),
+    lorebook: signal<readonly LoreEntry[]>([]),
+    activePlayerName: signal("Spieler"),
+    focusInput: () => undefined,
+  });
+  return { language, chats: chatCell, userInput, located, proofreader, rewrite, enhancer };
+}
