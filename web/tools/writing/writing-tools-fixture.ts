@@ -1,7 +1,9 @@
 import { signal } from "@preact/signals";
-import type { AiModel } from "../../ai";
+import type { AiTaskSlot, KoboldClient, KoboldStatus } from "../../ai";
+import type { ReadonlySignal } from "@preact/signals";
 import { testChat } from "../../chat/test-support/chat-action-harness";
 import type { ChatRecord, LoreEntry } from "../../records";
+import type { SceneBookEntry } from "../../story";
 import { BASE_STRINGS, type BaseStrings } from "../../shell/i18n";
 import { storyHooks } from "../../story";
 import { createDraftEnhancer } from "../draft-enhancer/draft-enhancer-model";
@@ -11,7 +13,14 @@ import type { ChatToolSources } from "./tool-deps";
 
 // The three dialog tools over plain cells and a given AI model, for tests.
 
-export function writingToolsOver(ai: AiModel, chats: ChatRecord[] = [testChat("chat_1")]) {
+/** The part of the AI control the tools use. */
+export interface ToolAiControl {
+  readonly slot: AiTaskSlot;
+  readonly client: KoboldClient;
+  readonly koboldStatus: ReadonlySignal<KoboldStatus>;
+}
+
+export function writingToolsOver(ai: ToolAiControl, chats: ChatRecord[] = [testChat("chat_1")]) {
   const language = signal("de");
   const uiStrings = signal<BaseStrings>(BASE_STRINGS.de);
   const chatCell = signal<readonly ChatRecord[]>(chats);
@@ -34,27 +43,30 @@ export function writingToolsOver(ai: AiModel, chats: ChatRecord[] = [testChat("c
     uiStrings,
   };
   const userInput = signal("");
+  const sceneBook = signal<readonly SceneBookEntry[]>([
+    { id: "scene_1", title: "S", content: "x" },
+  ]);
+  const editing = { editingChatId: signal(""), editingIndex: signal(-1), editingText: signal("") };
+  const open = { proofreader: signal(false), rewrite: signal(false), enhancer: signal(false) };
   const proofreader = createProofreader({
     ...base,
-    open: signal(false),
+    open: open.proofreader,
     knownTerms: () => "Mira",
     fields: {
       userInput,
       scheduleInputResize: () => undefined,
-      editingChatId: signal(""),
-      editingIndex: signal(-1),
-      editingText: signal(""),
+      ...editing,
       chats: chatCell,
-      sceneBook: signal([]),
+      sceneBook,
       lorebook: signal<readonly LoreEntry[]>([]),
       characters: signal([]),
       players: signal([]),
     },
   });
-  const rewrite = createMessageRewrite({ ...base, open: signal(false), sources });
+  const rewrite = createMessageRewrite({ ...base, open: open.rewrite, sources });
   const enhancer = createDraftEnhancer({
     ...base,
-    open: signal(false),
+    open: open.enhancer,
     sources,
     userInput,
     senderSelection: signal("player"),
@@ -63,5 +75,17 @@ export function writingToolsOver(ai: AiModel, chats: ChatRecord[] = [testChat("c
     activePlayerName: signal("Spieler"),
     focusInput: () => undefined,
   });
-  return { language, chats: chatCell, userInput, located, proofreader, rewrite, enhancer };
+  return {
+    language,
+    chats: chatCell,
+    openChat,
+    userInput,
+    sceneBook,
+    editing,
+    open,
+    located,
+    proofreader,
+    rewrite,
+    enhancer,
+  };
 }
