@@ -26,7 +26,7 @@ async function toolsAnswering(answers: string[], chats = [testChat("chat_1")]) {
   server = await startFakeKobold({
     "POST /v1/chat/completions": (_request, response) => {
       const text = answers[Math.min(next++, answers.length - 1)] ?? "";
-      json(200, completion(text))(_request, response);
+      void json(200, completion(text))(_request, response);
     },
   });
   const isGenerating = signal(false);
