@@ -1,0 +1,159 @@
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { Browser, Page, Route } from "playwright-core";
+import { launchBrowser } from "./browser";
+import { MACHINE_FIGURES } from "./machine-figures";
+import { playHostChannel } from "./host-channel-play";
+import { servePage, type PageServer } from "./page-server";
+
+// The writing tools on the built page: the proofreader opened from the chat input, its limit,
+// and Escape while it waits for the model. KoboldCpp is played on its usual address by the
+// test, which holds each completion until it lets it go.
+
+let browser: Browser;
+let server: PageServer;
+
+beforeAll(async () => {
+  [browser, server] = await Promise.all([launchBrowser(), servePage()]);
+});
+
+afterAll(async () => {
+  await Promise.all([browser.close(), server.close()]);
+});
+
+function answer(name: string, args: Record<string, unknown>, store: Map<string, string>): string {
+  switch (name) {
+    case "get_state":
+      return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
+    case "data_protection_status":
+      return JSON.stringify({ ok: { protected: false, unlocked: false } });
+    case "plugin:event|listen":
+      return JSON.stringify({ ok: 1 });
+    case "get_system_info":
+      return JSON.stringify({ ok: MACHINE_FIGURES });
+    default:
+      return JSON.stringify({ ok: null });
+  }
+}
+
+interface PlayedKobold {
+  completions: string[];
+  /** Lets the held completions go with this reply text. */
+  release: (text: string) => void;
+}
+
+const JSON_HEADERS = { "access-control-allow-origin": "*", "content-type": "application/json" };
+
+async function playKobold(page: Page): Promise<PlayedKobold> {
+  const held: Route[] = [];
+  const kobold: PlayedKobold = {
+    completions: [],
+    release: (text) => {
+      for (const route of held.splice(0)) {
+        void route.fulfill({
+          status: 200,
+          headers: JSON_HEADERS,
+          body: JSON.stringify({ choices: [{ message: { content: text } }] }),
+        });
+      }
+    },
+  };
+  const answers: Record<string, string> = {
+    "/api/extra/version": '{"result":"KoboldCpp","version":"1.98.1"}',
+    "/api/v1/model": '{"result":"koboldcpp/test-model"}',
+    "/api/extra/true_max_context_length": '{"value":8192}',
+  };
+  await page.route("http://localhost:5001/**", async (route) => {
+    const request = route.request();
+    const path = new URL(request.url()).pathname;
+    if (request.method() === "OPTIONS") {
+      return route.fulfill({
+        status: 204,
+        headers: { ...JSON_HEADERS, "access-control-allow-headers": "content-type" },
+      });
+    }
+    if (path === "/v1/chat/completions") {
+      kobold.completions.push(request.postData() ?? "");
+      held.push(route);
+      return;
+    }
+    return route.fulfill({ status: 200, headers: JSON_HEADERS, body: answers[path] ?? "{}" });
+  });
+  await page.route(/^http:\/\/127\.0\.0\.1:(8188|7851)\//, (route) =>
+    route.abort("connectionrefused"),
+  );
+  return kobold;
+}
+
+async function startPage(): Promise<{ page: Page; kobold: PlayedKobold; errors: string[] }> {
+  const store = new Map<string, string>([
+    ["setting_language", "de"],
+    ["setting_player_input_mode", "classic"],
+    ["setting_security_offer_seen", "true"],
+    ["holma_rp_chat", JSON.stringify([{ role: "user", content: "Wo sind wir?" }])],
+  ]);
+  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  const errors: string[] = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await playHostChannel(page, (name, args) => answer(name, args, store));
+  const kobold = await playKobold(page);
+  await page.goto(server.url);
+  await page.locator("textarea.chat-input").waitFor();
+  return { page, kobold, errors };
+}
+
+async function proofreadInput(page: Page, text: string) {
+  const input = page.locator("textarea.chat-input");
+  await input.fill(text);
+  const button = page.locator(".composer-row button", { hasText: "📝" });
+  await expect.poll(() => button.isEnabled()).toBe(true);
+  await button.click();
+  await page.locator("#proofreader-title").waitFor();
+}
+
+const checkButton = (page: Page) =>
+  page.locator(".proofreader-modal .dialog-buttons button").nth(1);
+
+describe("the proofreader on the page", () => {
+  it("stays open on Escape while it checks, then applies the correction to the input", async () => {
+    const { page, kobold, errors } = await startPage();
+    await proofreadInput(page, "hallo welt, wie gehts");
+    await expect.poll(() => checkButton(page).isEnabled()).toBe(true);
+    await checkButton(page).click();
+    await expect.poll(() => kobold.completions.length).toBe(1);
+    await expect.poll(() => checkButton(page).textContent()).toBe("Prüfung läuft …");
+
+    await page.keyboard.press("Escape");
+    expect(await page.locator("#proofreader-title").count()).toBe(1);
+
+    kobold.release("<ZANTO_CORRECTED>Hallo Welt, wie geht's?</ZANTO_CORRECTED>");
+    const result = page.locator(".proofreader-modal textarea").nth(1);
+    await expect.poll(() => result.inputValue()).toBe("Hallo Welt, wie geht's?");
+    await page.locator(".proofreader-modal .dialog-buttons button").nth(2).click();
+    await page.locator("#proofreader-title").waitFor({ state: "detached" });
+    expect(await page.locator("textarea.chat-input").inputValue()).toBe("Hallo Welt, wie geht's?");
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it("sends 8,000 characters and refuses 8,001", async () => {
+    const { page, kobold } = await startPage();
+    await proofreadInput(page, "a".repeat(8_001));
+    await expect.poll(() => checkButton(page).isEnabled()).toBe(true);
+    await checkButton(page).click();
+    await expect
+      .poll(() => page.locator(".proofreader-modal [role=alert]").textContent())
+      .toMatch(/^Der Text ist für eine einzelne Prüfung zu lang/);
+    expect(kobold.completions).toEqual([]);
+
+    await page.keyboard.press("Escape");
+    await page.locator("#proofreader-title").waitFor({ state: "detached" });
+    await proofreadInput(page, "a".repeat(8_000));
+    await checkButton(page).click();
+    await expect.poll(() => kobold.completions.length).toBe(1);
+    kobold.release(`<ZANTO_CORRECTED>${"a".repeat(8_000)}</ZANTO_CORRECTED>`);
+    await expect
+      .poll(() => page.locator(".proofreader-modal [role=status]").textContent())
+      .toBe("Die lokale KI hat keine Änderungen vorgeschlagen.");
+    await page.close();
+  });
+});
