@@ -84,12 +84,16 @@ async function playKobold(page: Page): Promise<PlayedKobold> {
   return kobold;
 }
 
-async function startPage(): Promise<{ page: Page; kobold: PlayedKobold; errors: string[] }> {
+const ONE_TURN = [{ role: "user", content: "Wo sind wir?" }];
+
+async function startPage(
+  turns: { role: string; content: string }[] = ONE_TURN,
+): Promise<{ page: Page; kobold: PlayedKobold; errors: string[] }> {
   const store = new Map<string, string>([
     ["setting_language", "de"],
     ["setting_player_input_mode", "classic"],
     ["setting_security_offer_seen", "true"],
-    ["holma_rp_chat", JSON.stringify([{ role: "user", content: "Wo sind wir?" }])],
+    ["holma_rp_chat", JSON.stringify(turns)],
   ]);
   const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
   const errors: string[] = [];
@@ -154,6 +158,59 @@ describe("the proofreader on the page", () => {
     await expect
       .poll(() => page.locator(".proofreader-modal [role=status]").textContent())
       .toBe("Die lokale KI hat keine Änderungen vorgeschlagen.");
+    await page.close();
+  });
+});
+
+const THREE_TURNS = [
+  { role: "user", content: "Wo sind wir?" },
+  { role: "ai", content: "Am Hafen." },
+  { role: "user", content: "Ich sehe mich um." },
+];
+
+const messageTexts = (page: Page) =>
+  page.locator(".chat-history .message .message-text").allTextContents();
+
+describe("message tools on the page", () => {
+  it("inserts a player message in the middle with the timeline warning and no reply", async () => {
+    const { page, kobold } = await startPage(THREE_TURNS);
+    await expect.poll(() => messageTexts(page)).toHaveLength(3);
+    await page.getByRole("button", { name: "✍️ Spielernachricht einfügen" }).first().click();
+    const dialog = page.locator(".player-message-insert-modal");
+    await dialog.waitFor();
+    expect(await dialog.locator(".notice.warning").count()).toBe(1);
+    await dialog.locator("textarea").fill("Ich nicke.");
+    const buttons = dialog.locator(".dialog-buttons button");
+    expect(await buttons.nth(2).isDisabled()).toBe(true);
+    await buttons.nth(1).click();
+    await dialog.waitFor({ state: "detached" });
+    await expect
+      .poll(() => messageTexts(page))
+      .toEqual(["Wo sind wir?", "Ich nicke.", "Am Hafen.", "Ich sehe mich um."]);
+    expect(kobold.completions).toEqual([]);
+    await page.close();
+  });
+
+  it("rephrases the last player message and applies the alternative", async () => {
+    const { page, kobold } = await startPage(THREE_TURNS);
+    await expect.poll(() => messageTexts(page)).toHaveLength(3);
+    await page.getByRole("button", { name: "✨ Neu formulieren" }).last().click();
+    const dialog = page.locator(".message-rewrite-modal");
+    await dialog.waitFor();
+    expect(await dialog.locator(".rewrite-sender").textContent()).toBe("Spieler");
+    expect(await dialog.textContent()).not.toContain("Achtung: Spätere KI-Antworten");
+    const create = dialog.locator(".dialog-buttons button").nth(1);
+    await expect.poll(() => create.isEnabled()).toBe(true);
+    await create.click();
+    await expect.poll(() => kobold.completions.length).toBe(1);
+    kobold.release("Ich blicke mich um.");
+    const apply = dialog.locator(".dialog-buttons button").nth(2);
+    await expect.poll(() => apply.isEnabled()).toBe(true);
+    await apply.click();
+    await dialog.waitFor({ state: "detached" });
+    await expect
+      .poll(() => messageTexts(page))
+      .toEqual(["Wo sind wir?", "Am Hafen.", "Ich blicke mich um."]);
     await page.close();
   });
 });
