@@ -214,3 +214,41 @@ describe("message tools on the page", () => {
     await page.close();
   });
 });
+
+describe("the draft enhancer on the page", () => {
+  it("elaborates a draft with two quoted passages and applies it with the speech unchanged", async () => {
+    const { page, kobold, errors } = await startPage(THREE_TURNS);
+    const draft = 'Ich trete vor. "Wer da?" Ich warte. „Antworte!“';
+    await page.locator("textarea.chat-input").fill(draft);
+    const open = page.locator(".composer-row button", { hasText: "✨" });
+    await expect.poll(() => open.isEnabled()).toBe(true);
+    await open.click();
+    const dialog = page.locator(".player-draft-enhancer-modal");
+    await dialog.waitFor();
+    const create = dialog.locator(".dialog-buttons button").nth(1);
+    await expect.poll(() => create.isEnabled()).toBe(true);
+    await create.click();
+    await expect.poll(() => kobold.completions.length).toBe(1);
+    const sent = JSON.parse(kobold.completions[0] ?? "{}") as {
+      messages: { content: string }[];
+    };
+    expect(sent.messages[1]?.content).toContain(
+      "Ich trete vor. [[ZANTO_PROTECTED_DIALOGUE_1]] Ich warte. [[ZANTO_PROTECTED_DIALOGUE_2]]",
+    );
+    // The model rewrites the speech in quotes of its own; the draft's passages come back.
+    kobold.release(
+      "<ZANTO_EXPANDED>Ich trete langsam in das flackernde Licht der Laterne vor, die Hand am Mantel. " +
+        '"Wer ist da?" Ich warte, lausche in die feuchte Stille hinein und halte den Atem an. ' +
+        '"Antworte mir!"</ZANTO_EXPANDED>',
+    );
+    const apply = dialog.locator(".dialog-buttons button").nth(2);
+    await expect.poll(() => apply.isEnabled()).toBe(true);
+    await apply.click();
+    await dialog.waitFor({ state: "detached" });
+    const input = await page.locator("textarea.chat-input").inputValue();
+    expect(input).toContain('vor, die Hand am Mantel. "Wer da?" Ich warte, lausche');
+    expect(input.endsWith("„Antworte!“")).toBe(true);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+});
