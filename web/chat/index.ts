@@ -200,6 +200,8 @@ export {
 export {
   ProfileEditorDialog,
   type ProfileEditorTools,
+  type ProfileProofreading,
+  type ProfileTextField,
   type VoiceTools,
 } from "./profile-editor/ProfileEditorDialog";
 

@@ -8,7 +8,13 @@ import {
 } from "../../chat";
 import { GameResultsContext, WaitingGameOverlay } from "../../games";
 import { AppContainer } from "../../shell/appearance";
-import { ImageDialog, SpeechSettingsDialog } from "../../tools";
+import {
+  DraftEnhancerDialog,
+  ImageDialog,
+  MessageRewriteDialog,
+  ProofreaderDialog,
+  SpeechSettingsDialog,
+} from "../../tools";
 import { ProtectionDialog } from "../../shell/protection";
 import { LoreBookWorkspace } from "../../story/lorebook";
 import { SceneBookWindow } from "../../story/scene-book";
@@ -41,11 +47,31 @@ export function Page({ page }: { page: ZantoPage }) {
         <ChatScreenDialogs screen={page.chatScreen} />
         <SelectionMenuBackdrop panel={page.profilePanel} />
         <ChatListLayer sources={page.chatList.sources} />
-        {/* Neither proofreading nor help exists in this version: only the voice tools. */}
+        {/* Help does not exist in this version: the voice tools and proofreading. */}
         <ProfileEditorDialog
           editor={page.profileEditor}
           language={state.shell.lang.value}
-          tools={{ voices: page.services.voiceTools }}
+          tools={{
+            voices: page.services.voiceTools,
+            proofread: page.writing.profileProofreading.value,
+          }}
+        />
+        <DraftEnhancerDialog
+          open={state.dialogFlags.draftEnhancerOpen.value}
+          enhancer={page.writing.enhancer}
+          view={page.writing.view}
+          activePlayerName={page.writing.activePlayerName.value}
+        />
+        <MessageRewriteDialog
+          open={state.dialogFlags.messageRewriteOpen.value}
+          rewrite={page.writing.rewrite}
+          view={page.writing.view}
+          activePlayerName={page.writing.activePlayerName.value}
+        />
+        <ProofreaderDialog
+          open={state.dialogFlags.proofreaderOpen.value}
+          proofreader={page.writing.proofreader}
+          view={page.writing.view}
         />
         <LoreBookWorkspace
           book={page.loreBook}

@@ -21,6 +21,7 @@ import { createPageServices } from "./page-services";
 import { createPageSettings } from "./page-settings";
 import { createPageStoryBooks } from "./page-story-books";
 import { createPageVoiceTyping } from "./page-voice-typing";
+import { createPageWritingTools } from "./page-writing-tools";
 import { samplingChats } from "./sampling-chats";
 
 // The page put together: one state, its persistence, the dialogs, the AI control on the
@@ -277,8 +278,30 @@ export function createPage(appWindow: AppWindow) {
     },
     replySpeech: services.replySpeech,
     speakMessage: services.speakMessage,
+    writingTools: {
+      proofreadInput: () => {
+        writing.chatTools.proofreadInput();
+      },
+      proofreadEdit: () => {
+        writing.chatTools.proofreadEdit();
+      },
+      enhanceDraft: () => {
+        writing.chatTools.enhanceDraft();
+      },
+      rewriteMessage: (index) => {
+        writing.chatTools.rewriteMessage(index);
+      },
+    },
   });
   registerChatScreenEscapes(keys.escapeOrder, chat.screen);
+  const writing = createPageWritingTools({
+    state,
+    ai,
+    uiStrings: language.uiStrings,
+    screen: chat.screen,
+    story: chatList.records.story,
+  });
+  writing.registerEscapes(keys.escapeOrder);
   const inputMode = createInputModeChoice({
     inputMode: state.layout.playerInputMode,
     chats: state.chats.chats,
@@ -330,5 +353,6 @@ export function createPage(appWindow: AppWindow) {
       }),
     openTrustedLink,
     voiceTyping,
+    writing,
   };
 }

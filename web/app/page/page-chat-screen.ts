@@ -8,6 +8,7 @@ import {
   type ReplyView,
   type ChatControlSources,
   type ReplySpeech,
+  type ChatWritingTools,
 } from "../../chat";
 import { detectLocationFromText } from "../../story";
 import type { AppDialogService } from "../../shell/dialogs";
@@ -36,6 +37,11 @@ export interface PageChatScreenDeps {
   /** Speaks the open chat's message at that index. */
   readonly speakMessage: (index: number) => void;
   readonly openVoiceTyping: () => void;
+  /** The writing tools' entry points: proofreading, draft enhancement and message rewrite. */
+  readonly writingTools: Pick<
+    ChatWritingTools,
+    "proofreadInput" | "proofreadEdit" | "enhanceDraft" | "rewriteMessage"
+  >;
 }
 
 /**
@@ -153,8 +159,8 @@ export function createPageChatScreen(deps: PageChatScreenDeps) {
     },
     showAiBusyNotice: deps.showAiBusyNotice,
     showMessage: (text) => dialogs.showMessage(text),
-    // The writing tools do not exist in this version: they get no buttons.
     tools: {
+      ...deps.writingTools,
       openAuthorNote: deps.openAuthorNote,
       speakReply: deps.speakMessage,
       voiceTyping: deps.openVoiceTyping,

@@ -108,7 +108,7 @@ function Messages({ screen, chat }: { screen: ChatScreen; chat: ChatRecord }) {
       },
       onSave: () => void editing.saveEditMessage(editingIndex),
       onCancel: editing.cancelEditMessage,
-      onProofread: tools.proofreadInput,
+      onProofread: tools.proofreadEdit,
     }),
     [editingText, spellcheck, editingIndex, editing, tools],
   );

@@ -58,6 +58,8 @@ export interface ChatWritingTools {
   readonly rewriteMessage?: (index: number) => void;
   readonly openAuthorNote?: (characterId: string) => void;
   readonly proofreadInput?: () => void;
+  /** Proofreads the text of the open message editor. */
+  readonly proofreadEdit?: () => void;
   readonly enhanceDraft?: () => void;
   readonly voiceTyping?: () => void;
 }
