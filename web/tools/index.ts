@@ -48,7 +48,6 @@ export { ScenePanel } from "./pictures/ScenePanel";
 export { SpeechSettingsDialog } from "./speech/SpeechSettingsDialog";
 
 // The writing tools: proofreading, message rewrite, draft enhancement, scene and lore drafting
-export { copyToClipboard } from "./writing/clipboard";
 export type { ToolAi } from "./writing/tool-request";
 export type { ChatToolSources, WritingToolDeps } from "./writing/tool-deps";
 export type { ToolViewDeps } from "./writing/tool-view-deps";

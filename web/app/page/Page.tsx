@@ -22,6 +22,7 @@ import { PageRoot } from "../startup";
 import type { ZantoPage } from "./create-page";
 import { ChatListLayer } from "./ChatListLayer";
 import { PageFrame } from "./PageFrame";
+import { loreBookToolSlots, sceneBookToolSlots } from "./story-book-tool-slots";
 
 // Help does not exist in this version: its buttons open nothing.
 const nothing = () => undefined;
@@ -29,6 +30,7 @@ const nothing = () => undefined;
 /** The whole page: the frame in its appearance, the shell's overlays and the window keys. */
 export function Page({ page }: { page: ZantoPage }) {
   const { state } = page;
+  const toolViews = { writing: page.writing, state, ui: page.language.uiStrings.value };
   useEffect(() => page.keys.listen(window), [page]);
   useEffect(() => page.protection.listenForActivity(window), [page]);
   return (
@@ -79,6 +81,7 @@ export function Page({ page }: { page: ZantoPage }) {
           saveCloseLabel={page.language.uiStrings.value.saveClose}
           spellcheck={state.layout.spellcheckEnabled.value}
           onPlay={page.ai.games.openWaitingGames}
+          slots={loreBookToolSlots(toolViews)}
         />
         <SceneBookWindow
           book={page.sceneBook}
@@ -86,6 +89,7 @@ export function Page({ page }: { page: ZantoPage }) {
           spellcheck={state.layout.spellcheckEnabled.value}
           language={state.shell.lang.value}
           onPlay={page.ai.games.openWaitingGames}
+          slots={sceneBookToolSlots(toolViews)}
         />
         <AiScreensLayer
           ai={page.ai}

@@ -300,6 +300,9 @@ export function createPage(appWindow: AppWindow) {
     uiStrings: language.uiStrings,
     screen: chat.screen,
     story: chatList.records.story,
+    sceneBook: storyBooks.scenes,
+    loreBook: storyBooks.lore,
+    showAiBusyNotice: () => void showAiBusyNotice(),
   });
   writing.registerEscapes(keys.escapeOrder);
   const inputMode = createInputModeChoice({

@@ -5,9 +5,14 @@ import type { ChatStoryHooks, ChatRecord } from "../../records";
 import type { BaseStrings } from "../../shell/i18n";
 import type { EscapeOrder } from "../../shell/dialogs";
 import { detectLocationFromText } from "../../story";
+import type { LoreBook } from "../../story/lorebook";
+import type { SceneBook } from "../../story/scene-book";
+import { copyToClipboard } from "../../shell/clipboard";
 import {
   collectKnownTerms,
   createDraftEnhancer,
+  createLoreDrafter,
+  createSceneTools,
   createMessageRewrite,
   createProofreader,
   proofreadStrings,
@@ -17,7 +22,8 @@ import {
 import type { AppState } from "../state";
 
 // The writing tools over the page: the proofreader, the message rewrite and the draft enhancer
-// with their entry points in the chat screen and the profile editor.
+// with their entry points in the chat screen and the profile editor, and the scene book's and
+// lorebook's drafting tools.
 
 export interface PageWritingToolsDeps {
   readonly state: AppState;
@@ -25,6 +31,9 @@ export interface PageWritingToolsDeps {
   readonly uiStrings: ReadonlySignal<BaseStrings>;
   readonly screen: ChatScreen;
   readonly story: ChatStoryHooks;
+  readonly sceneBook: SceneBook;
+  readonly loreBook: LoreBook;
+  readonly showAiBusyNotice: () => void;
 }
 
 export type PageWritingTools = ReturnType<typeof createPageWritingTools>;
@@ -117,6 +126,20 @@ export function createPageWritingTools(deps: PageWritingToolsDeps) {
     spellcheck: state.layout.spellcheckEnabled,
     onPlay: ai.games.openWaitingGames,
   };
+  const sceneTools = createSceneTools({
+    ...base,
+    cells: state.sceneDrafts,
+    selectedScene: deps.sceneBook.selectedScene,
+    showAiBusyNotice: deps.showAiBusyNotice,
+  });
+  const loreDrafter = createLoreDrafter({
+    ...base,
+    cells: state.loreDrafts,
+    lorebook: story.lorebook,
+    activeLoreId: story.activeLoreId,
+    selectEntry: deps.loreBook.selectLoreEntry,
+    copyText: copyToClipboard,
+  });
   /** The profile editor's texts: the proofreader writes into the profile it was opened for. */
   const profileProofreading: ReadonlySignal<ProfileProofreading> = computed(() => ({
     label: proofreadStrings(language.value).button,
@@ -129,6 +152,8 @@ export function createPageWritingTools(deps: PageWritingToolsDeps) {
     proofreader,
     rewrite,
     enhancer,
+    sceneTools,
+    loreDrafter,
     view,
     activePlayerName,
     profileProofreading,
