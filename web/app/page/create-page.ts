@@ -19,6 +19,7 @@ import { createPageKeys } from "./page-keys";
 import { createPageProfiles } from "./page-profiles";
 import { createPageServices } from "./page-services";
 import { createPageSettings } from "./page-settings";
+import { createPageStoryline } from "./page-storyline";
 import { createPageVoiceTyping } from "./page-voice-typing";
 import { samplingChats } from "./sampling-chats";
 
@@ -43,11 +44,11 @@ export function createPage(appWindow: AppWindow) {
     buildUiResumeState: () => ({}),
   });
   const chats = samplingChats(state);
-  // No story-so-far update runs in this version, so the notice never speaks of one.
+  // While the story so far is being updated, the notice tells how far it has come.
   const showAiBusyNotice = createAiBusyNotice(
     dialogs.showMessage,
     () => state.shell.lang.peek(),
-    () => null,
+    () => storyline.model.busyProgressText(),
   );
   // Speech and pictures come before the AI control, which takes their hooks; what they read of
   // the control is looked up when they run.
@@ -138,6 +139,15 @@ export function createPage(appWindow: AppWindow) {
   });
   const profilePanel = profiles.panel;
   const language = createPageLanguage(state, persistence, ai.koboldStatus);
+  const storyline = createPageStoryline({
+    state,
+    ai,
+    imageJob,
+    dialogs,
+    story: chatList.records.story,
+    uiStrings: language.uiStrings,
+    commitAndSave: (change) => void persistence.commitAndSave(change),
+  });
   const appearance = createAppearance({
     cells: state.appearance,
     setWindowFullscreen: (on) => appWindow.setFullscreen(on),
@@ -207,6 +217,7 @@ export function createPage(appWindow: AppWindow) {
     disposeFeatures: () => {
       profilePanel.preview.closeProfilePreview();
       chat.screen.dispose();
+      storyline.model.dispose();
       aiScreens.dispose();
       ai.dispose();
     },
@@ -249,6 +260,7 @@ export function createPage(appWindow: AppWindow) {
     quitApp: () => void shell.quitApp(),
     generateChatReply: (memberId) => void chat.replies.generateChatReply(memberId),
     absentWorkspace: nothing,
+    storyline,
   });
   const chat = createPageChatScreen({
     state,
@@ -268,8 +280,16 @@ export function createPage(appWindow: AppWindow) {
     },
     replySpeech: services.replySpeech,
     speakMessage: services.speakMessage,
+    storyline: storyline.model,
   });
   registerChatScreenEscapes(keys.escapeOrder, chat.screen);
+  keys.escapeOrder.register("storyline", {
+    isOpen: () => state.workspaces.storylineOpen.peek(),
+    // Nothing closes the workspace while a story update runs.
+    onEscape: () => {
+      if (storyline.model.updatingChatId.peek() === "") storyline.workspace.closeStoryline();
+    },
+  });
   const inputMode = createInputModeChoice({
     inputMode: state.layout.playerInputMode,
     chats: state.chats.chats,
@@ -319,5 +339,6 @@ export function createPage(appWindow: AppWindow) {
       }),
     openTrustedLink,
     voiceTyping,
+    storyline,
   };
 }

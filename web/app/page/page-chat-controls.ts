@@ -1,4 +1,4 @@
-import { computed, signal, type ReadonlySignal } from "@preact/signals";
+import { computed, type ReadonlySignal } from "@preact/signals";
 import { NO_MODEL_NAME, type AiModel, type AiScreens } from "../../ai";
 import {
   currentGroupSpeaker,
@@ -18,6 +18,7 @@ import {
 import { languageCell, type BaseStrings } from "../../shell/i18n";
 import { QUIT_STRINGS } from "../startup";
 import type { AppState } from "../state";
+import type { PageStoryline } from "./page-storyline";
 
 export interface PageChatControlsDeps {
   readonly state: AppState;
@@ -32,12 +33,13 @@ export interface PageChatControlsDeps {
   readonly generateChatReply: (memberId: string) => void;
   /** Calls into a workspace this version does not have: there is nothing to open. */
   readonly absentWorkspace: () => void;
+  readonly storyline: PageStoryline;
 }
 
 /**
  * The control drawer over the page's cells and the AI control. The tools whose workspaces
- * this version does not have (scenery, story so far, scene book, theater, speech, pictures,
- * help, lorebook) call `absentWorkspace`.
+ * this version does not have (scenery, scene book, theater, speech, pictures, help, lorebook)
+ * call `absentWorkspace`.
  */
 export function createPageChatControls(deps: PageChatControlsDeps): ChatControlSources {
   const { state, ai, aiScreens, absentWorkspace } = deps;
@@ -67,6 +69,10 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
       () => void
     >),
     games: ai.games.openWaitingGames,
+    storyline: () => {
+      const chat = openChat.peek();
+      if (chat) deps.storyline.workspace.openStoryline(chat.id);
+    },
     parameters: aiScreens.config.openAiConfig,
     settings: deps.openSettings,
     speech: deps.openSpeechSettings,
@@ -128,8 +134,7 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
       imageServerReady: aiScreens.control.comfyOnline,
       storylineLabel: computed(() => storylineStrings.value.toolbar),
       storylineWarningTitle: computed(() => storylineStrings.value.warningTitle),
-      // The story so far is never updated in this version.
-      storylineUpdatingChatId: signal(""),
+      storylineUpdatingChatId: deps.storyline.model.updatingChatId,
     },
   };
 }

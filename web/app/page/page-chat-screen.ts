@@ -9,11 +9,10 @@ import {
   type ChatControlSources,
   type ReplySpeech,
 } from "../../chat";
-import { detectLocationFromText } from "../../story";
+import { detectLocationFromText, type StorylineModel } from "../../story";
 import type { AppDialogService } from "../../shell/dialogs";
 import type { BaseStrings } from "../../shell/i18n";
 import type { AppState } from "../state";
-import { noStorylineUpdates } from "./absent-features";
 import type { PageChatList } from "./page-chat-list";
 
 export interface PageChatScreenDeps {
@@ -36,6 +35,7 @@ export interface PageChatScreenDeps {
   /** Speaks the open chat's message at that index. */
   readonly speakMessage: (index: number) => void;
   readonly openVoiceTyping: () => void;
+  readonly storyline: StorylineModel;
 }
 
 /**
@@ -86,7 +86,7 @@ export function createPageChatScreen(deps: PageChatScreenDeps) {
       isAiTaskRunning: ai.slot.isAiTaskRunning,
       isImageGenerating: deps.imageJob.isImageGenerating,
     },
-    storyline: noStorylineUpdates(),
+    storyline: deps.storyline.triggers,
     notices: {
       showAiBusyNotice: deps.showAiBusyNotice,
       showNotice: (text) => void dialogs.showMessage(text),
@@ -161,6 +161,14 @@ export function createPageChatScreen(deps: PageChatScreenDeps) {
     },
     openWaitingGames: ai.games.openWaitingGames,
     scroll: deps.scroll,
+    storyline: {
+      ...deps.storyline,
+      cancelling: computed(
+        () =>
+          ai.slot.aiTaskPhase.value === "cancelling" ||
+          session.generationPhase.value === "cancelled",
+      ),
+    },
   });
   return { screen, replies };
 }
