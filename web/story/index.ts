@@ -160,6 +160,8 @@ export { storylineHelpParagraphs } from "./help-paragraphs";
 export { verificationErrorLine } from "./workspace-texts";
 export {
   createStorylineWorkspace,
-  type StorylineWorkspace,
+  type StorylineWorkspaceModel,
   type StorylineWorkspaceDeps,
 } from "./storyline-workspace";
+export { StorylineWorkspace } from "./StorylineWorkspace";
+export type { StorylineWorkspaceSources } from "./storyline-workspace-sources";

@@ -39,7 +39,7 @@ export interface StorylineWorkspaceDeps {
   commitAndSave(change: () => void): void;
 }
 
-export type StorylineWorkspace = ReturnType<typeof createStorylineWorkspace>;
+export type StorylineWorkspaceModel = ReturnType<typeof createStorylineWorkspace>;
 
 export function createStorylineWorkspace(deps: StorylineWorkspaceDeps) {
   const { model } = deps;

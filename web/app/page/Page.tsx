@@ -8,6 +8,7 @@ import {
 } from "../../chat";
 import { GameResultsContext, WaitingGameOverlay } from "../../games";
 import { AppContainer } from "../../shell/appearance";
+import { StorylineWorkspace } from "../../story";
 import { ImageDialog, SpeechSettingsDialog } from "../../tools";
 import { ProtectionDialog } from "../../shell/protection";
 import { PageRoot } from "../startup";
@@ -78,6 +79,7 @@ export function Page({ page }: { page: ZantoPage }) {
           openHelp={nothing}
           saveAndClose={page.closeSpeechSettings}
         />
+        <StorylineWorkspace sources={page.storyline.sources} />
         <ProtectionDialog protection={page.protection} />
       </PageRoot>
     </AppContainer>

@@ -147,6 +147,7 @@ export function createPage(appWindow: AppWindow) {
     story: chatList.records.story,
     uiStrings: language.uiStrings,
     commitAndSave: (change) => void persistence.commitAndSave(change),
+    startKobold: () => void aiScreens.control.startOrStopKobold(),
   });
   const appearance = createAppearance({
     cells: state.appearance,
@@ -244,6 +245,7 @@ export function createPage(appWindow: AppWindow) {
     applyLanguage: language.choice.applyLanguage,
     protection,
     absentWorkspace: nothing,
+    guidelineChat: storyline.guidelineChat,
   });
   settings.dialog.registerEscape(keys.escapeOrder);
   registerToolMenuEscapes(keys.escapeOrder, state.layout);

@@ -1,5 +1,5 @@
-import { computed } from "@preact/signals";
-import type { AiModel, ImageJobHooks } from "../../ai";
+import { computed, type ReadonlySignal } from "@preact/signals";
+import { aiActivityKind, type AiModel, type ImageJobHooks } from "../../ai";
 import { aiErrorMessage, storySectionVoices, storyWorkspaceHeaderLine } from "../../chat";
 import type { ChatStoryHooks } from "../../records";
 import {
@@ -7,10 +7,10 @@ import {
   createStorylineWorkspace,
   STORYLINE_STRINGS,
   storyTokenReserve,
+  type StorylineWorkspaceSources,
 } from "../../story";
 import type { AppDialogService } from "../../shell/dialogs";
 import { languageCell, type BaseStrings } from "../../shell/i18n";
-import type { ReadonlySignal } from "@preact/signals";
 import type { AppState } from "../state";
 
 export interface PageStorylineDeps {
@@ -21,6 +21,8 @@ export interface PageStorylineDeps {
   readonly story: ChatStoryHooks;
   readonly uiStrings: ReadonlySignal<BaseStrings>;
   readonly commitAndSave: (change: () => void) => void;
+  /** Starts the text AI (the workspace's hint offers it while the AI is stopped). */
+  readonly startKobold: () => void;
 }
 
 /**
@@ -90,7 +92,45 @@ export function createPageStoryline(deps: PageStorylineDeps) {
       lang.value,
     );
   });
-  return { model, workspace, strings, headerLine, limits };
+  const { session } = ai;
+  const sources: StorylineWorkspaceSources = {
+    workspace,
+    model,
+    open: state.workspaces.storylineOpen,
+    strings,
+    headerLine,
+    language: lang,
+    saveCloseLabel: computed(() => deps.uiStrings.value.saveClose),
+    startAiLabel: computed(() => deps.uiStrings.value.startAiBtn),
+    settings: state.story.storylineSettings,
+    limits: computed(() => ({
+      globalParams: state.ai.aiParams.value,
+      trueContextLength: ai.trueContextLength.value,
+    })),
+    activityKind: computed(() =>
+      aiActivityKind({
+        koboldStatus: ai.koboldStatus.value,
+        isGenerating: session.isGenerating.value,
+        isAiTaskRunning: ai.slot.isAiTaskRunning.value,
+        isImageGenerating: deps.imageJob.isImageGenerating.value,
+      }),
+    ),
+    slot: ai.slot,
+    spellcheck: state.layout.spellcheckEnabled,
+    startKobold: deps.startKobold,
+    canCancelGeneration: computed(
+      () => session.isGenerating.value && session.generationPhase.value !== "cancelled",
+    ),
+    cancelGeneration: session.cancelGeneration,
+    openWaitingGames: ai.games.openWaitingGames,
+  };
+  /** The chat whose story the settings' guideline speaks of: the workspace's, else the open one. */
+  const guidelineChat = computed(() =>
+    state.workspaces.storylineOpen.value && workspace.shownChat.value
+      ? workspace.shownChat.value
+      : state.chats.openChat.value,
+  );
+  return { model, workspace, sources, guidelineChat, limits };
 }
 
 export type PageStoryline = ReturnType<typeof createPageStoryline>;
