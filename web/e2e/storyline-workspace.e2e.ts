@@ -24,7 +24,7 @@ afterAll(async () => {
 
 const STORY = "Mara kommt in die Taverne und fragt den Wirt nach der alten Truhe im Keller.";
 const MESSAGES = Array.from({ length: 30 }, (_, index) => ({
-  role: index % 2 === 0 ? "user" : "ai",
+  role: index % 2 === 0 ? ("user" as const) : ("ai" as const),
   content: `Mara und der Wirt sprechen zum ${index + 1}. Mal über die alte Truhe im Keller.`,
   charId: index % 2 === 0 ? null : "c1",
 }));
