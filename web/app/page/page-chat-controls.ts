@@ -11,6 +11,7 @@ import {
 } from "../../chat";
 import {
   applyChatLoreStates,
+  isStorylineUsable,
   locationChain,
   matchLoreEntries,
   STORYLINE_STRINGS,
@@ -135,6 +136,13 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
       storylineLabel: computed(() => storylineStrings.value.toolbar),
       storylineWarningTitle: computed(() => storylineStrings.value.warningTitle),
       storylineUpdatingChatId: deps.storyline.model.updatingChatId,
+      storylineActive: computed(() =>
+        isStorylineUsable(openChat.value, {
+          settings: state.story.storylineSettings.value,
+          language: lang.value,
+          limits: deps.storyline.sources.limits.value,
+        }),
+      ),
     },
   };
 }
