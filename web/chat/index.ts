@@ -70,6 +70,8 @@ export type {
   StorylineTriggers,
 } from "./reply-generation-deps";
 export { aiErrorMessage } from "./ai-error-message";
+export { storySectionVoices } from "./story-voices";
+export { storyWorkspaceHeaderLine } from "./story-workspace-header";
 export { cleanReply, reachedTokenLimit } from "./reply-cleaning";
 export { mergeContinuation, type MergedContinuation } from "./continuation-merge";
 export {

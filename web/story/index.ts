@@ -141,3 +141,27 @@ export {
 } from "./update-sections";
 export { decideUpdate, storeUpdate, type UpdateDecision, type UpdateResult } from "./update-store";
 export { autoUpdatePausedText, chatChangedText, incompleteRebuildText } from "./update-texts";
+export { runStorylineUpdate, type StorylineRunDeps, type StorylineRunOutcome } from "./update-run";
+export {
+  storylineOutcomeText,
+  storylineProgressText,
+  type StorylineProgressPhase,
+} from "./progress-texts";
+export { storylineFlowText, type StorylineFlowState } from "./storyline-flow";
+export {
+  createStorylineModel,
+  STORYLINE_OUTCOME_MS,
+  STORYLINE_UPDATE_DELAY_MS,
+  type StorylineModel,
+  type StorylineModelDeps,
+  type StorylineOutcome,
+} from "./storyline-model";
+export { storylineHelpParagraphs } from "./help-paragraphs";
+export { verificationErrorLine } from "./workspace-texts";
+export {
+  createStorylineWorkspace,
+  type StorylineWorkspaceModel,
+  type StorylineWorkspaceDeps,
+} from "./storyline-workspace";
+export { StorylineWorkspace } from "./StorylineWorkspace";
+export type { StorylineWorkspaceSources } from "./storyline-workspace-sources";

@@ -15,6 +15,7 @@ import {
   ProofreaderDialog,
   SpeechSettingsDialog,
 } from "../../tools";
+import { StorylineWorkspace } from "../../story";
 import { ProtectionDialog } from "../../shell/protection";
 import { LoreBookWorkspace } from "../../story/lorebook";
 import { SceneBookWindow } from "../../story/scene-book";
@@ -124,6 +125,7 @@ export function Page({ page }: { page: ZantoPage }) {
           openHelp={nothing}
           saveAndClose={page.closeSpeechSettings}
         />
+        <StorylineWorkspace sources={page.storyline.sources} />
         <ProtectionDialog protection={page.protection} />
       </PageRoot>
     </AppContainer>

@@ -20,6 +20,7 @@ import { createPageProfiles } from "./page-profiles";
 import { createPageServices } from "./page-services";
 import { createPageSettings } from "./page-settings";
 import { createPageStoryBooks } from "./page-story-books";
+import { createPageStoryline } from "./page-storyline";
 import { createPageVoiceTyping } from "./page-voice-typing";
 import { createPageWritingTools } from "./page-writing-tools";
 import { samplingChats } from "./sampling-chats";
@@ -45,11 +46,11 @@ export function createPage(appWindow: AppWindow) {
     buildUiResumeState: () => ({}),
   });
   const chats = samplingChats(state);
-  // No story-so-far update runs in this version, so the notice never speaks of one.
+  // While the story so far is being updated, the notice tells how far it has come.
   const showAiBusyNotice = createAiBusyNotice(
     dialogs.showMessage,
     () => state.shell.lang.peek(),
-    () => null,
+    () => storyline.model.busyProgressText(),
   );
   // Speech and pictures come before the AI control, which takes their hooks; what they read of
   // the control is looked up when they run.
@@ -145,6 +146,16 @@ export function createPage(appWindow: AppWindow) {
   });
   const profilePanel = profiles.panel;
   const language = createPageLanguage(state, persistence, ai.koboldStatus);
+  const storyline = createPageStoryline({
+    state,
+    ai,
+    imageJob,
+    dialogs,
+    story: chatList.records.story,
+    uiStrings: language.uiStrings,
+    commitAndSave: (change) => void persistence.commitAndSave(change),
+    startKobold: () => void aiScreens.control.startOrStopKobold(),
+  });
   const appearance = createAppearance({
     cells: state.appearance,
     setWindowFullscreen: (on) => appWindow.setFullscreen(on),
@@ -214,6 +225,7 @@ export function createPage(appWindow: AppWindow) {
     disposeFeatures: () => {
       profilePanel.preview.closeProfilePreview();
       chat.screen.dispose();
+      storyline.model.dispose();
       aiScreens.dispose();
       ai.dispose();
     },
@@ -241,6 +253,7 @@ export function createPage(appWindow: AppWindow) {
     applyLanguage: language.choice.applyLanguage,
     protection,
     absentWorkspace: nothing,
+    guidelineChat: storyline.guidelineChat,
   });
   settings.dialog.registerEscape(keys.escapeOrder);
   registerToolMenuEscapes(keys.escapeOrder, state.layout);
@@ -259,6 +272,7 @@ export function createPage(appWindow: AppWindow) {
     loreBook: storyBooks.lore,
     openSceneBook: storyBooks.scenes.openSceneBook,
     absentWorkspace: nothing,
+    storyline,
   });
   const chat = createPageChatScreen({
     state,
@@ -292,6 +306,7 @@ export function createPage(appWindow: AppWindow) {
         writing.chatTools.rewriteMessage(index);
       },
     },
+    storyline: storyline.model,
   });
   registerChatScreenEscapes(keys.escapeOrder, chat.screen);
   const writing = createPageWritingTools({
@@ -305,6 +320,13 @@ export function createPage(appWindow: AppWindow) {
     showAiBusyNotice: () => void showAiBusyNotice(),
   });
   writing.registerEscapes(keys.escapeOrder);
+  keys.escapeOrder.register("storyline", {
+    isOpen: () => state.workspaces.storylineOpen.peek(),
+    // Nothing closes the workspace while a story update runs.
+    onEscape: () => {
+      if (storyline.model.updatingChatId.peek() === "") storyline.workspace.closeStoryline();
+    },
+  });
   const inputMode = createInputModeChoice({
     inputMode: state.layout.playerInputMode,
     chats: state.chats.chats,
@@ -357,5 +379,6 @@ export function createPage(appWindow: AppWindow) {
     openTrustedLink,
     voiceTyping,
     writing,
+    storyline,
   };
 }

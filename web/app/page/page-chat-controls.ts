@@ -1,4 +1,4 @@
-import { computed, signal, type ReadonlySignal } from "@preact/signals";
+import { computed, type ReadonlySignal } from "@preact/signals";
 import { NO_MODEL_NAME, type AiModel, type AiScreens } from "../../ai";
 import {
   currentGroupSpeaker,
@@ -9,11 +9,18 @@ import {
   type ToolActionId,
   type ChatControlSources,
 } from "../../chat";
-import { locationChain, matchLoreEntries, STORYLINE_STRINGS } from "../../story";
+import {
+  applyChatLoreStates,
+  isStorylineUsable,
+  locationChain,
+  matchLoreEntries,
+  STORYLINE_STRINGS,
+} from "../../story";
 import type { LoreBook } from "../../story/lorebook";
 import { languageCell, type BaseStrings } from "../../shell/i18n";
 import { QUIT_STRINGS } from "../startup";
 import type { AppState } from "../state";
+import type { PageStoryline } from "./page-storyline";
 
 export interface PageChatControlsDeps {
   readonly state: AppState;
@@ -30,11 +37,12 @@ export interface PageChatControlsDeps {
   readonly openSceneBook: () => void;
   /** Calls into a workspace this version does not have: there is nothing to open. */
   readonly absentWorkspace: () => void;
+  readonly storyline: PageStoryline;
 }
 
 /**
  * The control drawer over the page's cells and the AI control. The tools whose workspaces
- * this version does not have (scenery, story so far, theater, help) call `absentWorkspace`.
+ * this version does not have (scenery, theater, help) call `absentWorkspace`.
  */
 export function createPageChatControls(deps: PageChatControlsDeps): ChatControlSources {
   const { state, ai, aiScreens, absentWorkspace } = deps;
@@ -57,6 +65,10 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
       () => void
     >),
     games: ai.games.openWaitingGames,
+    storyline: () => {
+      const chat = openChat.peek();
+      if (chat) deps.storyline.workspace.openStoryline(chat.id);
+    },
     parameters: aiScreens.config.openAiConfig,
     settings: deps.openSettings,
     speech: deps.openSpeechSettings,
@@ -119,8 +131,14 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
       imageServerReady: aiScreens.control.comfyOnline,
       storylineLabel: computed(() => storylineStrings.value.toolbar),
       storylineWarningTitle: computed(() => storylineStrings.value.warningTitle),
-      // The story so far is never updated in this version.
-      storylineUpdatingChatId: signal(""),
+      storylineUpdatingChatId: deps.storyline.model.updatingChatId,
+      storylineActive: computed(() =>
+        isStorylineUsable(openChat.value, {
+          settings: state.story.storylineSettings.value,
+          language: lang.value,
+          limits: deps.storyline.sources.limits.value,
+        }),
+      ),
     },
   };
 }

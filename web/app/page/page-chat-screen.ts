@@ -10,11 +10,10 @@ import {
   type ReplySpeech,
   type ChatWritingTools,
 } from "../../chat";
-import { detectLocationFromText } from "../../story";
+import { detectLocationFromText, type StorylineModel } from "../../story";
 import type { AppDialogService } from "../../shell/dialogs";
 import type { BaseStrings } from "../../shell/i18n";
 import type { AppState } from "../state";
-import { noStorylineUpdates } from "./absent-features";
 import type { PageChatList } from "./page-chat-list";
 
 export interface PageChatScreenDeps {
@@ -42,6 +41,7 @@ export interface PageChatScreenDeps {
     ChatWritingTools,
     "proofreadInput" | "proofreadEdit" | "enhanceDraft" | "rewriteMessage"
   >;
+  readonly storyline: StorylineModel;
 }
 
 /**
@@ -92,7 +92,7 @@ export function createPageChatScreen(deps: PageChatScreenDeps) {
       isAiTaskRunning: ai.slot.isAiTaskRunning,
       isImageGenerating: deps.imageJob.isImageGenerating,
     },
-    storyline: noStorylineUpdates(),
+    storyline: deps.storyline.triggers,
     notices: {
       showAiBusyNotice: deps.showAiBusyNotice,
       showNotice: (text) => void dialogs.showMessage(text),
@@ -167,6 +167,14 @@ export function createPageChatScreen(deps: PageChatScreenDeps) {
     },
     openWaitingGames: ai.games.openWaitingGames,
     scroll: deps.scroll,
+    storyline: {
+      ...deps.storyline,
+      cancelling: computed(
+        () =>
+          ai.slot.aiTaskPhase.value === "cancelling" ||
+          session.generationPhase.value === "cancelled",
+      ),
+    },
   });
   return { screen, replies };
 }

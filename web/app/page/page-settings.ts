@@ -2,6 +2,7 @@ import { computed, type ReadonlySignal } from "@preact/signals";
 import { h } from "preact";
 import type { AiModel, AiScreens } from "../../ai";
 import { storylineGuidelineLabel, STORYLINE_STRINGS } from "../../story";
+import type { ChatRecord } from "../../records";
 import { UI_SCALE_STRINGS, type Appearance } from "../../shell/appearance";
 import { languageCell, type BaseStrings } from "../../shell/i18n";
 import { SecuritySection, type DataProtection } from "../../shell/protection";
@@ -20,6 +21,8 @@ export interface PageSettingsDeps {
   readonly protection: DataProtection;
   /** Calls into a workspace this version does not have: there is nothing to open. */
   readonly absentWorkspace: () => void;
+  /** The chat the story guideline is measured on. */
+  readonly guidelineChat: ReadonlySignal<ChatRecord | null>;
 }
 
 /**
@@ -40,7 +43,7 @@ export function createPageSettings(deps: PageSettingsDeps): SettingsSources {
   const storylineGuideline = computed(() =>
     storylineGuidelineLabel(
       state.story.storylineSettings.value.detailLevel,
-      state.chats.openChat.value,
+      deps.guidelineChat.value,
       { globalParams: state.ai.aiParams.value, trueContextLength: ai.trueContextLength.value },
       lang.value,
     ),
