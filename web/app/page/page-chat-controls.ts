@@ -9,13 +9,7 @@ import {
   type ToolActionId,
   type ChatControlSources,
 } from "../../chat";
-import {
-  applyChatLoreStates,
-  isStorylineUsable,
-  locationChain,
-  matchLoreEntries,
-  STORYLINE_STRINGS,
-} from "../../story";
+import { isStorylineUsable, locationChain, matchLoreEntries, STORYLINE_STRINGS } from "../../story";
 import type { LoreBook } from "../../story/lorebook";
 import { languageCell, type BaseStrings } from "../../shell/i18n";
 import { QUIT_STRINGS } from "../startup";
