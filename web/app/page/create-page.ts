@@ -11,6 +11,7 @@ import { createPersistence } from "../persistence";
 import { createAppState, normalizeAutoLockMinutes } from "../state";
 import { createPageLanguage, createShellPage, type AppWindow } from "../startup";
 import { registerToolMenuEscapes } from "../toolbar";
+import { registerPictureEscapes, registerSpeechSettingsEscape } from "../../tools";
 import { noTheaterRun } from "./absent-features";
 import { createPageChatControls } from "./page-chat-controls";
 import { createPageChatList } from "./page-chat-list";
@@ -43,6 +44,10 @@ export function createPage(appWindow: AppWindow) {
     buildUiResumeState: () => ({}),
   });
   const chats = samplingChats(state);
+  const closeSpeechSettings = () =>
+    void persistence.commitAndSave(() => {
+      state.workspaces.ttsSettingsOpen.value = false;
+    });
   // No story-so-far update runs in this version, so the notice never speaks of one.
   const showAiBusyNotice = createAiBusyNotice(
     dialogs.showMessage,
@@ -59,6 +64,8 @@ export function createPage(appWindow: AppWindow) {
     pollHealth: () => void aiScreens.control.pollHealth(),
     showAiBusyNotice: () => void showAiBusyNotice(),
     defaultStatusLine: () => language.choice.serverStatusText(),
+    promptAi: () => ai,
+    koboldReady: () => ai.koboldStatus.peek() === "ready",
   });
   const imageJob = services.pictures;
   const theater = noTheaterRun();
@@ -236,6 +243,10 @@ export function createPage(appWindow: AppWindow) {
   });
   settings.dialog.registerEscape(keys.escapeOrder);
   registerToolMenuEscapes(keys.escapeOrder, state.layout);
+  registerPictureEscapes(keys.escapeOrder, services.pictures, services.picturePrompts);
+  registerSpeechSettingsEscape(keys.escapeOrder, state.workspaces.ttsSettingsOpen, () => {
+    closeSpeechSettings();
+  });
   const chatControls = createPageChatControls({
     state,
     uiStrings: language.uiStrings,
@@ -313,10 +324,7 @@ export function createPage(appWindow: AppWindow) {
     profilePanel,
     profileEditor: profiles.editor,
     services,
-    closeSpeechSettings: () =>
-      void persistence.commitAndSave(() => {
-        state.workspaces.ttsSettingsOpen.value = false;
-      }),
+    closeSpeechSettings,
     openTrustedLink,
     voiceTyping,
   };
