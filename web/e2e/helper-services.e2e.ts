@@ -238,14 +238,17 @@ describe("a picture job", () => {
     const started = await startPage();
     const { page, store } = started;
     comfy.pendingPolls = 1;
+    // The release waits for the test, so the steps of the clock that find the polls cannot run
+    // into the two waits that follow it.
+    comfy.script("/free", { hold: true });
     await openPictureDialog(page);
     await generate(page);
     await expect.poll(() => paths(comfy)).toEqual(["/prompt"]);
     await nextPoll(page, comfy);
     await nextPoll(page, comfy);
-    await expect
-      .poll(() => paths(comfy))
-      .toEqual(["/prompt", "/history/fake-prompt-1", "/history/fake-prompt-1", "/view", "/free"]);
+    const history = "/history/fake-prompt-1";
+    await expect.poll(() => paths(comfy)).toEqual(["/prompt", history, history, "/view", "/free"]);
+    comfy.release();
     await expect.poll(() => memoryLine(page)).toContain("Freigabe an ComfyUI gesendet");
     await page.clock.runFor(1_000);
     await page.clock.runFor(1_199);
