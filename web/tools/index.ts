@@ -43,6 +43,20 @@ export {
   type TtsStatus,
 } from "./speech/speech-channel";
 export { createImageJob, type ImageJob, type ImageJobDeps } from "./pictures/image-job";
+export {
+  createImagePromptTools,
+  type ImagePromptToolDeps,
+  type ImagePromptTools,
+  type PromptAi,
+} from "./pictures/image-prompt-tools";
+export { registerPictureEscapes } from "./pictures/picture-escapes";
+export {
+  applyPictureResume,
+  buildPictureResume,
+  PICTURE_WORKSPACE,
+  type PictureResume,
+} from "./pictures/picture-resume";
+export { registerSpeechSettingsEscape } from "./speech/speech-settings-escape";
 export { ImageDialog } from "./pictures/ImageDialog";
 export { ScenePanel } from "./pictures/ScenePanel";
 export { SpeechSettingsDialog } from "./speech/SpeechSettingsDialog";

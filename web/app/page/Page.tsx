@@ -110,10 +110,16 @@ export function Page({ page }: { page: ZantoPage }) {
         )}
         <ImageDialog
           job={page.services.pictures}
+          prompts={page.services.picturePrompts}
+          slot={page.ai.slot}
           settings={state.tools.sdSettings}
           ui={page.language.uiStrings.value}
+          language={state.shell.lang.value}
           remoteHint={page.services.serviceStrings.value.hint}
+          koboldReady={page.ai.koboldStatus.value === "ready"}
+          spellcheck={state.layout.spellcheckEnabled.value}
           openHelp={nothing}
+          openWaitingGames={page.ai.games.openWaitingGames}
         />
         <SpeechSettingsDialog
           open={state.workspaces.ttsSettingsOpen}

@@ -11,6 +11,7 @@ import { createPersistence } from "../persistence";
 import { createAppState, normalizeAutoLockMinutes } from "../state";
 import { createPageLanguage, createShellPage, type AppWindow } from "../startup";
 import { registerToolMenuEscapes } from "../toolbar";
+import { registerPictureEscapes, registerSpeechSettingsEscape } from "../../tools";
 import { noTheaterRun } from "./absent-features";
 import { createPageChatControls } from "./page-chat-controls";
 import { createPageChatList } from "./page-chat-list";
@@ -46,6 +47,10 @@ export function createPage(appWindow: AppWindow) {
     buildUiResumeState: () => ({}),
   });
   const chats = samplingChats(state);
+  const closeSpeechSettings = () =>
+    void persistence.commitAndSave(() => {
+      state.workspaces.ttsSettingsOpen.value = false;
+    });
   // While the story so far is being updated, the notice tells how far it has come.
   const showAiBusyNotice = createAiBusyNotice(
     dialogs.showMessage,
@@ -62,6 +67,8 @@ export function createPage(appWindow: AppWindow) {
     pollHealth: () => void aiScreens.control.pollHealth(),
     showAiBusyNotice: () => void showAiBusyNotice(),
     defaultStatusLine: () => language.choice.serverStatusText(),
+    promptAi: () => ai,
+    koboldReady: () => ai.koboldStatus.peek() === "ready",
   });
   const imageJob = services.pictures;
   const theater = noTheaterRun();
@@ -257,6 +264,10 @@ export function createPage(appWindow: AppWindow) {
   });
   settings.dialog.registerEscape(keys.escapeOrder);
   registerToolMenuEscapes(keys.escapeOrder, state.layout);
+  registerPictureEscapes(keys.escapeOrder, services.pictures, services.picturePrompts);
+  registerSpeechSettingsEscape(keys.escapeOrder, state.workspaces.ttsSettingsOpen, () => {
+    closeSpeechSettings();
+  });
   const chatControls = createPageChatControls({
     state,
     uiStrings: language.uiStrings,
@@ -372,10 +383,7 @@ export function createPage(appWindow: AppWindow) {
     loreBook: storyBooks.lore,
     sceneBook: storyBooks.scenes,
     services,
-    closeSpeechSettings: () =>
-      void persistence.commitAndSave(() => {
-        state.workspaces.ttsSettingsOpen.value = false;
-      }),
+    closeSpeechSettings,
     openTrustedLink,
     voiceTyping,
     writing,
