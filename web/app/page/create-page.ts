@@ -4,9 +4,11 @@ import { createChatScroll, createInputModeChoice, registerChatScreenEscapes } fr
 import { createGameResults, registerWaitingGamesEscape } from "../../games";
 import { createAppearance } from "../../shell/appearance";
 import { createAiBusyNotice, createAppDialogs } from "../../shell/dialogs";
+import { chooseFile } from "../../shell/file-chooser";
 import { openFileDialog } from "../../shell/host-dialog";
-import { createDataProtection } from "../../shell/protection";
+import { createDataProtection, downloadText } from "../../shell/protection";
 import { createTrustedLinkOpener } from "../../shell/links";
+import { createBackupTransfer } from "../backup";
 import { createPersistence } from "../persistence";
 import { createAppState, normalizeAutoLockMinutes } from "../state";
 import { createPageLanguage, createShellPage, type AppWindow } from "../startup";
@@ -223,6 +225,22 @@ export function createPage(appWindow: AppWindow) {
   chatList.registerEscapes(keys.escapeOrder);
   profiles.registerEscapes(keys.escapeOrder);
   keys.windowKeys.setFullscreenToggle(() => void appearance.toggleFullscreen());
+  const backup = createBackupTransfer({
+    state,
+    dialogs,
+    uiStrings: language.uiStrings,
+    askFilePassword: protection.askFilePassword,
+    downloadText,
+    chooseFile,
+    collectState: persistence.collectState,
+    cancelPendingSave: persistence.cancelPendingSave,
+    saveAllState: persistence.saveAllState,
+    openContextChat: chatList.startupHooks.openContextChat,
+    forgetSamplingChat: () => {
+      ai.sampling.paramsChatId.value = "";
+    },
+    setWindowFullscreen: (on) => appWindow.setFullscreen(on),
+  });
   const settings = createPageSettings({
     state,
     appearance,
@@ -232,6 +250,7 @@ export function createPage(appWindow: AppWindow) {
     commitAndSave: persistence.commitAndSave,
     applyLanguage: language.choice.applyLanguage,
     protection,
+    backup,
     absentWorkspace: nothing,
   });
   settings.dialog.registerEscape(keys.escapeOrder);

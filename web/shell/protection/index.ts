@@ -8,3 +8,4 @@ export type { DataProtectionDialogMode, FilePasswordMode, WindowsUnlockMode } fr
 export type { LockReason } from "./auto-lock";
 export { ProtectionDialog } from "./ProtectionDialog";
 export { SecuritySection } from "./SecuritySection";
+export { downloadText } from "./download-text";
