@@ -6,7 +6,11 @@ import { createAppearance } from "../../shell/appearance";
 import { createAiBusyNotice, createAppDialogs } from "../../shell/dialogs";
 import { chooseFile } from "../../shell/file-chooser";
 import { openFileDialog } from "../../shell/host-dialog";
-import { createDataProtection, downloadText } from "../../shell/protection";
+import {
+  createDataProtection,
+  createPortableFileDecoder,
+  downloadText,
+} from "../../shell/protection";
 import { createTrustedLinkOpener } from "../../shell/links";
 import { createBackupTransfer } from "../backup";
 import { createPersistence } from "../persistence";
@@ -136,6 +140,17 @@ export function createPage(appWindow: AppWindow) {
     dialogs,
     chatList,
     commitAndSave: persistence.commitAndSave,
+    profileFiles: {
+      askFilePassword: (mode) => protection.askFilePassword(mode),
+      decodePortableFile: (text, contentType, title) =>
+        decodePortableFile(text, contentType, title),
+      downloadText,
+      chooseFile,
+      saveAllNow: () => {
+        persistence.cancelPendingSave();
+        return persistence.saveNow();
+      },
+    },
     absentWorkspace: nothing,
   });
   const profilePanel = profiles.panel;
@@ -184,6 +199,12 @@ export function createPage(appWindow: AppWindow) {
     reloadPage: () => {
       location.reload();
     },
+  });
+  const decodePortableFile = createPortableFileDecoder({
+    askFilePassword: protection.askFilePassword,
+    showMessage: dialogs.showMessage,
+    showConfirm: dialogs.showConfirm,
+    language: () => state.shell.lang.peek(),
   });
   const shell = createShellPage(state, persistence, {
     appWindow,
@@ -338,5 +359,6 @@ export function createPage(appWindow: AppWindow) {
       }),
     openTrustedLink,
     voiceTyping,
+    decodePortableFile,
   };
 }

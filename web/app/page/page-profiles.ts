@@ -1,4 +1,4 @@
-import { createProfileEditor, createProfilePanel } from "../../chat";
+import { createProfileEditor, createProfilePanel, type ProfileFileHooks } from "../../chat";
 import type { AppDialogs, EscapeOrder } from "../../shell/dialogs";
 import { normalizeAllState, type AppState } from "../state";
 import type { PageChatList } from "./page-chat-list";
@@ -12,6 +12,7 @@ export interface PageProfilesDeps {
   readonly dialogs: AppDialogs;
   readonly chatList: PageChatList;
   readonly commitAndSave: (change: () => void) => Promise<void>;
+  readonly profileFiles: ProfileFileHooks;
   /** Calls into a workspace this version does not have: there is nothing to open. */
   readonly absentWorkspace: () => void;
 }
@@ -21,6 +22,7 @@ export function createPageProfiles({
   dialogs,
   chatList,
   commitAndSave,
+  profileFiles,
   absentWorkspace,
 }: PageProfilesDeps) {
   const language = state.shell.lang;
@@ -46,6 +48,7 @@ export function createPageProfiles({
     },
     openContextChat: chatList.startupHooks.openContextChat,
     openLoreBook: absentWorkspace,
+    profileFiles,
     openProfileEditor: (kind) => {
       editor.openProfileEditor(kind);
     },
