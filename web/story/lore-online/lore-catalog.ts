@@ -60,7 +60,9 @@ function catalogRow(value: unknown): LoreCatalogEntry | null {
 }
 
 export function parseLoreCatalog(value: unknown): LoreCatalog {
-  if (!isObject(value)) throw new Error("Der Online-Katalog besitzt kein gültiges Format.");
+  if (!isObject(value) || Array.isArray(value)) {
+    throw new Error("Der Online-Katalog besitzt kein gültiges Format.");
+  }
   if (
     value.format !== LORE_CATALOG_FORMAT ||
     value.formatVersion !== LORE_CATALOG_FORMAT_VERSION ||

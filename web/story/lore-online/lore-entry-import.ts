@@ -84,7 +84,7 @@ function findParent(value: unknown, world: LoreWorld): LoreEntry | undefined {
 }
 
 function readFile(value: unknown): { file: JsonObject; entry: JsonObject } {
-  if (!isObject(value)) throw new Error("Ungültige Lore-Datei");
+  if (!isObject(value) || Array.isArray(value)) throw new Error("Ungültige Lore-Datei");
   const { entry } = value;
   if (
     value.format !== LORE_ENTRY_FORMAT ||

@@ -21,8 +21,7 @@ function isMissingLoreCommand(message: string): boolean {
 }
 
 export function loreServiceErrorText(error: unknown): string {
-  const message =
-    error instanceof Error ? error.message : typeof error === "string" ? error : "";
+  const message = error instanceof Error ? error.message : typeof error === "string" ? error : "";
   if (isMissingLoreCommand(message)) return MISSING_MODULE;
   if (message.trim() === "") return `Die Verbindung zu ${LORE_SERVICE} ist fehlgeschlagen.`;
   return message;
