@@ -15,7 +15,7 @@ import { createLoreOnline } from "./lore-online-model";
 // zanto-invoke, and the fake lore service over HTTPS with its own test certificate authority.
 
 const BIN = process.env.ZANTO_BIN_DIR ?? "";
-const FAKE_LORE = join(BIN, "..", "tests", "fakes", "lore-service", "fake-lore-service");
+const FAKE_LORE = join(BIN, "fake-lore-service");
 
 let scratch = "";
 let fake: ChildProcessWithoutNullStreams | null = null;
