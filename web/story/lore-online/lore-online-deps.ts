@@ -25,6 +25,4 @@ export interface LoreOnlineDeps {
   readonly dialogs: Pick<AppDialogs, "showMessage" | "showConfirm">;
   readonly openTrustedLink: (key: "loreWebsite") => Promise<void>;
   readonly makeId: (prefix: string) => string;
-  /** Time, for tests; the page's clock otherwise. */
-  readonly clock?: { now: () => number; sleep: (ms: number) => Promise<void> };
 }

@@ -29,7 +29,7 @@ function logFailure(what: string, error: unknown): void {
 
 export function createLoreOnline(deps: LoreOnlineDeps) {
   const cells = createLoreOnlineCells(deps.language.peek());
-  const clock = deps.clock ?? { now: clockNow, sleep: clockSleep };
+  const clock = { now: clockNow, sleep: clockSleep };
   let currentDeviceCode = "";
   let linkDeadline = 0;
 
