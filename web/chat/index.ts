@@ -144,6 +144,7 @@ export type { PictureDrawing } from "./profile-panel/picture-geometry";
 export type { PictureTarget } from "./profile-panel/picture-import";
 export type { SelectionMenu } from "./profile-panel/profile-selection";
 export { ProfilePanel } from "./profile-panel/ProfilePanel";
+export type { ProfileFileHooks } from "./profile-files/profile-file-transfer";
 export { SelectionMenuBackdrop } from "./profile-panel/SelectionMenuBackdrop";
 // Chats of a selection, the chat header, its dialogs and the chat overview
 export {

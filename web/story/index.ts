@@ -165,3 +165,25 @@ export {
 } from "./storyline-workspace";
 export { StorylineWorkspace } from "./StorylineWorkspace";
 export type { StorylineWorkspaceSources } from "./storyline-workspace-sources";
+
+// Lore files, the online catalogue and the account link
+export {
+  LoreFileButtons,
+  LoreOnlineButton,
+  LoreRowUploadButton,
+} from "./lore-online/LoreOnlineButtons";
+export { LoreOnlineView } from "./lore-online/LoreOnlineView";
+export { createLoreOnline, type LoreOnline } from "./lore-online/lore-online-model";
+export type { LoreOnlineDeps } from "./lore-online/lore-online-deps";
+export {
+  createLoreFiles,
+  type LoreFileDeps,
+  type LoreFiles,
+} from "./lore-online/lore-file-transfer";
+export {
+  applyLoreAddition,
+  importLoreEntryFile,
+  type ImportedLoreEntry,
+  type LoreAddition,
+} from "./lore-online/lore-entry-import";
+export { loreServiceErrorText } from "./lore-online/lore-service-error";

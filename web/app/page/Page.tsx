@@ -23,6 +23,7 @@ import { PageRoot } from "../startup";
 import type { ZantoPage } from "./create-page";
 import { ChatListLayer } from "./ChatListLayer";
 import { PageFrame } from "./PageFrame";
+import { loreOnlineSlots } from "./lore-online-slots";
 import { loreBookToolSlots, sceneBookToolSlots } from "./story-book-tool-slots";
 
 // Help does not exist in this version: its buttons open nothing.
@@ -82,7 +83,10 @@ export function Page({ page }: { page: ZantoPage }) {
           saveCloseLabel={page.language.uiStrings.value.saveClose}
           spellcheck={state.layout.spellcheckEnabled.value}
           onPlay={page.ai.games.openWaitingGames}
-          slots={loreBookToolSlots(toolViews)}
+          slots={{
+            ...loreBookToolSlots(toolViews),
+            ...loreOnlineSlots(page.loreOnline, state.story.activeLoreId.value),
+          }}
         />
         <SceneBookWindow
           book={page.sceneBook}

@@ -4,9 +4,15 @@ import { createChatScroll, createInputModeChoice, registerChatScreenEscapes } fr
 import { createGameResults, registerWaitingGamesEscape } from "../../games";
 import { createAppearance } from "../../shell/appearance";
 import { createAiBusyNotice, createAppDialogs } from "../../shell/dialogs";
+import { chooseFile } from "../../shell/file-chooser";
 import { openFileDialog } from "../../shell/host-dialog";
-import { createDataProtection } from "../../shell/protection";
+import {
+  createDataProtection,
+  createPortableFileDecoder,
+  downloadText,
+} from "../../shell/protection";
 import { createTrustedLinkOpener } from "../../shell/links";
+import { createBackupTransfer } from "../backup";
 import { createPersistence } from "../persistence";
 import { createAppState, normalizeAutoLockMinutes } from "../state";
 import { createPageLanguage, createShellPage, type AppWindow } from "../startup";
@@ -17,6 +23,7 @@ import { createPageChatControls } from "./page-chat-controls";
 import { createPageChatList } from "./page-chat-list";
 import { createPageChatScreen } from "./page-chat-screen";
 import { createPageKeys } from "./page-keys";
+import { createPageLoreOnline } from "./page-lore-online";
 import { createPageProfiles } from "./page-profiles";
 import { createPageServices } from "./page-services";
 import { createPageSettings } from "./page-settings";
@@ -150,6 +157,17 @@ export function createPage(appWindow: AppWindow) {
     chatList,
     commitAndSave: persistence.commitAndSave,
     openLoreBook: storyBooks.lore.openLoreBook,
+    profileFiles: {
+      askFilePassword: (mode) => protection.askFilePassword(mode),
+      decodePortableFile: (text, contentType, title) =>
+        decodePortableFile(text, contentType, title),
+      downloadText,
+      chooseFile,
+      saveAllNow: () => {
+        persistence.cancelPendingSave();
+        return persistence.saveNow();
+      },
+    },
   });
   const profilePanel = profiles.panel;
   const language = createPageLanguage(state, persistence, ai.koboldStatus);
@@ -208,6 +226,20 @@ export function createPage(appWindow: AppWindow) {
       location.reload();
     },
   });
+  const decodePortableFile = createPortableFileDecoder({
+    askFilePassword: protection.askFilePassword,
+    showMessage: dialogs.showMessage,
+    showConfirm: dialogs.showConfirm,
+    language: () => state.shell.lang.peek(),
+  });
+  const loreOnline = createPageLoreOnline({
+    state,
+    loreBook: storyBooks.lore,
+    dialogs,
+    askFilePassword: protection.askFilePassword,
+    decodePortableFile,
+    openTrustedLink: (key) => openTrustedLink(key),
+  });
   const shell = createShellPage(state, persistence, {
     appWindow,
     dialogs,
@@ -250,6 +282,22 @@ export function createPage(appWindow: AppWindow) {
   profiles.registerEscapes(keys.escapeOrder);
   storyBooks.registerEscapes(keys.escapeOrder);
   keys.windowKeys.setFullscreenToggle(() => void appearance.toggleFullscreen());
+  const backup = createBackupTransfer({
+    state,
+    dialogs,
+    uiStrings: language.uiStrings,
+    askFilePassword: protection.askFilePassword,
+    downloadText,
+    chooseFile,
+    collectState: persistence.collectState,
+    cancelPendingSave: persistence.cancelPendingSave,
+    saveAllState: persistence.saveAllState,
+    openContextChat: chatList.startupHooks.openContextChat,
+    forgetSamplingChat: () => {
+      ai.sampling.paramsChatId.value = "";
+    },
+    setWindowFullscreen: (on) => appWindow.setFullscreen(on),
+  });
   const settings = createPageSettings({
     state,
     appearance,
@@ -259,6 +307,7 @@ export function createPage(appWindow: AppWindow) {
     commitAndSave: persistence.commitAndSave,
     applyLanguage: language.choice.applyLanguage,
     protection,
+    backup,
     absentWorkspace: nothing,
     guidelineChat: storyline.guidelineChat,
   });
@@ -381,6 +430,7 @@ export function createPage(appWindow: AppWindow) {
     profilePanel,
     profileEditor: profiles.editor,
     loreBook: storyBooks.lore,
+    loreOnline,
     sceneBook: storyBooks.scenes,
     services,
     closeSpeechSettings,
@@ -388,5 +438,6 @@ export function createPage(appWindow: AppWindow) {
     voiceTyping,
     writing,
     storyline,
+    decodePortableFile,
   };
 }

@@ -9,6 +9,7 @@ import { SecuritySection, type DataProtection } from "../../shell/protection";
 import { createSettingsDialog, SETTINGS_NAV_STRINGS, type SettingsSources } from "../settings";
 import { createInterfaceSetters, type AppState } from "../state";
 import { createToolbarTexts } from "../../chat";
+import type { BackupTransfer } from "../backup";
 
 export interface PageSettingsDeps {
   readonly state: AppState;
@@ -19,6 +20,7 @@ export interface PageSettingsDeps {
   readonly commitAndSave: (change: () => void) => Promise<void>;
   readonly applyLanguage: () => void;
   readonly protection: DataProtection;
+  readonly backup: Pick<BackupTransfer, "exportEncryptedBackup" | "chooseBackupFile">;
   /** Calls into a workspace this version does not have: there is nothing to open. */
   readonly absentWorkspace: () => void;
   /** The chat the story guideline is measured on. */
@@ -68,8 +70,8 @@ export function createPageSettings(deps: PageSettingsDeps): SettingsSources {
       applyLanguage: deps.applyLanguage,
       setToolbarLayout: setters.setToolbarLayout,
       setChatControlLayout: setters.setChatControlLayout,
-      exportEncryptedBackup: absentWorkspace,
-      chooseBackupFile: absentWorkspace,
+      exportEncryptedBackup: () => void deps.backup.exportEncryptedBackup(),
+      chooseBackupFile: deps.backup.chooseBackupFile,
       pickKoboldExe: () => void aiScreens.control.pickKoboldExe(),
       pickModelDirectory: () => void aiScreens.control.pickModelDirectory(),
     },
