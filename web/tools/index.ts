@@ -46,3 +46,7 @@ export { createImageJob, type ImageJob, type ImageJobDeps } from "./pictures/ima
 export { ImageDialog } from "./pictures/ImageDialog";
 export { ScenePanel } from "./pictures/ScenePanel";
 export { SpeechSettingsDialog } from "./speech/SpeechSettingsDialog";
+export { createTheater, type Theater, type TheaterDeps } from "./theater/theater-feature";
+export { createTheaterRunState, type TheaterRunState } from "./theater/theater-run-state";
+export { TheaterWorkspace } from "./theater/TheaterWorkspace";
+export type { TheaterViewSources } from "./theater/theater-view-sources";

@@ -8,7 +8,7 @@ import {
 } from "../../chat";
 import { GameResultsContext, WaitingGameOverlay } from "../../games";
 import { AppContainer } from "../../shell/appearance";
-import { ImageDialog, SpeechSettingsDialog } from "../../tools";
+import { ImageDialog, SpeechSettingsDialog, TheaterWorkspace } from "../../tools";
 import { ProtectionDialog } from "../../shell/protection";
 import { PageRoot } from "../startup";
 import type { ZantoPage } from "./create-page";
@@ -78,6 +78,7 @@ export function Page({ page }: { page: ZantoPage }) {
           openHelp={nothing}
           saveAndClose={page.closeSpeechSettings}
         />
+        <TheaterWorkspace sources={page.theaterSources} />
         <ProtectionDialog protection={page.protection} />
       </PageRoot>
     </AppContainer>

@@ -1,13 +1,7 @@
-import { signal } from "@preact/signals";
-import type { TheaterHooks } from "../../ai";
 import type { StorylineTriggers } from "../../chat";
 
 // What the AI control asks of features this version does not have. They are what an absent
 // feature truthfully is: nothing running, so nothing to cancel or stop.
-
-export function noTheaterRun(): TheaterHooks {
-  return { theaterTurnRunning: signal(false), stopTheater: () => undefined };
-}
 
 /** The story so far is never updated in this version: no reply waits for it. */
 export function noStorylineUpdates(): StorylineTriggers {

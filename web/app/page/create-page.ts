@@ -1,5 +1,6 @@
 import { computed } from "@preact/signals";
 import { createAiModel, createAiScreens } from "../../ai";
+import { createTheaterRunState } from "../../tools";
 import { createChatScroll, createInputModeChoice, registerChatScreenEscapes } from "../../chat";
 import { createGameResults, registerWaitingGamesEscape } from "../../games";
 import { createAppearance } from "../../shell/appearance";
@@ -11,7 +12,6 @@ import { createPersistence } from "../persistence";
 import { createAppState, normalizeAutoLockMinutes } from "../state";
 import { createPageLanguage, createShellPage, type AppWindow } from "../startup";
 import { registerToolMenuEscapes } from "../toolbar";
-import { noTheaterRun } from "./absent-features";
 import { createPageChatControls } from "./page-chat-controls";
 import { createPageChatList } from "./page-chat-list";
 import { createPageChatScreen } from "./page-chat-screen";
@@ -19,6 +19,7 @@ import { createPageKeys } from "./page-keys";
 import { createPageProfiles } from "./page-profiles";
 import { createPageServices } from "./page-services";
 import { createPageSettings } from "./page-settings";
+import { createPageTheater } from "./page-theater";
 import { createPageVoiceTyping } from "./page-voice-typing";
 import { samplingChats } from "./sampling-chats";
 
@@ -61,7 +62,14 @@ export function createPage(appWindow: AppWindow) {
     defaultStatusLine: () => language.choice.serverStatusText(),
   });
   const imageJob = services.pictures;
-  const theater = noTheaterRun();
+  // The theater's turn flag and stop exist before the AI control, which reads them.
+  const theaterRun = createTheaterRunState();
+  const theater = {
+    theaterTurnRunning: theaterRun.theaterTurnRunning,
+    stopTheater: () => {
+      theaterStage.theater.engine.stopTheater(true);
+    },
+  };
   const chatScroll = createChatScroll({
     openChatId: state.chats.activeChatId,
     displayMode: state.layout.responseDisplayMode,
@@ -170,12 +178,12 @@ export function createPage(appWindow: AppWindow) {
     minutes: state.shell.securityAutoLockMinutes,
     normalizeMinutes: normalizeAutoLockMinutes,
     stateLoaded: state.shell.stateLoaded,
-    // Neither pictures nor the theater exist in this version: a generation or a task is all
-    // the AI work that can run.
+    // The theater's automatic run counts as running AI work, pauses between turns included.
     isAiWorkRunning: () =>
       ai.session.isGenerating.peek() ||
       ai.slot.isAiTaskRunning.peek() ||
-      imageJob.isImageGenerating.peek(),
+      imageJob.isImageGenerating.peek() ||
+      theaterRun.theaterAutoRunning.peek(),
     cancelPendingSave: persistence.cancelPendingSave,
     saveAllState: () => persistence.saveAllState(persistence.collectState()),
     reportSaveFailure: persistence.reportSaveFailure,
@@ -201,8 +209,12 @@ export function createPage(appWindow: AppWindow) {
       restoreResumeScroll: idle,
     },
     ai: aiScreens.startupHooks,
-    // No theater run exists in this version: there is nothing to stop.
-    tools: { stopTheater: nothing, stopSpeech: services.speech.stopSpeech },
+    tools: {
+      stopTheater: (showStopped) => {
+        theaterStage.theater.engine.stopTheater(showStopped);
+      },
+      stopSpeech: services.speech.stopSpeech,
+    },
     restartAutoLockTimer: protection.autoLock.restartAutoLockTimer,
     disposeFeatures: () => {
       profilePanel.preview.closeProfilePreview();
@@ -216,6 +228,18 @@ export function createPage(appWindow: AppWindow) {
     dialogs,
     quitApp: () => void shell.quitApp(),
   });
+  const theaterStage = createPageTheater({
+    state,
+    ai,
+    services,
+    dialogs,
+    uiStrings: language.uiStrings,
+    commitAndSave: persistence.commitAndSave,
+    // No view of this version offers help.
+    openHelp: nothing,
+    run: theaterRun,
+  });
+  theaterStage.registerEscape(keys.escapeOrder);
   protection.registerEscape(keys.escapeOrder);
   keys.windowKeys.onUserActivity(protection.autoLock.noteUserActivity);
   aiScreens.registerEscapes(keys.escapeOrder);
@@ -246,6 +270,9 @@ export function createPage(appWindow: AppWindow) {
       state.workspaces.ttsSettingsOpen.value = true;
     },
     openImageDialog: services.pictures.openImageDialog,
+    openTheater: () => {
+      theaterStage.theater.workspace.ensureActiveTheaterSession();
+    },
     quitApp: () => void shell.quitApp(),
     generateChatReply: (memberId) => void chat.replies.generateChatReply(memberId),
     absentWorkspace: nothing,
@@ -313,6 +340,7 @@ export function createPage(appWindow: AppWindow) {
     profilePanel,
     profileEditor: profiles.editor,
     services,
+    theaterSources: theaterStage.sources,
     closeSpeechSettings: () =>
       void persistence.commitAndSave(() => {
         state.workspaces.ttsSettingsOpen.value = false;

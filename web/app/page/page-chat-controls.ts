@@ -27,6 +27,7 @@ export interface PageChatControlsDeps {
   readonly openSettings: () => void;
   readonly openSpeechSettings: () => void;
   readonly openImageDialog: () => void;
+  readonly openTheater: () => void;
   readonly quitApp: () => void;
   /** Asks for a reply in the open chat by this member of its group. */
   readonly generateChatReply: (memberId: string) => void;
@@ -36,7 +37,7 @@ export interface PageChatControlsDeps {
 
 /**
  * The control drawer over the page's cells and the AI control. The tools whose workspaces
- * this version does not have (scenery, story so far, scene book, theater, speech, pictures,
+ * this version does not have (scenery, story so far, scene book, speech, pictures,
  * help, lorebook) call `absentWorkspace`.
  */
 export function createPageChatControls(deps: PageChatControlsDeps): ChatControlSources {
@@ -71,6 +72,7 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
     settings: deps.openSettings,
     speech: deps.openSpeechSettings,
     image: deps.openImageDialog,
+    theater: deps.openTheater,
   };
 
   return {

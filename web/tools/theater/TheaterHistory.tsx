@@ -1,7 +1,6 @@
 import { useEffect, useRef } from "preact/hooks";
 import { generationPhaseLabel } from "../../ai";
 import type { TheaterMessage, TheaterSession } from "../theater-records";
-import type { HistoryElement } from "./theater-scroll";
 import { continuationText, runDividerText } from "./stage-texts";
 import { theaterMessages } from "./theater-strings";
 import { TheaterTurnCard } from "./TheaterTurnCard";

@@ -27,7 +27,13 @@ export function TheaterWorkspace({ sources }: { sources: TheaterViewSources }) {
             <p class="theater-subtitle">{text.subtitle}</p>
           </div>
           <div class="dialog-header-actions">
-            <button type="button" class="context-help-button" onClick={sources.openHelp}>
+            <button
+              type="button"
+              class="context-help-button"
+              onClick={() => {
+                sources.openHelp("section-8");
+              }}
+            >
               {sources.helpLabel}
             </button>
             {onStage && session.autoPlay && (

@@ -16,7 +16,7 @@ import {
   type TurnRequestContext,
 } from "./theater-completion";
 import type { AutoRunTurn, TheaterEngineDeps } from "./theater-engine-deps";
-import { createTheaterRunState } from "./theater-run-state";
+import { createTheaterRunState, type TheaterRunState } from "./theater-run-state";
 import { theaterSetupError } from "./theater-setup";
 import { theaterMessages, theaterStrings } from "./theater-strings";
 import { extractTheaterTurn } from "./turn-extraction";
@@ -29,8 +29,11 @@ const SECOND_TRY_REQUEST =
 
 export type TheaterEngine = ReturnType<typeof createTheaterEngine>;
 
-export function createTheaterEngine(deps: TheaterEngineDeps) {
-  const run = createTheaterRunState();
+/** `run` may be made earlier, by a page whose AI control needs the theater's cells first. */
+export function createTheaterEngine(
+  deps: TheaterEngineDeps,
+  run: TheaterRunState = createTheaterRunState(),
+) {
   const { generation, speech } = deps;
   const language = () => deps.language.peek();
   const strings = () => theaterStrings(language());

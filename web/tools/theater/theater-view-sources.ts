@@ -16,7 +16,7 @@ export interface TheaterViewSources {
   /** The labels of the help and save-and-close buttons. */
   helpLabel: string;
   saveCloseLabel: string;
-  openHelp: () => void;
+  openHelp: (section: string) => void;
   openWaitingGames: () => void;
   previewVoice: (voice: string) => void;
   /** A turn's text as the chat shows a message. */
