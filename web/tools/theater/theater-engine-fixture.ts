@@ -9,7 +9,9 @@ import {
 } from "../../ai";
 import type { TtsStatus } from "../speech/speech-channel";
 import type { TheaterSession } from "../theater-records";
+import type { CharacterProfile } from "../../records";
 import { createTheaterEngine } from "./theater-engine";
+import { createTheater } from "./theater-feature";
 
 export type ScriptedAnswer = (signal: AbortSignal) => Promise<Response>;
 
@@ -52,7 +54,7 @@ export function hanging(): ScriptedAnswer & { started: Promise<void> } {
   return Object.assign(answer, { started });
 }
 
-export function createEngineHarness(session: TheaterSession, script: ScriptedAnswer[]) {
+function engineParts(session: TheaterSession | null, script: ScriptedAnswer[]) {
   const bodies: Record<string, unknown>[] = [];
   const client = {
     postStreamedCompletion: (body: unknown, abort: AbortSignal) => {
@@ -63,7 +65,7 @@ export function createEngineHarness(session: TheaterSession, script: ScriptedAns
     },
   } as unknown as KoboldClient;
   const generation = createGenerationSession({ countTokens: () => Promise.resolve(null) });
-  const sessions = signal<readonly TheaterSession[]>([session]);
+  const sessions = signal<readonly TheaterSession[]>(session === null ? [] : [session]);
   const ttsStatus = signal<TtsStatus>("idle");
   const ttsStatusText = signal("");
   let operation = 0;
@@ -82,7 +84,7 @@ export function createEngineHarness(session: TheaterSession, script: ScriptedAns
       return Promise.resolve();
     }),
   };
-  const engine = createTheaterEngine({
+  const deps = {
     sessions,
     language: signal("de"),
     generation,
@@ -93,15 +95,55 @@ export function createEngineHarness(session: TheaterSession, script: ScriptedAns
     loreEntries: () => [],
     speech,
     formatTimestamp: () => "12:00 – 1.1.2026",
+  };
+  return { deps, generation, sessions, speech, bodies };
+}
+
+export function createEngineHarness(session: TheaterSession, script: ScriptedAnswer[]) {
+  const parts = engineParts(session, script);
+  const engine = createTheaterEngine({
+    ...parts.deps,
     scroll: { toEnd: vi.fn(), toTurn: vi.fn() },
   });
   return {
+    ...parts,
     engine,
-    generation,
-    sessions,
-    speech,
-    bodies,
-    stored: () => sessions.value[0] as TheaterSession,
+    stored: () => parts.sessions.value[0] as TheaterSession,
     turn: () => engine.runTheaterTurn(session.id, engine.beginOperation()),
+  };
+}
+
+/** The whole theater with its workspace; dialogs answer as `confirm` says. */
+export function createTheaterHarness(
+  session: TheaterSession | null,
+  script: ScriptedAnswer[],
+  characters: CharacterProfile[] = [],
+) {
+  const parts = engineParts(session, script);
+  const theaterOpen = signal(false);
+  const showMessage = vi.fn(() => Promise.resolve());
+  const dialogs = { confirm: true };
+  const chooseVoiceFile = vi.fn((): Promise<unknown> => Promise.resolve(null));
+  const theater = createTheater({
+    ...parts.deps,
+    activeTheaterSessionId: signal(session?.id ?? ""),
+    theaterOpen,
+    characters: signal(characters),
+    showConfirm: () => Promise.resolve(dialogs.confirm),
+    showMessage,
+    chooseVoiceFile,
+    commitAndSave: (change: () => void) => {
+      change();
+      return Promise.resolve();
+    },
+  });
+  return {
+    ...parts,
+    ...theater,
+    theaterOpen,
+    showMessage,
+    chooseVoiceFile,
+    dialogs,
+    active: () => theater.workspace.activeTheaterSession.value as TheaterSession,
   };
 }
