@@ -31,7 +31,7 @@ function openStage(messages: TheaterMessage[], change = {}) {
   const harness = createTheaterHarness(stagedSession({ messages, ...change }), []);
   harness.workspace.ensureActiveTheaterSession();
   view = renderView(<TheaterWorkspace sources={theaterViewSources(harness)} />);
-  return { harness, root: (view as Rendered).root };
+  return { harness, root: (view).root };
 }
 
 describe("the stage", () => {
