@@ -34,7 +34,7 @@ export function TheaterHistory(props: { sources: TheaterViewSources; session: Th
         <div key={message.id}>
           {startsRun(session.messages, index) && (
             <div class="theater-run-divider" role="separator">
-              <span>{text.runStarted}</span>{" "}
+              <span>{text.runStarted}</span> ·{" "}
               <span>{runDividerText(text, message.autoRunPlannedTurns)}</span>
             </div>
           )}

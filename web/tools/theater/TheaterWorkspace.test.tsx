@@ -31,7 +31,7 @@ function openStage(messages: TheaterMessage[], change = {}) {
   const harness = createTheaterHarness(stagedSession({ messages, ...change }), []);
   harness.workspace.ensureActiveTheaterSession();
   view = renderView(<TheaterWorkspace sources={theaterViewSources(harness)} />);
-  return { harness, root: (view).root };
+  return { harness, root: view.root };
 }
 
 describe("the stage", () => {
@@ -44,7 +44,7 @@ describe("the stage", () => {
     ]);
     const dividers = root.querySelectorAll(".theater-run-divider");
     expect(dividers).toHaveLength(1);
-    expect(dividers[0]?.textContent).toBe("Automatiklauf gestartet geplant: 3 beiträge");
+    expect(dividers[0]?.textContent).toBe("Automatiklauf gestartet · geplant: 3 beiträge");
     expect(dividers[0]?.nextElementSibling?.getAttribute("data-theater-message-id")).toBe("m1");
     expect(root.querySelector(".theater-run-progress")?.textContent).toBe(
       "Automatiklauf: 3 / 3 · Beiträge 2–4",
