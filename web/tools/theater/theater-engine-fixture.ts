@@ -11,6 +11,7 @@ import type { TtsStatus } from "../speech/speech-channel";
 import type { TheaterSession } from "../theater-records";
 import type { CharacterProfile } from "../../records";
 import { createTheaterEngine } from "./theater-engine";
+import type { TheaterSpeech } from "./theater-engine-deps";
 import { createTheater } from "./theater-feature";
 
 export type ScriptedAnswer = (signal: AbortSignal) => Promise<Response>;
@@ -54,9 +55,19 @@ export function hanging(): ScriptedAnswer & { started: Promise<void> } {
   return Object.assign(answer, { started });
 }
 
-function engineParts(session: TheaterSession | null, script: ScriptedAnswer[]) {
+/** A real client or speech channel may stand in for the scripted ones. */
+export interface HarnessOverrides {
+  client?: KoboldClient;
+  speech?: TheaterSpeech;
+}
+
+function engineParts(
+  session: TheaterSession | null,
+  script: ScriptedAnswer[],
+  overrides: HarnessOverrides = {},
+) {
   const bodies: Record<string, unknown>[] = [];
-  const client = {
+  const scriptedClient = {
     postStreamedCompletion: (body: unknown, abort: AbortSignal) => {
       bodies.push(body as Record<string, unknown>);
       const next = script.shift();
@@ -84,6 +95,7 @@ function engineParts(session: TheaterSession | null, script: ScriptedAnswer[]) {
       return Promise.resolve();
     }),
   };
+  const client = overrides.client ?? scriptedClient;
   const deps = {
     sessions,
     language: signal("de"),
@@ -93,14 +105,18 @@ function engineParts(session: TheaterSession | null, script: ScriptedAnswer[]) {
     koboldStatus: signal<KoboldStatus>("ready"),
     isOtherAiWorkRunning: () => false,
     loreEntries: () => [],
-    speech,
+    speech: overrides.speech ?? speech,
     formatTimestamp: () => "12:00 – 1.1.2026",
   };
   return { deps, generation, sessions, speech, bodies };
 }
 
-export function createEngineHarness(session: TheaterSession, script: ScriptedAnswer[]) {
-  const parts = engineParts(session, script);
+export function createEngineHarness(
+  session: TheaterSession,
+  script: ScriptedAnswer[],
+  overrides: HarnessOverrides = {},
+) {
+  const parts = engineParts(session, script, overrides);
   const engine = createTheaterEngine({
     ...parts.deps,
     scroll: { toEnd: vi.fn(), toTurn: vi.fn() },
