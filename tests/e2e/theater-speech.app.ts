@@ -16,14 +16,8 @@ import {
 } from "../../web/tools";
 import { createEngineHarness } from "../../web/tools/theater/theater-engine-fixture";
 import { stagedSession } from "../../web/tools/theater/theater-fixture";
-import {
-  startFakeAllTalk,
-  type FakeAllTalk,
-} from "../fakes/alltalk/fake-alltalk";
-import {
-  startFakeKoboldServer,
-  type FakeKoboldServer,
-} from "./harness/fake-kobold";
+import { startFakeAllTalk, type FakeAllTalk } from "../fakes/alltalk/fake-alltalk";
+import { startFakeKoboldServer, type FakeKoboldServer } from "./harness/fake-kobold";
 import { FAKE_KOBOLD_URL, queueReplies } from "./harness/fake-kobold-http";
 
 let allTalk: FakeAllTalk;
@@ -32,10 +26,7 @@ let folder: string;
 
 beforeAll(async () => {
   folder = mkdtempSync(join(tmpdir(), "zanto-theater-"));
-  [allTalk, kobold] = await Promise.all([
-    startFakeAllTalk(),
-    startFakeKoboldServer(folder),
-  ]);
+  [allTalk, kobold] = await Promise.all([startFakeAllTalk(), startFakeKoboldServer(folder)]);
 });
 afterAll(async () => {
   await Promise.all([allTalk.close(), kobold.stop()]);
@@ -108,15 +99,11 @@ describe("spoken turns against the AllTalk stand-in", () => {
     const token = harness.engine.beginOperation();
     await harness.engine.runTheaterTurn(session.id, token);
     await harness.engine.runTheaterTurn(session.id, token);
-    expect(events).toEqual([
-      "request",
-      "audio ended",
-      "request",
-      "audio ended",
+    expect(events).toEqual(["request", "audio ended", "request", "audio ended"]);
+    expect(allTalk.generations().map((form) => form.get("text_input"))).toEqual([
+      "Wer da?",
+      "Nur ich.",
     ]);
-    expect(allTalk.generations().map((form) => form.get("text_input"))).toEqual(
-      ["Wer da?", "Nur ich."],
-    );
     expect(harness.stored().messages).toHaveLength(2);
   });
 });
