@@ -49,8 +49,14 @@ async function startPage(session: Record<string, unknown>) {
   const errors: string[] = [];
   page.on("pageerror", (error) => errors.push(error.message));
   let windowShown = false;
+  const saved = new Map<string, string>();
   await playHostChannel(page, (name, args) => {
     if (name === "plugin:window|show") windowShown = true;
+    if (name === "save_state_batch") {
+      for (const entry of args.entries as { key: string; value: string }[]) {
+        saved.set(entry.key, entry.value);
+      }
+    }
     if (name === "get_system_info") return JSON.stringify({ ok: INITIAL_SYSTEM_INFO });
     if (name === "get_state") return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
     if (name === "data_protection_status") {
@@ -65,7 +71,7 @@ async function startPage(session: Record<string, unknown>) {
   );
   await page.goto(server.url);
   await expect.poll(() => windowShown, POLL).toBe(true);
-  return { page, errors, completions };
+  return { page, errors, completions, saved };
 }
 
 const CORS = { "access-control-allow-origin": "*", "access-control-allow-headers": "*" };
@@ -107,8 +113,8 @@ async function openTheater(page: Page) {
 const status = (page: Page) => page.locator(".theater-control-panel .theater-status").textContent();
 
 describe("the theater on the page", () => {
-  it("plays an automatic run of three turns with one divider and its range", async () => {
-    const { page, errors } = await startPage(storedSession({ maxAutoTurns: 3, delayMs: 0 }));
+  it("plays an automatic run of three turns, and Escape closes the theater with a save", async () => {
+    const { page, errors, saved } = await startPage(storedSession({ maxAutoTurns: 3, delayMs: 0 }));
     await openTheater(page);
     await page.getByRole("button", { name: "🎬 Zur Bühne" }).click();
     await page
@@ -124,6 +130,13 @@ describe("the theater on the page", () => {
       "Automatiklauf: 3 / 3 · Beiträge 1–3",
     );
     await page.screenshot({ path: "/tmp/theater-stage.png" });
+
+    await page.keyboard.press("Escape");
+    await expect.poll(() => page.locator(".theater-workspace").count(), POLL).toBe(0);
+    const sessions = JSON.parse(saved.get("holma_rp_theater_sessions") ?? "[]") as {
+      messages: { autoRunIndex: number }[];
+    }[];
+    expect(sessions[0]?.messages.map((message) => message.autoRunIndex)).toEqual([1, 2, 3]);
     expect(errors).toEqual([]);
     await page.close();
   });
