@@ -29,15 +29,16 @@ export function servePage() {
 }
 
 /**
- * Answers the page's commands: the stored choices, an unprotected store, `answers` by command
- * name, and null for the rest. Returns whether the page has shown its window.
+ * Answers the page's commands: the stored choices and `stored` values, an unprotected store,
+ * `answers` by command name, and null for the rest. Returns whether the page has shown its window.
  */
-export async function installHost(page, answers = {}) {
+export async function installHost(page, answers = {}, stored = {}) {
   let shown = false;
   await page.exposeFunction("zantoHostCall", (name, argsJson) => {
     if (name === "plugin:window|show") shown = true;
     if (name === "get_state") {
-      return JSON.stringify({ ok: STORED[JSON.parse(argsJson).key] ?? null });
+      const key = JSON.parse(argsJson).key;
+      return JSON.stringify({ ok: stored[key] ?? STORED[key] ?? null });
     }
     if (name === "data_protection_status") {
       return JSON.stringify({ ok: { protected: false, unlocked: false } });
