@@ -126,3 +126,7 @@ export {
   type LoreDrafterDeps,
 } from "./scene-lore-drafting/lore-drafter";
 export { LoreDraftGenerator } from "./scene-lore-drafting/LoreDraftGenerator";
+export { createTheater, type Theater, type TheaterDeps } from "./theater/theater-feature";
+export { createTheaterRunState, type TheaterRunState } from "./theater/theater-run-state";
+export { TheaterWorkspace } from "./theater/TheaterWorkspace";
+export type { TheaterViewSources } from "./theater/theater-view-sources";

@@ -14,6 +14,7 @@ import {
   MessageRewriteDialog,
   ProofreaderDialog,
   SpeechSettingsDialog,
+  TheaterWorkspace,
 } from "../../tools";
 import { StorylineWorkspace } from "../../story";
 import { ProtectionDialog } from "../../shell/protection";
@@ -136,6 +137,7 @@ export function Page({ page }: { page: ZantoPage }) {
           saveAndClose={page.closeSpeechSettings}
         />
         <StorylineWorkspace sources={page.storyline.sources} />
+        <TheaterWorkspace sources={page.theaterSources} />
         <ProtectionDialog protection={page.protection} />
       </PageRoot>
     </AppContainer>

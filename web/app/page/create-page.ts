@@ -1,5 +1,6 @@
 import { computed } from "@preact/signals";
 import { createAiModel, createAiScreens } from "../../ai";
+import { createTheaterRunState } from "../../tools";
 import { createChatScroll, createInputModeChoice, registerChatScreenEscapes } from "../../chat";
 import { createGameResults, registerWaitingGamesEscape } from "../../games";
 import { createAppearance } from "../../shell/appearance";
@@ -18,7 +19,6 @@ import { createAppState, normalizeAutoLockMinutes } from "../state";
 import { createPageLanguage, createShellPage, type AppWindow } from "../startup";
 import { registerToolMenuEscapes } from "../toolbar";
 import { registerPictureEscapes, registerSpeechSettingsEscape } from "../../tools";
-import { noTheaterRun } from "./absent-features";
 import { createPageChatControls } from "./page-chat-controls";
 import { createPageChatList } from "./page-chat-list";
 import { createPageChatScreen } from "./page-chat-screen";
@@ -29,6 +29,7 @@ import { createPageServices } from "./page-services";
 import { createPageSettings } from "./page-settings";
 import { createPageStoryBooks } from "./page-story-books";
 import { createPageStoryline } from "./page-storyline";
+import { createPageTheater } from "./page-theater";
 import { createPageVoiceTyping } from "./page-voice-typing";
 import { createPageWritingTools } from "./page-writing-tools";
 import { samplingChats } from "./sampling-chats";
@@ -78,7 +79,14 @@ export function createPage(appWindow: AppWindow) {
     koboldReady: () => ai.koboldStatus.peek() === "ready",
   });
   const imageJob = services.pictures;
-  const theater = noTheaterRun();
+  // The theater's turn flag and stop exist before the AI control, which reads them.
+  const theaterRun = createTheaterRunState();
+  const theater = {
+    theaterTurnRunning: theaterRun.theaterTurnRunning,
+    stopTheater: () => {
+      theaterStage.theater.engine.stopTheater(true);
+    },
+  };
   const chatScroll = createChatScroll({
     openChatId: state.chats.activeChatId,
     displayMode: state.layout.responseDisplayMode,
@@ -213,12 +221,12 @@ export function createPage(appWindow: AppWindow) {
     minutes: state.shell.securityAutoLockMinutes,
     normalizeMinutes: normalizeAutoLockMinutes,
     stateLoaded: state.shell.stateLoaded,
-    // Neither pictures nor the theater exist in this version: a generation or a task is all
-    // the AI work that can run.
+    // The theater's automatic run counts as running AI work, pauses between turns included.
     isAiWorkRunning: () =>
       ai.session.isGenerating.peek() ||
       ai.slot.isAiTaskRunning.peek() ||
-      imageJob.isImageGenerating.peek(),
+      imageJob.isImageGenerating.peek() ||
+      theaterRun.theaterAutoRunning.peek(),
     cancelPendingSave: persistence.cancelPendingSave,
     saveAllState: () => persistence.saveAllState(persistence.collectState()),
     reportSaveFailure: persistence.reportSaveFailure,
@@ -258,8 +266,12 @@ export function createPage(appWindow: AppWindow) {
       restoreResumeScroll: idle,
     },
     ai: aiScreens.startupHooks,
-    // No theater run exists in this version: there is nothing to stop.
-    tools: { stopTheater: nothing, stopSpeech: services.speech.stopSpeech },
+    tools: {
+      stopTheater: (showStopped) => {
+        theaterStage.theater.engine.stopTheater(showStopped);
+      },
+      stopSpeech: services.speech.stopSpeech,
+    },
     restartAutoLockTimer: protection.autoLock.restartAutoLockTimer,
     disposeFeatures: () => {
       profilePanel.preview.closeProfilePreview();
@@ -274,6 +286,18 @@ export function createPage(appWindow: AppWindow) {
     dialogs,
     quitApp: () => void shell.quitApp(),
   });
+  const theaterStage = createPageTheater({
+    state,
+    ai,
+    services,
+    dialogs,
+    uiStrings: language.uiStrings,
+    commitAndSave: persistence.commitAndSave,
+    // No view of this version offers help.
+    openHelp: nothing,
+    run: theaterRun,
+  });
+  theaterStage.registerEscape(keys.escapeOrder);
   protection.registerEscape(keys.escapeOrder);
   keys.windowKeys.onUserActivity(protection.autoLock.noteUserActivity);
   aiScreens.registerEscapes(keys.escapeOrder);
@@ -327,6 +351,9 @@ export function createPage(appWindow: AppWindow) {
       state.workspaces.ttsSettingsOpen.value = true;
     },
     openImageDialog: services.pictures.openImageDialog,
+    openTheater: () => {
+      theaterStage.theater.workspace.ensureActiveTheaterSession();
+    },
     quitApp: () => void shell.quitApp(),
     generateChatReply: (memberId) => void chat.replies.generateChatReply(memberId),
     loreBook: storyBooks.lore,
@@ -433,6 +460,7 @@ export function createPage(appWindow: AppWindow) {
     loreOnline,
     sceneBook: storyBooks.scenes,
     services,
+    theaterSources: theaterStage.sources,
     closeSpeechSettings,
     openTrustedLink,
     voiceTyping,

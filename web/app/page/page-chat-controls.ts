@@ -24,6 +24,7 @@ export interface PageChatControlsDeps {
   readonly openSettings: () => void;
   readonly openSpeechSettings: () => void;
   readonly openImageDialog: () => void;
+  readonly openTheater: () => void;
   readonly quitApp: () => void;
   /** Asks for a reply in the open chat by this member of its group. */
   readonly generateChatReply: (memberId: string) => void;
@@ -36,7 +37,7 @@ export interface PageChatControlsDeps {
 
 /**
  * The control drawer over the page's cells and the AI control. The tools whose workspaces
- * this version does not have (scenery, theater, help) call `absentWorkspace`.
+ * this version does not have (scenery, help) call `absentWorkspace`.
  */
 export function createPageChatControls(deps: PageChatControlsDeps): ChatControlSources {
   const { state, ai, aiScreens, absentWorkspace } = deps;
@@ -68,6 +69,7 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
     speech: deps.openSpeechSettings,
     image: deps.openImageDialog,
     sceneBook: deps.openSceneBook,
+    theater: deps.openTheater,
   };
 
   return {
