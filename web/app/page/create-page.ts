@@ -8,6 +8,7 @@ import { openFileDialog } from "../../shell/host-dialog";
 import { createDataProtection } from "../../shell/protection";
 import { createTrustedLinkOpener } from "../../shell/links";
 import { createPersistence } from "../persistence";
+import { createPageResume } from "../resume";
 import { createAppState, normalizeAutoLockMinutes } from "../state";
 import { createPageLanguage, createShellPage, type AppWindow } from "../startup";
 import { registerToolMenuEscapes } from "../toolbar";
@@ -31,7 +32,6 @@ import { samplingChats } from "./sampling-chats";
 export type ZantoPage = ReturnType<typeof createPage>;
 
 const nothing = () => undefined;
-const idle = () => Promise.resolve();
 
 export function createPage(appWindow: AppWindow) {
   const state = createAppState({ initialStatusLine: "" });
@@ -39,8 +39,8 @@ export function createPage(appWindow: AppWindow) {
   const persistence = createPersistence({
     state,
     showMessage: dialogs.showMessage,
-    // Nothing of the view is restored in this version, so there is nothing to record.
-    buildUiResumeState: () => ({}),
+    // Looked up at each save: the features it reads are made after the persistence.
+    buildUiResumeState: () => resume.buildUiResumeState(),
   });
   const chats = samplingChats(state);
   // No story-so-far update runs in this version, so the notice never speaks of one.
@@ -196,9 +196,11 @@ export function createPage(appWindow: AppWindow) {
     protection,
     chat: chatList.startupHooks,
     resume: {
-      parseUiResumeState: () => null,
-      applyUiResumeState: nothing,
-      restoreResumeScroll: idle,
+      parseUiResumeState: (text) => resume.parseUiResumeState(text),
+      applyUiResumeState: (record) => {
+        resume.applyUiResumeState(record);
+      },
+      restoreResumeScroll: (record) => resume.restoreResumeScroll(record),
     },
     ai: aiScreens.startupHooks,
     // No theater run exists in this version: there is nothing to stop.
@@ -270,6 +272,14 @@ export function createPage(appWindow: AppWindow) {
     speakMessage: services.speakMessage,
   });
   registerChatScreenEscapes(keys.escapeOrder, chat.screen);
+  const resume = createPageResume({
+    state,
+    ai,
+    chatScreen: chat.screen,
+    chatListCells: chatList.sources.cells.list,
+    settingsDialog: settings.dialog,
+    loadWindowsUnlockStatus: () => void protection.loadWindowsUnlockStatus(),
+  });
   const inputMode = createInputModeChoice({
     inputMode: state.layout.playerInputMode,
     chats: state.chats.chats,
