@@ -141,3 +141,4 @@ export {
 } from "./update-sections";
 export { decideUpdate, storeUpdate, type UpdateDecision, type UpdateResult } from "./update-store";
 export { autoUpdatePausedText, chatChangedText, incompleteRebuildText } from "./update-texts";
+export { STORYLINE_HELP_STEPS } from "./storyline-help-strings";

@@ -9,14 +9,12 @@ import {
 import { GameResultsContext, WaitingGameOverlay } from "../../games";
 import { AppContainer } from "../../shell/appearance";
 import { ImageDialog, SpeechSettingsDialog } from "../../tools";
+import { HelpDialog } from "../../shell/help";
 import { ProtectionDialog } from "../../shell/protection";
 import { PageRoot } from "../startup";
 import type { ZantoPage } from "./create-page";
 import { ChatListLayer } from "./ChatListLayer";
 import { PageFrame } from "./PageFrame";
-
-// Help does not exist in this version: its buttons open nothing.
-const nothing = () => undefined;
 
 /** The whole page: the frame in its appearance, the shell's overlays and the window keys. */
 export function Page({ page }: { page: ZantoPage }) {
@@ -39,7 +37,7 @@ export function Page({ page }: { page: ZantoPage }) {
         <ChatScreenDialogs screen={page.chatScreen} />
         <SelectionMenuBackdrop panel={page.profilePanel} />
         <ChatListLayer sources={page.chatList.sources} />
-        {/* Neither proofreading nor help exists in this version: only the voice tools. */}
+        {/* Proofreading does not exist in this version: only the voice tools. */}
         <ProfileEditorDialog
           editor={page.profileEditor}
           language={state.shell.lang.value}
@@ -66,7 +64,9 @@ export function Page({ page }: { page: ZantoPage }) {
           settings={state.tools.sdSettings}
           ui={page.language.uiStrings.value}
           remoteHint={page.services.serviceStrings.value.hint}
-          openHelp={nothing}
+          openHelp={() => {
+            page.help.openHelp("section-3");
+          }}
         />
         <SpeechSettingsDialog
           open={state.workspaces.ttsSettingsOpen}
@@ -75,9 +75,12 @@ export function Page({ page }: { page: ZantoPage }) {
           ttsOnline={page.aiScreens.control.ttsOnline}
           ui={page.language.uiStrings.value}
           remoteHint={page.services.serviceStrings.value.hint}
-          openHelp={nothing}
+          openHelp={() => {
+            page.help.openHelp("section-2");
+          }}
           saveAndClose={page.closeSpeechSettings}
         />
+        <HelpDialog sources={page.help.sources} />
         <ProtectionDialog protection={page.protection} />
       </PageRoot>
     </AppContainer>

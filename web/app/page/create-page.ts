@@ -7,6 +7,8 @@ import { createAiBusyNotice, createAppDialogs } from "../../shell/dialogs";
 import { openFileDialog } from "../../shell/host-dialog";
 import { createDataProtection } from "../../shell/protection";
 import { createTrustedLinkOpener } from "../../shell/links";
+import { isTrustedLinkKey } from "../../shell/trusted-links";
+import { createPageHelp } from "../help";
 import { createPersistence } from "../persistence";
 import { createPageResume } from "../resume";
 import { createAppState, normalizeAutoLockMinutes } from "../state";
@@ -79,8 +81,9 @@ export function createPage(appWindow: AppWindow) {
         openFileDialog({ title, filters: [{ name: filterName, extensions: [...extensions] }] }),
       showMessage: dialogs.showMessage,
     },
-    // No view of this version offers help.
-    openHelp: nothing,
+    openHelp: (section) => {
+      help.openHelp(section);
+    },
     liveScroll: chatScroll.liveScrollHost,
     speech: services.speechStream,
   });
@@ -100,7 +103,9 @@ export function createPage(appWindow: AppWindow) {
     helperServers: services.helperServers,
     saveSetting: persistence.saveSetting,
     commitAndSave: persistence.commitAndSave,
-    openHelp: nothing,
+    openHelp: (section) => {
+      help.openHelp(section);
+    },
   });
   const chatList = createPageChatList({
     state,
@@ -127,7 +132,9 @@ export function createPage(appWindow: AppWindow) {
         profilePanel.selection.toggleSelectionMenu("chat");
       },
     },
-    openHelp: nothing,
+    openHelp: (section) => {
+      help.openHelp(section);
+    },
   });
   const profiles = createPageProfiles({
     state,
@@ -151,6 +158,24 @@ export function createPage(appWindow: AppWindow) {
     showMessage: dialogs.showMessage,
     language: () => state.shell.lang.peek(),
     helpTitle: () => language.uiStrings.peek().hTitle,
+  });
+  const help = createPageHelp({
+    state,
+    ai,
+    uiStrings: language.uiStrings,
+    openTrustedLink: (key) => {
+      if (isTrustedLinkKey(key)) void openTrustedLink(key);
+    },
+    commitAndSave: persistence.commitAndSave,
+    saveNow: persistence.saveNow,
+    canSave: persistence.canSave,
+    cancelPendingSave: persistence.cancelPendingSave,
+    closeFeatureViews: () => {
+      chatList.sources.cells.branchManager.open.value = false;
+      if (profiles.editor.edited.peek()) void profiles.editor.saveAndClose();
+    },
+    // No theater run exists in this version: there is nothing to stop.
+    stopTheater: nothing,
   });
   const voiceTyping = createPageVoiceTyping({
     lang: state.shell.lang,
@@ -222,6 +247,7 @@ export function createPage(appWindow: AppWindow) {
   keys.windowKeys.onUserActivity(protection.autoLock.noteUserActivity);
   aiScreens.registerEscapes(keys.escapeOrder);
   registerWaitingGamesEscape(keys.escapeOrder, ai.games);
+  help.registerEscape(keys.escapeOrder);
   chatList.registerEscapes(keys.escapeOrder);
   profiles.registerEscapes(keys.escapeOrder);
   keys.windowKeys.setFullscreenToggle(() => void appearance.toggleFullscreen());
@@ -234,6 +260,7 @@ export function createPage(appWindow: AppWindow) {
     commitAndSave: persistence.commitAndSave,
     applyLanguage: language.choice.applyLanguage,
     protection,
+    openHelp: help.openHelp,
     absentWorkspace: nothing,
   });
   settings.dialog.registerEscape(keys.escapeOrder);
@@ -250,6 +277,9 @@ export function createPage(appWindow: AppWindow) {
     openImageDialog: services.pictures.openImageDialog,
     quitApp: () => void shell.quitApp(),
     generateChatReply: (memberId) => void chat.replies.generateChatReply(memberId),
+    openHelp: () => {
+      help.openHelp();
+    },
     absentWorkspace: nothing,
   });
   const chat = createPageChatScreen({
@@ -279,6 +309,7 @@ export function createPage(appWindow: AppWindow) {
     chatListCells: chatList.sources.cells.list,
     settingsDialog: settings.dialog,
     loadWindowsUnlockStatus: () => void protection.loadWindowsUnlockStatus(),
+    more: [help.resume],
   });
   const inputMode = createInputModeChoice({
     inputMode: state.layout.playerInputMode,
@@ -329,5 +360,6 @@ export function createPage(appWindow: AppWindow) {
       }),
     openTrustedLink,
     voiceTyping,
+    help,
   };
 }

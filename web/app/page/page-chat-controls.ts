@@ -31,6 +31,7 @@ export interface PageChatControlsDeps {
   /** Asks for a reply in the open chat by this member of its group. */
   readonly generateChatReply: (memberId: string) => void;
   /** Calls into a workspace this version does not have: there is nothing to open. */
+  readonly openHelp: () => void;
   readonly absentWorkspace: () => void;
 }
 
@@ -71,6 +72,9 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
     settings: deps.openSettings,
     speech: deps.openSpeechSettings,
     image: deps.openImageDialog,
+    help: () => {
+      deps.openHelp();
+    },
   };
 
   return {

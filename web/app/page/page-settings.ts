@@ -18,6 +18,7 @@ export interface PageSettingsDeps {
   readonly commitAndSave: (change: () => void) => Promise<void>;
   readonly applyLanguage: () => void;
   readonly protection: DataProtection;
+  readonly openHelp: (sectionId: string) => void;
   /** Calls into a workspace this version does not have: there is nothing to open. */
   readonly absentWorkspace: () => void;
 }
@@ -61,7 +62,7 @@ export function createPageSettings(deps: PageSettingsDeps): SettingsSources {
     storylineStrings,
     storylineGuideline,
     actions: {
-      openHelp: absentWorkspace,
+      openHelp: deps.openHelp,
       applyLanguage: deps.applyLanguage,
       setToolbarLayout: setters.setToolbarLayout,
       setChatControlLayout: setters.setChatControlLayout,
