@@ -8,7 +8,7 @@ export function aiResume(ai: AiModel): ResumeAdapter {
   return {
     cells: {
       modelCatalogQuery: {
-        get: () => ai.loadedModel.modelCatalogQuery.peek(),
+        get: () => ai.loadedModel.modelCatalogQuery.value,
         set: ai.loadedModel.setModelCatalogQuery,
       },
       aiProfileModeDraft: signalCell(ai.sampling.aiProfileModeDraft),

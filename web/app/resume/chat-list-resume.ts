@@ -11,7 +11,7 @@ export function chatListResume(cells: ChatViewCells["list"]): ResumeAdapter {
     cells: {
       newChatTitle: signalCell(cells.newChatTitle),
       freeChatSettingsDraft: {
-        get: () => cells.freeChatSettingsDraft.peek(),
+        get: () => cells.freeChatSettingsDraft.value,
         set: (value) => {
           cells.freeChatSettingsDraft.value = normalizeFreeChatSettings(value);
         },

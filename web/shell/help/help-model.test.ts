@@ -58,14 +58,14 @@ describe("jumping to a help section", () => {
     expect(page.dialog.scrollTop).toBe(0);
   });
 
-  it.each([["an unknown section", "section-99"], ["no section", ""]])(
-    "opens %s at the top",
-    async (_case, id) => {
-      const page = helpWith({ "section-1": 300 }, 700);
-      await page.help.openHelp(id);
-      expect(page.body.scrollTop).toBe(0);
-    },
-  );
+  it.each([
+    ["an unknown section", "section-99"],
+    ["no section", ""],
+  ])("opens %s at the top", async (_case, id) => {
+    const page = helpWith({ "section-1": 300 }, 700);
+    await page.help.openHelp(id);
+    expect(page.body.scrollTop).toBe(0);
+  });
 });
 
 describe("opening and closing the help", () => {
