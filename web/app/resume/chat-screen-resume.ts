@@ -3,7 +3,8 @@ import type { ResumeAdapter } from "../../shell/resume";
 import { signalCell } from "./signal-cell";
 
 // The chat screen's drafts: the typed input, the message being edited, the insert dialog's and
-// the quotation check's texts, and the message list's offset. The two dialogs never reopen.
+// the quotation check's texts, and the message list's offset. The two dialogs themselves are
+// flags of the page's state and close with the others.
 
 export function chatScreenResume(screen: ChatScreen): ResumeAdapter {
   const { composer, editing, insert, quotes, scroll } = screen;
@@ -21,10 +22,6 @@ export function chatScreenResume(screen: ChatScreen): ResumeAdapter {
     },
     scroll: {
       chat: { offset: scroll.scrollOffset, restore: scroll.restoreOffset },
-    },
-    closeUnrestored: () => {
-      screen.deps.cells.insertPlayerMessageOpen.value = false;
-      screen.deps.cells.quoteValidationOpen.value = false;
     },
     afterViewRestored: () => {
       screen.scheduleInputResize();
