@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { useTransport } from "../../shell/bridge";
 import { createFakeTransport, type FakeHandler } from "../../shell/fake-transport";
 import { BASE_STRINGS } from "../../shell/i18n";
+import { emptyUiResumeState } from "../../shell/resume";
 import { createPersistence } from "../persistence";
 import { collectState, createAppState } from "../state";
 import { buildBackupPayload, isoTimestamp } from "./backup-payload";
@@ -18,9 +19,11 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
+const RESUME = emptyUiResumeState("de");
+
 function currentOf(state = createAppState({ initialStatusLine: "" })): RestoreCurrent {
   return {
-    snapshot: collectState(state, {}),
+    snapshot: collectState(state, RESUME),
     activeCharacterId: state.profiles.activeCharacterId.peek(),
     activePlayerId: state.profiles.activePlayerId.peek(),
     activeGroupId: state.profiles.activeGroupId.peek(),
@@ -52,7 +55,7 @@ const BASE_BACKUP = {
 
 describe("the backup payload", () => {
   it("lists its members in the file format's order and leaves the machine's settings out", () => {
-    const snapshot = collectState(createAppState({ initialStatusLine: "" }), {});
+    const snapshot = collectState(createAppState({ initialStatusLine: "" }), RESUME);
     const keys = Object.keys(buildBackupPayload(snapshot));
     expect(keys.slice(0, 6)).toEqual([
       "version",
@@ -187,7 +190,7 @@ function harness(handlers: Record<string, FakeHandler>, script: Script) {
   const persistence = createPersistence({
     state,
     showMessage: dialogs.showMessage,
-    buildUiResumeState: () => ({}),
+    buildUiResumeState: () => RESUME,
   });
   const downloads: { name: string; text: string }[] = [];
   const contextChats: string[] = [];
@@ -261,11 +264,11 @@ describe("the backup import", () => {
       },
       { passwords: ["eins", "zwei", null], confirms: [] },
     );
-    const before = collectState(h.state, {});
+    const before = collectState(h.state, RESUME);
     await h.transfer.importBackupFile(file(ENVELOPE));
     expect(h.transport.calls.map((call) => call.args.password)).toEqual(["eins", "zwei"]);
     expect(h.messages.map((m) => m.kind)).toEqual(["error", "error"]);
-    expect(collectState(h.state, {})).toEqual(before);
+    expect(collectState(h.state, RESUME)).toEqual(before);
     expect(h.batches).toEqual([]);
   });
 
@@ -318,11 +321,11 @@ describe("the backup import", () => {
     h.state.profiles.characters.value = [
       { ...h.state.profiles.characters.value[0]!, name: "Vorher" },
     ];
-    const before = collectState(h.state, {});
+    const before = collectState(h.state, RESUME);
     const tab = h.state.profiles.activeTab.value;
     await h.transfer.importBackupFile(file(JSON.stringify(BASE_BACKUP)));
     h.persistence.cancelPendingSave();
-    expect(collectState(h.state, {})).toEqual(before);
+    expect(collectState(h.state, RESUME)).toEqual(before);
     expect(h.state.profiles.activeTab.value).toBe(tab);
     expect(h.messages.at(-1)).toEqual({ text: "Error importing database.", kind: "error" });
   });

@@ -17,6 +17,7 @@ import {
   TheaterWorkspace,
 } from "../../tools";
 import { StorylineWorkspace } from "../../story";
+import { HelpDialog } from "../../shell/help";
 import { ProtectionDialog } from "../../shell/protection";
 import { LoreBookWorkspace } from "../../story/lorebook";
 import { SceneBookWindow } from "../../story/scene-book";
@@ -26,9 +27,6 @@ import { ChatListLayer } from "./ChatListLayer";
 import { PageFrame } from "./PageFrame";
 import { loreOnlineSlots } from "./lore-online-slots";
 import { loreBookToolSlots, sceneBookToolSlots } from "./story-book-tool-slots";
-
-// Help does not exist in this version: its buttons open nothing.
-const nothing = () => undefined;
 
 /** The whole page: the frame in its appearance, the shell's overlays and the window keys. */
 export function Page({ page }: { page: ZantoPage }) {
@@ -52,13 +50,14 @@ export function Page({ page }: { page: ZantoPage }) {
         <ChatScreenDialogs screen={page.chatScreen} />
         <SelectionMenuBackdrop panel={page.profilePanel} />
         <ChatListLayer sources={page.chatList.sources} />
-        {/* Help does not exist in this version: the voice tools and proofreading. */}
+        {/* The profile editor's voice tools and proofreading. */}
         <ProfileEditorDialog
           editor={page.profileEditor}
           language={state.shell.lang.value}
           tools={{
             voices: page.services.voiceTools,
             proofread: page.writing.profileProofreading.value,
+            openHelp: page.help.openHelp,
           }}
         />
         <DraftEnhancerDialog
@@ -84,6 +83,9 @@ export function Page({ page }: { page: ZantoPage }) {
           saveCloseLabel={page.language.uiStrings.value.saveClose}
           spellcheck={state.layout.spellcheckEnabled.value}
           onPlay={page.ai.games.openWaitingGames}
+          openHelp={() => {
+            page.help.openHelp("section-6");
+          }}
           slots={{
             ...loreBookToolSlots(toolViews),
             ...loreOnlineSlots(page.loreOnline, state.story.activeLoreId.value),
@@ -95,6 +97,9 @@ export function Page({ page }: { page: ZantoPage }) {
           spellcheck={state.layout.spellcheckEnabled.value}
           language={state.shell.lang.value}
           onPlay={page.ai.games.openWaitingGames}
+          openHelp={() => {
+            page.help.openHelp("section-4");
+          }}
           slots={sceneBookToolSlots(toolViews)}
         />
         <AiScreensLayer
@@ -123,7 +128,9 @@ export function Page({ page }: { page: ZantoPage }) {
           remoteHint={page.services.serviceStrings.value.hint}
           koboldReady={page.ai.koboldStatus.value === "ready"}
           spellcheck={state.layout.spellcheckEnabled.value}
-          openHelp={nothing}
+          openHelp={() => {
+            page.help.openHelp("section-3");
+          }}
           openWaitingGames={page.ai.games.openWaitingGames}
         />
         <SpeechSettingsDialog
@@ -133,11 +140,14 @@ export function Page({ page }: { page: ZantoPage }) {
           ttsOnline={page.aiScreens.control.ttsOnline}
           ui={page.language.uiStrings.value}
           remoteHint={page.services.serviceStrings.value.hint}
-          openHelp={nothing}
+          openHelp={() => {
+            page.help.openHelp("section-2");
+          }}
           saveAndClose={page.closeSpeechSettings}
         />
         <StorylineWorkspace sources={page.storyline.sources} />
         <TheaterWorkspace sources={page.theaterSources} />
+        <HelpDialog sources={page.help.sources} />
         <ProtectionDialog protection={page.protection} />
       </PageRoot>
     </AppContainer>

@@ -14,7 +14,10 @@ import {
 } from "../../shell/protection";
 import { createTrustedLinkOpener } from "../../shell/links";
 import { createBackupTransfer } from "../backup";
+import { isTrustedLinkKey } from "../../shell/trusted-links";
+import { createPageHelp } from "../help";
 import { createPersistence } from "../persistence";
+import { createPageResume } from "../resume";
 import { createAppState, normalizeAutoLockMinutes } from "../state";
 import { createPageLanguage, createShellPage, type AppWindow } from "../startup";
 import { registerToolMenuEscapes } from "../toolbar";
@@ -43,7 +46,6 @@ import { samplingChats } from "./sampling-chats";
 export type ZantoPage = ReturnType<typeof createPage>;
 
 const nothing = () => undefined;
-const idle = () => Promise.resolve();
 
 export function createPage(appWindow: AppWindow) {
   const state = createAppState({ initialStatusLine: "" });
@@ -51,8 +53,8 @@ export function createPage(appWindow: AppWindow) {
   const persistence = createPersistence({
     state,
     showMessage: dialogs.showMessage,
-    // Nothing of the view is restored in this version, so there is nothing to record.
-    buildUiResumeState: () => ({}),
+    // Looked up at each save: the features it reads are made after the persistence.
+    buildUiResumeState: () => resume.buildUiResumeState(),
   });
   const chats = samplingChats(state);
   const closeSpeechSettings = () =>
@@ -104,8 +106,9 @@ export function createPage(appWindow: AppWindow) {
         openFileDialog({ title, filters: [{ name: filterName, extensions: [...extensions] }] }),
       showMessage: dialogs.showMessage,
     },
-    // No view of this version offers help.
-    openHelp: nothing,
+    openHelp: (section) => {
+      help.openHelp(section);
+    },
     liveScroll: chatScroll.liveScrollHost,
     speech: services.speechStream,
   });
@@ -125,7 +128,9 @@ export function createPage(appWindow: AppWindow) {
     helperServers: services.helperServers,
     saveSetting: persistence.saveSetting,
     commitAndSave: persistence.commitAndSave,
-    openHelp: nothing,
+    openHelp: (section) => {
+      help.openHelp(section);
+    },
   });
   const chatList = createPageChatList({
     state,
@@ -152,7 +157,9 @@ export function createPage(appWindow: AppWindow) {
         profilePanel.selection.toggleSelectionMenu("chat");
       },
     },
-    openHelp: nothing,
+    openHelp: (section) => {
+      help.openHelp(section);
+    },
   });
   const storyBooks = createPageStoryBooks({
     state,
@@ -202,6 +209,25 @@ export function createPage(appWindow: AppWindow) {
     showMessage: dialogs.showMessage,
     language: () => state.shell.lang.peek(),
     helpTitle: () => language.uiStrings.peek().hTitle,
+  });
+  const help = createPageHelp({
+    state,
+    ai,
+    uiStrings: language.uiStrings,
+    openTrustedLink: (key) => {
+      if (isTrustedLinkKey(key)) void openTrustedLink(key);
+    },
+    commitAndSave: persistence.commitAndSave,
+    saveNow: persistence.saveNow,
+    canSave: persistence.canSave,
+    cancelPendingSave: persistence.cancelPendingSave,
+    closeFeatureViews: () => {
+      chatList.sources.cells.branchManager.open.value = false;
+      if (profiles.editor.edited.peek()) void profiles.editor.saveAndClose();
+    },
+    stopTheater: (showStatus) => {
+      theaterStage.theater.engine.stopTheater(showStatus);
+    },
   });
   const voiceTyping = createPageVoiceTyping({
     lang: state.shell.lang,
@@ -261,9 +287,11 @@ export function createPage(appWindow: AppWindow) {
     protection,
     chat: chatList.startupHooks,
     resume: {
-      parseUiResumeState: () => null,
-      applyUiResumeState: nothing,
-      restoreResumeScroll: idle,
+      parseUiResumeState: (text) => resume.parseUiResumeState(text),
+      applyUiResumeState: (record) => {
+        resume.applyUiResumeState(record);
+      },
+      restoreResumeScroll: (record) => resume.restoreResumeScroll(record),
     },
     ai: aiScreens.startupHooks,
     tools: {
@@ -293,8 +321,7 @@ export function createPage(appWindow: AppWindow) {
     dialogs,
     uiStrings: language.uiStrings,
     commitAndSave: persistence.commitAndSave,
-    // No view of this version offers help.
-    openHelp: nothing,
+    openHelp: help.openHelp,
     run: theaterRun,
   });
   theaterStage.registerEscape(keys.escapeOrder);
@@ -302,6 +329,7 @@ export function createPage(appWindow: AppWindow) {
   keys.windowKeys.onUserActivity(protection.autoLock.noteUserActivity);
   aiScreens.registerEscapes(keys.escapeOrder);
   registerWaitingGamesEscape(keys.escapeOrder, ai.games);
+  help.registerEscape(keys.escapeOrder);
   chatList.registerEscapes(keys.escapeOrder);
   profiles.registerEscapes(keys.escapeOrder);
   storyBooks.registerEscapes(keys.escapeOrder);
@@ -332,7 +360,7 @@ export function createPage(appWindow: AppWindow) {
     applyLanguage: language.choice.applyLanguage,
     protection,
     backup,
-    absentWorkspace: nothing,
+    openHelp: help.openHelp,
     guidelineChat: storyline.guidelineChat,
   });
   settings.dialog.registerEscape(keys.escapeOrder);
@@ -358,7 +386,12 @@ export function createPage(appWindow: AppWindow) {
     generateChatReply: (memberId) => void chat.replies.generateChatReply(memberId),
     loreBook: storyBooks.lore,
     openSceneBook: storyBooks.scenes.openSceneBook,
-    absentWorkspace: nothing,
+    openHelp: () => {
+      help.openHelp();
+    },
+    loadScenery: () => {
+      profilePanel.pictures.pickImage("scene");
+    },
     storyline,
   });
   const chat = createPageChatScreen({
@@ -414,6 +447,15 @@ export function createPage(appWindow: AppWindow) {
       if (storyline.model.updatingChatId.peek() === "") storyline.workspace.closeStoryline();
     },
   });
+  const resume = createPageResume({
+    state,
+    ai,
+    chatScreen: chat.screen,
+    chatListCells: chatList.sources.cells.list,
+    settingsDialog: settings.dialog,
+    loadWindowsUnlockStatus: () => void protection.loadWindowsUnlockStatus(),
+    more: [help.resume],
+  });
   const inputMode = createInputModeChoice({
     inputMode: state.layout.playerInputMode,
     chats: state.chats.chats,
@@ -467,5 +509,6 @@ export function createPage(appWindow: AppWindow) {
     writing,
     storyline,
     decodePortableFile,
+    help,
   };
 }

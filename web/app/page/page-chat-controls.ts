@@ -5,7 +5,6 @@ import {
   groupMembers,
   inputModeTexts,
   createToolbarTexts,
-  TOOL_ACTIONS,
   type ToolActionId,
   type ChatControlSources,
 } from "../../chat";
@@ -30,17 +29,15 @@ export interface PageChatControlsDeps {
   readonly generateChatReply: (memberId: string) => void;
   readonly loreBook: LoreBook;
   readonly openSceneBook: () => void;
-  /** Calls into a workspace this version does not have: there is nothing to open. */
-  readonly absentWorkspace: () => void;
+  /** Opens the file chooser for the open chat's scenery picture. */
+  readonly loadScenery: () => void;
+  readonly openHelp: () => void;
   readonly storyline: PageStoryline;
 }
 
-/**
- * The control drawer over the page's cells and the AI control. The tools whose workspaces
- * this version does not have (scenery, help) call `absentWorkspace`.
- */
+/** The control drawer over the page's cells, the AI control and the tools it opens. */
 export function createPageChatControls(deps: PageChatControlsDeps): ChatControlSources {
-  const { state, ai, aiScreens, absentWorkspace } = deps;
+  const { state, ai, aiScreens } = deps;
   const lang = state.shell.lang;
   const openChat = state.chats.openChat;
   const { characters, groups } = state.profiles;
@@ -55,10 +52,7 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
   const storylineStrings = languageCell(lang, STORYLINE_STRINGS);
 
   const handlers: Record<ToolActionId, () => void> = {
-    ...(Object.fromEntries(TOOL_ACTIONS.map(({ id }) => [id, absentWorkspace])) as Record<
-      ToolActionId,
-      () => void
-    >),
+    loadScene: deps.loadScenery,
     games: ai.games.openWaitingGames,
     storyline: () => {
       const chat = openChat.peek();
@@ -70,6 +64,9 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
     image: deps.openImageDialog,
     sceneBook: deps.openSceneBook,
     theater: deps.openTheater,
+    help: () => {
+      deps.openHelp();
+    },
   };
 
   return {

@@ -21,8 +21,7 @@ export interface PageSettingsDeps {
   readonly applyLanguage: () => void;
   readonly protection: DataProtection;
   readonly backup: Pick<BackupTransfer, "exportEncryptedBackup" | "chooseBackupFile">;
-  /** Calls into a workspace this version does not have: there is nothing to open. */
-  readonly absentWorkspace: () => void;
+  readonly openHelp: (sectionId: string) => void;
   /** The chat the story guideline is measured on. */
   readonly guidelineChat: ReadonlySignal<ChatRecord | null>;
 }
@@ -32,7 +31,7 @@ export interface PageSettingsDeps {
  * The groups other features draw are empty until the view adds those it has.
  */
 export function createPageSettings(deps: PageSettingsDeps): SettingsSources {
-  const { state, ai, aiScreens, absentWorkspace } = deps;
+  const { state, ai, aiScreens } = deps;
   const lang = state.shell.lang;
   const setters = createInterfaceSetters(state);
   const dialog = createSettingsDialog({
@@ -66,7 +65,7 @@ export function createPageSettings(deps: PageSettingsDeps): SettingsSources {
     storylineStrings,
     storylineGuideline,
     actions: {
-      openHelp: absentWorkspace,
+      openHelp: deps.openHelp,
       applyLanguage: deps.applyLanguage,
       setToolbarLayout: setters.setToolbarLayout,
       setChatControlLayout: setters.setChatControlLayout,

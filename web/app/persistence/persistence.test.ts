@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { fakePage } from "../startup/page-fixture";
 import type { ShellPage } from "../startup";
 import { PERSISTED_KEYS } from "../state";
+import { emptyUiResumeState } from "../../shell/resume";
 
 // The save queue, the debounced save, the immediate save and the failure report.
 
@@ -57,9 +58,8 @@ describe("the debounced save", () => {
     page.state.ai.koboldCppPath.value = "/opt/a";
     features.scrollOffset = 480;
     await vi.advanceTimersByTimeAsync(1_000);
-    expect(storedValue(store.batches.at(-1), "holma_rp_ui_resume_state")).toBe(
-      '{"version":1,"scroll":120}',
-    );
+    const resume = storedValue(store.batches.at(-1), "holma_rp_ui_resume_state") ?? "";
+    expect(JSON.parse(resume)).toMatchObject({ version: 1, scroll: { chat: 120 } });
   });
 
   it.each([
@@ -133,7 +133,7 @@ describe("the batch", () => {
       holma_rp_active_chat: "",
       setting_security_auto_lock_minutes: "15",
       setting_light_mode: "false",
-      holma_rp_ui_resume_state: '{"version":1,"scroll":0}',
+      holma_rp_ui_resume_state: JSON.stringify(emptyUiResumeState("de")),
     });
     expect(page.state.chats.chats.value).toEqual([]);
   });

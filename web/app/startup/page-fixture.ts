@@ -10,6 +10,7 @@ import type { AppDialogs } from "../../shell/dialogs";
 import type { AppWindow } from "./host";
 import type { CloseRequest } from "../../shell/host-window";
 import type { LanguageHooks, StartupHooks } from "./startup-hooks";
+import { emptyUiResumeState } from "../../shell/resume";
 
 // A page wired to an in-memory store and to recording stand-ins for the window, the dialogs and
 // the other features, for the tests of state, persistence, start-up and close.
@@ -190,7 +191,7 @@ function fakeStartupHooks(host: FakeHost, language: LanguageHooks): StartupHooks
       },
     },
     resume: {
-      parseUiResumeState: (text) => (text ? { stored: text } : null),
+      parseUiResumeState: (text) => (text ? emptyUiResumeState("de") : null),
       applyUiResumeState: () => {
         call("applyUiResumeState");
       },
@@ -235,7 +236,10 @@ export function fakePage(stored: Record<string, string> = {}): {
   const persistence = createPersistence({
     state,
     showMessage: host.dialogs.showMessage,
-    buildUiResumeState: () => ({ version: 1, scroll: host.features.scrollOffset }),
+    buildUiResumeState: () => ({
+      ...emptyUiResumeState("de"),
+      scroll: { chat: host.features.scrollOffset, theater: 0, settings: 0, help: 0 },
+    }),
   });
   const language = createPageLanguage(state, persistence, signal("stopped"));
   const hooks = fakeStartupHooks(host, language.choice);

@@ -5,6 +5,7 @@ import { createPersistence } from "../persistence";
 import { collectState, createAppState, createStateEncoder, normalizeAllState } from "../state";
 import { loadStoredState } from "./load-stored-state";
 import { installFakeStore } from "./page-fixture";
+import { emptyUiResumeState } from "../../shell/resume";
 
 // A large installation must open at once and save without freezing the page: 200 chats of 500
 // messages each, loaded and normalised as at start-up, and collected and encoded for a save as
@@ -71,7 +72,7 @@ function newState() {
   const persistence = createPersistence({
     state,
     showMessage: () => Promise.resolve(),
-    buildUiResumeState: () => ({ version: 1 }),
+    buildUiResumeState: () => emptyUiResumeState("de"),
   });
   return { state, persistence };
 }
@@ -110,18 +111,18 @@ describe("preparing the save of 200 chats × 500 messages", () => {
   });
 
   bench("collect and encode the state, first save: every chat encoded", () => {
-    createStateEncoder()(collectState(saved, { version: 1 }));
+    createStateEncoder()(collectState(saved, emptyUiResumeState("de")));
   });
 
   const encode = createStateEncoder();
-  encode(collectState(saved, { version: 1 }));
+  encode(collectState(saved, emptyUiResumeState("de")));
   bench("collect and encode the state after one chat changed", () => {
     withOneChange();
-    encode(collectState(saved, { version: 1 }));
+    encode(collectState(saved, emptyUiResumeState("de")));
   });
 
   bench("the same, with the command's JSON text for the window's channel", () => {
     withOneChange();
-    JSON.stringify({ entries: encode(collectState(saved, { version: 1 })) });
+    JSON.stringify({ entries: encode(collectState(saved, emptyUiResumeState("de"))) });
   });
 });

@@ -25,11 +25,12 @@ import type { SceneBookEntry } from "../../story";
 import type { TheaterSession, SdSettings, TtsSettings } from "../../tools";
 import type { Language } from "../../shell/languages";
 import type { UiScaleMode } from "../../shell/appearance";
+import type { UiResumeState } from "../../shell/resume";
 
 // The 43 values that every save writes, each under its own key in the native key-value store.
 
 /** The resume record is built and read by the resume feature; the state only carries it. */
-export type UiResumeState = object;
+export type { UiResumeState } from "../../shell/resume";
 
 /** The persisted values at one moment. Records are shared with the cells, never copied. */
 export interface AppStateSnapshot {

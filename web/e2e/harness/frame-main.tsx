@@ -13,6 +13,7 @@ import { DEMO_LORE, DEMO_MATCHES, demoMessages } from "./demo-chat";
 import type { FrameHarness } from "./harness-api";
 import { HarnessFrame } from "./HarnessFrame";
 import "./harness.css";
+import { emptyUiResumeState } from "../../shell/resume";
 
 // The frame with the appearance, the control drawer and the settings dialog over a real state
 // model and its real debounced save, against an in-page store. The browser tests drive it
@@ -36,7 +37,7 @@ const dialogs = createAppDialogs(state.shell.lang);
 const persistence = createPersistence({
   state,
   showMessage: dialogs.showMessage,
-  buildUiResumeState: () => ({}),
+  buildUiResumeState: () => emptyUiResumeState("de"),
 });
 
 const fullscreenRequests: boolean[] = [];
