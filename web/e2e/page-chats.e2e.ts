@@ -4,6 +4,7 @@ import { launchBrowser } from "./browser";
 import { MACHINE_FIGURES } from "./machine-figures";
 import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
+import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
 
 // The built page with its profile panel and chat list over a store kept by this test: a chat of
 // the former single-chat format is carried over at start-up, a character made through the
@@ -29,6 +30,8 @@ afterAll(async () => {
 
 let windowShown = false;
 
+const joinPieces = createPiecesJoiner();
+
 /** Answers as the native store and window would, keeping what the page saves. */
 function answer(name: string, args: Record<string, unknown>): string {
   switch (name) {
@@ -37,10 +40,8 @@ function answer(name: string, args: Record<string, unknown>): string {
       return JSON.stringify({ ok: null });
     case "get_state":
       return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
-    case "save_state_batch":
-      for (const { key, value } of args.entries as { key: string; value: string }[]) {
-        store.set(key, value);
-      }
+    case "save_state_pieces":
+      for (const { key, value } of joinPieces(args)) store.set(key, value);
       return JSON.stringify({ ok: null });
     case "data_protection_status":
       return JSON.stringify({ ok: { protected: false, unlocked: false } });

@@ -3,6 +3,7 @@ import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
 import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
+import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
 
 // The five games that keep results, on the built page: their keys from the chat input act and
 // are not typed while other fields keep theirs, a solved box-pushing level is stored at once
@@ -12,6 +13,7 @@ let browser: Browser;
 let server: PageServer;
 let store: Map<string, string>;
 let batches = 0;
+const joinPieces = createPiecesJoiner();
 
 beforeAll(async () => {
   [browser, server] = await Promise.all([launchBrowser(), servePage()]);
@@ -44,11 +46,9 @@ function answer(name: string, args: Record<string, unknown>): string {
       return JSON.stringify({ ok: null });
     case "get_state":
       return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
-    case "save_state_batch":
+    case "save_state_pieces":
       batches += 1;
-      for (const { key, value } of args.entries as { key: string; value: string }[]) {
-        store.set(key, value);
-      }
+      for (const { key, value } of joinPieces(args)) store.set(key, value);
       return JSON.stringify({ ok: null });
     case "data_protection_status":
       return JSON.stringify({ ok: { protected: false, unlocked: false } });
