@@ -146,7 +146,10 @@ describe("the running application", () => {
     await section.getByRole("button", { name: "🔒 ZANTO jetzt sperren" }).click();
     await dialog(page).getByRole("heading", { name: "ZANTO entsperren" }).waitFor();
     const lockAt = store.calls.indexOf("lock_data_protection");
-    expect(store.calls[lockAt - 1]).toBe("save_state_pieces");
+    // The state is stored before the lock and nothing is written after it; a save that finds
+    // every value stored already sends nothing.
+    expect(store.calls.lastIndexOf("save_state_pieces")).toBeLessThan(lockAt);
+    expect(store.calls).toContain("save_state_pieces");
     await page.close();
   });
 

@@ -106,7 +106,7 @@ describe("first start", () => {
 });
 
 describe("saving", () => {
-  it("writes a change as one batch of all 43 values, 1,000 ms after it", async () => {
+  it("writes a change in one batch, 1,000 ms after it, with only the values that changed", async () => {
     store.values.set("setting_language", "de");
     store.values.set("setting_player_input_mode", "classic");
     const page = await openPage();
@@ -122,10 +122,7 @@ describe("saving", () => {
     expect(store.batches).toEqual([]);
     await page.clock.runFor(1);
     await expect.poll(() => store.batches.length).toBe(1);
-    expect(store.batches[0]).toHaveLength(43);
-    expect(store.batches[0]?.find((entry) => entry.key === "setting_light_mode")?.value).toBe(
-      "true",
-    );
+    expect(store.batches[0]).toEqual([{ key: "setting_light_mode", value: "true" }]);
     await page.close();
   });
 
