@@ -10,6 +10,7 @@ import { launchBrowser } from "./browser";
 import { playHostChannel } from "./host-channel-play";
 import { MACHINE_FIGURES } from "./machine-figures";
 import { servePage, type PageServer } from "./page-server";
+import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
 
 // The built page with speech and pictures against the AllTalk and ComfyUI stand-ins, on a fake
 // clock: the picture job's whole course and its cancels, a chat switch during a job, the form
@@ -147,6 +148,7 @@ interface Started {
 
 async function startPage(setup: Setup = {}): Promise<Started> {
   const store = storeFor(setup);
+  const joinPieces = createPiecesJoiner();
   let windowShown = false;
   const context = await browser.newContext({
     viewport: { width: 1500, height: 950 },
@@ -162,10 +164,8 @@ async function startPage(setup: Setup = {}): Promise<Started> {
         return JSON.stringify({ ok: null });
       case "get_state":
         return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
-      case "save_state_batch":
-        for (const { key, value } of args.entries as { key: string; value: string }[]) {
-          store.set(key, value);
-        }
+      case "save_state_pieces":
+        for (const { key, value } of joinPieces(args)) store.set(key, value);
         return JSON.stringify({ ok: null });
       case "data_protection_status":
         return JSON.stringify({ ok: { protected: false, unlocked: false } });

@@ -4,6 +4,7 @@ import { launchBrowser } from "./browser";
 import { MACHINE_FIGURES } from "./machine-figures";
 import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
+import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
 
 // The built page over a store kept by this test: the help opens at the section a help button
 // names, and a new start over what the page saved reopens the help at its scroll offset, with
@@ -34,6 +35,7 @@ const HARDWARE = {
 };
 
 let windowShown = false;
+const joinPieces = createPiecesJoiner();
 
 function answer(name: string, args: Record<string, unknown>): string {
   switch (name) {
@@ -42,10 +44,8 @@ function answer(name: string, args: Record<string, unknown>): string {
       return JSON.stringify({ ok: null });
     case "get_state":
       return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
-    case "save_state_batch":
-      for (const { key, value } of args.entries as { key: string; value: string }[]) {
-        store.set(key, value);
-      }
+    case "save_state_pieces":
+      for (const { key, value } of joinPieces(args)) store.set(key, value);
       return JSON.stringify({ ok: null });
     case "data_protection_status":
       return JSON.stringify({ ok: { protected: false, unlocked: false } });

@@ -5,6 +5,7 @@ import { launchBrowser } from "./browser";
 import { MACHINE_FIGURES } from "./machine-figures";
 import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
+import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
 
 // The built page with a roleplay chat of 30 messages whose story covers the first nine, and
 // KoboldCpp answering on its usual address: the story-so-far workspace opened from the tool
@@ -110,6 +111,7 @@ async function answerKobold(page: Page): Promise<Kobold> {
 }
 
 async function openPage(store: Map<string, string>) {
+  const joinPieces = createPiecesJoiner();
   let windowShown = false;
   const page = await browser.newPage({ viewport: { width: 1280, height: 900 } });
   const errors: string[] = [];
@@ -122,10 +124,8 @@ async function openPage(store: Map<string, string>) {
         return JSON.stringify({ ok: null });
       case "get_state":
         return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
-      case "save_state_batch":
-        for (const { key, value } of args.entries as { key: string; value: string }[]) {
-          store.set(key, value);
-        }
+      case "save_state_pieces":
+        for (const { key, value } of joinPieces(args)) store.set(key, value);
         return JSON.stringify({ ok: null });
       case "data_protection_status":
         return JSON.stringify({ ok: { protected: false, unlocked: false } });

@@ -5,6 +5,7 @@ import { createFakeTransport, type FakeHandler } from "../../shell/fake-transpor
 import { BASE_STRINGS } from "../../shell/i18n";
 import { emptyUiResumeState } from "../../shell/resume";
 import { createPersistence } from "../persistence";
+import { createPiecesJoiner } from "../persistence/pieces-fixture";
 import { collectState, createAppState } from "../state";
 import { buildBackupPayload, isoTimestamp } from "./backup-payload";
 import { restoreBackup, type RestoreCurrent } from "./backup-restore";
@@ -165,9 +166,10 @@ interface Script {
 
 function harness(handlers: Record<string, FakeHandler>, script: Script) {
   const batches: unknown[] = [];
+  const joinPieces = createPiecesJoiner();
   const transport = createFakeTransport({
-    save_state_batch: (args) => {
-      batches.push(args.entries);
+    save_state_pieces: (args) => {
+      batches.push(joinPieces(args));
       return null;
     },
     ...handlers,
@@ -312,7 +314,7 @@ describe("the backup import", () => {
   it("puts every cell back when the final write fails", async () => {
     const h = harness(
       {
-        save_state_batch: () => {
+        save_state_pieces: () => {
           throw new Error("disk full");
         },
       },

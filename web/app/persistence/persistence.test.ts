@@ -81,17 +81,24 @@ describe("the debounced save", () => {
   });
 
   it("counts opening a workspace as a change", async () => {
-    const { page, store } = loadedPage();
+    const { page, store, features } = loadedPage();
     await vi.advanceTimersByTimeAsync(1_000);
     store.batches.length = 0;
+    // Scrolling alone is no change; the workspace that opens after it saves the offset.
+    features.scrollOffset = 50;
     page.state.workspaces.theaterOpen.value = true;
     await vi.advanceTimersByTimeAsync(1_000);
-    expect(store.batches).toHaveLength(1);
+    expect(store.batches.map((entries) => entries.map(({ key }) => key))).toEqual([
+      ["holma_rp_ui_resume_state"],
+    ]);
+    expect(JSON.parse(store.batches[0]?.[0]?.value ?? "{}")).toMatchObject({
+      scroll: { chat: 50 },
+    });
   });
 });
 
 describe("commitAndSave", () => {
-  it("writes at once, and the debounce writes the same state again later", async () => {
+  it("writes at once, and the debounce that follows finds nothing left to write", async () => {
     const { page, store } = loadedPage();
     await vi.advanceTimersByTimeAsync(1_000);
     store.batches.length = 0;
@@ -105,8 +112,7 @@ describe("commitAndSave", () => {
     expect(storedValue(store.batches[0], "setting_accent")).toBe("#00ff00");
     expect(storedValue(store.batches[0], "setting_chat_control_layout")).toBe("double");
     await vi.advanceTimersByTimeAsync(1_000);
-    expect(store.batches).toHaveLength(2);
-    expect(store.batches[1]).toEqual(store.batches[0]);
+    expect(store.batches).toHaveLength(1);
   });
 });
 

@@ -3,6 +3,7 @@ import { useTransport } from "../../shell/bridge";
 import { createFakeTransport } from "../../shell/fake-transport";
 import type { Language } from "../../shell/languages";
 import { createPersistence } from "../persistence";
+import { createPiecesJoiner } from "../persistence/pieces-fixture";
 import { createAppState, type AppState, type StateWrite } from "../state";
 import { createPageLanguage } from "./page-language";
 import { createShellPage, type ShellPage } from "./shell-page";
@@ -19,7 +20,7 @@ export interface FakeStore {
   values: Map<string, string>;
   /** Every key read, in call order. */
   reads: string[];
-  /** Every `save_state_batch`, with its entries, in call order. */
+  /** Every batch write, with the values it stored, in call order. */
   batches: StateWrite[][];
   /** Every single-key write, in call order. */
   singleWrites: StateWrite[];
@@ -41,6 +42,7 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
     batchFailures: [],
     singleWriteFailures: [],
   };
+  const join = createPiecesJoiner();
   useTransport(
     createFakeTransport({
       get_state: ({ key }) => {
@@ -56,10 +58,10 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
         store.values.set(String(key), String(value));
         return null;
       },
-      save_state_batch: ({ entries }) => {
+      save_state_pieces: (args) => {
         const failure = store.batchFailures.shift();
         if (failure !== undefined) throw new Error(failure);
-        const batch = entries as StateWrite[];
+        const batch = join(args);
         store.batches.push(batch);
         for (const { key, value } of batch) store.values.set(key, value);
         return null;
