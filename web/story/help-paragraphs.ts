@@ -2,7 +2,7 @@ import { pickEnglish, type EnglishBackedTable } from "../shell/languages";
 
 // The story-so-far topic of the help: nine paragraphs, in order.
 
-const HELP_PARAGRAPHS: EnglishBackedTable<readonly string[]> = {
+export const STORYLINE_HELP_STEPS: EnglishBackedTable<readonly string[]> = {
   de: [
     "Die Funktion ist standardmäßig aktiv und gehört immer zum jeweiligen Chat. Andere Chats erhalten ihre eigene, unabhängige bisherige Handlung.",
     "Nach dem gewählten Intervall fasst die lokale Text-KI ältere Beiträge zusammen. Die letzten zwölf Beiträge bleiben vollständig im normalen Kontext, damit die unmittelbare Szene nicht verdichtet wird.",
@@ -83,5 +83,5 @@ const HELP_PARAGRAPHS: EnglishBackedTable<readonly string[]> = {
 };
 
 export function storylineHelpParagraphs(language: string): readonly string[] {
-  return pickEnglish(HELP_PARAGRAPHS, language);
+  return pickEnglish(STORYLINE_HELP_STEPS, language);
 }

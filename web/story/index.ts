@@ -187,4 +187,3 @@ export {
   type LoreAddition,
 } from "./lore-online/lore-entry-import";
 export { loreServiceErrorText } from "./lore-online/lore-service-error";
-export { STORYLINE_HELP_STEPS } from "./storyline-help-strings";

@@ -20,7 +20,7 @@ import {
 import { GAME_HELP_STRINGS } from "../../games";
 import type { HelpContent, HelpFeatureSection } from "../../shell/help";
 import { pick, pickEnglish, type Language } from "../../shell/languages";
-import { STORYLINE_HELP_STEPS, STORYLINE_STRINGS } from "../../story";
+import { STORYLINE_STRINGS, storylineHelpParagraphs } from "../../story";
 
 // The help's content from the features' tables, in one language: section 1's guides, section
 // 5's advanced sampling cards and sections 9 to 14.
@@ -40,7 +40,6 @@ const GAMES = [
 
 function featureSections(language: Language): HelpFeatureSection[] {
   const storyline = pick(STORYLINE_STRINGS, language);
-  const storylineHelp = pickEnglish(STORYLINE_HELP_STEPS, language);
   const toolbar = pick(TOOLBAR_LAYOUT_STRINGS, language);
   const inputMode = inputModeTexts(language);
   const inputHelp = pickEnglish(INPUT_MODE_HELP_STRINGS, language);
@@ -51,8 +50,8 @@ function featureSections(language: Language): HelpFeatureSection[] {
   return [
     {
       heading: `9. ${storyline.settingsTitle}`,
-      intro: storylineHelp.description,
-      steps: storylineHelp.steps.map((text) => ({ text })),
+      intro: storyline.description,
+      steps: storylineHelpParagraphs(language).map((text) => ({ text })),
     },
     {
       heading: `10. ${toolbar.settingsTitle}`,
