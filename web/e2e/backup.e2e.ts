@@ -148,7 +148,19 @@ describe("the backup buttons", () => {
     await page.getByText("ACHTUNG: Ein Import überschreibt ALLE").waitFor();
     store.failBatches = true;
     await page.getByRole("button", { name: "Bestätigen" }).click();
-    await page.getByText("Error importing database.").waitFor();
+    // The refusing store also fails the saves that the import's changes schedule; their reports
+    // stand in front of the import's own and are acknowledged first.
+    const importFailed = page.getByText("Error importing database.");
+    const saveFailed = page.locator(".app-dialog", { hasText: "Speichern fehlgeschlagen" });
+    await expect
+      .poll(async () => {
+        if (await importFailed.isVisible()) return true;
+        if ((await saveFailed.count()) > 0) {
+          await saveFailed.last().getByRole("button", { name: "OK" }).click();
+        }
+        return false;
+      })
+      .toBe(true);
     // Nothing of the backup reached the store, and the page is back at its state from before.
     expect([...store.values.values()].join("\n")).not.toContain("Lena aus der Sicherung");
     await page.getByRole("button", { name: "OK" }).click();

@@ -364,6 +364,8 @@ async function answerDialog(page: Page, button: "Bestätigen" | "Abbrechen" | "O
 }
 
 async function sendMessage(page: Page, text: string): Promise<void> {
+  // A busy machine may answer the page's first look at the text AI late.
+  await page.getByText("🟢 KI ist einsatzbereit!").first().waitFor();
   await page.locator(".chat-input").fill(text);
   await page.locator(".composer .btn-send").click();
 }
