@@ -1,7 +1,11 @@
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { installFakeKobold, processesRunning, type FakeKobold } from "./harness/fake-kobold";
+import {
+  installFakeKobold,
+  processesRunning,
+  type FakeKobold,
+} from "./harness/fake-kobold";
 import { storeValues } from "./harness/stored-state";
 import {
   answerFilePicker,
@@ -9,6 +13,7 @@ import {
   makeHome,
   requestClose,
   waitFor,
+  windowState,
   type AppHome,
   type RunningApp,
 } from "./harness/zanto-app";
@@ -30,7 +35,12 @@ const PICKERS = {
   model: "GGUF-Modell auswählen",
 };
 const WAIT_MEMORY = "⏳ Bitte warte noch ein paar Sekunden!";
-const PROFILE = { backend: "cpu", threadMode: "manual", threads: 3, memoryMode: "low" };
+const PROFILE = {
+  backend: "cpu",
+  threadMode: "manual",
+  threads: 3,
+  memoryMode: "low",
+};
 
 let home: AppHome;
 let app: RunningApp;
@@ -44,8 +54,11 @@ const clickButton = (label: string) =>
     `[...document.querySelectorAll("button")].find((b) => b.textContent === ${JSON.stringify(label)}).click()`,
   );
 const dialogText = () =>
-  app.evaluate<string | null>("document.querySelector('#app_dialog_message')?.textContent ?? null");
-const answerDialog = () => app.evaluate("document.querySelector('.app-dialog-primary').click()");
+  app.evaluate<string | null>(
+    "document.querySelector('#app_dialog_message')?.textContent ?? null",
+  );
+const answerDialog = () =>
+  app.evaluate("document.querySelector('.app-dialog-primary').click()");
 
 /** Waits until the status line has shown `text` since the start, or shows it now (`now`). */
 async function waitForStatus(text: string, limitMs = 20_000, now = false) {
@@ -57,6 +70,29 @@ async function waitForStatus(text: string, limitMs = 20_000, now = false) {
 
 async function waitForDialog(start: string) {
   await waitFor(async () => (await dialogText())?.startsWith(start) ?? false);
+}
+
+/**
+ * Presses start until the page no longer refuses it for the stop just before: each refusal is
+ * answered, and the model picker's window shows once the start goes ahead.
+ */
+async function startOnceAllowed() {
+  const picker = `${PICKERS.model} \u2014 ZANTO`;
+  const refused = async () =>
+    (await dialogText())?.startsWith(WAIT_MEMORY) ?? false;
+  await waitFor(async () => {
+    await clickButton("⚙️ KI Starten");
+    await waitFor(
+      async () =>
+        (await refused()) ||
+        (await windowState(home, picker)).startsWith("viewable"),
+      20_000,
+    );
+    if (!(await refused())) return true;
+    await answerDialog();
+    await waitFor(async () => (await dialogText()) === null);
+    return false;
+  }, 30_000);
 }
 
 beforeAll(async () => {
@@ -99,12 +135,18 @@ describe("the text AI in the window", () => {
     await waitForDialog("Es ist noch kein Modell-Verzeichnis eingerichtet.");
     await answerDialog();
     await answerFilePicker(home, PICKERS.folder, modelFolder);
-    await answerFilePicker(home, PICKERS.model, join(modelFolder, "mira-7b.Q4_K_M.gguf"));
+    await answerFilePicker(
+      home,
+      PICKERS.model,
+      join(modelFolder, "mira-7b.Q4_K_M.gguf"),
+    );
 
     await waitForStatus(STATUS.ready, 30_000);
     const seen = await statusesSeen();
     expect(seen.indexOf(STATUS.loading)).toBeGreaterThan(-1);
-    expect(seen.indexOf(STATUS.loading)).toBeLessThan(seen.indexOf(STATUS.ready));
+    expect(seen.indexOf(STATUS.loading)).toBeLessThan(
+      seen.indexOf(STATUS.ready),
+    );
     const [run] = kobold.serverRuns();
     expect(run?.argv).toEqual([
       kobold.path,
@@ -140,8 +182,7 @@ describe("the text AI in the window", () => {
   }, 60_000);
 
   it("reports a server that goes away as lost", async () => {
-    await new Promise((resolve) => setTimeout(resolve, 5_000));
-    await clickButton("⚙️ KI Starten");
+    await startOnceAllowed();
     await answerFilePicker(home, PICKERS.model, "mira-7b.Q4_K_M.gguf");
     await waitFor(() => kobold.serverRuns().length === 2, 20_000);
     const server = kobold.serverRuns()[1]!;

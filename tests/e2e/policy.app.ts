@@ -1,6 +1,12 @@
 import { createServer, type Server } from "node:http";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { launch, makeHome, waitFor, type AppHome, type RunningApp } from "./harness/zanto-app";
+import {
+  launch,
+  makeHome,
+  waitFor,
+  type AppHome,
+  type RunningApp,
+} from "./harness/zanto-app";
 import { storeValues } from "./harness/stored-state";
 
 let home: AppHome;
@@ -20,9 +26,12 @@ beforeAll(async () => {
     imageRequests++;
     response.writeHead(200, { "content-type": "image/png" }).end(PIXEL);
   });
-  await new Promise<void>((resolve) => imageServer.listen(0, "127.0.0.1", resolve));
+  await new Promise<void>((resolve) =>
+    imageServer.listen(0, "127.0.0.1", resolve),
+  );
   const address = imageServer.address();
-  if (address === null || typeof address === "string") throw new Error("no port");
+  if (address === null || typeof address === "string")
+    throw new Error("no port");
   imageUrl = `http://127.0.0.1:${address.port}/pixel.png`;
   home = makeHome();
   storeValues(home, { setting_security_offer_seen: "true" });
@@ -52,9 +61,12 @@ describe("the page's content security policy", () => {
       headers.set(new URL(response.url).pathname, response.headers);
     });
     await app.page.Page.reload();
-    await waitFor(() => [...headers.keys()].some((path) => path.endsWith(".js")));
+    await waitFor(() =>
+      [...headers.keys()].some((path) => path.endsWith(".js")),
+    );
 
-    const policy = headers.get("/index.html")?.["content-security-policy"] ?? "";
+    const policy =
+      headers.get("/index.html")?.["content-security-policy"] ?? "";
     const directives = Object.fromEntries(
       policy.split("; ").map((directive) => {
         const [name = "", ...sources] = directive.split(" ");
@@ -77,25 +89,38 @@ describe("the page's content security policy", () => {
       "script-src": "'self'",
       "style-src": "'self' 'unsafe-inline'",
     });
-    const script = [...headers.entries()].find(([path]) => path.endsWith(".js"));
+    const script = [...headers.entries()].find(([path]) =>
+      path.endsWith(".js"),
+    );
     expect(script?.[1]["content-security-policy"]).toBeUndefined();
-    await waitFor(() => app.evaluate<boolean>("document.readyState === 'complete'"));
+    await waitFor(() =>
+      app.evaluate<boolean>("document.readyState === 'complete'"),
+    );
   });
 
   it("keeps a script element inserted at run time from running", async () => {
-    const ran = await app.evaluate<boolean>(`new Promise((resolve) => {
+    // An allowed inline script runs as it is inserted; a refused one is reported to the page.
+    const outcome = await app.evaluate<{
+      ran: boolean;
+      refused: string;
+    }>(`new Promise((resolve) => {
       window.__inlineRan = false;
+      document.addEventListener('securitypolicyviolation', (event) => {
+        resolve({ ran: window.__inlineRan, refused: event.effectiveDirective });
+      }, { once: true });
       const script = document.createElement('script');
       script.textContent = 'window.__inlineRan = true';
       document.body.append(script);
-      setTimeout(() => resolve(window.__inlineRan), 100);
+      if (window.__inlineRan) resolve({ ran: true, refused: '' });
     })`);
-    expect(ran).toBe(false);
+    expect(outcome).toEqual({ ran: false, refused: "script-src-elem" });
   });
 
   it("blocks a picture from a loopback HTTP server and shows one from a data: address", async () => {
     expect(await loads(imageUrl)).toBe(false);
     expect(imageRequests).toBe(0);
-    expect(await loads(`data:image/png;base64,${PIXEL.toString("base64")}`)).toBe(true);
+    expect(
+      await loads(`data:image/png;base64,${PIXEL.toString("base64")}`),
+    ).toBe(true);
   });
 });

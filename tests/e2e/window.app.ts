@@ -60,15 +60,21 @@ describe("the window", () => {
     home = makeHome();
     const app = await start();
     await app.evaluate(TEST_CHANNEL);
-    await app.evaluate("__call('plugin:event|listen', { event: 'close-requested' })");
+    await app.evaluate(
+      "__call('plugin:event|listen', { event: 'close-requested' })",
+    );
 
     await requestClose(home);
-    await waitFor(() => app.evaluate<boolean>("__events.includes('close-requested')"));
+    await waitFor(() =>
+      app.evaluate<boolean>("__events.includes('close-requested')"),
+    );
     expect(await windowState(home)).toMatch(/^viewable/);
     expect(app.process.exitCode).toBeNull();
 
     // The window, and the page with it, go away: the call runs once this evaluation has answered.
-    await app.evaluate("setTimeout(() => void __call('plugin:window|destroy'))");
+    await app.evaluate(
+      "setTimeout(() => void __call('plugin:window|destroy'))",
+    );
     expect(await app.exited).toBe(0);
   });
 
@@ -76,7 +82,9 @@ describe("the window", () => {
     home = makeHome();
     const app = await start();
     await app.evaluate(TEST_CHANNEL);
-    await app.evaluate("__call('plugin:event|listen', { event: 'close-requested' })");
+    await app.evaluate(
+      "__call('plugin:event|listen', { event: 'close-requested' })",
+    );
     void app.page.Page.crash().catch(() => undefined);
     await waitFor(async () => {
       await requestClose(home);
@@ -89,7 +97,9 @@ describe("the window", () => {
     home = makeHome();
     const app = await start();
     await app.evaluate(TEST_CHANNEL);
-    await app.evaluate("__call('plugin:event|listen', { event: 'close-requested' })");
+    await app.evaluate(
+      "__call('plugin:event|listen', { event: 'close-requested' })",
+    );
     await app.evaluate("setTimeout(() => { for (;;) {} }, 0); true");
     const requested = Date.now();
     await requestClose(home);
@@ -101,16 +111,23 @@ describe("the window", () => {
     home = makeHome();
     const first = await start();
     await placeWindow(home, 140, 90, 1000, 650);
-    await waitFor(async () => (await windowState(home)) === "viewable 140 90 1000 650", 20_000);
+    await waitFor(
+      async () => (await windowState(home)) === "viewable 140 90 1000 650",
+      20_000,
+    );
     await first.evaluate("localStorage.setItem('games-sound', 'off')");
     // The page ends its own close sequence this way, once this evaluation has answered.
     await first.evaluate(TEST_CHANNEL);
-    await first.evaluate("setTimeout(() => void __call('plugin:window|destroy'))");
+    await first.evaluate(
+      "setTimeout(() => void __call('plugin:window|destroy'))",
+    );
     await first.exited;
 
     const second = await start();
     expect(await windowState(home)).toBe("viewable 140 90 1000 650");
-    expect(await second.evaluate("localStorage.getItem('games-sound')")).toBe("off");
+    expect(await second.evaluate("localStorage.getItem('games-sound')")).toBe(
+      "off",
+    );
   });
 
   it("lets a second start end and keeps the first one running", async () => {
@@ -136,15 +153,24 @@ describe("the window", () => {
   it("does not zoom with the zoom keys or control and the mouse wheel, and still passes both to the page", async () => {
     home = makeHome();
     const app = await start();
-    await app.evaluate(`window.__keys = 0; window.__wheels = 0;
+    await app.evaluate(`window.__keys = 0; window.__wheels = 0; window.__after = false;
       addEventListener('keydown', (event) => { if (event.ctrlKey && ['+', '='].includes(event.key)) window.__keys++; });
+      addEventListener('keydown', (event) => { if (event.key === 'F8') window.__after = true; });
       addEventListener('wheel', () => { window.__wheels++; })`);
     await pressKeys(home, "ctrl+plus", "ctrl+equal", "ctrl+KP_Add");
     await controlWheel(home, 3);
-    await waitFor(() => app.evaluate<boolean>("window.__keys === 3 && window.__wheels > 0"));
-    // A zoomed page reports a larger device pixel ratio; the engine zooms right after the page
-    // has seen the key or the wheel.
-    await new Promise((resolve) => setTimeout(resolve, 500));
+    // The engine zooms right after the page has passed on the key or the wheel: a plain key
+    // pressed after them reaches the page behind any zoom, and a frame drawn after it shows it.
+    await pressKeys(home, "F8");
+    await waitFor(() =>
+      app.evaluate<boolean>(
+        "window.__keys === 3 && window.__wheels > 0 && window.__after",
+      ),
+    );
+    await app.evaluate(
+      "new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))",
+    );
+    // A zoomed page reports a larger device pixel ratio.
     expect(await app.evaluate("window.devicePixelRatio")).toBe(1);
   });
 });
