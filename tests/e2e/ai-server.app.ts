@@ -1,11 +1,7 @@
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import {
-  installFakeKobold,
-  processesRunning,
-  type FakeKobold,
-} from "./harness/fake-kobold";
+import { installFakeKobold, processesRunning, type FakeKobold } from "./harness/fake-kobold";
 import { storeValues } from "./harness/stored-state";
 import {
   answerFilePicker,
@@ -54,11 +50,8 @@ const clickButton = (label: string) =>
     `[...document.querySelectorAll("button")].find((b) => b.textContent === ${JSON.stringify(label)}).click()`,
   );
 const dialogText = () =>
-  app.evaluate<string | null>(
-    "document.querySelector('#app_dialog_message')?.textContent ?? null",
-  );
-const answerDialog = () =>
-  app.evaluate("document.querySelector('.app-dialog-primary').click()");
+  app.evaluate<string | null>("document.querySelector('#app_dialog_message')?.textContent ?? null");
+const answerDialog = () => app.evaluate("document.querySelector('.app-dialog-primary').click()");
 
 /** Waits until the status line has shown `text` since the start, or shows it now (`now`). */
 async function waitForStatus(text: string, limitMs = 20_000, now = false) {
@@ -78,14 +71,11 @@ async function waitForDialog(start: string) {
  */
 async function startOnceAllowed() {
   const picker = `${PICKERS.model} \u2014 ZANTO`;
-  const refused = async () =>
-    (await dialogText())?.startsWith(WAIT_MEMORY) ?? false;
+  const refused = async () => (await dialogText())?.startsWith(WAIT_MEMORY) ?? false;
   await waitFor(async () => {
     await clickButton("⚙️ KI Starten");
     await waitFor(
-      async () =>
-        (await refused()) ||
-        (await windowState(home, picker)).startsWith("viewable"),
+      async () => (await refused()) || (await windowState(home, picker)).startsWith("viewable"),
       20_000,
     );
     if (!(await refused())) return true;
@@ -135,18 +125,12 @@ describe("the text AI in the window", () => {
     await waitForDialog("Es ist noch kein Modell-Verzeichnis eingerichtet.");
     await answerDialog();
     await answerFilePicker(home, PICKERS.folder, modelFolder);
-    await answerFilePicker(
-      home,
-      PICKERS.model,
-      join(modelFolder, "mira-7b.Q4_K_M.gguf"),
-    );
+    await answerFilePicker(home, PICKERS.model, join(modelFolder, "mira-7b.Q4_K_M.gguf"));
 
     await waitForStatus(STATUS.ready, 30_000);
     const seen = await statusesSeen();
     expect(seen.indexOf(STATUS.loading)).toBeGreaterThan(-1);
-    expect(seen.indexOf(STATUS.loading)).toBeLessThan(
-      seen.indexOf(STATUS.ready),
-    );
+    expect(seen.indexOf(STATUS.loading)).toBeLessThan(seen.indexOf(STATUS.ready));
     const [run] = kobold.serverRuns();
     expect(run?.argv).toEqual([
       kobold.path,

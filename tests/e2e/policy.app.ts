@@ -1,12 +1,6 @@
 import { createServer, type Server } from "node:http";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import {
-  launch,
-  makeHome,
-  waitFor,
-  type AppHome,
-  type RunningApp,
-} from "./harness/zanto-app";
+import { launch, makeHome, waitFor, type AppHome, type RunningApp } from "./harness/zanto-app";
 import { storeValues } from "./harness/stored-state";
 
 let home: AppHome;
@@ -26,12 +20,9 @@ beforeAll(async () => {
     imageRequests++;
     response.writeHead(200, { "content-type": "image/png" }).end(PIXEL);
   });
-  await new Promise<void>((resolve) =>
-    imageServer.listen(0, "127.0.0.1", resolve),
-  );
+  await new Promise<void>((resolve) => imageServer.listen(0, "127.0.0.1", resolve));
   const address = imageServer.address();
-  if (address === null || typeof address === "string")
-    throw new Error("no port");
+  if (address === null || typeof address === "string") throw new Error("no port");
   imageUrl = `http://127.0.0.1:${address.port}/pixel.png`;
   home = makeHome();
   storeValues(home, { setting_security_offer_seen: "true" });
@@ -61,12 +52,9 @@ describe("the page's content security policy", () => {
       headers.set(new URL(response.url).pathname, response.headers);
     });
     await app.page.Page.reload();
-    await waitFor(() =>
-      [...headers.keys()].some((path) => path.endsWith(".js")),
-    );
+    await waitFor(() => [...headers.keys()].some((path) => path.endsWith(".js")));
 
-    const policy =
-      headers.get("/index.html")?.["content-security-policy"] ?? "";
+    const policy = headers.get("/index.html")?.["content-security-policy"] ?? "";
     const directives = Object.fromEntries(
       policy.split("; ").map((directive) => {
         const [name = "", ...sources] = directive.split(" ");
@@ -89,13 +77,9 @@ describe("the page's content security policy", () => {
       "script-src": "'self'",
       "style-src": "'self' 'unsafe-inline'",
     });
-    const script = [...headers.entries()].find(([path]) =>
-      path.endsWith(".js"),
-    );
+    const script = [...headers.entries()].find(([path]) => path.endsWith(".js"));
     expect(script?.[1]["content-security-policy"]).toBeUndefined();
-    await waitFor(() =>
-      app.evaluate<boolean>("document.readyState === 'complete'"),
-    );
+    await waitFor(() => app.evaluate<boolean>("document.readyState === 'complete'"));
   });
 
   it("keeps a script element inserted at run time from running", async () => {
@@ -119,8 +103,6 @@ describe("the page's content security policy", () => {
   it("blocks a picture from a loopback HTTP server and shows one from a data: address", async () => {
     expect(await loads(imageUrl)).toBe(false);
     expect(imageRequests).toBe(0);
-    expect(
-      await loads(`data:image/png;base64,${PIXEL.toString("base64")}`),
-    ).toBe(true);
+    expect(await loads(`data:image/png;base64,${PIXEL.toString("base64")}`)).toBe(true);
   });
 });

@@ -29,13 +29,8 @@ afterAll(async () => {
   home.remove();
 });
 
-function call(
-  name: string,
-  args: Record<string, unknown> = {},
-): Promise<unknown> {
-  return app.evaluate(
-    `__call(${JSON.stringify(name)}, ${JSON.stringify(args)})`,
-  );
+function call(name: string, args: Record<string, unknown> = {}): Promise<unknown> {
+  return app.evaluate(`__call(${JSON.stringify(name)}, ${JSON.stringify(args)})`);
 }
 
 // Qt names each further window after the application too.
@@ -61,9 +56,7 @@ describe("the window's own calls", () => {
       `window.__picked = __call('plugin:dialog|open', { title: 'Pick the test file', defaultPath: ${JSON.stringify(file)} }); true`,
     );
     await waitFor(async () =>
-      (await windowState(home, titled("Pick the test file"))).startsWith(
-        "viewable",
-      ),
+      (await windowState(home, titled("Pick the test file"))).startsWith("viewable"),
     );
     // The page still answers while the picker is open.
     expect(await call("get_state", { key: "x" })).toEqual({ ok: null });
@@ -86,22 +79,17 @@ describe("the window's own calls", () => {
 describe("the page", () => {
   it("stays on its own origin and opens no other window", async () => {
     // The engine hands the page a window at once and closes it when the window is refused.
-    await app.evaluate(
-      "window.__opened = window.open('https://zanto.example/'); true",
-    );
+    await app.evaluate("window.__opened = window.open('https://zanto.example/'); true");
     await waitFor(() =>
-      app.evaluate<boolean>(
-        "window.__opened === null || window.__opened.closed",
-      ),
+      app.evaluate<boolean>("window.__opened === null || window.__opened.closed"),
     );
     // A refused navigation tells the page nothing: a host call sent after it and answered shows
     // the window has taken the request in, and the document that asked is still the one shown.
-    await app.evaluate(
-      "window.__before = true; location.href = 'https://zanto.example/'; true",
-    );
+    await app.evaluate("window.__before = true; location.href = 'https://zanto.example/'; true");
     expect(await call("get_state", { key: "x" })).toEqual({ ok: null });
-    expect(
-      await app.evaluate("[location.href, window.__before === true]"),
-    ).toEqual(["zanto://app/index.html", true]);
+    expect(await app.evaluate("[location.href, window.__before === true]")).toEqual([
+      "zanto://app/index.html",
+      true,
+    ]);
   });
 });

@@ -60,21 +60,15 @@ describe("the window", () => {
     home = makeHome();
     const app = await start();
     await app.evaluate(TEST_CHANNEL);
-    await app.evaluate(
-      "__call('plugin:event|listen', { event: 'close-requested' })",
-    );
+    await app.evaluate("__call('plugin:event|listen', { event: 'close-requested' })");
 
     await requestClose(home);
-    await waitFor(() =>
-      app.evaluate<boolean>("__events.includes('close-requested')"),
-    );
+    await waitFor(() => app.evaluate<boolean>("__events.includes('close-requested')"));
     expect(await windowState(home)).toMatch(/^viewable/);
     expect(app.process.exitCode).toBeNull();
 
     // The window, and the page with it, go away: the call runs once this evaluation has answered.
-    await app.evaluate(
-      "setTimeout(() => void __call('plugin:window|destroy'))",
-    );
+    await app.evaluate("setTimeout(() => void __call('plugin:window|destroy'))");
     expect(await app.exited).toBe(0);
   });
 
@@ -82,9 +76,7 @@ describe("the window", () => {
     home = makeHome();
     const app = await start();
     await app.evaluate(TEST_CHANNEL);
-    await app.evaluate(
-      "__call('plugin:event|listen', { event: 'close-requested' })",
-    );
+    await app.evaluate("__call('plugin:event|listen', { event: 'close-requested' })");
     void app.page.Page.crash().catch(() => undefined);
     await waitFor(async () => {
       await requestClose(home);
@@ -97,9 +89,7 @@ describe("the window", () => {
     home = makeHome();
     const app = await start();
     await app.evaluate(TEST_CHANNEL);
-    await app.evaluate(
-      "__call('plugin:event|listen', { event: 'close-requested' })",
-    );
+    await app.evaluate("__call('plugin:event|listen', { event: 'close-requested' })");
     await app.evaluate("setTimeout(() => { for (;;) {} }, 0); true");
     const requested = Date.now();
     await requestClose(home);
@@ -111,23 +101,16 @@ describe("the window", () => {
     home = makeHome();
     const first = await start();
     await placeWindow(home, 140, 90, 1000, 650);
-    await waitFor(
-      async () => (await windowState(home)) === "viewable 140 90 1000 650",
-      20_000,
-    );
+    await waitFor(async () => (await windowState(home)) === "viewable 140 90 1000 650", 20_000);
     await first.evaluate("localStorage.setItem('games-sound', 'off')");
     // The page ends its own close sequence this way, once this evaluation has answered.
     await first.evaluate(TEST_CHANNEL);
-    await first.evaluate(
-      "setTimeout(() => void __call('plugin:window|destroy'))",
-    );
+    await first.evaluate("setTimeout(() => void __call('plugin:window|destroy'))");
     await first.exited;
 
     const second = await start();
     expect(await windowState(home)).toBe("viewable 140 90 1000 650");
-    expect(await second.evaluate("localStorage.getItem('games-sound')")).toBe(
-      "off",
-    );
+    expect(await second.evaluate("localStorage.getItem('games-sound')")).toBe("off");
   });
 
   it("lets a second start end and keeps the first one running", async () => {
@@ -163,9 +146,7 @@ describe("the window", () => {
     // pressed after them reaches the page behind any zoom, and a frame drawn after it shows it.
     await pressKeys(home, "F8");
     await waitFor(() =>
-      app.evaluate<boolean>(
-        "window.__keys === 3 && window.__wheels > 0 && window.__after",
-      ),
+      app.evaluate<boolean>("window.__keys === 3 && window.__wheels > 0 && window.__after"),
     );
     await app.evaluate(
       "new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))",
