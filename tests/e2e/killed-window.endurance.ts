@@ -5,7 +5,8 @@ import { storedRows, storeValues } from "./harness/stored-state";
 import { launch, makeHome, waitFor, type AppHome, type RunningApp } from "./harness/zanto-app";
 
 // The real window killed while it saves a change: it waits a second after the last change of a
-// burst and then writes. Each trial starts it over a store of known values, renames the open
+// burst and then writes. Each trial starts it over a store of known values (as the window itself
+// wrote them), renames the open
 // chat, and kills the process at a random moment between the end of that wait and a little
 // after the moment a calibration run saw the save land. Afterwards the database is sound, every
 // key holds its old value or the one the change gave it, and the window starts again.
@@ -95,7 +96,13 @@ function freshHome(old: Record<string, string>): AppHome {
 
 describe("the window killed while it saves", () => {
   it(`keeps every key whole in ${TRIALS} trials`, async () => {
-    const old = knownValues();
+    // The window writes the store in its own form once it has started; that form is the old state.
+    const first = freshHome(knownValues());
+    const firstApp = await launch(first);
+    await waitFor(() => (storedRows(first).holma_rp_chats_v2 ?? "").includes('"variants"'), 30_000);
+    await firstApp.kill();
+    const old = storedRows(first);
+    first.remove();
 
     // Calibration: the keys the rename changes, their new values, and when the save lands.
     const calibration = freshHome(old);
@@ -105,7 +112,9 @@ describe("the window killed while it saves", () => {
     await calibrated.kill();
     const renamed = storedRows(calibration);
     calibration.remove();
-    const changedKeys = Object.keys(renamed).filter((key) => renamed[key] !== old[key]);
+    const same = (a: string | undefined, b: string | undefined) =>
+      a !== undefined && b !== undefined && withoutFreshParts(a) === withoutFreshParts(b);
+    const changedKeys = Object.keys(renamed).filter((key) => !same(renamed[key], old[key]));
     expect(changedKeys).toContain("holma_rp_chats_v2");
 
     const outcomes = { old: 0, new: 0 };
@@ -120,9 +129,12 @@ describe("the window killed while it saves", () => {
       expect(integrity(home)).toBe("ok");
       const rows = storedRows(home);
       for (const [key, value] of Object.entries(rows)) {
-        if (value === old[key]) continue;
-        // A value written whole is the calibration's, up to the moment it was saved at.
-        expect(stripTimes(value), key).toBe(stripTimes(renamed[key] ?? ""));
+        if (same(value, old[key])) continue;
+        // A value written whole is the calibration's, up to its times and generated ids.
+        expect(
+          firstDifference(withoutFreshParts(value), withoutFreshParts(renamed[key] ?? "")),
+          key,
+        ).toBe("");
       }
       for (const key of Object.keys(old)) expect(rows[key], key).toBeDefined();
       const titles = chatTitles(rows);
@@ -131,7 +143,7 @@ describe("the window killed while it saves", () => {
         [RENAMED, "Chat 2", "Chat 3", "Chat 4"],
       ]).toContainEqual(titles);
       // All keys the change touched were written together, or none of them.
-      const written = changedKeys.filter((key) => rows[key] !== old[key]);
+      const written = changedKeys.filter((key) => !same(rows[key], old[key]));
       expect([0, changedKeys.length]).toContain(written.length);
       outcomes[titles?.[0] === RENAMED ? "new" : "old"] += 1;
 
@@ -151,9 +163,19 @@ describe("the window killed while it saves", () => {
   });
 });
 
-/** A value with its moments of saving taken out: ISO times and millisecond clocks. */
-function stripTimes(value: string): string {
+/** A value without what the window makes afresh at each start: times and generated ids. */
+function withoutFreshParts(value: string): string {
   return value
+    .replace(/[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}/g, "<id>")
     .replace(/\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(\.\d+)?Z/g, "<time>")
     .replace(/\b1\d{12}\b/g, "<ms>");
+}
+
+/** Where two texts first part, with a little of each around it; "" where they are equal. */
+function firstDifference(a: string, b: string): string {
+  if (a === b) return "";
+  let at = 0;
+  while (a[at] === b[at]) at++;
+  const from = Math.max(0, at - 60);
+  return `at ${at}: ${a.slice(from, at + 60)} ≠ ${b.slice(from, at + 60)}`;
 }
