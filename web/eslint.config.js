@@ -10,7 +10,12 @@ export default tseslint.config(
     languageOptions: {
       globals: { ...globals.browser },
       parserOptions: {
-        project: ["./tsconfig.json", "./tsconfig.node.json", "./tsconfig.app-tests.json"],
+        project: [
+          "./tsconfig.json",
+          "./tsconfig.node.json",
+          "./tsconfig.app-tests.json",
+          "./tsconfig.node-integration.json",
+        ],
         tsconfigRootDir: import.meta.dirname,
       },
     },

@@ -43,7 +43,12 @@ export default defineConfig({
     environment: "happy-dom",
     include: ["**/*.test.{ts,tsx}"],
     // Integration tests need the built executables: `npm run integration`.
-    exclude: ["node_modules/**", "e2e/**", "**/*.integration.test.ts"],
+    exclude: [
+      "node_modules/**",
+      "e2e/**",
+      "**/*.integration.test.ts",
+      "**/*.node-integration.test.ts",
+    ],
     // Only a guard against a hung test: the longest tables run many seconds on a busy machine.
     testTimeout: 60_000,
   },

@@ -8,7 +8,7 @@ export default defineConfig({
   ...pageConfig,
   test: {
     environment: "node",
-    include: ["**/*.integration.test.ts"],
+    include: ["**/*.integration.test.ts", "**/*.node-integration.test.ts"],
     exclude: ["node_modules/**"],
     globalSetup: [
       fileURLToPath(new URL("../tests/e2e/harness/fake-kobold-global-setup.ts", import.meta.url)),

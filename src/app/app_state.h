@@ -7,6 +7,7 @@
 #include "kobold/kobold_process_state.h"
 #include "protection/data_key.h"
 #include "protection/protection_services.h"
+#include "state/state_pieces.h"
 
 namespace zanto::app {
 
@@ -28,6 +29,8 @@ struct AppState {
     kobold::KoboldExePathSlot kobold_exe_path;
     // The credential store, the user-consent prompt and the clock of data protection.
     protection::ProtectionServices protection_services = protection::system_protection_services();
+    // The record texts of the lists the page last stored in pieces; never stored themselves.
+    state::StatePieces state_pieces;
 };
 
 }  // namespace zanto::app

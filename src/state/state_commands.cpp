@@ -1,5 +1,7 @@
 #include "state/state_commands.h"
 
+#include "app/app_state.h"
+#include "state/state_pieces.h"
 #include "state/state_store.h"
 #include "state/state_write.h"
 
@@ -26,12 +28,24 @@ core::Result<core::Json> save_state_batch(const core::Args& args, app::AppState&
     return core::Json(nullptr);
 }
 
+// A batch whose record lists come as the ids of record texts sent now or by an earlier save.
+core::Result<core::Json> save_state_pieces(const core::Args& args, app::AppState& state) {
+    TRY_ASSIGN(auto writes, args.decode("entries", decode_piece_writes));
+    TRY_ASSIGN(auto texts, args.decode("pieces", decode_piece_texts));
+    state.state_pieces.add(std::move(texts));
+    TRY_ASSIGN(auto entries, state.state_pieces.assemble(writes));
+    TRY(write_state_batch(state, std::move(entries)));
+    state.state_pieces.stored(writes);
+    return core::Json(nullptr);
+}
+
 }  // namespace
 
 void register_state_commands(core::CommandTable& table) {
     table.add_task("get_state", get_state);
     table.add_task("save_state", save_state);
     table.add_task("save_state_batch", save_state_batch);
+    table.add_task("save_state_pieces", save_state_pieces);
 }
 
 }  // namespace zanto::state

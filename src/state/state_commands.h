@@ -4,7 +4,8 @@
 
 namespace zanto::state {
 
-// get_state, save_state and save_state_batch: tasks, so a large write never holds the serial lane.
+// get_state, save_state, save_state_batch and save_state_pieces: tasks, so a large write never
+// holds the serial lane.
 void register_state_commands(core::CommandTable& table);
 
 }  // namespace zanto::state

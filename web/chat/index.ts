@@ -70,6 +70,8 @@ export type {
   StorylineTriggers,
 } from "./reply-generation-deps";
 export { aiErrorMessage } from "./ai-error-message";
+export { storySectionVoices } from "./story-voices";
+export { storyWorkspaceHeaderLine } from "./story-workspace-header";
 export { cleanReply, reachedTokenLimit } from "./reply-cleaning";
 export { mergeContinuation, type MergedContinuation } from "./continuation-merge";
 export {
@@ -142,6 +144,7 @@ export type { PictureDrawing } from "./profile-panel/picture-geometry";
 export type { PictureTarget } from "./profile-panel/picture-import";
 export type { SelectionMenu } from "./profile-panel/profile-selection";
 export { ProfilePanel } from "./profile-panel/ProfilePanel";
+export type { ProfileFileHooks } from "./profile-files/profile-file-transfer";
 export { SelectionMenuBackdrop } from "./profile-panel/SelectionMenuBackdrop";
 // Chats of a selection, the chat header, its dialogs and the chat overview
 export {
@@ -200,6 +203,8 @@ export {
 export {
   ProfileEditorDialog,
   type ProfileEditorTools,
+  type ProfileProofreading,
+  type ProfileTextField,
   type VoiceTools,
 } from "./profile-editor/ProfileEditorDialog";
 
@@ -276,3 +281,6 @@ export {
   type ToolbarLayoutStrings,
 } from "./controls/toolbar-layout-strings";
 export { createToolbarTexts, type ToolbarTexts } from "./controls/toolbar-texts";
+export { CHECKPOINT_STRINGS, FREE_CHAT_HELP_STRINGS } from "./help-strings";
+export { INLINE_CODE_HINT, INPUT_MODE_HELP_STRINGS } from "./screen/input-mode-help-strings";
+export { freeChatSettingsTexts } from "./free-chat-settings-texts";

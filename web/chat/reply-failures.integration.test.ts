@@ -187,25 +187,32 @@ describe("the message a reply was asked for", () => {
 });
 
 describe("a reply held for the story memory", () => {
-  it("is stored after the story update, whatever its outcome, and schedules none", async () => {
-    const { generator, chat, deps, session } = createHarness(fixture("strict-one-to-one"));
-    deps.storyline.isStorylineUpdateDue.mockReturnValue(true);
-    const seenDuringUpdate: unknown[] = [];
-    deps.storyline.runStorylineUpdate.mockImplementation(() => {
-      seenDuringUpdate.push(
-        session.isGenerating.value,
-        generator.heldReplyChatId.value,
-        chat().messages.length,
-      );
-      return Promise.resolve(false);
-    });
-    await queueReplies({ chunks: ["Sie nickt."] });
-    await generator.generateChatReply();
-    expect(deps.storyline.runStorylineUpdate).toHaveBeenCalledWith("chat_forge", "auto", 1);
-    expect(seenDuringUpdate).toEqual([false, "chat_forge", 2]);
-    expect(chat().messages.at(-1)?.content).toBe("Sie nickt.");
-    expect(deps.storyline.showStorylineOutcome).toHaveBeenCalledWith("chat_forge", false);
-    expect(deps.storyline.scheduleStorylineUpdate).not.toHaveBeenCalled();
-    expect(generator.heldReplyChatId.value).toBe("");
-  });
+  it.each([
+    ["updated", [["chat_forge", true]]],
+    ["failed", [["chat_forge", false]]],
+    ["nothing", []],
+  ] as const)(
+    "is stored after a story update that ended %s, and schedules none",
+    async (outcome, notices) => {
+      const { generator, chat, deps, session } = createHarness(fixture("strict-one-to-one"));
+      deps.storyline.isStorylineUpdateDue.mockReturnValue(true);
+      const seenDuringUpdate: unknown[] = [];
+      deps.storyline.runStorylineUpdate.mockImplementation(() => {
+        seenDuringUpdate.push(
+          session.isGenerating.value,
+          generator.heldReplyChatId.value,
+          chat().messages.length,
+        );
+        return Promise.resolve(outcome);
+      });
+      await queueReplies({ chunks: ["Sie nickt."] });
+      await generator.generateChatReply();
+      expect(deps.storyline.runStorylineUpdate).toHaveBeenCalledWith("chat_forge", "auto", 1);
+      expect(seenDuringUpdate).toEqual([false, "chat_forge", 2]);
+      expect(chat().messages.at(-1)?.content).toBe("Sie nickt.");
+      expect(deps.storyline.showStorylineOutcome.mock.calls).toEqual(notices);
+      expect(deps.storyline.scheduleStorylineUpdate).not.toHaveBeenCalled();
+      expect(generator.heldReplyChatId.value).toBe("");
+    },
+  );
 });

@@ -8,6 +8,7 @@ import type {
   LoreEntry,
   StorylineSettings,
 } from "../records";
+import type { StorylineRunOutcome } from "../story";
 import type { InputMode } from "./input-mode";
 import type { PromptProfiles } from "./prompt-sources";
 
@@ -39,7 +40,7 @@ export interface StorylineTriggers {
   /** The next fresh reply should wait until the story has been updated. */
   isStorylineUpdateDue(chat: ChatRecord): boolean;
   /** Runs an update; `extra` counts the held reply, which is not stored yet. */
-  runStorylineUpdate(chatId: string, mode: "auto", extra: number): Promise<boolean>;
+  runStorylineUpdate(chatId: string, mode: "auto", extra: number): Promise<StorylineRunOutcome>;
   /** Starts (or restarts) the delayed update after a stored reply. */
   scheduleStorylineUpdate(chatId: string): void;
   /** Hides the last update's outcome notice, its timer and the held-reply notice. */

@@ -1,5 +1,5 @@
 import { NO_MODEL_NAME, normalizeAiParams, type OutputMeasure } from "../ai";
-import { privacyNotice } from "../story";
+import { privacyNotice, type StorylineRunOutcome } from "../story";
 import { aiErrorMessage } from "./ai-error-message";
 import { type ChatMessage, type ChatRecord, updateChat, type Cell } from "../records";
 import { generationLabel } from "./generation-label";
@@ -131,11 +131,14 @@ async function storeReply(
   const speakerId = prompt.speaker?.id ?? null;
   if (!plan.held) return writeReply(plan, content, generation, speakerId, deps);
   deps.ai.session.isGenerating.value = false;
-  const updated = await deps.storyline
+  const outcome = await deps.storyline
     .runStorylineUpdate(plan.chatId, "auto", 1)
-    .catch(() => false);
+    .catch((): StorylineRunOutcome => "failed");
   const end = writeReply(plan, content, generation, speakerId, deps);
-  deps.storyline.showStorylineOutcome(plan.chatId, updated);
+  // A run that did nothing (refused, nothing to summarise, cancelled) has nothing to report.
+  if (outcome !== "nothing") {
+    deps.storyline.showStorylineOutcome(plan.chatId, outcome === "updated");
+  }
   return end;
 }
 

@@ -4,6 +4,7 @@ import { launchBrowser } from "./browser";
 import { MACHINE_FIGURES } from "./machine-figures";
 import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
+import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
 
 // The built page as the window serves it, with the window's web channel played in the page,
 // answered as a fresh store and a window would.
@@ -19,11 +20,6 @@ afterAll(async () => {
   await Promise.all([browser.close(), server.close()]);
 });
 
-interface StateWrite {
-  key: string;
-  value: string;
-}
-
 const marks: [string, string][] = [];
 
 function freshInstallation(calls: string[], saved: Map<string, string>) {
@@ -33,12 +29,12 @@ function freshInstallation(calls: string[], saved: Map<string, string>) {
     "plugin:event|listen": 1,
     get_system_info: MACHINE_FIGURES,
   };
+  const joinPieces = createPiecesJoiner();
   return (name: string, args: Record<string, unknown>): string => {
     calls.push(name);
     if (name === "save_state") marks.push([String(args.key), String(args.value)]);
-    if (name === "save_state_batch") {
-      const entries = args.entries as StateWrite[];
-      for (const { key, value } of entries) saved.set(key, value);
+    if (name === "save_state_pieces") {
+      for (const { key, value } of joinPieces(args)) saved.set(key, value);
     }
     return JSON.stringify({ ok: answers[name] ?? null });
   };
@@ -69,7 +65,7 @@ it("starts a fresh installation with the protection offer and both first-start c
   await setupTitle.waitFor();
   await page.keyboard.press("Escape");
   await expect(setupTitle.isVisible()).resolves.toBe(true);
-  expect(calls).not.toContain("save_state_batch");
+  expect(calls).not.toContain("save_state_pieces");
   await page.getByRole("button", { name: /^Classic/ }).click();
   await setupTitle.waitFor({ state: "hidden" });
   await expect.poll(() => saved.get("setting_player_input_mode")).toBe("classic");

@@ -80,3 +80,46 @@ it("switches tabs, previews a profile from its menu and stores a chosen picture 
   expect(errors).toEqual([]);
   await page.close();
 });
+
+it("loads a character file only on the character tab, after the warning of a plain file", async () => {
+  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+  await page.goto(server.url);
+  const file = {
+    name: "ZANTO_Charakter_Lena.zanto-profile",
+    mimeType: "application/json",
+    buffer: Buffer.from(
+      JSON.stringify({
+        format: "zanto-profile",
+        formatVersion: 1,
+        profileType: "character",
+        appVersion: "v3.5.9",
+        exportedAt: "2026-12-17T22:00:00.000Z",
+        profile: { name: "Mira", prompt: "Neu." },
+      }),
+    ),
+  };
+  const load = async () => {
+    const chooser = page.waitForEvent("filechooser");
+    await page.getByRole("button", { name: "📂 Profil laden" }).click();
+    await (await chooser).setFiles(file);
+    await page.getByText("Diese ältere Einzeldatei ist unverschlüsselt").waitFor();
+    await page.getByRole("button", { name: "Bestätigen" }).click();
+  };
+
+  await page.getByRole("tab", { name: "Spieler" }).click();
+  await load();
+  await page
+    .getByText("Die Datei enthält Charakter statt Spieler. Lade sie im passenden Profilbereich.")
+    .waitFor();
+  await page.getByRole("button", { name: "OK" }).click();
+
+  await page.getByRole("tab", { name: "Charakter" }).click();
+  await load();
+  await page.getByText("„Mira (2)“ wurde als neuer Charakter geladen.", { exact: false }).waitFor();
+  // Switching tabs opens chats too; the load ends with the new profile's chat and one save.
+  expect((await page.evaluate(() => window.profilePanel.calls)).slice(-2)).toEqual([
+    "openContextChat",
+    "saveAllNow",
+  ]);
+  await page.close();
+});

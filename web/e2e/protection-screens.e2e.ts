@@ -3,6 +3,7 @@ import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
 import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
+import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
 
 // The data-protection screens of the built page over a protected store played by this test: the
 // unlock screen and its paths, the recovery-key display, the security section, and the lock by
@@ -12,6 +13,7 @@ const PASSWORD = "Korrekt Pferd Batterie";
 const NEW_KEY = "ZANTO-RK2-X2a6yv2EClRzt83AmZ7MlCWNcLNvxa_FnBOWM2Yh1Co";
 
 class ProtectedStore {
+  private joinPieces = createPiecesJoiner();
   values = new Map<string, string>([["setting_player_input_mode", "strict"]]);
   unlocked = false;
   requiresMigration = false;
@@ -62,10 +64,8 @@ class ProtectedStore {
           return error("ZANTO ist gesperrt. Gib zuerst dein Passwort ein.");
         }
         return ok(this.values.get(String(args.key)) ?? null);
-      case "save_state_batch":
-        for (const { key, value } of args.entries as { key: string; value: string }[]) {
-          this.values.set(key, value);
-        }
+      case "save_state_pieces":
+        for (const { key, value } of this.joinPieces(args)) this.values.set(key, value);
         return ok(null);
       // No hardware to report: the page goes on without it, as on a machine where both fail.
       case "detect_hardware":
@@ -146,7 +146,10 @@ describe("the running application", () => {
     await section.getByRole("button", { name: "🔒 ZANTO jetzt sperren" }).click();
     await dialog(page).getByRole("heading", { name: "ZANTO entsperren" }).waitFor();
     const lockAt = store.calls.indexOf("lock_data_protection");
-    expect(store.calls[lockAt - 1]).toBe("save_state_batch");
+    // The state is stored before the lock and nothing is written after it; a save that finds
+    // every value stored already sends nothing.
+    expect(store.calls.lastIndexOf("save_state_pieces")).toBeLessThan(lockAt);
+    expect(store.calls).toContain("save_state_pieces");
     await page.close();
   });
 

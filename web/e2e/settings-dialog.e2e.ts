@@ -199,12 +199,10 @@ describe("the settings dialog", () => {
     const afterEscape = await batches();
     expect(afterEscape).toHaveLength(before + 1);
     expect(afterEscape.at(-1)?.setting_accent).toBe("#3b82f6");
-    // A second Escape finds nothing to close. Closing is itself a change, so the delayed save
-    // writes the same state once more a second later, as every closed workspace does.
+    // A second Escape finds nothing to close. Closing is itself a change, but the delayed save
+    // that follows finds every value stored already and writes nothing.
     await page.keyboard.press("Escape");
     await page.clock.runFor(3000);
-    const settled = await batches();
-    expect(settled).toHaveLength(before + 2);
-    expect(settled.at(-1)).toEqual(afterEscape.at(-1));
+    expect(await batches()).toEqual(afterEscape);
   });
 });

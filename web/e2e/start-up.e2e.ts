@@ -2,6 +2,7 @@ import { afterAll, beforeAll, beforeEach, describe, expect, inject, it } from "v
 import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
 import { servePage, type PageServer } from "./page-server";
+import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
 
 // The start-up and persistence in Chromium, against a store kept here in the test: the page
 // reaches it through an exposed binding, as it would reach the native side.
@@ -32,19 +33,22 @@ declare global {
 class Store {
   values = new Map<string, string>();
   batches: StateWrite[][] = [];
+  private joinPieces = createPiecesJoiner();
 
   answer(name: string, argsJson: string): string {
-    const args = JSON.parse(argsJson) as { key?: string; value?: string; entries?: StateWrite[] };
+    const args = JSON.parse(argsJson) as Record<string, unknown>;
     switch (name) {
       case "get_state":
         return JSON.stringify({ ok: this.values.get(String(args.key)) ?? null });
       case "save_state":
         this.values.set(String(args.key), String(args.value));
         return JSON.stringify({ ok: null });
-      case "save_state_batch":
-        this.batches.push(args.entries ?? []);
-        for (const { key, value } of args.entries ?? []) this.values.set(key, value);
+      case "save_state_pieces": {
+        const batch = this.joinPieces(args);
+        this.batches.push(batch);
+        for (const { key, value } of batch) this.values.set(key, value);
         return JSON.stringify({ ok: null });
+      }
       default:
         return JSON.stringify({ error: `Command ${name} not found` });
     }
@@ -102,7 +106,7 @@ describe("first start", () => {
 });
 
 describe("saving", () => {
-  it("writes a change as one batch of all 43 values, 1,000 ms after it", async () => {
+  it("writes a change in one batch, 1,000 ms after it, with only the values that changed", async () => {
     store.values.set("setting_language", "de");
     store.values.set("setting_player_input_mode", "classic");
     const page = await openPage();
@@ -118,10 +122,7 @@ describe("saving", () => {
     expect(store.batches).toEqual([]);
     await page.clock.runFor(1);
     await expect.poll(() => store.batches.length).toBe(1);
-    expect(store.batches[0]).toHaveLength(43);
-    expect(store.batches[0]?.find((entry) => entry.key === "setting_light_mode")?.value).toBe(
-      "true",
-    );
+    expect(store.batches[0]).toEqual([{ key: "setting_light_mode", value: "true" }]);
     await page.close();
   });
 

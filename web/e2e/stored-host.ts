@@ -1,5 +1,6 @@
 import type { Browser, Page } from "playwright-core";
 import { expect } from "vitest";
+import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
 import { playHostChannel } from "./host-channel-play";
 import { MACHINE_FIGURES } from "./machine-figures";
 
@@ -14,7 +15,7 @@ export const ANSWERED_OFFER: readonly [string, string][] = [
 ];
 
 /**
- * The native side of a page over a store the test keeps: state reads and batch saves go to
+ * The native side of a page over a store the test keeps: state reads and saves go to
  * `store`, the window's show call is noted, the store is unprotected, the machine's figures are
  * real ones, `more` answers whatever else the test plays, and any other call gets null.
  */
@@ -22,6 +23,7 @@ export class StoredHost {
   store: Map<string, string>;
   windowShown = false;
   batches = 0;
+  private readonly joinPieces = createPiecesJoiner();
 
   constructor(
     entries: Iterable<readonly [string, string]>,
@@ -41,11 +43,9 @@ export class StoredHost {
         return null;
       case "get_state":
         return this.store.get(String(args.key)) ?? null;
-      case "save_state_batch":
+      case "save_state_pieces":
         this.batches += 1;
-        for (const { key, value } of args.entries as { key: string; value: string }[]) {
-          this.store.set(key, value);
-        }
+        for (const { key, value } of this.joinPieces(args)) this.store.set(key, value);
         return null;
       case "data_protection_status":
         return { protected: false, unlocked: false };

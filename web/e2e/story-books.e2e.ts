@@ -107,6 +107,35 @@ describe("the lorebook", () => {
       .toEqual([true, true]);
     expect(errors).toEqual([]);
   });
+
+  it("draws a long lorebook's rows as they scroll into view and selects the last one", async () => {
+    const { page, errors } = await openPage();
+    await page.evaluate(() => {
+      const { lorebook } = window.storyBooks.page.state.story;
+      lorebook.value = Array.from({ length: 400 }, (_, index) => ({
+        ...lorebook.peek()[0]!,
+        id: `long_${index}`,
+        name: `Eintrag ${index}`,
+      }));
+    });
+    await page.getByRole("button", { name: "⚙️ Lore-Menü" }).click();
+    const workspace = page.getByRole("dialog", { name: "📚 Lorebook" });
+    await workspace.waitFor();
+    const drawn = await rowNames(page);
+    expect(drawn[0]).toBe("Eintrag 0");
+    expect(drawn.length).toBeLessThan(100);
+
+    await workspace.locator(".lorebook-list-pane").evaluate((pane) => {
+      pane.scrollTop = pane.scrollHeight;
+    });
+    await expect.poll(async () => (await rowNames(page)).at(-1)).toBe("Eintrag 399");
+    await workspace.getByRole("button", { name: "Eintrag 399", exact: true }).click();
+    expect(await workspace.locator(".lorebook-editor-name").textContent()).toBe("Eintrag 399");
+    expect(await page.locator(".lorebook-row.selected .lorebook-row-label").textContent()).toBe(
+      "Eintrag 399",
+    );
+    expect(errors).toEqual([]);
+  });
 });
 
 describe("the scene book", () => {

@@ -127,3 +127,4 @@ export type {
   ProfileRef,
   ProfileRefKind,
 } from "./lore-types";
+export { codePointLength, codePointPrefix, portableFileNamePart } from "./portable-file-name";

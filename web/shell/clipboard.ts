@@ -1,24 +1,31 @@
 // Copying text for the user. The window's engine refuses the asynchronous clipboard interface to
 // page scripts, and granting it full clipboard access would open the clipboard to every script
 // of the page; the document's copy command works inside the user's own click, so the text goes
-// through a hidden text area that is selected and copied. A failure is only logged: the user
-// sees that nothing was pasted and can copy by hand.
+// through a hidden text box that is selected and copied, and the focus returns where it was. A
+// failure is only logged: the user sees that nothing was pasted and can copy by hand.
 
-export function copyText(text: string): void {
-  const area = document.createElement("textarea");
-  area.value = text;
-  area.setAttribute("readonly", "");
-  area.style.position = "fixed";
-  area.style.opacity = "0";
-  document.body.append(area);
+export function copyToClipboard(text: string, doc: Document = document): boolean {
+  if (text === "") return false;
+  const focused = doc.activeElement instanceof HTMLElement ? doc.activeElement : null;
+  const box = doc.createElement("textarea");
+  box.value = text;
+  box.setAttribute("readonly", "");
+  box.style.position = "fixed";
+  box.style.top = "0";
+  box.style.left = "0";
+  box.style.opacity = "0";
+  doc.body.appendChild(box);
+  box.select();
+  let failure: unknown = null;
   try {
-    area.select();
-    // The asynchronous replacement is the one the engine refuses (see above).
-    // eslint-disable-next-line @typescript-eslint/no-deprecated
-    if (!document.execCommand("copy")) console.error("Copy failed: the copy command was refused");
+    // eslint-disable-next-line @typescript-eslint/no-deprecated -- the one path the engine allows
+    if (!doc.execCommand("copy")) failure = "the copy command was refused";
   } catch (error) {
-    console.error("Copy failed:", error);
+    failure = error;
   } finally {
-    area.remove();
+    box.remove();
+    focused?.focus();
   }
+  if (failure !== null) console.error("Clipboard access failed:", failure);
+  return failure === null;
 }

@@ -3,6 +3,7 @@ export const COMMAND_NAMES = [
   "get_state",
   "save_state",
   "save_state_batch",
+  "save_state_pieces",
   "data_protection_status",
   "encrypt_database_backup",
   "decrypt_database_backup",

@@ -32,8 +32,15 @@ export function ownEntry<T>(map: Readonly<Record<string, T>>, key: string): T | 
   return Object.hasOwn(map, key) ? map[key] : undefined;
 }
 
+/**
+ * The text cut to at most `maxLength` UTF-16 units. A cut that would split a character written
+ * as a surrogate pair drops its lone first half, so a cut text never ends in half a character.
+ */
 export function cutText(value: string, maxLength: number): string {
-  return value.length > maxLength ? value.slice(0, maxLength) : value;
+  if (value.length <= maxLength) return value;
+  const last = value.charCodeAt(maxLength - 1);
+  const splitsPair = maxLength > 0 && last >= 0xd800 && last <= 0xdbff;
+  return value.slice(0, splitsPair ? maxLength - 1 : maxLength);
 }
 
 /** The value converted to a number and limited to min ... max, unrounded; else the fallback. */

@@ -4,3 +4,7 @@ import source from "./trusted-links.json";
 export const TRUSTED_LINKS = source.links;
 
 export type TrustedLinkKey = keyof typeof TRUSTED_LINKS;
+
+export function isTrustedLinkKey(key: string): key is TrustedLinkKey {
+  return Object.hasOwn(TRUSTED_LINKS, key);
+}

@@ -141,3 +141,49 @@ export {
 } from "./update-sections";
 export { decideUpdate, storeUpdate, type UpdateDecision, type UpdateResult } from "./update-store";
 export { autoUpdatePausedText, chatChangedText, incompleteRebuildText } from "./update-texts";
+export { runStorylineUpdate, type StorylineRunDeps, type StorylineRunOutcome } from "./update-run";
+export {
+  storylineOutcomeText,
+  storylineProgressText,
+  type StorylineProgressPhase,
+} from "./progress-texts";
+export { storylineFlowText, type StorylineFlowState } from "./storyline-flow";
+export {
+  createStorylineModel,
+  STORYLINE_OUTCOME_MS,
+  STORYLINE_UPDATE_DELAY_MS,
+  type StorylineModel,
+  type StorylineModelDeps,
+  type StorylineOutcome,
+} from "./storyline-model";
+export { storylineHelpParagraphs } from "./help-paragraphs";
+export { verificationErrorLine } from "./workspace-texts";
+export {
+  createStorylineWorkspace,
+  type StorylineWorkspaceModel,
+  type StorylineWorkspaceDeps,
+} from "./storyline-workspace";
+export { StorylineWorkspace } from "./StorylineWorkspace";
+export type { StorylineWorkspaceSources } from "./storyline-workspace-sources";
+
+// Lore files, the online catalogue and the account link
+export {
+  LoreFileButtons,
+  LoreOnlineButton,
+  LoreRowUploadButton,
+} from "./lore-online/LoreOnlineButtons";
+export { LoreOnlineView } from "./lore-online/LoreOnlineView";
+export { createLoreOnline, type LoreOnline } from "./lore-online/lore-online-model";
+export type { LoreOnlineDeps } from "./lore-online/lore-online-deps";
+export {
+  createLoreFiles,
+  type LoreFileDeps,
+  type LoreFiles,
+} from "./lore-online/lore-file-transfer";
+export {
+  applyLoreAddition,
+  importLoreEntryFile,
+  type ImportedLoreEntry,
+  type LoreAddition,
+} from "./lore-online/lore-entry-import";
+export { loreServiceErrorText } from "./lore-online/lore-service-error";

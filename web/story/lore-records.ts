@@ -51,7 +51,7 @@ export function loreEntryName(value: unknown): string {
   return name === "" ? NEW_LORE_ENTRY_NAME : name;
 }
 
-function normalizeTranslation(value: unknown): LoreTranslation | null {
+export function normalizeTranslation(value: unknown): LoreTranslation | null {
   if (!isObject(value)) return null;
   const sourceLanguage = loreLanguageCode(value.sourceLanguage);
   const sourceEntryId = typeof value.sourceEntryId === "string" ? value.sourceEntryId.trim() : "";

@@ -1,9 +1,25 @@
-import type { LanguageTable } from "../shell/languages";
+import { aiActivityHint, type AiActivityKind } from "../ai";
+import { LANGUAGE_CODES, type Language, type LanguageTable } from "../shell/languages";
+import {
+  STORYLINE_WORKSPACE_STRINGS,
+  type StorylineWorkspaceStrings,
+} from "./storyline-workspace-strings";
 
-// The story-so-far texts that the frame shows: the tool bar's button and its warning sign, and
-// the story section of the settings. The story-so-far workspace adds its own keys here.
+// The story-so-far texts: the tool bar's button and its warning sign, the story section of the
+// settings, the workspace's own words and, for the workspace, what keeps the text AI busy.
 
-export interface StorylineStrings {
+interface ActivityHints {
+  readonly aiStoppedHint: string;
+  readonly aiLoadingHint: string;
+  readonly aiStoppingHint: string;
+  readonly chatGenerationHint: string;
+  readonly textUtilityHint: string;
+  readonly imageGenerationHint: string;
+}
+
+export type StorylineStrings = StorylineSettingsStrings & StorylineWorkspaceStrings & ActivityHints;
+
+interface StorylineSettingsStrings {
   readonly toolbar: string;
   readonly warningTitle: string;
   readonly settingsTitle: string;
@@ -22,7 +38,7 @@ export interface StorylineStrings {
   readonly guideline: string;
 }
 
-export const STORYLINE_STRINGS: LanguageTable<StorylineStrings> = {
+const SETTINGS_STRINGS: LanguageTable<StorylineSettingsStrings> = {
   de: {
     toolbar: "📜 Bisherige Handlung",
     warningTitle: "Mögliche Unstimmigkeit",
@@ -169,3 +185,34 @@ export const STORYLINE_STRINGS: LanguageTable<StorylineStrings> = {
     guideline: "Richtlijn: tot {n} woorden",
   },
 };
+
+function activityHints(language: Language): ActivityHints {
+  const hint = (kind: Exclude<AiActivityKind, "">) => aiActivityHint(kind, language);
+  return {
+    aiStoppedHint: hint("ai-stopped"),
+    aiLoadingHint: hint("ai-loading"),
+    aiStoppingHint: hint("ai-stopping"),
+    chatGenerationHint: hint("chat-generation"),
+    textUtilityHint: hint("text-utility"),
+    imageGenerationHint: hint("image-generation"),
+  };
+}
+
+function stringsOf(language: Language): StorylineStrings | null {
+  const settings = SETTINGS_STRINGS[language];
+  const workspace = STORYLINE_WORKSPACE_STRINGS[language];
+  return settings && workspace ? { ...settings, ...workspace, ...activityHints(language) } : null;
+}
+
+function buildTable(): LanguageTable<StorylineStrings> {
+  const table: Partial<Record<Language, StorylineStrings>> = {};
+  for (const language of LANGUAGE_CODES) {
+    const strings = stringsOf(language);
+    if (strings) table[language] = strings;
+  }
+  const de = stringsOf("de");
+  if (!de) throw new Error("The story-so-far texts have no German table");
+  return { ...table, de };
+}
+
+export const STORYLINE_STRINGS: LanguageTable<StorylineStrings> = buildTable();

@@ -43,6 +43,90 @@ export {
   type TtsStatus,
 } from "./speech/speech-channel";
 export { createImageJob, type ImageJob, type ImageJobDeps } from "./pictures/image-job";
+export {
+  createImagePromptTools,
+  type ImagePromptToolDeps,
+  type ImagePromptTools,
+  type PromptAi,
+} from "./pictures/image-prompt-tools";
+export { registerPictureEscapes } from "./pictures/picture-escapes";
+export {
+  applyPictureResume,
+  buildPictureResume,
+  PICTURE_WORKSPACE,
+  type PictureResume,
+} from "./pictures/picture-resume";
+export { registerSpeechSettingsEscape } from "./speech/speech-settings-escape";
 export { ImageDialog } from "./pictures/ImageDialog";
 export { ScenePanel } from "./pictures/ScenePanel";
 export { SpeechSettingsDialog } from "./speech/SpeechSettingsDialog";
+
+// The writing tools: proofreading, message rewrite, draft enhancement, scene and lore drafting
+export type { ToolAi } from "./writing/tool-request";
+export type { ChatToolSources, WritingToolDeps } from "./writing/tool-deps";
+export type { ToolViewDeps } from "./writing/tool-view-deps";
+export { collectKnownTerms } from "./writing/known-terms";
+export {
+  applyWritingToolsResume,
+  collectWritingToolsResume,
+  readWritingToolsResume,
+  type WritingToolsResume,
+  type WritingToolsResumeCells,
+  type WritingToolsRestoreContext,
+} from "./writing/writing-tools-resume";
+export {
+  PROOFREAD_STRINGS,
+  proofreadStrings,
+  type ProofreadStrings,
+} from "./proofreading/proofread-strings";
+export {
+  createProofreader,
+  PROOFREAD_MAX_CHARS,
+  type Proofreader,
+  type ProofreaderDeps,
+} from "./proofreading/proofreader-model";
+export {
+  PROOFREAD_KINDS,
+  type ProofreaderTarget,
+  type ProofreadFields,
+  type ProofreadKind,
+} from "./proofreading/proofread-targets";
+export { ProofreaderDialog } from "./proofreading/ProofreaderDialog";
+export { ProofreadButton } from "./proofreading/ProofreadButton";
+export {
+  createMessageRewrite,
+  type MessageRewrite,
+  type MessageRewriteDeps,
+} from "./message-rewrite/message-rewrite-model";
+export { MessageRewriteDialog } from "./message-rewrite/MessageRewriteDialog";
+export {
+  ENHANCE_STRINGS,
+  enhanceStrings,
+  type EnhanceStrings,
+} from "./draft-enhancer/enhance-strings";
+export {
+  createDraftEnhancer,
+  ENHANCE_MAX_CHARS,
+  type DraftEnhancer,
+  type DraftEnhancerDeps,
+} from "./draft-enhancer/draft-enhancer-model";
+export { DraftEnhancerDialog } from "./draft-enhancer/DraftEnhancerDialog";
+export {
+  createSceneTools,
+  type SceneDraftCellsIn,
+  type SceneTools,
+  type SceneToolsDeps,
+} from "./scene-lore-drafting/scene-tools";
+export { SceneDraftGenerator } from "./scene-lore-drafting/SceneDraftGenerator";
+export { SceneRewriteButton } from "./scene-lore-drafting/SceneRewriteButton";
+export {
+  createLoreDrafter,
+  type LoreDraftCellsIn,
+  type LoreDrafter,
+  type LoreDrafterDeps,
+} from "./scene-lore-drafting/lore-drafter";
+export { LoreDraftGenerator } from "./scene-lore-drafting/LoreDraftGenerator";
+export { createTheater, type Theater, type TheaterDeps } from "./theater/theater-feature";
+export { createTheaterRunState, type TheaterRunState } from "./theater/theater-run-state";
+export { TheaterWorkspace } from "./theater/TheaterWorkspace";
+export type { TheaterViewSources } from "./theater/theater-view-sources";

@@ -37,7 +37,14 @@ export function PageFrame({ page }: { page: ZantoPage }) {
           <div class="profile-panel-slot">
             <ProfilePanel
               panel={page.profilePanel}
-              loreTab={<LoreTabBody book={page.loreBook} />}
+              loreTab={
+                <LoreTabBody
+                  book={page.loreBook}
+                  openHelp={() => {
+                    page.help.openHelp("section-6");
+                  }}
+                />
+              }
             />
           </div>
         </aside>

@@ -1,26 +1,40 @@
 import { computed } from "@preact/signals";
 import { createAiModel, createAiScreens } from "../../ai";
+import { createTheaterRunState } from "../../tools";
 import { createChatScroll, createInputModeChoice, registerChatScreenEscapes } from "../../chat";
 import { createGameResults, registerWaitingGamesEscape } from "../../games";
 import { createAppearance } from "../../shell/appearance";
 import { createAiBusyNotice, createAppDialogs } from "../../shell/dialogs";
+import { chooseFile } from "../../shell/file-chooser";
 import { openFileDialog } from "../../shell/host-dialog";
-import { createDataProtection } from "../../shell/protection";
+import {
+  createDataProtection,
+  createPortableFileDecoder,
+  downloadText,
+} from "../../shell/protection";
 import { createTrustedLinkOpener } from "../../shell/links";
+import { createBackupTransfer } from "../backup";
+import { isTrustedLinkKey } from "../../shell/trusted-links";
+import { createPageHelp } from "../help";
 import { createPersistence } from "../persistence";
+import { createPageResume } from "../resume";
 import { createAppState, normalizeAutoLockMinutes } from "../state";
 import { createPageLanguage, createShellPage, type AppWindow } from "../startup";
 import { registerToolMenuEscapes } from "../toolbar";
-import { noTheaterRun } from "./absent-features";
+import { registerPictureEscapes, registerSpeechSettingsEscape } from "../../tools";
 import { createPageChatControls } from "./page-chat-controls";
 import { createPageChatList } from "./page-chat-list";
 import { createPageChatScreen } from "./page-chat-screen";
 import { createPageKeys } from "./page-keys";
+import { createPageLoreOnline } from "./page-lore-online";
 import { createPageProfiles } from "./page-profiles";
 import { createPageServices } from "./page-services";
 import { createPageSettings } from "./page-settings";
 import { createPageStoryBooks } from "./page-story-books";
+import { createPageStoryline } from "./page-storyline";
+import { createPageTheater } from "./page-theater";
 import { createPageVoiceTyping } from "./page-voice-typing";
+import { createPageWritingTools } from "./page-writing-tools";
 import { samplingChats } from "./sampling-chats";
 
 // The page put together: one state, its persistence, the dialogs, the AI control on the
@@ -32,7 +46,6 @@ import { samplingChats } from "./sampling-chats";
 export type ZantoPage = ReturnType<typeof createPage>;
 
 const nothing = () => undefined;
-const idle = () => Promise.resolve();
 
 export function createPage(appWindow: AppWindow) {
   const state = createAppState({ initialStatusLine: "" });
@@ -40,15 +53,19 @@ export function createPage(appWindow: AppWindow) {
   const persistence = createPersistence({
     state,
     showMessage: dialogs.showMessage,
-    // Nothing of the view is restored in this version, so there is nothing to record.
-    buildUiResumeState: () => ({}),
+    // Looked up at each save: the features it reads are made after the persistence.
+    buildUiResumeState: () => resume.buildUiResumeState(),
   });
   const chats = samplingChats(state);
-  // No story-so-far update runs in this version, so the notice never speaks of one.
+  const closeSpeechSettings = () =>
+    void persistence.commitAndSave(() => {
+      state.workspaces.ttsSettingsOpen.value = false;
+    });
+  // While the story so far is being updated, the notice tells how far it has come.
   const showAiBusyNotice = createAiBusyNotice(
     dialogs.showMessage,
     () => state.shell.lang.peek(),
-    () => null,
+    () => storyline.model.busyProgressText(),
   );
   // Speech and pictures come before the AI control, which takes their hooks; what they read of
   // the control is looked up when they run.
@@ -60,9 +77,18 @@ export function createPage(appWindow: AppWindow) {
     pollHealth: () => void aiScreens.control.pollHealth(),
     showAiBusyNotice: () => void showAiBusyNotice(),
     defaultStatusLine: () => language.choice.serverStatusText(),
+    promptAi: () => ai,
+    koboldReady: () => ai.koboldStatus.peek() === "ready",
   });
   const imageJob = services.pictures;
-  const theater = noTheaterRun();
+  // The theater's turn flag and stop exist before the AI control, which reads them.
+  const theaterRun = createTheaterRunState();
+  const theater = {
+    theaterTurnRunning: theaterRun.theaterTurnRunning,
+    stopTheater: () => {
+      theaterStage.theater.engine.stopTheater(true);
+    },
+  };
   const chatScroll = createChatScroll({
     openChatId: state.chats.activeChatId,
     displayMode: state.layout.responseDisplayMode,
@@ -80,8 +106,9 @@ export function createPage(appWindow: AppWindow) {
         openFileDialog({ title, filters: [{ name: filterName, extensions: [...extensions] }] }),
       showMessage: dialogs.showMessage,
     },
-    // No view of this version offers help.
-    openHelp: nothing,
+    openHelp: (section) => {
+      help.openHelp(section);
+    },
     liveScroll: chatScroll.liveScrollHost,
     speech: services.speechStream,
   });
@@ -101,7 +128,9 @@ export function createPage(appWindow: AppWindow) {
     helperServers: services.helperServers,
     saveSetting: persistence.saveSetting,
     commitAndSave: persistence.commitAndSave,
-    openHelp: nothing,
+    openHelp: (section) => {
+      help.openHelp(section);
+    },
   });
   const chatList = createPageChatList({
     state,
@@ -128,7 +157,9 @@ export function createPage(appWindow: AppWindow) {
         profilePanel.selection.toggleSelectionMenu("chat");
       },
     },
-    openHelp: nothing,
+    openHelp: (section) => {
+      help.openHelp(section);
+    },
   });
   const storyBooks = createPageStoryBooks({
     state,
@@ -141,9 +172,30 @@ export function createPage(appWindow: AppWindow) {
     chatList,
     commitAndSave: persistence.commitAndSave,
     openLoreBook: storyBooks.lore.openLoreBook,
+    profileFiles: {
+      askFilePassword: (mode) => protection.askFilePassword(mode),
+      decodePortableFile: (text, contentType, title) =>
+        decodePortableFile(text, contentType, title),
+      downloadText,
+      chooseFile,
+      saveAllNow: () => {
+        persistence.cancelPendingSave();
+        return persistence.saveNow();
+      },
+    },
   });
   const profilePanel = profiles.panel;
   const language = createPageLanguage(state, persistence, ai.koboldStatus);
+  const storyline = createPageStoryline({
+    state,
+    ai,
+    imageJob,
+    dialogs,
+    story: chatList.records.story,
+    uiStrings: language.uiStrings,
+    commitAndSave: (change) => void persistence.commitAndSave(change),
+    startKobold: () => void aiScreens.control.startOrStopKobold(),
+  });
   const appearance = createAppearance({
     cells: state.appearance,
     setWindowFullscreen: (on) => appWindow.setFullscreen(on),
@@ -157,6 +209,25 @@ export function createPage(appWindow: AppWindow) {
     showMessage: dialogs.showMessage,
     language: () => state.shell.lang.peek(),
     helpTitle: () => language.uiStrings.peek().hTitle,
+  });
+  const help = createPageHelp({
+    state,
+    ai,
+    uiStrings: language.uiStrings,
+    openTrustedLink: (key) => {
+      if (isTrustedLinkKey(key)) void openTrustedLink(key);
+    },
+    commitAndSave: persistence.commitAndSave,
+    saveNow: persistence.saveNow,
+    canSave: persistence.canSave,
+    cancelPendingSave: persistence.cancelPendingSave,
+    closeFeatureViews: () => {
+      chatList.sources.cells.branchManager.open.value = false;
+      if (profiles.editor.edited.peek()) void profiles.editor.saveAndClose();
+    },
+    stopTheater: (showStatus) => {
+      theaterStage.theater.engine.stopTheater(showStatus);
+    },
   });
   const voiceTyping = createPageVoiceTyping({
     lang: state.shell.lang,
@@ -176,18 +247,32 @@ export function createPage(appWindow: AppWindow) {
     minutes: state.shell.securityAutoLockMinutes,
     normalizeMinutes: normalizeAutoLockMinutes,
     stateLoaded: state.shell.stateLoaded,
-    // Neither pictures nor the theater exist in this version: a generation or a task is all
-    // the AI work that can run.
+    // The theater's automatic run counts as running AI work, pauses between turns included.
     isAiWorkRunning: () =>
       ai.session.isGenerating.peek() ||
       ai.slot.isAiTaskRunning.peek() ||
-      imageJob.isImageGenerating.peek(),
+      imageJob.isImageGenerating.peek() ||
+      theaterRun.theaterAutoRunning.peek(),
     cancelPendingSave: persistence.cancelPendingSave,
     saveAllState: () => persistence.saveAllState(persistence.collectState()),
     reportSaveFailure: persistence.reportSaveFailure,
     reloadPage: () => {
       location.reload();
     },
+  });
+  const decodePortableFile = createPortableFileDecoder({
+    askFilePassword: protection.askFilePassword,
+    showMessage: dialogs.showMessage,
+    showConfirm: dialogs.showConfirm,
+    language: () => state.shell.lang.peek(),
+  });
+  const loreOnline = createPageLoreOnline({
+    state,
+    loreBook: storyBooks.lore,
+    dialogs,
+    askFilePassword: protection.askFilePassword,
+    decodePortableFile,
+    openTrustedLink: (key) => openTrustedLink(key),
   });
   const shell = createShellPage(state, persistence, {
     appWindow,
@@ -202,17 +287,24 @@ export function createPage(appWindow: AppWindow) {
     protection,
     chat: chatList.startupHooks,
     resume: {
-      parseUiResumeState: () => null,
-      applyUiResumeState: nothing,
-      restoreResumeScroll: idle,
+      parseUiResumeState: (text) => resume.parseUiResumeState(text),
+      applyUiResumeState: (record) => {
+        resume.applyUiResumeState(record);
+      },
+      restoreResumeScroll: (record) => resume.restoreResumeScroll(record),
     },
     ai: aiScreens.startupHooks,
-    // No theater run exists in this version: there is nothing to stop.
-    tools: { stopTheater: nothing, stopSpeech: services.speech.stopSpeech },
+    tools: {
+      stopTheater: (showStopped) => {
+        theaterStage.theater.engine.stopTheater(showStopped);
+      },
+      stopSpeech: services.speech.stopSpeech,
+    },
     restartAutoLockTimer: protection.autoLock.restartAutoLockTimer,
     disposeFeatures: () => {
       profilePanel.preview.closeProfilePreview();
       chat.screen.dispose();
+      storyline.model.dispose();
       aiScreens.dispose();
       ai.dispose();
     },
@@ -222,14 +314,42 @@ export function createPage(appWindow: AppWindow) {
     dialogs,
     quitApp: () => void shell.quitApp(),
   });
+  const theaterStage = createPageTheater({
+    state,
+    ai,
+    services,
+    dialogs,
+    uiStrings: language.uiStrings,
+    commitAndSave: persistence.commitAndSave,
+    openHelp: help.openHelp,
+    run: theaterRun,
+  });
+  theaterStage.registerEscape(keys.escapeOrder);
   protection.registerEscape(keys.escapeOrder);
   keys.windowKeys.onUserActivity(protection.autoLock.noteUserActivity);
   aiScreens.registerEscapes(keys.escapeOrder);
   registerWaitingGamesEscape(keys.escapeOrder, ai.games);
+  help.registerEscape(keys.escapeOrder);
   chatList.registerEscapes(keys.escapeOrder);
   profiles.registerEscapes(keys.escapeOrder);
   storyBooks.registerEscapes(keys.escapeOrder);
   keys.windowKeys.setFullscreenToggle(() => void appearance.toggleFullscreen());
+  const backup = createBackupTransfer({
+    state,
+    dialogs,
+    uiStrings: language.uiStrings,
+    askFilePassword: protection.askFilePassword,
+    downloadText,
+    chooseFile,
+    collectState: persistence.collectState,
+    cancelPendingSave: persistence.cancelPendingSave,
+    saveAllState: persistence.saveAllState,
+    openContextChat: chatList.startupHooks.openContextChat,
+    forgetSamplingChat: () => {
+      ai.sampling.paramsChatId.value = "";
+    },
+    setWindowFullscreen: (on) => appWindow.setFullscreen(on),
+  });
   const settings = createPageSettings({
     state,
     appearance,
@@ -239,10 +359,16 @@ export function createPage(appWindow: AppWindow) {
     commitAndSave: persistence.commitAndSave,
     applyLanguage: language.choice.applyLanguage,
     protection,
-    absentWorkspace: nothing,
+    backup,
+    openHelp: help.openHelp,
+    guidelineChat: storyline.guidelineChat,
   });
   settings.dialog.registerEscape(keys.escapeOrder);
   registerToolMenuEscapes(keys.escapeOrder, state.layout);
+  registerPictureEscapes(keys.escapeOrder, services.pictures, services.picturePrompts);
+  registerSpeechSettingsEscape(keys.escapeOrder, state.workspaces.ttsSettingsOpen, () => {
+    closeSpeechSettings();
+  });
   const chatControls = createPageChatControls({
     state,
     uiStrings: language.uiStrings,
@@ -253,11 +379,20 @@ export function createPage(appWindow: AppWindow) {
       state.workspaces.ttsSettingsOpen.value = true;
     },
     openImageDialog: services.pictures.openImageDialog,
+    openTheater: () => {
+      theaterStage.theater.workspace.ensureActiveTheaterSession();
+    },
     quitApp: () => void shell.quitApp(),
     generateChatReply: (memberId) => void chat.replies.generateChatReply(memberId),
     loreBook: storyBooks.lore,
     openSceneBook: storyBooks.scenes.openSceneBook,
-    absentWorkspace: nothing,
+    openHelp: () => {
+      help.openHelp();
+    },
+    loadScenery: () => {
+      profilePanel.pictures.pickImage("scene");
+    },
+    storyline,
   });
   const chat = createPageChatScreen({
     state,
@@ -277,8 +412,50 @@ export function createPage(appWindow: AppWindow) {
     },
     replySpeech: services.replySpeech,
     speakMessage: services.speakMessage,
+    writingTools: {
+      proofreadInput: () => {
+        writing.chatTools.proofreadInput();
+      },
+      proofreadEdit: () => {
+        writing.chatTools.proofreadEdit();
+      },
+      enhanceDraft: () => {
+        writing.chatTools.enhanceDraft();
+      },
+      rewriteMessage: (index) => {
+        writing.chatTools.rewriteMessage(index);
+      },
+    },
+    storyline: storyline.model,
   });
   registerChatScreenEscapes(keys.escapeOrder, chat.screen);
+  const writing = createPageWritingTools({
+    state,
+    ai,
+    uiStrings: language.uiStrings,
+    screen: chat.screen,
+    story: chatList.records.story,
+    sceneBook: storyBooks.scenes,
+    loreBook: storyBooks.lore,
+    showAiBusyNotice: () => void showAiBusyNotice(),
+  });
+  writing.registerEscapes(keys.escapeOrder);
+  keys.escapeOrder.register("storyline", {
+    isOpen: () => state.workspaces.storylineOpen.peek(),
+    // Nothing closes the workspace while a story update runs.
+    onEscape: () => {
+      if (storyline.model.updatingChatId.peek() === "") storyline.workspace.closeStoryline();
+    },
+  });
+  const resume = createPageResume({
+    state,
+    ai,
+    chatScreen: chat.screen,
+    chatListCells: chatList.sources.cells.list,
+    settingsDialog: settings.dialog,
+    loadWindowsUnlockStatus: () => void protection.loadWindowsUnlockStatus(),
+    more: [help.resume],
+  });
   const inputMode = createInputModeChoice({
     inputMode: state.layout.playerInputMode,
     chats: state.chats.chats,
@@ -322,13 +499,16 @@ export function createPage(appWindow: AppWindow) {
     profilePanel,
     profileEditor: profiles.editor,
     loreBook: storyBooks.lore,
+    loreOnline,
     sceneBook: storyBooks.scenes,
     services,
-    closeSpeechSettings: () =>
-      void persistence.commitAndSave(() => {
-        state.workspaces.ttsSettingsOpen.value = false;
-      }),
+    theaterSources: theaterStage.sources,
+    closeSpeechSettings,
     openTrustedLink,
     voiceTyping,
+    writing,
+    storyline,
+    decodePortableFile,
+    help,
   };
 }

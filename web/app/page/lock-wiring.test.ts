@@ -8,7 +8,7 @@ import { createPage } from "./create-page";
 
 it("locks by hand after saving all state in one batch", async () => {
   const transport = createFakeTransport({
-    save_state_batch: () => null,
+    save_state_pieces: () => null,
     lock_data_protection: () => null,
   });
   useTransport(transport);
@@ -26,7 +26,7 @@ it("locks by hand after saving all state in one batch", async () => {
   const logged = vi.spyOn(console, "error");
   await page.protection.autoLock.lockApp("manual");
   expect(transport.calls.map((call) => call.name)).toEqual([
-    "save_state_batch",
+    "save_state_pieces",
     "lock_data_protection",
   ]);
   expect(logged).not.toHaveBeenCalled();

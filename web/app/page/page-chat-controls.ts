@@ -1,19 +1,19 @@
-import { computed, signal, type ReadonlySignal } from "@preact/signals";
+import { computed, type ReadonlySignal } from "@preact/signals";
 import { NO_MODEL_NAME, type AiModel, type AiScreens } from "../../ai";
 import {
   currentGroupSpeaker,
   groupMembers,
   inputModeTexts,
   createToolbarTexts,
-  TOOL_ACTIONS,
   type ToolActionId,
   type ChatControlSources,
 } from "../../chat";
-import { locationChain, matchLoreEntries, STORYLINE_STRINGS } from "../../story";
+import { isStorylineUsable, locationChain, matchLoreEntries, STORYLINE_STRINGS } from "../../story";
 import type { LoreBook } from "../../story/lorebook";
 import { languageCell, type BaseStrings } from "../../shell/i18n";
 import { QUIT_STRINGS } from "../startup";
 import type { AppState } from "../state";
+import type { PageStoryline } from "./page-storyline";
 
 export interface PageChatControlsDeps {
   readonly state: AppState;
@@ -23,21 +23,21 @@ export interface PageChatControlsDeps {
   readonly openSettings: () => void;
   readonly openSpeechSettings: () => void;
   readonly openImageDialog: () => void;
+  readonly openTheater: () => void;
   readonly quitApp: () => void;
   /** Asks for a reply in the open chat by this member of its group. */
   readonly generateChatReply: (memberId: string) => void;
   readonly loreBook: LoreBook;
   readonly openSceneBook: () => void;
-  /** Calls into a workspace this version does not have: there is nothing to open. */
-  readonly absentWorkspace: () => void;
+  /** Opens the file chooser for the open chat's scenery picture. */
+  readonly loadScenery: () => void;
+  readonly openHelp: () => void;
+  readonly storyline: PageStoryline;
 }
 
-/**
- * The control drawer over the page's cells and the AI control. The tools whose workspaces
- * this version does not have (scenery, story so far, theater, help) call `absentWorkspace`.
- */
+/** The control drawer over the page's cells, the AI control and the tools it opens. */
 export function createPageChatControls(deps: PageChatControlsDeps): ChatControlSources {
-  const { state, ai, aiScreens, absentWorkspace } = deps;
+  const { state, ai, aiScreens } = deps;
   const lang = state.shell.lang;
   const openChat = state.chats.openChat;
   const { characters, groups } = state.profiles;
@@ -52,16 +52,21 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
   const storylineStrings = languageCell(lang, STORYLINE_STRINGS);
 
   const handlers: Record<ToolActionId, () => void> = {
-    ...(Object.fromEntries(TOOL_ACTIONS.map(({ id }) => [id, absentWorkspace])) as Record<
-      ToolActionId,
-      () => void
-    >),
+    loadScene: deps.loadScenery,
     games: ai.games.openWaitingGames,
+    storyline: () => {
+      const chat = openChat.peek();
+      if (chat) deps.storyline.workspace.openStoryline(chat.id);
+    },
     parameters: aiScreens.config.openAiConfig,
     settings: deps.openSettings,
     speech: deps.openSpeechSettings,
     image: deps.openImageDialog,
     sceneBook: deps.openSceneBook,
+    theater: deps.openTheater,
+    help: () => {
+      deps.openHelp();
+    },
   };
 
   return {
@@ -119,8 +124,14 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
       imageServerReady: aiScreens.control.comfyOnline,
       storylineLabel: computed(() => storylineStrings.value.toolbar),
       storylineWarningTitle: computed(() => storylineStrings.value.warningTitle),
-      // The story so far is never updated in this version.
-      storylineUpdatingChatId: signal(""),
+      storylineUpdatingChatId: deps.storyline.model.updatingChatId,
+      storylineActive: computed(() =>
+        isStorylineUsable(openChat.value, {
+          settings: state.story.storylineSettings.value,
+          language: lang.value,
+          limits: deps.storyline.sources.limits.value,
+        }),
+      ),
     },
   };
 }

@@ -8,12 +8,12 @@ import {
   type ReplyView,
   type ChatControlSources,
   type ReplySpeech,
+  type ChatWritingTools,
 } from "../../chat";
-import { detectLocationFromText } from "../../story";
+import { detectLocationFromText, type StorylineModel } from "../../story";
 import type { AppDialogService } from "../../shell/dialogs";
 import type { BaseStrings } from "../../shell/i18n";
 import type { AppState } from "../state";
-import { noStorylineUpdates } from "./absent-features";
 import type { PageChatList } from "./page-chat-list";
 
 export interface PageChatScreenDeps {
@@ -36,6 +36,12 @@ export interface PageChatScreenDeps {
   /** Speaks the open chat's message at that index. */
   readonly speakMessage: (index: number) => void;
   readonly openVoiceTyping: () => void;
+  /** The writing tools' entry points: proofreading, draft enhancement and message rewrite. */
+  readonly writingTools: Pick<
+    ChatWritingTools,
+    "proofreadInput" | "proofreadEdit" | "enhanceDraft" | "rewriteMessage"
+  >;
+  readonly storyline: StorylineModel;
 }
 
 /**
@@ -86,7 +92,7 @@ export function createPageChatScreen(deps: PageChatScreenDeps) {
       isAiTaskRunning: ai.slot.isAiTaskRunning,
       isImageGenerating: deps.imageJob.isImageGenerating,
     },
-    storyline: noStorylineUpdates(),
+    storyline: deps.storyline.triggers,
     notices: {
       showAiBusyNotice: deps.showAiBusyNotice,
       showNotice: (text) => void dialogs.showMessage(text),
@@ -153,14 +159,22 @@ export function createPageChatScreen(deps: PageChatScreenDeps) {
     },
     showAiBusyNotice: deps.showAiBusyNotice,
     showMessage: (text) => dialogs.showMessage(text),
-    // The writing tools do not exist in this version: they get no buttons.
     tools: {
+      ...deps.writingTools,
       openAuthorNote: deps.openAuthorNote,
       speakReply: deps.speakMessage,
       voiceTyping: deps.openVoiceTyping,
     },
     openWaitingGames: ai.games.openWaitingGames,
     scroll: deps.scroll,
+    storyline: {
+      ...deps.storyline,
+      cancelling: computed(
+        () =>
+          ai.slot.aiTaskPhase.value === "cancelling" ||
+          session.generationPhase.value === "cancelled",
+      ),
+    },
   });
   return { screen, replies };
 }

@@ -12,7 +12,7 @@ let page: ZantoPage;
 const setFullscreen = vi.fn(() => Promise.resolve());
 
 beforeEach(() => {
-  transport = createFakeTransport({ save_state_batch: () => null });
+  transport = createFakeTransport({ save_state_pieces: () => null });
   useTransport(transport);
   const appWindow: AppWindow = {
     onCloseRequested: () => Promise.resolve(() => undefined),
@@ -36,7 +36,7 @@ function press(init: KeyboardEventInit) {
   );
 }
 
-const batchWrites = () => transport.calls.filter((call) => call.name === "save_state_batch");
+const batchWrites = () => transport.calls.filter((call) => call.name === "save_state_pieces");
 
 describe("Escape over the frame", () => {
   it("closes the settings with one save, then the tool bar's More area, then nothing", async () => {

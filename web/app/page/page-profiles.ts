@@ -1,4 +1,4 @@
-import { createProfileEditor, createProfilePanel } from "../../chat";
+import { createProfileEditor, createProfilePanel, type ProfileFileHooks } from "../../chat";
 import type { AppDialogs, EscapeOrder } from "../../shell/dialogs";
 import { normalizeAllState, type AppState } from "../state";
 import type { PageChatList } from "./page-chat-list";
@@ -12,6 +12,7 @@ export interface PageProfilesDeps {
   readonly chatList: PageChatList;
   readonly commitAndSave: (change: () => void) => Promise<void>;
   readonly openLoreBook: (entryId: string | null) => void;
+  readonly profileFiles: ProfileFileHooks;
 }
 
 export function createPageProfiles({
@@ -20,6 +21,7 @@ export function createPageProfiles({
   chatList,
   commitAndSave,
   openLoreBook,
+  profileFiles,
 }: PageProfilesDeps) {
   const language = state.shell.lang;
   const { views, actions } = chatList.sources;
@@ -44,6 +46,7 @@ export function createPageProfiles({
     },
     openContextChat: chatList.startupHooks.openContextChat,
     openLoreBook,
+    profileFiles,
     openProfileEditor: (kind) => {
       editor.openProfileEditor(kind);
     },

@@ -7,9 +7,11 @@ import type { AppDialogs } from "../../shell/dialogs";
 import { createLanguageCells, languageCell } from "../../shell/i18n";
 import {
   createImageJob,
+  createImagePromptTools,
   createServicePolicy,
   createSpeechChannel,
   EXTERNAL_SERVICE_STRINGS,
+  type PromptAi,
 } from "../../tools";
 import { chatRecordDeps, type AppState } from "../state";
 
@@ -24,6 +26,9 @@ export interface ServiceAiLinks {
   showAiBusyNotice: () => void;
   /** The text AI's default status line. */
   defaultStatusLine: () => string;
+  /** The AI task slot and KoboldCpp client the picture prompts are written with. */
+  promptAi: () => PromptAi;
+  koboldReady: () => boolean;
 }
 
 export function createPageServices(state: AppState, dialogs: AppDialogs, ai: ServiceAiLinks) {
@@ -73,6 +78,31 @@ export function createPageServices(state: AppState, dialogs: AppDialogs, ai: Ser
       state.shell.statusLine.value = text ?? ai.defaultStatusLine();
     },
     pollHealth: ai.pollHealth,
+  });
+  const picturePrompts = createImagePromptTools({
+    settings: state.tools.sdSettings,
+    imageError: pictures.imageError,
+    lang,
+    strings: uiStrings,
+    ai: ai.promptAi,
+    koboldReady: ai.koboldReady,
+    openChat: () => state.chats.openChat.peek() ?? null,
+    excerptSources: () => {
+      const { characters, players, activePlayerId } = state.profiles;
+      const directory = { players: players.peek(), activePlayerId: activePlayerId.peek() };
+      const activePlayer = directory.players.find(
+        (player) => player.id === directory.activePlayerId,
+      );
+      return {
+        characters: characters.peek(),
+        directory,
+        activePlayerName: activePlayer?.name.trim() || "Spieler",
+        inputMode: state.layout.playerInputMode.peek(),
+        language: lang.peek(),
+      };
+    },
+    showMessage: dialogs.showMessage,
+    showAiBusyNotice: ai.showAiBusyNotice,
   });
 
   const speechStream: SpeechStreamHooks = {
@@ -151,6 +181,7 @@ export function createPageServices(state: AppState, dialogs: AppDialogs, ai: Ser
     policy,
     speech,
     pictures,
+    picturePrompts,
     speechStream,
     helperServers,
     replySpeech,

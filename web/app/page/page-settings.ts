@@ -2,12 +2,14 @@ import { computed, type ReadonlySignal } from "@preact/signals";
 import { h } from "preact";
 import type { AiModel, AiScreens } from "../../ai";
 import { storylineGuidelineLabel, STORYLINE_STRINGS } from "../../story";
+import type { ChatRecord } from "../../records";
 import { UI_SCALE_STRINGS, type Appearance } from "../../shell/appearance";
 import { languageCell, type BaseStrings } from "../../shell/i18n";
 import { SecuritySection, type DataProtection } from "../../shell/protection";
 import { createSettingsDialog, SETTINGS_NAV_STRINGS, type SettingsSources } from "../settings";
 import { createInterfaceSetters, type AppState } from "../state";
 import { createToolbarTexts } from "../../chat";
+import type { BackupTransfer } from "../backup";
 
 export interface PageSettingsDeps {
   readonly state: AppState;
@@ -18,8 +20,10 @@ export interface PageSettingsDeps {
   readonly commitAndSave: (change: () => void) => Promise<void>;
   readonly applyLanguage: () => void;
   readonly protection: DataProtection;
-  /** Calls into a workspace this version does not have: there is nothing to open. */
-  readonly absentWorkspace: () => void;
+  readonly backup: Pick<BackupTransfer, "exportEncryptedBackup" | "chooseBackupFile">;
+  readonly openHelp: (sectionId: string) => void;
+  /** The chat the story guideline is measured on. */
+  readonly guidelineChat: ReadonlySignal<ChatRecord | null>;
 }
 
 /**
@@ -27,7 +31,7 @@ export interface PageSettingsDeps {
  * The groups other features draw are empty until the view adds those it has.
  */
 export function createPageSettings(deps: PageSettingsDeps): SettingsSources {
-  const { state, ai, aiScreens, absentWorkspace } = deps;
+  const { state, ai, aiScreens } = deps;
   const lang = state.shell.lang;
   const setters = createInterfaceSetters(state);
   const dialog = createSettingsDialog({
@@ -40,7 +44,7 @@ export function createPageSettings(deps: PageSettingsDeps): SettingsSources {
   const storylineGuideline = computed(() =>
     storylineGuidelineLabel(
       state.story.storylineSettings.value.detailLevel,
-      state.chats.openChat.value,
+      deps.guidelineChat.value,
       { globalParams: state.ai.aiParams.value, trueContextLength: ai.trueContextLength.value },
       lang.value,
     ),
@@ -61,12 +65,12 @@ export function createPageSettings(deps: PageSettingsDeps): SettingsSources {
     storylineStrings,
     storylineGuideline,
     actions: {
-      openHelp: absentWorkspace,
+      openHelp: deps.openHelp,
       applyLanguage: deps.applyLanguage,
       setToolbarLayout: setters.setToolbarLayout,
       setChatControlLayout: setters.setChatControlLayout,
-      exportEncryptedBackup: absentWorkspace,
-      chooseBackupFile: absentWorkspace,
+      exportEncryptedBackup: () => void deps.backup.exportEncryptedBackup(),
+      chooseBackupFile: deps.backup.chooseBackupFile,
       pickKoboldExe: () => void aiScreens.control.pickKoboldExe(),
       pickModelDirectory: () => void aiScreens.control.pickModelDirectory(),
     },

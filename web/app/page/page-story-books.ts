@@ -1,5 +1,5 @@
 import { BASE_STRINGS, languageCell } from "../../shell/i18n";
-import { copyText } from "../../shell/clipboard";
+import { copyToClipboard } from "../../shell/clipboard";
 import type { AppDialogs, EscapeOrder } from "../../shell/dialogs";
 import { createLoreBook } from "../../story/lorebook";
 import { createSceneBook } from "../../story/scene-book";
@@ -39,7 +39,7 @@ export function createPageStoryBooks({ state, dialogs, commitAndSave }: PageStor
     uiStrings: languageCell(state.shell.lang, BASE_STRINGS),
     dialogs,
     commitAndSave,
-    copyText,
+    copyText: copyToClipboard,
   });
   const registerEscapes = (escapeOrder: EscapeOrder) => {
     escapeOrder.register("lorebook", {

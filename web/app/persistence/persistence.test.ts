@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { fakePage } from "../startup/page-fixture";
 import type { ShellPage } from "../startup";
 import { PERSISTED_KEYS } from "../state";
+import { emptyUiResumeState } from "../../shell/resume";
 
 // The save queue, the debounced save, the immediate save and the failure report.
 
@@ -57,9 +58,8 @@ describe("the debounced save", () => {
     page.state.ai.koboldCppPath.value = "/opt/a";
     features.scrollOffset = 480;
     await vi.advanceTimersByTimeAsync(1_000);
-    expect(storedValue(store.batches.at(-1), "holma_rp_ui_resume_state")).toBe(
-      '{"version":1,"scroll":120}',
-    );
+    const resume = storedValue(store.batches.at(-1), "holma_rp_ui_resume_state") ?? "";
+    expect(JSON.parse(resume)).toMatchObject({ version: 1, scroll: { chat: 120 } });
   });
 
   it.each([
@@ -81,17 +81,24 @@ describe("the debounced save", () => {
   });
 
   it("counts opening a workspace as a change", async () => {
-    const { page, store } = loadedPage();
+    const { page, store, features } = loadedPage();
     await vi.advanceTimersByTimeAsync(1_000);
     store.batches.length = 0;
+    // Scrolling alone is no change; the workspace that opens after it saves the offset.
+    features.scrollOffset = 50;
     page.state.workspaces.theaterOpen.value = true;
     await vi.advanceTimersByTimeAsync(1_000);
-    expect(store.batches).toHaveLength(1);
+    expect(store.batches.map((entries) => entries.map(({ key }) => key))).toEqual([
+      ["holma_rp_ui_resume_state"],
+    ]);
+    expect(JSON.parse(store.batches[0]?.[0]?.value ?? "{}")).toMatchObject({
+      scroll: { chat: 50 },
+    });
   });
 });
 
 describe("commitAndSave", () => {
-  it("writes at once, and the debounce writes the same state again later", async () => {
+  it("writes at once, and the debounce that follows finds nothing left to write", async () => {
     const { page, store } = loadedPage();
     await vi.advanceTimersByTimeAsync(1_000);
     store.batches.length = 0;
@@ -105,8 +112,7 @@ describe("commitAndSave", () => {
     expect(storedValue(store.batches[0], "setting_accent")).toBe("#00ff00");
     expect(storedValue(store.batches[0], "setting_chat_control_layout")).toBe("double");
     await vi.advanceTimersByTimeAsync(1_000);
-    expect(store.batches).toHaveLength(2);
-    expect(store.batches[1]).toEqual(store.batches[0]);
+    expect(store.batches).toHaveLength(1);
   });
 });
 
@@ -133,7 +139,7 @@ describe("the batch", () => {
       holma_rp_active_chat: "",
       setting_security_auto_lock_minutes: "15",
       setting_light_mode: "false",
-      holma_rp_ui_resume_state: '{"version":1,"scroll":0}',
+      holma_rp_ui_resume_state: JSON.stringify(emptyUiResumeState("de")),
     });
     expect(page.state.chats.chats.value).toEqual([]);
   });

@@ -7,12 +7,15 @@ import {
   type UiResumeState,
 } from "../state";
 import { createDebouncedSave } from "./debounced-save";
+import { createPendingKeys } from "./pending-keys";
 import { createSaveFailureReport, type ShowMessage } from "./save-failure";
 import { createSaveQueue } from "./save-queue";
 import { createStateReads } from "./state-reads";
 
-// How the page's state reaches the store: every save writes all 43 values in one batch, which
-// the native side commits in one transaction; there is no per-record write.
+// How the page's state reaches the store: every save stores all 43 values in one batch, which
+// the native side commits in one transaction; there is no per-record write. Values already stored
+// by an earlier save are not sent again, and the chats travel as their records' texts, each sent
+// once, so the cost of a save follows what changed and not the size of the stored chats.
 
 export interface PersistenceDeps {
   state: AppState;
@@ -29,9 +32,18 @@ export function createPersistence({ state, showMessage, buildUiResumeState }: Pe
   const reads = createStateReads(language);
   const reportSaveFailure = createSaveFailureReport(showMessage, language);
   const stateEntries = createStateEncoder();
-  const enqueueWrite = createSaveQueue((entries) =>
-    invoke<null>("save_state_batch", { entries }).then(() => undefined),
-  );
+  const pendingKeys = createPendingKeys();
+  const enqueueWrite = createSaveQueue(async (entries) => {
+    const write = pendingKeys.prepare(entries);
+    if (!write) return;
+    try {
+      await invoke<null>("save_state_pieces", { ...write.request });
+    } catch (error) {
+      write.failed();
+      throw error;
+    }
+    write.stored();
+  });
 
   function collect(): AppStateSnapshot {
     return collectState(state, buildUiResumeState());
@@ -74,6 +86,7 @@ export function createPersistence({ state, showMessage, buildUiResumeState }: Pe
 
   /** Writes one setting on its own; a failure is reported, never thrown. */
   async function saveSetting(key: string, value: string): Promise<void> {
+    pendingKeys.forget(key);
     try {
       await invoke("save_state", { key, value });
     } catch (error) {

@@ -3,6 +3,7 @@ import { useTransport } from "../../shell/bridge";
 import { createFakeTransport } from "../../shell/fake-transport";
 import type { Language } from "../../shell/languages";
 import { createPersistence } from "../persistence";
+import { createPiecesJoiner } from "../persistence/pieces-fixture";
 import { createAppState, type AppState, type StateWrite } from "../state";
 import { createPageLanguage } from "./page-language";
 import { createShellPage, type ShellPage } from "./shell-page";
@@ -10,6 +11,7 @@ import type { AppDialogs } from "../../shell/dialogs";
 import type { AppWindow } from "./host";
 import type { CloseRequest } from "../../shell/host-window";
 import type { LanguageHooks, StartupHooks } from "./startup-hooks";
+import { emptyUiResumeState } from "../../shell/resume";
 
 // A page wired to an in-memory store and to recording stand-ins for the window, the dialogs and
 // the other features, for the tests of state, persistence, start-up and close.
@@ -18,7 +20,7 @@ export interface FakeStore {
   values: Map<string, string>;
   /** Every key read, in call order. */
   reads: string[];
-  /** Every `save_state_batch`, with its entries, in call order. */
+  /** Every batch write, with the values it stored, in call order. */
   batches: StateWrite[][];
   /** Every single-key write, in call order. */
   singleWrites: StateWrite[];
@@ -40,6 +42,7 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
     batchFailures: [],
     singleWriteFailures: [],
   };
+  const join = createPiecesJoiner();
   useTransport(
     createFakeTransport({
       get_state: ({ key }) => {
@@ -55,10 +58,10 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
         store.values.set(String(key), String(value));
         return null;
       },
-      save_state_batch: ({ entries }) => {
+      save_state_pieces: (args) => {
         const failure = store.batchFailures.shift();
         if (failure !== undefined) throw new Error(failure);
-        const batch = entries as StateWrite[];
+        const batch = join(args);
         store.batches.push(batch);
         for (const { key, value } of batch) store.values.set(key, value);
         return null;
@@ -190,7 +193,7 @@ function fakeStartupHooks(host: FakeHost, language: LanguageHooks): StartupHooks
       },
     },
     resume: {
-      parseUiResumeState: (text) => (text ? { stored: text } : null),
+      parseUiResumeState: (text) => (text ? emptyUiResumeState("de") : null),
       applyUiResumeState: () => {
         call("applyUiResumeState");
       },
@@ -235,7 +238,10 @@ export function fakePage(stored: Record<string, string> = {}): {
   const persistence = createPersistence({
     state,
     showMessage: host.dialogs.showMessage,
-    buildUiResumeState: () => ({ version: 1, scroll: host.features.scrollOffset }),
+    buildUiResumeState: () => ({
+      ...emptyUiResumeState("de"),
+      scroll: { chat: host.features.scrollOffset, theater: 0, settings: 0, help: 0 },
+    }),
   });
   const language = createPageLanguage(state, persistence, signal("stopped"));
   const hooks = fakeStartupHooks(host, language.choice);

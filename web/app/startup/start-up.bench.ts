@@ -1,15 +1,16 @@
 import { bench, describe } from "vitest";
 import type { ChatMessage } from "../../records";
 import { fingerprintMessages } from "../../story";
-import { createPersistence } from "../persistence";
+import { createPendingKeys, createPersistence } from "../persistence";
 import { collectState, createAppState, createStateEncoder, normalizeAllState } from "../state";
 import { loadStoredState } from "./load-stored-state";
 import { installFakeStore } from "./page-fixture";
+import { emptyUiResumeState } from "../../shell/resume";
 
 // A large installation must open at once and save without freezing the page: 200 chats of 500
-// messages each, loaded and normalised as at start-up, and collected and encoded for a save as
-// one batch. The save itself, through the window's channel to the database, is measured in the
-// window.
+// messages each, loaded and normalised as at start-up, and collected and encoded for a save of
+// what changed, with the command's JSON text for the window's channel. The save in the window,
+// the channel and the database included, is measured by bench/save-in-window.mjs.
 
 function storedMessages(chatIndex: number): ChatMessage[] {
   return Array.from({ length: 500 }, (_, index): ChatMessage => {
@@ -71,7 +72,7 @@ function newState() {
   const persistence = createPersistence({
     state,
     showMessage: () => Promise.resolve(),
-    buildUiResumeState: () => ({ version: 1 }),
+    buildUiResumeState: () => emptyUiResumeState("de"),
   });
   return { state, persistence };
 }
@@ -109,19 +110,18 @@ describe("preparing the save of 200 chats × 500 messages", () => {
     JSON.stringify(saved.chats.chats.value);
   });
 
-  bench("collect and encode the state, first save: every chat encoded", () => {
-    createStateEncoder()(collectState(saved, { version: 1 }));
+  bench("first save: every chat encoded, the command's JSON text of all values", () => {
+    const entries = createStateEncoder()(collectState(saved, emptyUiResumeState("de")));
+    JSON.stringify(createPendingKeys().prepare(entries)?.request);
   });
 
   const encode = createStateEncoder();
-  encode(collectState(saved, { version: 1 }));
-  bench("collect and encode the state after one chat changed", () => {
+  const pending = createPendingKeys();
+  pending.prepare(encode(collectState(saved, emptyUiResumeState("de"))))?.stored();
+  bench("after one chat changed: its text and the command's JSON text of what changed", () => {
     withOneChange();
-    encode(collectState(saved, { version: 1 }));
-  });
-
-  bench("the same, with the command's JSON text for the window's channel", () => {
-    withOneChange();
-    JSON.stringify({ entries: encode(collectState(saved, { version: 1 })) });
+    const write = pending.prepare(encode(collectState(saved, emptyUiResumeState("de"))));
+    JSON.stringify(write?.request);
+    write?.stored();
   });
 });

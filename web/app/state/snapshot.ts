@@ -25,11 +25,12 @@ import type { SceneBookEntry } from "../../story";
 import type { TheaterSession, SdSettings, TtsSettings } from "../../tools";
 import type { Language } from "../../shell/languages";
 import type { UiScaleMode } from "../../shell/appearance";
+import type { UiResumeState } from "../../shell/resume";
 
 // The 43 values that every save writes, each under its own key in the native key-value store.
 
 /** The resume record is built and read by the resume feature; the state only carries it. */
-export type UiResumeState = object;
+export type { UiResumeState } from "../../shell/resume";
 
 /** The persisted values at one moment. Records are shared with the cells, never copied. */
 export interface AppStateSnapshot {
@@ -142,29 +143,50 @@ function storedForm(value: AppStateSnapshot[keyof AppStateSnapshot]): string {
   return JSON.stringify(value);
 }
 
-export type StateEncoder = (snapshot: AppStateSnapshot) => StateWrite[];
+/** One record of a list value: its compact JSON text under an id that names exactly this text. */
+export interface StatePiece {
+  id: string;
+  text: string;
+}
+
+/** A stored value as the encoder gives it: a text, or the records of a list value in order. */
+export type EncodedEntry =
+  { key: PersistedKey; value: string } | { key: PersistedKey; pieces: readonly StatePiece[] };
+
+export type StateEncoder = (snapshot: AppStateSnapshot) => EncodedEntry[];
 
 /**
- * Turns snapshots into the batch of all 43 entries, in key order. The chats are most of the
- * state, and a save usually follows a change of one of them; since a chat changes only by being
- * replaced with a changed copy, the text of a chat record already encoded is reused.
+ * Turns snapshots into all 43 entries, in key order. The chats are most of the state, and a save
+ * usually follows a change of one of them; since a chat changes only by being replaced with a
+ * changed copy, each chat record is encoded once and its text kept as a piece, whose id is new
+ * for every new text (`idPrefix` keeps the ids of two encoders apart).
  */
-export function createStateEncoder(): StateEncoder {
-  const chatTexts = new WeakMap<ChatRecord, string>();
-  const chatText = (chat: ChatRecord) => {
-    let text = chatTexts.get(chat);
-    if (text === undefined) {
-      text = JSON.stringify(chat);
-      chatTexts.set(chat, text);
+export function createStateEncoder(idPrefix: string = crypto.randomUUID()): StateEncoder {
+  const chatPieces = new WeakMap<ChatRecord, StatePiece>();
+  let counter = 0;
+  const chatPiece = (chat: ChatRecord) => {
+    let piece = chatPieces.get(chat);
+    if (piece === undefined) {
+      counter += 1;
+      piece = { id: `${idPrefix}.${counter}`, text: JSON.stringify(chat) };
+      chatPieces.set(chat, piece);
     }
-    return text;
+    return piece;
   };
   return (snapshot) =>
-    PERSISTED_KEYS.map(([key, field]) => ({
-      key,
-      value:
-        field === "chats"
-          ? `[${snapshot.chats.map(chatText).join(",")}]`
-          : storedForm(snapshot[field]),
-    }));
+    PERSISTED_KEYS.map(([key, field]) =>
+      field === "chats"
+        ? { key, pieces: snapshot.chats.map(chatPiece) }
+        : { key, value: storedForm(snapshot[field]) },
+    );
+}
+
+/** The stored text of an entry: a list's records joined into one compact JSON array. */
+export function storedText(entry: EncodedEntry): string {
+  return "value" in entry ? entry.value : `[${entry.pieces.map((piece) => piece.text).join(",")}]`;
+}
+
+/** The whole batch as plain writes, every value as it is stored. */
+export function fullBatch(entries: readonly EncodedEntry[]): StateWrite[] {
+  return entries.map((entry) => ({ key: entry.key, value: storedText(entry) }));
 }

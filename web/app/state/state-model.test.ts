@@ -173,10 +173,11 @@ describe("picture settings", () => {
 
   it("keep the current value of a field that is no number", () => {
     const current = { ...DEFAULT_SD_SETTINGS, width: 512, steps: 30 };
-    expect(normalizeSdSettings({ width: "breit", steps: "viele" }, current)).toMatchObject({
-      width: 512,
-      steps: 30,
-    });
+    for (const noNumber of ["breit", "", " ", null, true]) {
+      expect(
+        normalizeSdSettings({ width: noNumber, height: noNumber, steps: noNumber }, current),
+      ).toMatchObject({ width: 512, height: current.height, steps: 30 });
+    }
   });
 });
 

@@ -76,7 +76,13 @@ export function Toolbar({ cells, texts, uiStrings, activeChat, tools }: ToolbarP
             ? imageDot(tools.imageServerReady.value)
             : undefined
       }
-      tone={id === "help" ? "blue" : undefined}
+      tone={
+        id === "help"
+          ? "blue"
+          : id === "storyline" && !storylineMarker && tools.storylineActive?.value
+            ? "accent"
+            : undefined
+      }
       marker={id === "storyline" ? storylineMarker : undefined}
     />
   );

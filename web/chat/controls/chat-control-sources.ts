@@ -85,6 +85,8 @@ export interface ToolSource {
   readonly storylineWarningTitle: ReadonlySignal<string>;
   /** The chat whose story so far is being updated, or empty. */
   readonly storylineUpdatingChatId: ReadonlySignal<string>;
+  /** The open chat's story so far goes to the model with its next reply. */
+  readonly storylineActive?: ReadonlySignal<boolean>;
 }
 
 export interface ChatControlSources {

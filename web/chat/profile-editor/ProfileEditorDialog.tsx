@@ -1,7 +1,6 @@
 import "./profile-editor.css";
 import type { ReadonlySignal } from "@preact/signals";
 import { fillPlaceholders } from "../../shell/i18n";
-import { chatScreenTexts } from "../screen/screen-texts";
 import type { CharacterProfile } from "../../records";
 import type { CharacterFields, ProfileEditor } from "./profile-editor";
 import {
@@ -24,11 +23,20 @@ export interface VoiceTools {
   readonly status: ReadonlySignal<string>;
 }
 
+/** The profile texts the proofreader corrects; it writes its result into the profile itself. */
+export type ProfileTextField =
+  "characterFirstMessage" | "characterPrompt" | "characterAuthorsNote" | "playerPrompt";
+
+export interface ProfileProofreading {
+  /** The label of the button beside each text. */
+  readonly label: string;
+  readonly open: (field: ProfileTextField, profileId: string, text: string) => void;
+}
+
 /** The page's tools the editor offers; a missing tool gets no button. */
 export interface ProfileEditorTools {
   readonly openHelp?: (section: string) => void;
-  /** Proofreads a text and hands the corrected text back. */
-  readonly proofread?: (text: string, apply: (text: string) => void) => void;
+  readonly proofread?: ProfileProofreading;
   readonly voices?: VoiceTools;
 }
 
@@ -47,6 +55,9 @@ function TextField(props: {
   language: string;
   onInput: (value: string) => void;
   proofread: ProfileEditorTools["proofread"];
+  /** The field and profile the proofreader corrects. */
+  field: ProfileTextField;
+  profileId: string;
 }) {
   const { proofread } = props;
   return (
@@ -65,10 +76,10 @@ function TextField(props: {
           type="button"
           class="btn-sm"
           onClick={() => {
-            proofread(props.value, props.onInput);
+            proofread.open(props.field, props.profileId, props.value);
           }}
         >
-          {chatScreenTexts(props.language).proofread}
+          {proofread.label}
         </button>
       )}
     </label>
@@ -183,6 +194,8 @@ function CharacterFieldsView(props: {
         language={language}
         onInput={set("first_message")}
         proofread={tools.proofread}
+        field="characterFirstMessage"
+        profileId={character.id}
       />
       <TextField
         label={texts.roleDescription}
@@ -190,6 +203,8 @@ function CharacterFieldsView(props: {
         language={language}
         onInput={set("prompt")}
         proofread={tools.proofread}
+        field="characterPrompt"
+        profileId={character.id}
       />
       <TextField
         label={authorsNoteTexts.label}
@@ -198,6 +213,8 @@ function CharacterFieldsView(props: {
         language={language}
         onInput={set("authors_note")}
         proofread={tools.proofread}
+        field="characterAuthorsNote"
+        profileId={character.id}
       />
     </>
   );
@@ -254,6 +271,8 @@ export function ProfileEditorDialog(props: ProfileEditorDialogProps) {
               editor.setPlayerPrompt(edited.id, prompt);
             }}
             proofread={tools.proofread}
+            field="playerPrompt"
+            profileId={player.id}
           />
         )}
         <footer class="modal-actions">

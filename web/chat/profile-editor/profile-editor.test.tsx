@@ -108,20 +108,23 @@ describe("profile editor", () => {
     }
   });
 
-  it("hands a text to the proofreader and takes its correction back", () => {
-    const { characters, editor } = setup();
-    const proofread = vi.fn((text: string, apply: (text: string) => void) => {
-      apply(text.toUpperCase());
-    });
+  it("opens the proofreader for the field and the profile it shows", () => {
+    const { editor } = setup();
+    const open = vi.fn();
     editor.openProfileEditor("char", "char_b");
-    show(<ProfileEditorDialog editor={editor} language="de" tools={{ proofread }} />);
+    show(
+      <ProfileEditorDialog
+        editor={editor}
+        language="de"
+        tools={{ proofread: { label: "✓ Text prüfen", open } }}
+      />,
+    );
     const buttons = [...host.querySelectorAll("button")].filter(
-      (button) => button.textContent === "Korrektur lesen",
+      (button) => button.textContent === "✓ Text prüfen",
     );
     void act(() => {
       buttons[1]?.click();
     });
-    expect(proofread).toHaveBeenCalledWith("Seefahrer", expect.any(Function));
-    expect(characters.value[1]?.prompt).toBe("SEEFAHRER");
+    expect(open).toHaveBeenCalledWith("characterPrompt", "char_b", "Seefahrer");
   });
 });

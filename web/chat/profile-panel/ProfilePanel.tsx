@@ -3,6 +3,7 @@ import type { LeftPanelTab } from "../chat-cells";
 import type { ProfileKind } from "../../records";
 import type { ProfilePanelModel } from "./create-profile-panel";
 import { GroupMembers } from "./GroupMembers";
+import { ProfileFileButtons } from "../profile-files/ProfileFileButtons";
 import { ProfileActionButtons } from "./ProfileActionButtons";
 import { ProfileAvatar } from "./ProfileAvatar";
 import { ProfileChatsBlock } from "./ProfileChatsBlock";
@@ -42,6 +43,13 @@ function ProfileTab({ panel, kind }: ProfilePanelProps & { readonly kind: Profil
       <ProfileSelect panel={panel} kind={kind} />
       <ProfileChatsBlock panel={panel} />
       <ProfileActionButtons panel={panel} kind={kind} />
+      {panel.files && kind !== "group" && (
+        <ProfileFileButtons
+          files={panel.files}
+          kind={kind === "char" ? "character" : "player"}
+          language={panel.deps.language}
+        />
+      )}
       {kind === "group" ? (
         <GroupMembers panel={panel} />
       ) : (

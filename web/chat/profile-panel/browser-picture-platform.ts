@@ -1,23 +1,8 @@
+import { chooseFile } from "../../shell/file-chooser";
 import type { PictureDrawing } from "./picture-geometry";
 import type { DecodedPicture, PicturePlatform } from "./picture-platform";
 
 // The picture import on the web view's own file chooser, image decoder and canvas.
-
-function chooseFile(accept: string, onChosen: (file: File) => Promise<void>): void {
-  // A fresh input each time, so choosing the same file again still reports a change.
-  const input = document.createElement("input");
-  input.type = "file";
-  input.accept = accept;
-  input.addEventListener(
-    "change",
-    () => {
-      const file = input.files?.[0];
-      if (file) void onChosen(file);
-    },
-    { once: true },
-  );
-  input.click();
-}
 
 function readDataUrl(file: File): Promise<string> {
   return new Promise((resolve, reject) => {

@@ -1,4 +1,5 @@
 import { BASE_STRINGS, englishBackedCell, languageCell } from "../../shell/i18n";
+import { createProfileFiles } from "../profile-files/profile-file-transfer";
 import { browserPicturePlatform } from "./browser-picture-platform";
 import { createPictureImport } from "./picture-import";
 import { createProfileActions } from "./profile-actions";
@@ -17,12 +18,28 @@ export function createProfilePanel(deps: ProfilePanelDeps) {
   const selection = createProfileSelection(deps, preview.closeProfilePreview);
   const actions = createProfileActions(deps);
   const pictures = createPictureImport(deps, deps.picturePlatform ?? browserPicturePlatform);
+  const hooks = deps.profileFiles;
+  const files =
+    hooks &&
+    createProfileFiles({
+      ...hooks,
+      profiles: deps.profiles,
+      language: deps.language,
+      dialogs: deps.dialogs,
+      normalizeAllState: () => {
+        deps.normalizeAllState();
+      },
+      openNewSelectionChat: () => {
+        deps.chats.activeChatId.value = "";
+        deps.openContextChat();
+      },
+    });
   const texts = {
     ui: languageCell(deps.language, BASE_STRINGS),
     panel: languageCell(deps.language, PROFILE_PANEL_TEXTS),
     preview: englishBackedCell(deps.language, PROFILE_PREVIEW_TEXTS),
   };
-  return { deps, texts, preview, selection, actions, pictures };
+  return { deps, texts, preview, selection, actions, pictures, files };
 }
 
 export type ProfilePanelModel = ReturnType<typeof createProfilePanel>;

@@ -4,6 +4,7 @@ import type { Language } from "../../shell/languages";
 import type { ChatCells, ProfileCells, LayoutCells } from "../chat-cells";
 import type { ChatStoryHooks } from "../../records";
 import type { PicturePlatform } from "./picture-platform";
+import type { ProfileFileHooks } from "../profile-files/profile-file-transfer";
 
 // What the profile panel reaches outside itself. The page hands in its cells and the entry
 // points of the features the panel opens; tests hand in fresh cells and recording hooks.
@@ -37,4 +38,6 @@ export interface ProfilePanelDeps {
   readonly chatOverview: ProfileChatsSource;
   /** The file chooser and drawing surface; the browser's own when not given. */
   readonly picturePlatform?: PicturePlatform;
+  /** Saving and loading profile files; without them the panel offers no file buttons. */
+  readonly profileFiles?: ProfileFileHooks;
 }

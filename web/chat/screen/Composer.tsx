@@ -5,6 +5,7 @@ import { CHAT_INPUT_CLASS } from "./chat-input";
 import type { ChatScreen } from "./chat-screen-model";
 import { CompactStatusRow } from "./CompactStatusRow";
 import { SenderBar } from "./SenderBar";
+import { StorylineFlowRow } from "./StorylineFlowRow";
 import { chatScreenTexts } from "./screen-texts";
 
 // The composer area below the list: the status row of the compact layouts, the sender bar and
@@ -31,6 +32,7 @@ export function ChatComposer({ screen }: { screen: ChatScreen }) {
   return (
     <div class={`composer layout-${cells.chatControlLayout.value}`}>
       <CompactStatusRow screen={screen} />
+      <StorylineFlowRow screen={screen} />
       <SenderBar screen={screen} />
       <div class="composer-row">
         <textarea

@@ -1,4 +1,4 @@
-import { messageSender } from "../chat-senders";
+import { messageSender, senderForSelection } from "../chat-senders";
 import type { ChatMessage } from "../../records";
 import type { ChatScreen } from "./chat-screen-model";
 import { insertPositionText, isAtEnd } from "./insert-position";
@@ -34,7 +34,9 @@ export function InsertPlayerMessageDialog({ screen }: { screen: ChatScreen }) {
         aria-labelledby="insert-player-title"
       >
         <h2 id="insert-player-title">{ui.insertPlayerTitle}</h2>
-        {roleplay && <p class="insert-sender-name">{choice.label}</p>}
+        <p class="insert-sender-name">
+          {senderForSelection(chat, insert.selection.value, directory, language).name}
+        </p>
         <p class="muted">{ui.insertPlayerDesc}</p>
         <p class="insert-position">{insertPositionText(position, chat.messages, nameOf, ui)}</p>
         {!isAtEnd(position, chat.messages.length) && (

@@ -6,6 +6,7 @@ import type { ChatScreen } from "./chat-screen-model";
 import { estimatedLines, rowBlocks, type RowBlock } from "./drawn-rows";
 import { EmptyChatView } from "./EmptyChatView";
 import { LiveBubble } from "./LiveBubble";
+import { entriesForHints } from "./lore-hints";
 import { MessageRow, type RowActions, type RowSources } from "./MessageRow";
 import { PENDING_BLOCK_CLASS, pendingBlockAttribute } from "./rows-near-view";
 
@@ -58,7 +59,9 @@ function Messages({ screen, chat }: { screen: ChatScreen; chat: ChatRecord }) {
   const ui = sources.uiStrings.value;
   const directory = sources.directory.value;
   const characters = deps.characters.value;
-  const loreEntries = controls.lore.entries.value;
+  const hintEntries = useRef(controls.lore.entries.peek());
+  hintEntries.current = entriesForHints(hintEntries.current, controls.lore.entries.value);
+  const loreEntries = hintEntries.current;
   const mode = sources.inputMode.value;
   const isGenerating = ai.session.isGenerating.value;
   const isAiBusy = isGenerating || ai.isAiTaskRunning.value;
@@ -108,7 +111,7 @@ function Messages({ screen, chat }: { screen: ChatScreen; chat: ChatRecord }) {
       },
       onSave: () => void editing.saveEditMessage(editingIndex),
       onCancel: editing.cancelEditMessage,
-      onProofread: tools.proofreadInput,
+      onProofread: tools.proofreadEdit,
     }),
     [editingText, spellcheck, editingIndex, editing, tools],
   );

@@ -1,11 +1,11 @@
 import { memo } from "preact/compat";
 import { useMemo } from "preact/hooks";
-import type { EffectiveLoreEntry, LoreMatch, ChatMessage, ChatRecord } from "../../records";
+import type { EffectiveLoreEntry, ChatMessage, ChatRecord } from "../../records";
 import type { InputMode } from "../input-mode";
 import { MessageText } from "../MessageText";
 import { VariantSwitcher } from "../VariantSwitcher";
 import { generationSummary } from "./generation-summary";
-import { messageLoreHints } from "./lore-hints";
+import { messageLoreHints, type LoreHint } from "./lore-hints";
 import { MessageActions, type MessageActionProps } from "./MessageActions";
 import { MessageEditor, type MessageEditorProps } from "./MessageEditor";
 import { messageMeta, type MessageMeta, type MetaSources } from "./message-meta";
@@ -17,6 +17,7 @@ import { messageMeta, type MessageMeta, type MetaSources } from "./message-meta"
 export interface RowSources {
   readonly chat: Pick<ChatRecord, "mode" | "playerId" | "freeChatSettings">;
   readonly meta: MetaSources;
+  /** Matched for the hints; may be an earlier list equal in all the hints read. */
   readonly loreEntries: readonly EffectiveLoreEntry[];
   readonly inputMode: InputMode;
 }
@@ -55,7 +56,7 @@ function Avatar({ meta }: { meta: MessageMeta }) {
   );
 }
 
-function LoreHints(props: { hints: readonly LoreMatch[]; onOpen: (id: string) => void }) {
+function LoreHints(props: { hints: readonly LoreHint[]; onOpen: (id: string) => void }) {
   if (props.hints.length === 0) return null;
   const hasPlace = props.hints.some((hint) => hint.category === "location");
   return (

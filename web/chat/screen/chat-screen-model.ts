@@ -14,6 +14,7 @@ import { createInputResize } from "./input-resize";
 import { createMessageEditing } from "./message-editing";
 import { createPlayerInsert } from "./player-insert";
 import { createQuoteCheck } from "./quote-check";
+import { createStorylineFlow, type StorylineFlowSource } from "./storyline-flow-row";
 
 // The chat screen around the open chat, put together once by the page: the composer, the
 // message editor, the insert dialog, the quotation check and the list's scrolling.
@@ -58,6 +59,8 @@ export interface ChatWritingTools {
   readonly rewriteMessage?: (index: number) => void;
   readonly openAuthorNote?: (characterId: string) => void;
   readonly proofreadInput?: () => void;
+  /** Proofreads the text of the open message editor. */
+  readonly proofreadEdit?: () => void;
   readonly enhanceDraft?: () => void;
   readonly voiceTyping?: () => void;
 }
@@ -86,6 +89,8 @@ export interface ChatScreenDeps {
    * reply streams (`createChatScroll(...).liveScrollHost`).
    */
   readonly scroll: ChatScroll;
+  /** The story memory's update around a held reply; without it the flow row stays empty. */
+  readonly storyline?: StorylineFlowSource;
 }
 
 const FOCUS_DELAY_MS = 10;
@@ -135,6 +140,13 @@ export function createChatScreen(deps: ChatScreenDeps) {
   };
 
   const openChatId = computed(() => sources.openChat.value?.id ?? "");
+  const storylineFlow = createStorylineFlow({
+    source: deps.storyline,
+    openChatId,
+    heldReplyChatId: deps.replies.heldReplyChatId,
+    isGenerating: ai.session.isGenerating,
+    language: sources.language,
+  });
   const stops = [
     // Another chat is open (chosen from the menu or the overview, a new chat, a branch, the
     // chat of the start-up): it opens at its newest turn.
@@ -171,6 +183,7 @@ export function createChatScreen(deps: ChatScreenDeps) {
     editing,
     insert,
     replyView,
+    storylineFlow,
     registerInput(element: HTMLTextAreaElement | null) {
       input = element;
       inputResize.scheduleInputResize();

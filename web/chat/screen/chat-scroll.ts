@@ -58,6 +58,8 @@ function highlightRegistry(): {
 
 export function createChatScroll(cells: ChatScrollCells) {
   let list: HTMLElement | null = null;
+  /** Counts the openings at the newest turn; a pending one acts only while it is the latest. */
+  let positioning = 0;
   let watchPending: ((block: Element) => () => void) | null = null;
   let bubbleGrowth: ResizeObserver | null = null;
   let liveChatId = "";
@@ -93,15 +95,25 @@ export function createChatScroll(cells: ChatScrollCells) {
    * Shows the open chat's newest turn. The engine sizes newly drawn rows (content-visibility:
    * auto) only in the frame after they appear, and the rows that then come into view in the frame
    * after that; so this waits for the first and looks again after the second. A restored view
-   * state sets its offset later still, and therefore takes precedence.
+   * state's offset ends that positioning (`restoreOffset`), whichever frame it comes in.
    */
   function openAtNewestTurn() {
+    const mine = ++positioning;
+    const showIfStill = () => {
+      if (mine === positioning) showNewestTurn();
+    };
     afterUpdate(() => {
       afterNextFrame(() => {
-        showNewestTurn();
-        afterNextFrame(showNewestTurn);
+        showIfStill();
+        afterNextFrame(showIfStill);
       });
     });
+  }
+
+  /** Puts the list at a restored offset; an opening still positioning at the end gives way. */
+  function restoreOffset(top: number) {
+    positioning++;
+    if (list) list.scrollTop = top;
   }
 
   /** The followed chat's list keeps its end in view while the live bubble grows. */
@@ -203,6 +215,9 @@ export function createChatScroll(cells: ChatScrollCells) {
       if (element) openAtNewestTurn();
     },
     openAtNewestTurn,
+    restoreOffset,
+    /** The list's scroll offset; null while no list is drawn. */
+    scrollOffset: () => (list ? list.scrollTop : null),
     /** Draws a block not drawn yet once it comes near the view; the returned call stops that. */
     watchPendingBlock: (block: Element) => watchPending?.(block),
     attachLiveBubble,

@@ -1,4 +1,4 @@
-import { signal, type Signal } from "@preact/signals";
+import { batch, signal, type Signal } from "@preact/signals";
 import type { ChatTurnDeps } from "./chat-screen-deps";
 import { humanTurn, storeHumanTurn } from "./human-turn";
 import { insertPosition, isAtEnd } from "./insert-position";
@@ -32,8 +32,14 @@ export function createPlayerInsert(deps: ChatTurnDeps, open: Signal<boolean>) {
   }
 
   function closeInsertPlayerMessage() {
-    open.value = false;
-    chatId.value = "";
+    batch(() => {
+      open.value = false;
+      chatId.value = "";
+      afterIndex.value = -1;
+      text.value = "";
+      error.value = "";
+      selection.value = "player";
+    });
   }
 
   /** Why "Insert & request AI reply" cannot run now, as a flag for the button. */

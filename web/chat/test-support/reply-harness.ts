@@ -9,7 +9,7 @@ import {
   type AiParams,
   type KoboldStatus,
 } from "../../ai";
-import { storyHooks } from "../../story";
+import { storyHooks, type StorylineRunOutcome } from "../../story";
 import type { ChatRecord } from "../../records";
 import { readPromptFixture } from "../prompt-fixture";
 import type { ReplyGenerationDeps } from "../reply-generation-deps";
@@ -65,7 +65,7 @@ export function createHarness(document: unknown, options: HarnessOptions = {}) {
     },
     storyline: {
       isStorylineUpdateDue: vi.fn(() => false),
-      runStorylineUpdate: vi.fn(() => Promise.resolve(true)),
+      runStorylineUpdate: vi.fn((): Promise<StorylineRunOutcome> => Promise.resolve("updated")),
       scheduleStorylineUpdate: vi.fn(),
       clearStorylineNotices: vi.fn(),
       showStorylineOutcome: vi.fn(),

@@ -25,6 +25,7 @@ import {
 import "../../shell/frame";
 import "./harness.css";
 import { nativeSide, transport } from "./native-side";
+import { emptyUiResumeState } from "../../shell/resume";
 
 // The AI screens in the browser over the page's real start-up, state and persistence, with an
 // in-page native side and a KoboldCpp that the browser test answers for.
@@ -49,7 +50,7 @@ const dialogs = createAppDialogs(lang);
 const persistence = createPersistence({
   state,
   showMessage: dialogs.showMessage,
-  buildUiResumeState: () => ({ version: 1 }),
+  buildUiResumeState: () => emptyUiResumeState("de"),
 });
 const noChats = { openChat: signal(null), findChat: () => null, updateChat: () => false };
 const ai = createAiModel({

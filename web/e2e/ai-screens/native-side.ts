@@ -1,5 +1,6 @@
 import type { HardwareDetection, KoboldInspection, SystemInfo } from "../../ai";
 import { createFakeTransport } from "../../shell/fake-transport";
+import { createPiecesJoiner } from "../../app/persistence/pieces-fixture";
 
 // The page's native side in the AI screens harness: the state store, and a machine with one
 // NVIDIA card whose figures move a little with every request, as a real machine's do.
@@ -81,14 +82,16 @@ function systemInfo(): SystemInfo {
   };
 }
 
+const joinPieces = createPiecesJoiner();
+
 export const transport = createFakeTransport({
   get_state: ({ key }) => nativeSide.stored.get(String(key)) ?? null,
   save_state: ({ key, value }) => {
     nativeSide.stored.set(String(key), String(value));
     return null;
   },
-  save_state_batch: ({ entries }) => {
-    const batch = entries as StateWrite[];
+  save_state_pieces: (args) => {
+    const batch = joinPieces(args);
     nativeSide.batches.push(batch);
     for (const { key, value } of batch) nativeSide.stored.set(key, value);
     return null;

@@ -13,18 +13,21 @@ import { DEMO_LORE, DEMO_MATCHES, demoMessages } from "./demo-chat";
 import type { FrameHarness } from "./harness-api";
 import { HarnessFrame } from "./HarnessFrame";
 import "./harness.css";
+import { emptyUiResumeState } from "../../shell/resume";
+import { createPiecesJoiner } from "../../app/persistence/pieces-fixture";
 
 // The frame with the appearance, the control drawer and the settings dialog over a real state
 // model and its real debounced save, against an in-page store. The browser tests drive it
 // through `window.zantoHarness`.
 
 const batches: StateWrite[][] = [];
+const joinPieces = createPiecesJoiner();
 useTransport(
   createFakeTransport({
     get_state: () => null,
     save_state: () => null,
-    save_state_batch: ({ entries }) => {
-      batches.push(entries as StateWrite[]);
+    save_state_pieces: (args) => {
+      batches.push(joinPieces(args));
       return null;
     },
   }),
@@ -36,7 +39,7 @@ const dialogs = createAppDialogs(state.shell.lang);
 const persistence = createPersistence({
   state,
   showMessage: dialogs.showMessage,
-  buildUiResumeState: () => ({}),
+  buildUiResumeState: () => emptyUiResumeState("de"),
 });
 
 const fullscreenRequests: boolean[] = [];

@@ -9,7 +9,7 @@ export interface FrameHarness {
   readonly settings: SettingsFixture;
   readonly controls: ChatControlsFixture;
   readonly dialogs: AppDialogService;
-  /** Every `save_state_batch` the page wrote, in order. */
+  /** Every batch the page wrote, with the values it stored, in order. */
   readonly batches: StateWrite[][];
   /** Every full-screen request to the window, in order. */
   readonly fullscreenRequests: boolean[];

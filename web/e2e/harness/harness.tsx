@@ -14,6 +14,7 @@ import {
 } from "../../app/startup";
 import { settleAnswer } from "../../shell/transport";
 import "../../shell/frame";
+import { emptyUiResumeState } from "../../shell/resume";
 
 // The real page start-up, state and persistence in the browser, with the native side reached
 // through a binding the browser test provides, and stand-ins for the features not on this page.
@@ -53,7 +54,7 @@ const dialogs = createAppDialogs(state.shell.lang);
 const persistence = createPersistence({
   state,
   showMessage: dialogs.showMessage,
-  buildUiResumeState: () => ({ version: 1 }),
+  buildUiResumeState: () => emptyUiResumeState("de"),
 });
 const language = createPageLanguage(state, persistence, signal("stopped"));
 const idle = () => Promise.resolve();

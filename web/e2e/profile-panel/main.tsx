@@ -7,14 +7,20 @@ import {
   DEFAULT_ACCENT_COLOR,
   DEFAULT_CHAT_FONT,
 } from "../../shell/appearance";
+import { useTransport } from "../../shell/bridge";
 import { AppDialogView, createAppDialogs } from "../../shell/dialogs";
+import { createFakeTransport } from "../../shell/fake-transport";
+import { chooseFile } from "../../shell/file-chooser";
+import { createPortableFileDecoder } from "../../shell/protection";
 import { createAppState, normalizeAllState } from "../../app/state";
 import { storyHooks } from "../../story";
 import "../../shell/frame";
 import "./harness.css";
 
 // The profile panel in the frame's left column over a real state model, the page's dialogs and
-// the browser's own file chooser and canvas. What it would open elsewhere is recorded.
+// the browser's own file chooser and canvas. What it would open elsewhere is recorded. Profile
+// files are opened by the page's own decoder; its password is always "passwort", and nothing is
+// stored.
 
 declare global {
   interface Window {
@@ -39,6 +45,8 @@ normalizeAllState(state);
 
 const calls: string[] = [];
 const dialogs = createAppDialogs(state.shell.lang);
+useTransport(createFakeTransport({}));
+const askFilePassword = () => Promise.resolve("passwort");
 const panel = createProfilePanel({
   profiles,
   chats: state.chats,
@@ -52,6 +60,21 @@ const panel = createProfilePanel({
   openContextChat: () => calls.push("openContextChat"),
   openLoreBook: () => calls.push("openLoreBook"),
   openProfileEditor: (kind) => calls.push(`openProfileEditor ${kind}`),
+  profileFiles: {
+    askFilePassword,
+    decodePortableFile: createPortableFileDecoder({
+      askFilePassword,
+      showMessage: dialogs.showMessage,
+      showConfirm: dialogs.showConfirm,
+      language: () => state.shell.lang.peek(),
+    }),
+    downloadText: (name) => calls.push(`download ${name}`),
+    chooseFile,
+    saveAllNow: () => {
+      calls.push("saveAllNow");
+      return Promise.resolve();
+    },
+  },
   chatOverview: {
     profileScopeTitle: computed(() => `Chats mit ${profiles.characters.value[0]?.name ?? ""}`),
     profileChatCount: computed(() => 0),

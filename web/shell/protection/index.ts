@@ -8,3 +8,11 @@ export type { DataProtectionDialogMode, FilePasswordMode, WindowsUnlockMode } fr
 export type { LockReason } from "./auto-lock";
 export { ProtectionDialog } from "./ProtectionDialog";
 export { SecuritySection } from "./SecuritySection";
+export { downloadText } from "./download-text";
+export {
+  createPortableFileDecoder,
+  ENCRYPTED_PORTABLE_FORMAT,
+  type DecodePortableFile,
+  type PortableContentType,
+  type PortableFileDeps,
+} from "./portable-file";

@@ -1,7 +1,8 @@
 import type { ComponentChildren } from "preact";
 import type { LoreCategory, LoreEntry } from "../../records";
-import { LORE_CONTENT_MAX_CHARS, LORE_KEYWORDS_MAX_CHARS, LORE_LANGUAGES } from "../lore-records";
+import { LORE_KEYWORDS_MAX_CHARS, LORE_LANGUAGES } from "../lore-records";
 import type { LoreBook } from "./lorebook-model";
+import { LoreContentField } from "./LoreContentField";
 import { LoreLocationBlock } from "./LoreLocationBlock";
 import { LORE_TEXTS } from "./lore-texts";
 
@@ -103,15 +104,12 @@ export function LoreEntryEditor(props: LoreEntryEditorProps) {
           </label>
           {props.contentTools?.(entry)}
         </div>
-        <textarea
-          id="lorebook_content"
-          class="lorebook-content"
-          value={entry.content}
-          maxLength={LORE_CONTENT_MAX_CHARS}
+        <LoreContentField
+          content={entry.content}
           lang={textLanguage(entry, book.language.value)}
           spellcheck={props.spellcheck}
-          onInput={(event) => {
-            book.setContent(entry.id, event.currentTarget.value);
+          onContent={(text) => {
+            book.setContent(entry.id, text);
           }}
         />
       </div>

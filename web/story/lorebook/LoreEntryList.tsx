@@ -1,11 +1,13 @@
 import type { ComponentChildren } from "preact";
 import { memo } from "preact/compat";
+import { useRef } from "preact/hooks";
 import type { LoreEntry } from "../../records";
 import type { LoreBook } from "./lorebook-model";
 import { LORE_TEXTS, rowSwitchTitle } from "./lore-texts";
+import { useRowWindow } from "./use-row-window";
 
 // The left column: the count, the selection list, the entry buttons and the rows, each with
-// its switch for the open chat.
+// its switch for the open chat. Only the rows in view (and a few around them) are drawn.
 
 export interface LoreEntryListProps {
   readonly book: LoreBook;
@@ -18,8 +20,10 @@ export function LoreEntryList({ book, entryFileActions, entryUploadButton }: Lor
   const selectedId = book.activeLoreId.value;
   const chatEntries = book.openChatEntries.value;
   const enabledInChat = new Map(chatEntries?.map((entry) => [entry.id, entry.enabled]));
+  const paneRef = useRef<HTMLDivElement>(null);
+  const rows = useRowWindow(paneRef, entries.length);
   return (
-    <div class="lorebook-list-pane">
+    <div class="lorebook-list-pane" ref={paneRef}>
       <h3 class="lorebook-list-heading">
         {LORE_TEXTS.entriesHeading} <span class="lorebook-count">{entries.length}</span>
       </h3>
@@ -67,8 +71,12 @@ export function LoreEntryList({ book, entryFileActions, entryUploadButton }: Lor
       {entries.length === 0 ? (
         <p class="muted lorebook-no-entries">{LORE_TEXTS.noEntries}</p>
       ) : (
-        <ul class="lorebook-rows">
-          {entries.map((entry) => (
+        <ul
+          class="lorebook-rows"
+          ref={rows.listRef}
+          style={{ paddingTop: `${rows.paddingTop}px`, paddingBottom: `${rows.paddingBottom}px` }}
+        >
+          {entries.slice(rows.start, rows.end).map((entry) => (
             <LoreRow
               key={entry.id}
               book={book}

@@ -116,6 +116,15 @@ export function createLoreBook(deps: LoreBookDeps) {
     });
   }
 
+  /** An entry that arrived from a file or the catalogue: selected, the generator afresh; the
+   * online view stays where the user follows the download. */
+  function selectArrivedEntry(entryId: string): void {
+    batch(() => {
+      activeLoreId.value = entryId;
+      hideGenerator();
+    });
+  }
+
   function openLoreBook(entryId: string | null): void {
     const entries = lorebook.peek();
     const exists = (id: string | null) => entries.some((entry) => entry.id === id);
@@ -220,6 +229,7 @@ export function createLoreBook(deps: LoreBookDeps) {
     canClose,
     openLoreBook,
     selectLoreEntry,
+    selectArrivedEntry,
     createLoreEntry,
     renameLoreEntry,
     deleteLoreEntry,

@@ -1,27 +1,43 @@
 import type { Signal } from "@preact/signals";
+import { AiTaskProgress, type AiTaskSlot } from "../../ai";
 import type { BaseStrings } from "../../shell/i18n";
 import type { SdSettings } from "../services/service-settings";
 import { isRemoteServiceUrl } from "../services/service-policy";
 import type { ImageJob } from "./image-job";
+import { ImageJobProgress } from "./ImageJobProgress";
+import type { ImagePromptTools } from "./image-prompt-tools";
+import { PromptTranslatorLayer } from "./PromptTranslatorLayer";
 
 export interface ImageDialogProps {
   job: ImageJob;
+  prompts: ImagePromptTools;
+  slot: AiTaskSlot;
   settings: Signal<SdSettings>;
   ui: BaseStrings;
+  language: string;
   /** The outside-service hint shown under a remote address. */
   remoteHint: string;
+  /** KoboldCpp is ready: the translator warns while it is not. */
+  koboldReady: boolean;
+  spellcheck: boolean;
   openHelp: () => void;
+  openWaitingGames: () => void;
 }
 
 type TextField = "url" | "model" | "prompt" | "negative_prompt";
 type NumberField = "width" | "height" | "steps";
 
 /** The picture dialog: the picture settings, the job's error and memory lines, and its buttons. */
-export function ImageDialog({ job, settings, ui, remoteHint, openHelp }: ImageDialogProps) {
+export function ImageDialog(props: ImageDialogProps) {
+  const { job, prompts, settings, ui, remoteHint, openHelp } = props;
   if (!job.imageDialogOpen.value) return null;
   const values = settings.value;
   const running = job.isImageGenerating.value;
   const releasing = job.comfyMemoryState.value === "releasing";
+  const autoPrompting = prompts.isAutoPrompting.value;
+  const translating = prompts.isTranslatingImagePrompt.value;
+  const fieldsLocked = running || autoPrompting;
+  const promptWorkRuns = running || autoPrompting || translating;
   const setText = (field: TextField, value: string) => {
     settings.value = { ...settings.peek(), [field]: value };
     if (field === "prompt" || field === "negative_prompt") job.imageError.value = "";
@@ -37,20 +53,32 @@ export function ImageDialog({ job, settings, ui, remoteHint, openHelp }: ImageDi
         <div class="dialog-topbar menu-title-row">
           <h2>{ui.sdTitle}</h2>
           <div class="dialog-header-actions">
-            <button type="button" class="context-help-button" disabled={running} onClick={openHelp}>
+            <button
+              type="button"
+              class="context-help-button"
+              disabled={promptWorkRuns}
+              onClick={openHelp}
+            >
               {ui.helpTopic}
             </button>
           </div>
         </div>
         <div class="dialog-scroll-body">
           <p>{ui.sdDesc}</p>
+          <AiTaskProgress
+            slot={props.slot}
+            kinds={["image-auto-prompt"]}
+            language={props.language}
+            onPlay={props.openWaitingGames}
+          />
+          <ImageJobProgress job={job} language={props.language} onPlay={props.openWaitingGames} />
           <p class="image-unload-hint">{ui.sdAutoUnloadHint}</p>
           <label>
             {ui.apiUrl}
             <input
               type="text"
               spellcheck={false}
-              disabled={running}
+              disabled={fieldsLocked}
               value={values.url}
               onInput={(event) => {
                 setText("url", event.currentTarget.value);
@@ -63,7 +91,7 @@ export function ImageDialog({ job, settings, ui, remoteHint, openHelp }: ImageDi
             <input
               type="text"
               spellcheck={false}
-              disabled={running}
+              disabled={fieldsLocked}
               placeholder="z.B. juggernautXL_v8Rundiffusion.safetensors"
               value={values.model}
               onInput={(event) => {
@@ -71,12 +99,31 @@ export function ImageDialog({ job, settings, ui, remoteHint, openHelp }: ImageDi
               }}
             />
           </label>
+          <div class="image-prompt-head">
+            <span>{ui.prompt}</span>
+            <div class="image-prompt-actions">
+              <button
+                type="button"
+                disabled={promptWorkRuns}
+                onClick={prompts.openPromptTranslator}
+              >
+                {ui.translatePromptBtn}
+              </button>
+              <button
+                type="button"
+                disabled={promptWorkRuns}
+                onClick={() => void prompts.generateImagePromptFromChat()}
+              >
+                {autoPrompting ? ui.analyzing : ui.autoPrompt}
+              </button>
+            </div>
+          </div>
           <label>
-            {ui.prompt}
+            <span class="visually-hidden">{ui.prompt}</span>
             <textarea
               lang="en"
               spellcheck={false}
-              disabled={running}
+              disabled={fieldsLocked}
               value={values.prompt}
               onInput={(event) => {
                 setText("prompt", event.currentTarget.value);
@@ -88,7 +135,7 @@ export function ImageDialog({ job, settings, ui, remoteHint, openHelp }: ImageDi
             <textarea
               lang="en"
               spellcheck={false}
-              disabled={running}
+              disabled={fieldsLocked}
               value={values.negative_prompt}
               onInput={(event) => {
                 setText("negative_prompt", event.currentTarget.value);
@@ -110,7 +157,7 @@ export function ImageDialog({ job, settings, ui, remoteHint, openHelp }: ImageDi
                   step={step}
                   min={min}
                   max={max}
-                  disabled={running}
+                  disabled={fieldsLocked}
                   value={values[field]}
                   onInput={(event) => {
                     setNumber(field, event.currentTarget.value);
@@ -136,7 +183,7 @@ export function ImageDialog({ job, settings, ui, remoteHint, openHelp }: ImageDi
         <div class="dialog-actions">
           <button
             type="button"
-            disabled={running || releasing}
+            disabled={running || autoPrompting || releasing}
             onClick={() => {
               job.imageDialogOpen.value = false;
             }}
@@ -146,24 +193,21 @@ export function ImageDialog({ job, settings, ui, remoteHint, openHelp }: ImageDi
           <button
             type="button"
             class="btn-send"
-            disabled={running || releasing}
+            disabled={running || autoPrompting || releasing}
             onClick={() => void job.generateSceneImage()}
           >
             {releasing ? ui.sdUnloadRunning : running ? ui.genWait : ui.genBtn}
           </button>
         </div>
-        {running && (
-          <div class="image-job-progress" role="status">
-            <span>{job.imageCancelling.value ? "…" : ui.genWait}</span>
-            <button
-              type="button"
-              disabled={job.imageCancelling.value}
-              onClick={() => void job.cancelImageJob()}
-            >
-              {ui.cancel}
-            </button>
-          </div>
-        )}
+        <PromptTranslatorLayer
+          prompts={prompts}
+          ui={ui}
+          language={props.language}
+          slot={props.slot}
+          koboldReady={props.koboldReady}
+          spellcheck={props.spellcheck}
+          openWaitingGames={props.openWaitingGames}
+        />
       </div>
     </div>
   );

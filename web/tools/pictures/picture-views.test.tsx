@@ -3,7 +3,12 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { renderView, type Rendered } from "../../shell/test-support/render";
 import { BASE_STRINGS_EN } from "../../shell/i18n";
 import { DEFAULT_SD_SETTINGS } from "../services/service-settings";
+import { createAiTaskSlot } from "../../ai";
+import { createEscapeOrder } from "../../shell/dialogs";
 import { createImageJob } from "./image-job";
+import { createImagePromptTools } from "./image-prompt-tools";
+import { registerPictureEscapes } from "./picture-escapes";
+import { applyPictureResume, buildPictureResume } from "./picture-resume";
 import { ImageDialog } from "./ImageDialog";
 import { ScenePanel } from "./ScenePanel";
 
@@ -51,31 +56,64 @@ describe("ScenePanel", () => {
   });
 });
 
+function pictureTools() {
+  const settings = signal({ ...DEFAULT_SD_SETTINGS });
+  const job = createImageJob({
+    settings,
+    dialogOpen: signal(true),
+    lang: signal("en"),
+    strings: signal(BASE_STRINGS_EN),
+    policy: { confirmExternalService: () => Promise.resolve(false) },
+    activeChatId: () => null,
+    storeSceneImage: () => undefined,
+    isTextAiBusy: () => false,
+    showAiBusyNotice: () => undefined,
+    setStatusLine: () => undefined,
+    pollHealth: () => undefined,
+  });
+  const slot = createAiTaskSlot({ isGenerating: signal(false), isImageGenerating: signal(false) });
+  const prompts = createImagePromptTools({
+    settings,
+    imageError: job.imageError,
+    lang: signal("en"),
+    strings: signal(BASE_STRINGS_EN),
+    ai: () => {
+      throw new Error("no request in these tests");
+    },
+    koboldReady: () => false,
+    openChat: () => null,
+    excerptSources: () => {
+      throw new Error("no excerpt in these tests");
+    },
+    showMessage: () => Promise.resolve(),
+    showAiBusyNotice: () => undefined,
+  });
+  return { settings, job, slot, prompts };
+}
+
+function renderDialog(tools: ReturnType<typeof pictureTools>) {
+  return renderView(
+    <ImageDialog
+      job={tools.job}
+      prompts={tools.prompts}
+      slot={tools.slot}
+      settings={tools.settings}
+      ui={BASE_STRINGS_EN}
+      language="en"
+      remoteHint="HTTPS only"
+      koboldReady={false}
+      spellcheck={true}
+      openHelp={() => undefined}
+      openWaitingGames={() => undefined}
+    />,
+  );
+}
+
 describe("ImageDialog", () => {
   it("keeps typed sizes and warns under a remote address", () => {
-    const settings = signal({ ...DEFAULT_SD_SETTINGS });
-    const job = createImageJob({
-      settings,
-      dialogOpen: signal(true),
-      lang: signal("en"),
-      strings: signal(BASE_STRINGS_EN),
-      policy: { confirmExternalService: () => Promise.resolve(false) },
-      activeChatId: () => null,
-      storeSceneImage: () => undefined,
-      isTextAiBusy: () => false,
-      showAiBusyNotice: () => undefined,
-      setStatusLine: () => undefined,
-      pollHealth: () => undefined,
-    });
-    view = renderView(
-      <ImageDialog
-        job={job}
-        settings={settings}
-        ui={BASE_STRINGS_EN}
-        remoteHint="HTTPS only"
-        openHelp={() => undefined}
-      />,
-    );
+    const tools = pictureTools();
+    const { settings, job } = tools;
+    view = renderDialog(tools);
     expect(view.root.textContent).not.toContain("HTTPS only");
     const [url] = view.root.querySelectorAll("input");
     view.update(() => {
@@ -91,5 +129,96 @@ describe("ImageDialog", () => {
     expect(settings.value.width).toBe(512);
     view.button(BASE_STRINGS_EN.cancel).click();
     expect(job.imageDialogOpen.value).toBe(false);
+  });
+
+  it("locks its fields and shows the task's progress while the automatic prompt runs", () => {
+    const tools = pictureTools();
+    view = renderDialog(tools);
+    view.update(() => {
+      tools.slot.beginAiTask("image-auto-prompt");
+      tools.prompts.isAutoPrompting.value = true;
+    });
+    expect(view.root.querySelector(".ai-progress")?.textContent).toContain("Creating image prompt");
+    expect(view.button(BASE_STRINGS_EN.analyzing).disabled).toBe(true);
+    expect(view.button(BASE_STRINGS_EN.translatePromptBtn).disabled).toBe(true);
+    expect(view.button(BASE_STRINGS_EN.genBtn).disabled).toBe(true);
+    expect(view.root.querySelector<HTMLTextAreaElement>("textarea")!.disabled).toBe(true);
+  });
+
+  it("opens the translator over the dialog with the language badge and the counter", () => {
+    const tools = pictureTools();
+    view = renderDialog(tools);
+    view.update(() => {
+      view.button(BASE_STRINGS_EN.translatePromptBtn).click();
+    });
+    const layer = view.root.querySelector(".prompt-translator")!;
+    expect(layer.textContent).toContain("🇬🇧 English → English");
+    expect(layer.textContent).toContain(BASE_STRINGS_EN.errNoModel);
+    expect(layer.textContent).toContain("0 / 4000");
+    expect(view.button(BASE_STRINGS_EN.translatePromptAction).disabled).toBe(true);
+    const box = layer.querySelector("textarea")!;
+    view.update(() => {
+      box.value = "Regen";
+      box.dispatchEvent(new Event("input"));
+    });
+    expect(layer.textContent).toContain("5 / 4000");
+    expect(view.button(BASE_STRINGS_EN.translatePromptAction).disabled).toBe(false);
+  });
+});
+
+describe("Escape and the resume state of the picture dialog", () => {
+  it("closes the translator first and the dialog only while nothing of it runs", () => {
+    const { job, prompts } = pictureTools();
+    const order = createEscapeOrder();
+    registerPictureEscapes(order, job, prompts);
+    prompts.openPromptTranslator();
+    prompts.isTranslatingImagePrompt.value = true;
+    expect(order.closeTopOverlay()).toBe(true);
+    expect(prompts.imagePromptTranslatorOpen.value).toBe(true);
+    prompts.isTranslatingImagePrompt.value = false;
+    order.closeTopOverlay();
+    expect(prompts.imagePromptTranslatorOpen.value).toBe(false);
+    for (const busy of [job.isImageGenerating, prompts.isAutoPrompting]) {
+      busy.value = true;
+      expect(order.closeTopOverlay()).toBe(true);
+      expect(job.imageDialogOpen.value).toBe(true);
+      busy.value = false;
+    }
+    job.comfyMemoryState.value = "releasing";
+    order.closeTopOverlay();
+    expect(job.imageDialogOpen.value).toBe(true);
+    job.comfyMemoryState.value = "released";
+    order.closeTopOverlay();
+    expect(job.imageDialogOpen.value).toBe(false);
+    expect(order.closeTopOverlay()).toBe(false);
+  });
+
+  it("keeps the open dialog and a capped description, and reopens only the dialog", () => {
+    const saved = pictureTools();
+    saved.prompts.promptTranslationInput.value = "x".repeat(4_100);
+    const resume = buildPictureResume(saved.job, saved.prompts);
+    expect(resume.imageDialogOpen).toBe(true);
+    expect(resume.promptTranslationInput).toHaveLength(4_000);
+
+    const restored = pictureTools();
+    restored.job.imageDialogOpen.value = false;
+    restored.job.comfyMemoryText.value = "stale";
+    applyPictureResume(restored.job, restored.prompts, {
+      workspace: "sd",
+      promptTranslationInput: "y".repeat(4_100),
+    });
+    expect(restored.job.imageDialogOpen.value).toBe(true);
+    expect(restored.job.comfyMemoryText.value).toBe("");
+    expect(restored.prompts.promptTranslationInput.value).toHaveLength(4_000);
+    expect(restored.prompts.imagePromptTranslatorOpen.value).toBe(false);
+
+    const elsewhere = pictureTools();
+    elsewhere.job.imageDialogOpen.value = false;
+    applyPictureResume(elsewhere.job, elsewhere.prompts, {
+      workspace: "tts",
+      promptTranslationInput: 7,
+    });
+    expect(elsewhere.job.imageDialogOpen.value).toBe(false);
+    expect(elsewhere.prompts.promptTranslationInput.value).toBe("");
   });
 });

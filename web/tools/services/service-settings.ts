@@ -42,8 +42,19 @@ export const DEFAULT_TTS_SETTINGS: Readonly<TtsSettings> = Object.freeze({
 
 const PICTURE_SIDE_STEP = 64;
 
+/**
+ * A stored number, or numeric text as a typed field leaves it ("512"). Blank text, null and
+ * booleans are no numbers here, though `Number()` would read them as 0: an emptied field must
+ * keep the current value instead of turning into the smallest picture.
+ */
+function storedNumber(value: unknown): number | undefined {
+  if (typeof value === "number") return value;
+  if (typeof value !== "string" || value.trim() === "") return undefined;
+  return Number(value);
+}
+
 function pictureSide(value: unknown, current: number): number {
-  const side = clampNumber(value, 256, 2048, current);
+  const side = clampNumber(storedNumber(value), 256, 2048, current);
   return Math.round(side / PICTURE_SIDE_STEP) * PICTURE_SIDE_STEP;
 }
 
@@ -62,7 +73,7 @@ export function normalizeSdSettings(value: unknown, current: Readonly<SdSettings
       typeof stored.negative_prompt === "string" ? stored.negative_prompt : current.negative_prompt,
     width: pictureSide(stored.width, current.width),
     height: pictureSide(stored.height, current.height),
-    steps: Math.round(clampNumber(stored.steps, 1, 100, current.steps)),
+    steps: Math.round(clampNumber(storedNumber(stored.steps), 1, 100, current.steps)),
   };
 }
 

@@ -56,6 +56,19 @@ describe("sentence splitter", () => {
     expect(out.map(([s]) => s).join("")).toBe(`${text}d`);
   });
 
+  it("cuts a reply the same way whatever pieces it arrives in", () => {
+    const reply = [
+      "Sie nickt. „Komm, Dr. Berg!“ Er zählt 3.5 Münzen, z. B. alte.",
+      `${"lange Rede ohne Ende ".repeat(30)}, und weiter ${"x".repeat(500)} „offen`,
+      "»Ja?« sagt er… \t\u00a0dann\u2003geht er. 🙂 Fertig. ",
+    ].join(" ");
+    const whole = split([reply]);
+    expect(whole.length).toBeGreaterThan(10);
+    for (const size of [1, 2, 5, 7, 64, 481]) {
+      expect(split(inPieces(reply, size))).toEqual(whole);
+    }
+  });
+
   it.each([
     ["z.", true],
     ["see u. ", true],

@@ -75,6 +75,8 @@ export interface SpeechChannel {
   readonly finishSentenceSpeech: () => void;
   readonly isSentenceStreaming: () => boolean;
   readonly stopSpeech: (showStopped?: boolean) => void;
+  /** Raised by every new operation and every stop: a caller can tell whether one began. */
+  readonly operationNumber: () => number;
 }
 
 function createElementAudio(url: string): SpeechAudio {
@@ -461,5 +463,6 @@ export function createSpeechChannel(deps: SpeechChannelDeps): SpeechChannel {
     finishSentenceSpeech,
     isSentenceStreaming: () => stream !== null,
     stopSpeech,
+    operationNumber: () => operationCounter,
   };
 }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "core/json.h"
+#include "core/result.h"
+#include "state/state_write.h"
+
+// Batch writes whose long record lists arrive in pieces. The page keeps each record of a list
+// (a chat with all its messages) as its own JSON text under an id of its own choosing, and sends
+// a text only once; a list value names its records' ids and is joined here into the same compact
+// JSON array the page would have sent whole. So a save after one chat changed carries that chat's
+// text alone, whatever the size of the others.
+namespace zanto::state {
+
+// The ids of a list value's records, in order.
+using PieceIds = std::vector<std::string>;
+
+// One entry of a batch in pieces: a key with its text, or with the ids of its list's records.
+struct PieceWrite {
+    std::string key;
+    std::variant<std::string, PieceIds> value;
+};
+
+// Reads `entries`: {"key", "value"} objects as in a plain batch, or {"key", "pieces": [ids]}.
+core::Result<std::vector<PieceWrite>> decode_piece_writes(const core::Json& entries);
+
+// Reads `pieces`: an object from piece id to the record's JSON text.
+core::Result<std::map<std::string, std::string>> decode_piece_texts(const core::Json& pieces);
+
+inline constexpr std::string_view kMissingPiece = "Ein Teil eines Speicherwerts fehlt.";
+
+// The record texts of the lists last stored, plus those sent for a write under way. Safe to use
+// from several threads.
+class StatePieces {
+public:
+    // Keeps the texts for the writes that name them.
+    void add(std::map<std::string, std::string> texts);
+
+    // The plain batch for `writes`: list values joined as "[a,b,...]". Fails with kMissingPiece
+    // when an id has no text here.
+    core::Result<std::vector<StateWrite>> assemble(const std::vector<PieceWrite>& writes) const;
+
+    // After `writes` were stored: their lists are the stored ones now, and only the texts of the
+    // stored lists are kept. After a failed write nothing is dropped, so a retry finds every text.
+    void stored(const std::vector<PieceWrite>& writes);
+
+private:
+    mutable std::mutex mutex_;
+    std::unordered_map<std::string, std::string> texts_;
+    std::map<std::string, PieceIds> stored_lists_;
+};
+
+}  // namespace zanto::state

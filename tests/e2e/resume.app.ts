@@ -1,0 +1,96 @@
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { storedRows, storeValues } from "./harness/stored-state";
+import { launch, makeHome, waitFor, type AppHome, type RunningApp } from "./harness/zanto-app";
+
+// The window reopens where the user left it: a typed draft, an open message editor and the help
+// at its section and scroll offset come back after the session ended with a termination signal
+// (which saves, as the quit does) and the program started again.
+
+let home: AppHome;
+let app: RunningApp | null = null;
+
+beforeAll(() => {
+  home = makeHome();
+  storeValues(home, {
+    setting_language: "de",
+    setting_security_offer_seen: "true",
+    setting_player_input_mode: "classic",
+    // The former single-chat format: carried over as the open chat at the first start.
+    holma_rp_chat: JSON.stringify([{ role: "user", content: "Wo sind wir?" }]),
+  });
+});
+
+afterEach(async () => {
+  await app?.kill();
+  app = null;
+});
+
+afterAll(() => {
+  home.remove();
+});
+
+const DRAFT = "Ein halber Gedanke";
+const EDITED = "Wo sind wir hier eigentlich?";
+
+describe("a new start", () => {
+  it("brings back the draft, the message editor and the help at its offset", async () => {
+    app = await launch(home);
+    const running = app;
+    await waitFor(
+      async () =>
+        (await running.evaluate<number>(`document.querySelectorAll("article.message").length`)) > 0,
+      20_000,
+    );
+    await running.evaluate(`(() => {
+      const input = document.querySelector(".chat-input");
+      input.value = ${JSON.stringify(DRAFT)};
+      input.dispatchEvent(new Event("input", { bubbles: true }));
+      document.querySelector("article.message .message-action[title='Editieren']").click();
+    })()`);
+    await waitFor(() =>
+      running.evaluate<boolean>(`document.querySelector(".edit-textarea") !== null`),
+    );
+    await running.evaluate(`(() => {
+      const editor = document.querySelector(".edit-textarea");
+      editor.value = ${JSON.stringify(EDITED)};
+      editor.dispatchEvent(new Event("input", { bubbles: true }));
+      [...document.querySelectorAll(".tool-button")].find((b) => b.textContent.includes("Hilfe")).click();
+    })()`);
+    await waitFor(() => running.evaluate<boolean>(`document.querySelector(".help-body") !== null`));
+    await running.evaluate(`document.querySelector('a[href="#section-5"]').click()`);
+    // The smooth jump ends where the section's top lies 16 px below the body's top.
+    await waitFor(() =>
+      running.evaluate<boolean>(`(() => {
+        const body = document.querySelector(".help-body");
+        const gap = document.getElementById("section-5").getBoundingClientRect().top - body.getBoundingClientRect().top;
+        return Math.abs(gap - 16) < 1;
+      })()`),
+    );
+    const offset = await running.evaluate<number>(`document.querySelector(".help-body").scrollTop`);
+    expect(offset).toBeGreaterThan(0);
+
+    running.process.kill("SIGTERM");
+    expect(await running.exited).toBe(0);
+    const stored = JSON.parse(storedRows(home).holma_rp_ui_resume_state ?? "{}") as {
+      workspace?: string;
+    };
+    expect(stored.workspace).toBe("help");
+
+    app = await launch(home);
+    const again = app;
+    await waitFor(
+      async () =>
+        (await again.evaluate<number>(`document.querySelector(".help-body")?.scrollTop ?? -1`)) ===
+        offset,
+      20_000,
+    );
+    await again.evaluate(`document.querySelector(".help-close").click()`);
+    await waitFor(() => again.evaluate<boolean>(`document.querySelector(".help-body") === null`));
+    await expect(again.evaluate(`document.querySelector(".chat-input").value`)).resolves.toBe(
+      DRAFT,
+    );
+    await expect(
+      again.evaluate(`document.querySelector(".edit-textarea")?.value ?? null`),
+    ).resolves.toBe(EDITED);
+  }, 60_000);
+});

@@ -1,0 +1,126 @@
+import { mkdirSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { installFakeKobold, type FakeKobold } from "./harness/fake-kobold";
+import { queueReplies } from "./harness/fake-kobold-http";
+import { storedRows, storeValues } from "./harness/stored-state";
+import {
+  answerFilePicker,
+  launch,
+  makeHome,
+  waitFor,
+  type AppHome,
+  type RunningApp,
+} from "./harness/zanto-app";
+
+// The writing tools in the real window against the compiled KoboldCpp stand-in: the chat input
+// proofread and corrected, the last player message rephrased and stored, and a draft with two
+// quoted passages elaborated into the input with its speech unchanged.
+
+const READY = "🟢 KI ist einsatzbereit!";
+
+let home: AppHome;
+let app: RunningApp;
+let kobold: FakeKobold;
+let modelPath: string;
+
+const text = (selector: string) =>
+  app.evaluate<string | null>(
+    `document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`,
+  );
+const value = (selector: string) =>
+  app.evaluate<string | null>(`document.querySelector(${JSON.stringify(selector)})?.value ?? null`);
+/** Puts `content` into the field `selector` as typing would. */
+const fill = (selector: string, content: string) =>
+  app.evaluate(`(() => {
+    const field = document.querySelector(${JSON.stringify(selector)});
+    field.value = ${JSON.stringify(content)};
+    field.dispatchEvent(new Event("input", { bubbles: true }));
+  })()`);
+/** Presses the button of `scope` whose text starts with `label`, once it can be pressed. */
+async function press(scope: string, label: string) {
+  const button = `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})].find((b) => (b.textContent + (b.title ?? "")).includes(${JSON.stringify(label)}))`;
+  await waitFor(() => app.evaluate<boolean>(`${button}?.disabled === false`), 15_000);
+  await app.evaluate(`${button}.click()`);
+}
+
+interface StoredChat {
+  messages: { role: string; content: string }[];
+}
+
+const storedChats = () => JSON.parse(storedRows(home).holma_rp_chats_v2 ?? "[]") as StoredChat[];
+
+beforeAll(async () => {
+  home = makeHome();
+  kobold = installFakeKobold(join(home.root, "KoboldCpp"));
+  const modelFolder = join(home.root, "Modelle");
+  mkdirSync(modelFolder);
+  modelPath = join(modelFolder, "mira-7b.Q4_K_M.gguf");
+  writeFileSync(modelPath, "GGUF");
+  storeValues(home, {
+    setting_security_offer_seen: "true",
+    setting_language: "de",
+    setting_player_input_mode: "classic",
+    setting_koboldcpp_path: kobold.path,
+    setting_model_directory: modelFolder,
+    holma_rp_chat: JSON.stringify([
+      { role: "user", content: "Wo sind wir?" },
+      { role: "ai", content: "Am Hafen." },
+      { role: "user", content: "Ich sehe mich um." },
+    ]),
+  });
+  app = await launch(home);
+}, 60_000);
+
+afterAll(async () => {
+  await app.kill();
+  home.remove();
+});
+
+describe("the writing tools in the window", () => {
+  it("starts the text AI", async () => {
+    await press("", "⚙️ KI Starten");
+    await answerFilePicker(home, "GGUF-Modell auswählen", modelPath);
+    await waitFor(async () => (await text(".status-bar .status-line")) === READY, 30_000);
+    expect(kobold.serverRuns()).toHaveLength(1);
+  }, 60_000);
+
+  it("proofreads the chat input and applies the correction", async () => {
+    await fill(".chat-input", "hallo welt, wie gehts");
+    await press(".composer-row", "📝");
+    await waitFor(async () => (await text("#proofreader-title")) !== null);
+    await queueReplies({ text: "<ZANTO_CORRECTED>Hallo Welt, wie geht's?</ZANTO_CORRECTED>" });
+    await press(".proofreader-modal .dialog-buttons", "Text prüfen");
+    await press(".proofreader-modal .dialog-buttons", "Korrektur übernehmen");
+    await waitFor(async () => (await text("#proofreader-title")) === null);
+    expect(await value(".chat-input")).toBe("Hallo Welt, wie geht's?");
+  }, 30_000);
+
+  it("rephrases the last player message and stores it", async () => {
+    await press('article.message[data-message-index="2"]', "Neu formulieren");
+    await waitFor(async () => (await text(".message-rewrite-modal")) !== null);
+    await queueReplies({ text: "Ich blicke mich um." });
+    await press(".message-rewrite-modal .dialog-buttons", "Alternative erzeugen");
+    await press(".message-rewrite-modal .dialog-buttons", "Neue Formulierung übernehmen");
+    await waitFor(async () => (await text(".message-rewrite-modal")) === null);
+    await waitFor(() => storedChats()[0]?.messages[2]?.content === "Ich blicke mich um.", 15_000);
+  }, 30_000);
+
+  it("elaborates a draft with two quoted passages and keeps its speech", async () => {
+    await fill(".chat-input", 'Ich trete vor. "Wer da?" Ich warte. „Antworte!“');
+    await press(".composer-row", "✨");
+    await waitFor(async () => (await text(".player-draft-enhancer-modal")) !== null);
+    await queueReplies({
+      text:
+        "<ZANTO_EXPANDED>Ich trete langsam in das Licht der Laterne vor, die Hand am Mantel. " +
+        "[[ZANTO_PROTECTED_DIALOGUE_1]] Ich warte und lausche in die feuchte Stille hinein. " +
+        '"Antworte sofort!"</ZANTO_EXPANDED>',
+    });
+    await press(".player-draft-enhancer-modal .dialog-buttons", "Vorschau erstellen");
+    await press(".player-draft-enhancer-modal .dialog-buttons", "In Eingabefeld übernehmen");
+    await waitFor(async () => (await text(".player-draft-enhancer-modal")) === null);
+    const input = (await value(".chat-input")) ?? "";
+    expect(input).toContain('die Hand am Mantel. "Wer da?" Ich warte');
+    expect(input.endsWith("„Antworte!“")).toBe(true);
+  }, 30_000);
+});

@@ -1,0 +1,190 @@
+import type { ReadonlySignal } from "@preact/signals";
+import { invoke } from "../../shell/bridge";
+import type { AppDialogs } from "../../shell/dialogs";
+import type { BaseStrings } from "../../shell/i18n";
+import { pick } from "../../shell/languages";
+import { DATA_PROTECTION_STRINGS, type FilePasswordMode } from "../../shell/protection";
+import { isObject } from "../../shell/record-helpers";
+import { APP_VERSION_TEXT } from "../../shell/app-version";
+import type { AppState, AppStateSnapshot } from "../state";
+import {
+  BACKUP_FILE_ACCEPT,
+  BACKUP_FILE_NAME,
+  BACKUP_FILE_TYPE,
+  BACKUP_IMPORT_MAX_BYTES,
+  buildBackupPayload,
+  ENCRYPTED_BACKUP_FORMAT,
+  isoTimestamp,
+} from "./backup-payload";
+import { restoreBackup } from "./backup-restore";
+import { backupTexts, IMPORT_FAILED, IMPORT_TITLE } from "./backup-texts";
+import { applyRestoredState } from "./restore-cells";
+
+// The settings' backup buttons: the whole state out as an encrypted file, and a backup file
+// back in. An import is all or nothing: the restored state is computed whole first, and when
+// the final write fails the earlier values return to the cells.
+
+export interface BackupTransferDeps {
+  readonly state: AppState;
+  readonly dialogs: AppDialogs;
+  readonly uiStrings: ReadonlySignal<BaseStrings>;
+  readonly askFilePassword: (mode: FilePasswordMode) => Promise<string | null>;
+  readonly downloadText: (fileName: string, type: string, text: string) => void;
+  /** Opens the file chooser; `onChosen` runs only when a file was chosen. */
+  readonly chooseFile: (accept: string, onChosen: (file: File) => Promise<void>) => void;
+  readonly collectState: () => AppStateSnapshot;
+  readonly cancelPendingSave: () => void;
+  readonly saveAllState: (snapshot: AppStateSnapshot) => Promise<void>;
+  /** Opens (or creates) the chat of the current selection. */
+  readonly openContextChat: () => void;
+  /** Forgets which chat's sampling values the parameters hold, so the open chat's load again. */
+  readonly forgetSamplingChat: () => void;
+  readonly setWindowFullscreen: (on: boolean) => Promise<void>;
+  readonly now?: () => Date;
+}
+
+export type BackupTransfer = ReturnType<typeof createBackupTransfer>;
+
+/** Thrown when the user stops the import: it ends without a message and without a change. */
+class ImportStopped extends Error {}
+
+function commandText(error: unknown): string {
+  return error instanceof Error ? error.message : String(error);
+}
+
+export function createBackupTransfer(deps: BackupTransferDeps) {
+  const { state, dialogs } = deps;
+  const lang = () => state.shell.lang.peek();
+  const protectionStrings = () => pick(DATA_PROTECTION_STRINGS, lang());
+  const now = () => (deps.now ? deps.now() : new Date());
+
+  async function exportEncryptedBackup(): Promise<void> {
+    // The state of the click, before the password dialog gives time for changes.
+    const payload = JSON.stringify(buildBackupPayload(deps.collectState()));
+    const password = await deps.askFilePassword("backup-export");
+    if (password === null) return;
+    const title = protectionStrings().backupExportTitle;
+    try {
+      const envelope = await invoke<string>("encrypt_database_backup", {
+        payload,
+        password,
+        appVersion: APP_VERSION_TEXT,
+        createdAt: isoTimestamp(now()),
+      });
+      deps.downloadText(BACKUP_FILE_NAME, BACKUP_FILE_TYPE, envelope);
+      await dialogs.showMessage(protectionStrings().backupExportSuccess, { title, kind: "info" });
+    } catch (error) {
+      await dialogs.showMessage(commandText(error), { title, kind: "error" });
+    }
+  }
+
+  /** Asks until the password opens the file; null when the user gives up. */
+  async function decryptBackup(text: string): Promise<string | null> {
+    for (;;) {
+      const password = await deps.askFilePassword("backup-import");
+      if (password === null) return null;
+      try {
+        return await invoke<string>("decrypt_database_backup", { payload: text, password });
+      } catch (error) {
+        await dialogs.showMessage(commandText(error), {
+          title: protectionStrings().backupImportTitle,
+          kind: "error",
+        });
+      }
+    }
+  }
+
+  /** The backup object of the file, after the password or the legacy warning. */
+  async function readBackup(text: string): Promise<unknown> {
+    const parsed: unknown = JSON.parse(text);
+    if (isObject(parsed) && parsed.format === ENCRYPTED_BACKUP_FORMAT) {
+      const plain = await decryptBackup(text);
+      if (plain === null) throw new ImportStopped();
+      return JSON.parse(plain);
+    }
+    const accepted = await dialogs.showConfirm(protectionStrings().legacyBackupWarning, {
+      title: protectionStrings().backupImportTitle,
+      kind: "warning",
+    });
+    if (!accepted) throw new ImportStopped();
+    return parsed;
+  }
+
+  async function restore(backup: unknown): Promise<void> {
+    if (!isObject(backup) || typeof backup.version !== "string") {
+      throw new Error("The backup has no version text.");
+    }
+    const confirmed = await dialogs.showConfirm(deps.uiStrings.peek().warnImport, {
+      title: IMPORT_TITLE,
+      kind: "warning",
+    });
+    if (!confirmed) throw new ImportStopped();
+    const { profiles, story } = state;
+    const restored = restoreBackup(backup, {
+      snapshot: deps.collectState(),
+      activeCharacterId: profiles.activeCharacterId.peek(),
+      activePlayerId: profiles.activePlayerId.peek(),
+      activeGroupId: profiles.activeGroupId.peek(),
+      activeSceneId: story.activeSceneId.peek(),
+      activeLoreId: story.activeLoreId.peek(),
+    });
+    deps.cancelPendingSave();
+    const takeBack = applyRestoredState(state, restored);
+    deps.forgetSamplingChat();
+    if (restored.openChatView === null) deps.openContextChat();
+    try {
+      await deps.saveAllState(deps.collectState());
+    } catch (error) {
+      // The store kept the old state in its one transaction; so does the page.
+      takeBack();
+      deps.forgetSamplingChat();
+      throw error;
+    }
+    if (restored.fullscreen !== null) await switchWindow(restored.fullscreen);
+  }
+
+  async function switchWindow(on: boolean): Promise<void> {
+    try {
+      await deps.setWindowFullscreen(on);
+    } catch {
+      state.appearance.isFullscreen.value = false;
+    }
+  }
+
+  async function importBackupFile(file: File): Promise<void> {
+    const texts = backupTexts(lang());
+    if (file.size > BACKUP_IMPORT_MAX_BYTES) {
+      await dialogs.showMessage(texts.tooLarge, { title: IMPORT_TITLE, kind: "error" });
+      return;
+    }
+    let text: string;
+    try {
+      text = await file.text();
+    } catch {
+      await dialogs.showMessage(texts.unreadable, { title: IMPORT_TITLE, kind: "error" });
+      return;
+    }
+    try {
+      await restore(await readBackup(text));
+    } catch (error) {
+      if (error instanceof ImportStopped) return;
+      console.error("Database import failed:", error);
+      await dialogs.showMessage(IMPORT_FAILED.message, {
+        title: IMPORT_FAILED.title,
+        kind: "error",
+      });
+      return;
+    }
+    state.workspaces.settingsOpen.value = false;
+    await dialogs.showMessage(deps.uiStrings.peek().importSuccess, {
+      title: IMPORT_TITLE,
+      kind: "info",
+    });
+  }
+
+  function chooseBackupFile(): void {
+    deps.chooseFile(BACKUP_FILE_ACCEPT, importBackupFile);
+  }
+
+  return { exportEncryptedBackup, chooseBackupFile, importBackupFile };
+}

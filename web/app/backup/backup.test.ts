@@ -1,0 +1,356 @@
+import { signal } from "@preact/signals";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { useTransport } from "../../shell/bridge";
+import { createFakeTransport, type FakeHandler } from "../../shell/fake-transport";
+import { BASE_STRINGS } from "../../shell/i18n";
+import { emptyUiResumeState } from "../../shell/resume";
+import { createPersistence } from "../persistence";
+import { createPiecesJoiner } from "../persistence/pieces-fixture";
+import { collectState, createAppState } from "../state";
+import { buildBackupPayload, isoTimestamp } from "./backup-payload";
+import { restoreBackup, type RestoreCurrent } from "./backup-restore";
+import { createBackupTransfer } from "./backup-transfer";
+
+// The backup's payload, its restore rules and the export and import flows over a fake store.
+
+beforeEach(() => {
+  vi.spyOn(console, "error").mockImplementation(() => undefined);
+});
+afterEach(() => {
+  vi.restoreAllMocks();
+});
+
+const RESUME = emptyUiResumeState("de");
+
+function currentOf(state = createAppState({ initialStatusLine: "" })): RestoreCurrent {
+  return {
+    snapshot: collectState(state, RESUME),
+    activeCharacterId: state.profiles.activeCharacterId.peek(),
+    activePlayerId: state.profiles.activePlayerId.peek(),
+    activeGroupId: state.profiles.activeGroupId.peek(),
+    activeSceneId: "",
+    activeLoreId: "",
+  };
+}
+
+const message = (id: string, role: string) => ({ id, role, content: "Hallo", timestamp: "" });
+
+function chatOf(id: string, extra: Record<string, unknown> = {}) {
+  return {
+    id,
+    title: "Chat",
+    charId: "c1",
+    playerId: "p1",
+    messages: [message(`${id}-m`, "user")],
+    ...extra,
+  };
+}
+
+const BASE_BACKUP = {
+  version: "v3.5.9",
+  characters: [{ id: "c1", name: "Lena" }],
+  players: [{ id: "p1", name: "Max" }],
+  chats: [chatOf("chat1")],
+  activeChatId: "chat1",
+};
+
+describe("the backup payload", () => {
+  it("lists its members in the file format's order and leaves the machine's settings out", () => {
+    const snapshot = collectState(createAppState({ initialStatusLine: "" }), RESUME);
+    const keys = Object.keys(buildBackupPayload(snapshot));
+    expect(keys.slice(0, 6)).toEqual([
+      "version",
+      "currentLang",
+      "characters",
+      "players",
+      "groups",
+      "chats",
+    ]);
+    expect(keys.at(-1)).toBe("isFullscreen");
+    expect(keys).toHaveLength(40);
+    for (const absent of ["lang", "uiResumeState", "koboldCppPath", "modelDirectory"]) {
+      expect(keys).not.toContain(absent);
+    }
+    expect(buildBackupPayload(snapshot).version).toBe("v3.5.9");
+  });
+
+  it("dates files in UTC with milliseconds", () => {
+    expect(isoTimestamp(new Date(Date.UTC(2026, 0, 2, 3, 4, 5, 6)))).toBe(
+      "2026-01-02T03:04:05.006Z",
+    );
+  });
+});
+
+describe("the restore rules", () => {
+  it.each([
+    ["no auto-lock minutes gives 15", {}, (r: Settled) => r.settings.securityAutoLockMinutes, 15],
+    [
+      "no chat-controls switch shows them",
+      {},
+      (r: Settled) => r.settings.isChatControlsVisible,
+      true,
+    ],
+    [
+      "no voice-typing switch hides it",
+      {},
+      (r: Settled) => r.settings.showWindowsVoiceTypingButton,
+      false,
+    ],
+    [
+      "an unknown size mode is auto",
+      { uiScaleMode: "x" },
+      (r: Settled) => r.settings.uiScaleMode,
+      "auto",
+    ],
+    ["a known language is taken", { currentLang: "fr" }, (r: Settled) => r.records.lang, "fr"],
+    ["an unknown language is kept", { currentLang: "xx" }, (r: Settled) => r.records.lang, "de"],
+    [
+      "a wrong light switch is kept",
+      { isLightMode: "yes" },
+      (r: Settled) => r.settings.isLightMode,
+      false,
+    ],
+    [
+      "an unknown font is kept",
+      { chatFont: "Comic" },
+      (r: Settled) => r.settings.chatFont,
+      currentOf().snapshot.chatFont,
+    ],
+    [
+      "no quote check turns it on",
+      { quoteValidationEnabled: 1 },
+      (r: Settled) => r.settings.quoteValidationEnabled,
+      true,
+    ],
+  ])("%s", (_name, extra, read, expected) => {
+    expect(read(restoreBackup({ ...BASE_BACKUP, ...extra }, currentOf()))).toEqual(expected);
+  });
+
+  it("starts the story so far over only when the backup brings another input mode", () => {
+    const storyline = {
+      privacyVersion: 1,
+      text: "Bisher geschah",
+      language: "de",
+      coveredMessageCount: 1,
+    };
+    const backup = { ...BASE_BACKUP, chats: [chatOf("chat1", { storyline })] };
+    const same = restoreBackup({ ...backup, playerInputMode: "strict" }, currentOf());
+    expect(same.records.chats[0]?.storyline.text).toBe("Bisher geschah");
+    const other = restoreBackup({ ...backup, playerInputMode: "classic" }, currentOf());
+    expect(other.settings.playerInputMode).toBe("classic");
+    expect(other.records.chats[0]?.storyline.text).toBe("");
+    expect(other.records.chats[0]?.storyline.needsRebuild).toBe(true);
+  });
+
+  it("opens the backup's chat, or none when it names no restored chat", () => {
+    const opened = restoreBackup(BASE_BACKUP, currentOf());
+    expect(opened.records.activeChatId).toBe("chat1");
+    expect(opened.records.activeCharacterId).toBe("c1");
+    expect(opened.openChatView).toEqual({ activeTab: "char", activeChatContext: "char" });
+    const none = restoreBackup({ ...BASE_BACKUP, activeChatId: "gone" }, currentOf());
+    expect(none.records.activeChatId).toBe("");
+    expect(none.openChatView).toBeNull();
+  });
+
+  it.each([[null], [[]], [{ version: 3 }], [{}]])("refuses %j without a version text", (value) => {
+    expect(() => restoreBackup(value, currentOf())).toThrow();
+  });
+});
+
+type Settled = ReturnType<typeof restoreBackup>;
+
+interface Script {
+  passwords: (string | null)[];
+  confirms: boolean[];
+}
+
+function harness(handlers: Record<string, FakeHandler>, script: Script) {
+  const batches: unknown[] = [];
+  const joinPieces = createPiecesJoiner();
+  const transport = createFakeTransport({
+    save_state_pieces: (args) => {
+      batches.push(joinPieces(args));
+      return null;
+    },
+    ...handlers,
+  });
+  useTransport(transport);
+  const state = createAppState({ initialStatusLine: "" });
+  state.shell.stateLoaded.value = true;
+  const messages: { text: string; kind: string | undefined }[] = [];
+  const dialogs = {
+    showMessage: (text: string, options?: { kind?: string }) => {
+      messages.push({ text, kind: options?.kind });
+      return Promise.resolve();
+    },
+    showConfirm: (text: string) => {
+      messages.push({ text, kind: "confirm" });
+      return Promise.resolve(script.confirms.shift() ?? false);
+    },
+    showPrompt: () => Promise.resolve(null),
+  };
+  const persistence = createPersistence({
+    state,
+    showMessage: dialogs.showMessage,
+    buildUiResumeState: () => RESUME,
+  });
+  const downloads: { name: string; text: string }[] = [];
+  const contextChats: string[] = [];
+  const transfer = createBackupTransfer({
+    state,
+    dialogs,
+    uiStrings: signal(BASE_STRINGS.de),
+    askFilePassword: () => Promise.resolve(script.passwords.shift() ?? null),
+    downloadText: (name, _type, text) => downloads.push({ name, text }),
+    chooseFile: () => undefined,
+    collectState: persistence.collectState,
+    cancelPendingSave: persistence.cancelPendingSave,
+    saveAllState: persistence.saveAllState,
+    openContextChat: () => contextChats.push(state.profiles.activeTab.peek()),
+    forgetSamplingChat: () => undefined,
+    setWindowFullscreen: () => Promise.resolve(),
+    now: () => new Date(Date.UTC(2026, 11, 17, 22, 0, 0, 0)),
+  });
+  return { transport, state, messages, downloads, transfer, batches, contextChats, persistence };
+}
+
+const file = (text: string) => new File([text], "backup.zanto-backup");
+const ENVELOPE = JSON.stringify({ format: "zanto-encrypted-backup", formatVersion: 1 });
+
+describe("the backup export", () => {
+  it("sends nothing when the password is cancelled", async () => {
+    const h = harness({}, { passwords: [null], confirms: [] });
+    await h.transfer.exportEncryptedBackup();
+    expect(h.transport.calls).toEqual([]);
+    expect(h.messages).toEqual([]);
+  });
+
+  it("downloads the envelope under its fixed name, or shows the native text and none", async () => {
+    const h = harness(
+      { encrypt_database_backup: (args) => `sealed:${String(args.createdAt)}` },
+      { passwords: ["langes Passwort"], confirms: [] },
+    );
+    await h.transfer.exportEncryptedBackup();
+    const args = h.transport.calls[0]?.args ?? {};
+    expect(Object.keys(JSON.parse(String(args.payload)) as object)[0]).toBe("version");
+    expect(args.appVersion).toBe("v3.5.9");
+    expect(h.downloads).toEqual([
+      {
+        name: "zanto_database_backup_verschluesselt.zanto-backup",
+        text: "sealed:2026-12-17T22:00:00.000Z",
+      },
+    ]);
+    const failing = harness(
+      {
+        encrypt_database_backup: () => {
+          throw new Error("Die Sicherung ist für die Verschlüsselung zu groß.");
+        },
+      },
+      { passwords: ["langes Passwort"], confirms: [] },
+    );
+    await failing.transfer.exportEncryptedBackup();
+    expect(failing.downloads).toEqual([]);
+    expect(failing.messages).toEqual([
+      { text: "Die Sicherung ist für die Verschlüsselung zu groß.", kind: "error" },
+    ]);
+  });
+});
+
+describe("the backup import", () => {
+  it("asks again after a wrong password and changes nothing when cancelled", async () => {
+    const h = harness(
+      {
+        decrypt_database_backup: () => {
+          throw new Error("Passwort falsch oder verschlüsselte Daten beschädigt.");
+        },
+      },
+      { passwords: ["eins", "zwei", null], confirms: [] },
+    );
+    const before = collectState(h.state, RESUME);
+    await h.transfer.importBackupFile(file(ENVELOPE));
+    expect(h.transport.calls.map((call) => call.args.password)).toEqual(["eins", "zwei"]);
+    expect(h.messages.map((m) => m.kind)).toEqual(["error", "error"]);
+    expect(collectState(h.state, RESUME)).toEqual(before);
+    expect(h.batches).toEqual([]);
+  });
+
+  it("restores a decrypted backup in one write and reports success", async () => {
+    const h = harness(
+      { decrypt_database_backup: () => JSON.stringify(BASE_BACKUP) },
+      { passwords: ["passwort"], confirms: [true] },
+    );
+    h.state.ai.koboldCppPath.value = "/opt/kobold";
+    h.state.workspaces.settingsOpen.value = true;
+    await h.transfer.importBackupFile(file(ENVELOPE));
+    expect(h.batches).toHaveLength(1);
+    expect(h.state.profiles.characters.value.map((c) => c.name)).toEqual(["Lena"]);
+    expect(h.state.chats.activeChatId.value).toBe("chat1");
+    expect(h.state.ai.koboldCppPath.value).toBe("/opt/kobold");
+    expect(h.state.workspaces.settingsOpen.value).toBe(false);
+    expect(h.messages.at(-1)).toEqual({ text: "Datenbank erfolgreich importiert!", kind: "info" });
+  });
+
+  it("imports a plain backup only after the legacy warning", async () => {
+    const declined = harness({}, { passwords: [], confirms: [false] });
+    await declined.transfer.importBackupFile(file(JSON.stringify(BASE_BACKUP)));
+    expect(declined.messages).toHaveLength(1);
+    expect(declined.batches).toEqual([]);
+    const accepted = harness({}, { passwords: [], confirms: [true, true] });
+    await accepted.transfer.importBackupFile(file(JSON.stringify(BASE_BACKUP)));
+    expect(accepted.batches).toHaveLength(1);
+  });
+
+  it.each([
+    ["not JSON", "{", []],
+    ["a plain null", "null", [true]],
+    ["no version", JSON.stringify({ characters: [] }), [true]],
+  ])("ends %s with the generic error and no change", async (_name, text, confirms) => {
+    const h = harness({}, { passwords: [], confirms: [...confirms] });
+    await h.transfer.importBackupFile(file(text));
+    expect(h.messages.at(-1)).toEqual({ text: "Error importing database.", kind: "error" });
+    expect(h.batches).toEqual([]);
+  });
+
+  it("puts every cell back when the final write fails", async () => {
+    const h = harness(
+      {
+        save_state_pieces: () => {
+          throw new Error("disk full");
+        },
+      },
+      { passwords: [], confirms: [true, true] },
+    );
+    h.state.profiles.characters.value = [
+      { ...h.state.profiles.characters.value[0]!, name: "Vorher" },
+    ];
+    const before = collectState(h.state, RESUME);
+    const tab = h.state.profiles.activeTab.value;
+    await h.transfer.importBackupFile(file(JSON.stringify(BASE_BACKUP)));
+    h.persistence.cancelPendingSave();
+    expect(collectState(h.state, RESUME)).toEqual(before);
+    expect(h.state.profiles.activeTab.value).toBe(tab);
+    expect(h.messages.at(-1)).toEqual({ text: "Error importing database.", kind: "error" });
+  });
+
+  it("refuses a file over 280 MiB before reading it, and reads one of exactly 280 MiB", async () => {
+    const h = harness({}, { passwords: [], confirms: [] });
+    const sized = (size: number) => {
+      const reads: number[] = [];
+      const fake = {
+        size,
+        text: () => {
+          reads.push(size);
+          return Promise.resolve("{");
+        },
+      } as unknown as File;
+      return { fake, reads };
+    };
+    const over = sized(293_601_281);
+    await h.transfer.importBackupFile(over.fake);
+    expect(over.reads).toEqual([]);
+    expect(h.messages[0]?.text).toContain("280 MB");
+    const exact = sized(293_601_280);
+    await h.transfer.importBackupFile(exact.fake);
+    expect(exact.reads).toEqual([293_601_280]);
+  });
+});

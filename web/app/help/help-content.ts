@@ -1,0 +1,153 @@
+import {
+  ADVANCED_SAMPLING_STRINGS,
+  DOWNLOAD_CARD_TEXTS,
+  MODEL_FAMILY_CATALOG,
+  RECOMMENDED_DOWNLOADS,
+  START_PROFILE_STRINGS,
+  VRAM_GUIDE,
+  modelFamilyStrings,
+} from "../../ai";
+import {
+  CHECKPOINT_STRINGS,
+  FREE_CHAT_HELP_STRINGS,
+  INLINE_CODE_HINT,
+  INPUT_MODE_HELP_STRINGS,
+  TOOLBAR_LAYOUTS,
+  TOOLBAR_LAYOUT_STRINGS,
+  freeChatSettingsTexts,
+  inputModeTexts,
+} from "../../chat";
+import { GAME_HELP_STRINGS } from "../../games";
+import type { HelpContent, HelpFeatureSection } from "../../shell/help";
+import { pick, pickEnglish, type Language } from "../../shell/languages";
+import { STORYLINE_STRINGS, storylineHelpParagraphs } from "../../story";
+
+// The help's content from the features' tables, in one language: section 1's guides, section
+// 5's advanced sampling cards and sections 9 to 14.
+
+const GAMES = [
+  "memory",
+  "mines",
+  "game2048",
+  "lights",
+  "connect",
+  "tetris",
+  "sokoban",
+  "snake",
+  "stix",
+  "pacman",
+] as const;
+
+function featureSections(language: Language): HelpFeatureSection[] {
+  const storyline = pick(STORYLINE_STRINGS, language);
+  const toolbar = pick(TOOLBAR_LAYOUT_STRINGS, language);
+  const inputMode = inputModeTexts(language);
+  const inputHelp = pickEnglish(INPUT_MODE_HELP_STRINGS, language);
+  const freeChat = pickEnglish(FREE_CHAT_HELP_STRINGS, language);
+  const freeSettings = freeChatSettingsTexts(language);
+  const checkpoints = pickEnglish(CHECKPOINT_STRINGS, language);
+  const games = pick(GAME_HELP_STRINGS, language);
+  return [
+    {
+      heading: `9. ${storyline.settingsTitle}`,
+      intro: storyline.description,
+      steps: storylineHelpParagraphs(language).map((text) => ({ text })),
+    },
+    {
+      heading: `10. ${toolbar.settingsTitle}`,
+      intro: toolbar.settingsHint,
+      steps: TOOLBAR_LAYOUTS.map((layout) => ({
+        label: toolbar.layouts[layout].name,
+        text: toolbar.layouts[layout].description,
+      })),
+    },
+    {
+      heading: `11. ${inputHelp.helpTitle}`,
+      intro: inputHelp.helpIntro,
+      comparison: [
+        {
+          icon: "⚠️",
+          name: inputMode.classicName,
+          description: inputMode.classicDescription,
+          example: inputMode.classicExample,
+          tradeoff: inputMode.classicTradeoff,
+        },
+        {
+          icon: "🔒",
+          name: inputMode.strictName,
+          description: inputMode.strictDescription,
+          example: inputMode.strictExample,
+          tradeoff: inputMode.strictTradeoff,
+        },
+      ],
+      steps: inputHelp.helpSteps.map((text) => ({ text })),
+      closing: pickEnglish(INLINE_CODE_HINT, language),
+    },
+    {
+      heading: `12. ${freeChat.mode}`,
+      intro: freeChat.createDescription,
+      steps: [
+        { text: freeChat.empty },
+        { text: freeSettings.introduction },
+        { label: freeSettings.styleLabel, text: Object.values(freeSettings.style).join(" · ") },
+        {
+          label: freeSettings.lengthLabel,
+          text: [
+            freeSettings.length.short,
+            freeSettings.length.normal,
+            freeSettings.length.detailed,
+          ].join(" · "),
+        },
+        { label: freeSettings.useLorebook, text: freeSettings.useLorebookHint },
+        { label: freeSettings.instructionLabel, text: freeSettings.instructionPlaceholder },
+      ],
+    },
+    {
+      heading: `13. ${checkpoints.helpTitle}`,
+      intro: checkpoints.helpIntro,
+      steps: checkpoints.helpSteps.map((text) => ({ text })),
+    },
+    {
+      heading: `14. ${games.title}`,
+      intro: games.intro,
+      steps: GAMES.map((game) => ({ label: games[`${game}Title`], text: games[game] })),
+    },
+  ];
+}
+
+export function helpContent(language: Language): HelpContent {
+  const german = language === "de";
+  const family = modelFamilyStrings(language);
+  const presets = pick(START_PROFILE_STRINGS, language).presets;
+  const sampling = pickEnglish(ADVANCED_SAMPLING_STRINGS, language);
+  return {
+    vramRows: german ? VRAM_GUIDE.de : VRAM_GUIDE.en,
+    modelCards: RECOMMENDED_DOWNLOADS.map((entry) => ({
+      model: entry.model,
+      file: entry.file,
+      target: entry.target,
+      ...(german ? entry.de : entry.en),
+    })),
+    cardLabels: german ? DOWNLOAD_CARD_TEXTS.de : DOWNLOAD_CARD_TEXTS.en,
+    catalog: MODEL_FAMILY_CATALOG.map((row) => ({
+      id: row.id,
+      series: row.series,
+      baseFamily: row.baseFamily,
+      aliases: row.aliases,
+      examples: row.examples,
+      profile: Object.hasOwn(presets, row.presetId)
+        ? presets[row.presetId].name
+        : family.familyOnly,
+    })),
+    catalogTexts: family,
+    minP: { label: sampling.labels.min_p, help: sampling.help.min_p },
+    dryHelp: [
+      sampling.hint,
+      sampling.help.dry_multiplier,
+      sampling.help.dry_base,
+      sampling.help.dry_allowed_length,
+      sampling.help.dry_penalty_last_n,
+    ].join(" "),
+    featureSections: featureSections(language),
+  };
+}

@@ -1,0 +1,138 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { fakePage } from "../startup/page-fixture";
+import type { ShellPage } from "../startup";
+import { PERSISTED_KEYS, createStateEncoder, fullBatch, type AppState } from "../state";
+import { createPendingKeys } from "./pending-keys";
+
+// A save sends only what differs from the last stored values, and yet the store must end up with
+// exactly the texts a batch of all 43 values would have written.
+
+beforeEach(() => {
+  vi.useFakeTimers();
+  vi.spyOn(console, "error").mockImplementation(() => undefined);
+});
+
+afterEach(() => {
+  vi.useRealTimers();
+  vi.restoreAllMocks();
+});
+
+const STORED_CHATS = JSON.stringify(
+  ["c1", "c2", "c3"].map((id) => ({
+    id,
+    charId: "default_char",
+    playerId: "default_player",
+    messages: [{ role: "user", content: `Hallo aus ${id} „mit“ Zeichen\n`, charId: null }],
+  })),
+);
+
+async function loaded(): Promise<ReturnType<typeof fakePage>> {
+  const fixture = fakePage({
+    holma_rp_chats_v2: STORED_CHATS,
+    setting_security_offer_seen: "true",
+    setting_language: "de",
+    setting_player_input_mode: "strict",
+  });
+  const running = fixture.page.startApp();
+  await vi.advanceTimersByTimeAsync(100);
+  await running;
+  return fixture;
+}
+
+/** Every stored value equals the one a full batch of this moment's state gives. */
+function expectStoredAsFullBatch(page: ShellPage, values: Map<string, string>, after = "") {
+  const full = fullBatch(createStateEncoder("reference")(page.persistence.collectState()));
+  expect(full).toHaveLength(PERSISTED_KEYS.length);
+  for (const { key, value } of full) {
+    expect([after, key, values.get(key)]).toEqual([after, key, value]);
+  }
+}
+
+const earlierLists: unknown[] = [];
+
+const CHANGES: [string, (state: AppState) => void][] = [
+  ["nothing", () => undefined],
+  [
+    "one chat's message",
+    ({ chats: { chats } }) => {
+      earlierLists.push(chats.value);
+      chats.value = chats.value.map((chat, index) =>
+        index === 1 ? { ...chat, messages: [...chat.messages, { ...chat.messages[0]! }] } : chat,
+      );
+    },
+  ],
+  ["the chats' order", ({ chats: { chats } }) => (chats.value = [...chats.value].reverse())],
+  ["a chat removed", ({ chats: { chats } }) => (chats.value = chats.value.slice(1))],
+  ["no chat left", ({ chats: { chats } }) => (chats.value = [])],
+  [
+    "back to an earlier list",
+    ({ chats: { chats } }) => (chats.value = earlierLists[0] as typeof chats.value),
+  ],
+  ["a setting", ({ appearance }) => (appearance.accentColor.value = "#123456")],
+  ["a switch", ({ appearance }) => (appearance.isLightMode.value = true)],
+  ["the active chat", ({ chats: { activeChatId } }) => (activeChatId.value = "c3")],
+];
+
+describe("a save of what changed", () => {
+  it("leaves every key with the text of a full batch, for each change in turn", async () => {
+    const { page, state, store } = await loaded();
+    await page.persistence.saveAllState();
+    for (const [name, change] of CHANGES) {
+      change(state);
+      await page.persistence.saveAllState();
+      expectStoredAsFullBatch(page, store.values, name);
+    }
+  });
+
+  it("keeps the keys of a failed save pending until a later save stores them", async () => {
+    const { page, state, store } = await loaded();
+    await page.persistence.saveAllState();
+    store.batchFailures.push("Die Datenbank ist gesperrt.");
+    const { chats } = state.chats;
+    chats.value = chats.value.map((chat) => ({ ...chat, title: `${chat.id} neu` }));
+    state.appearance.accentColor.value = "#0000ff";
+    await expect(page.persistence.saveAllState()).rejects.toThrow("Die Datenbank ist gesperrt.");
+    // The next save follows a change of another key, and still carries both of the failed one.
+    state.layout.spellcheckEnabled.value = false;
+    await page.persistence.saveAllState();
+    expect(store.batches.at(-1)?.map((entry) => entry.key)).toEqual([
+      "holma_rp_chats_v2",
+      "setting_spellcheck",
+      "setting_accent",
+    ]);
+    expectStoredAsFullBatch(page, store.values);
+  });
+
+  it("sends a setting written on its own again with the next save", async () => {
+    const { page, state, store } = await loaded();
+    await page.persistence.saveAllState();
+    await page.persistence.saveSetting("setting_koboldcpp_path", "/opt/other");
+    await page.persistence.saveAllState();
+    expect(store.values.get("setting_koboldcpp_path")).toBe(state.ai.koboldCppPath.value);
+  });
+});
+
+describe("the pieces of a list", () => {
+  const chatsEntry = (ids: string[]) => ({
+    key: "holma_rp_chats_v2" as const,
+    pieces: ids.map((id) => ({ id, text: `{"id":"${id}"}` })),
+  });
+
+  it("go to the native side once, and again in full after a failed write", () => {
+    const pending = createPendingKeys();
+    const first = pending.prepare([chatsEntry(["a", "b"])]);
+    expect(first?.request.pieces).toEqual({ a: '{"id":"a"}', b: '{"id":"b"}' });
+    first?.stored();
+    const second = pending.prepare([chatsEntry(["a", "b2"])]);
+    expect(second?.request).toEqual({
+      entries: [{ key: "holma_rp_chats_v2", pieces: ["a", "b2"] }],
+      pieces: { b2: '{"id":"b2"}' },
+    });
+    second?.failed();
+    expect(Object.keys(pending.prepare([chatsEntry(["a", "b2"])])?.request.pieces ?? {})).toEqual([
+      "a",
+      "b2",
+    ]);
+    expect(pending.prepare([chatsEntry(["a", "b"])])).toBeNull();
+  });
+});

@@ -1,0 +1,479 @@
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Browser, Page } from "playwright-core";
+import { startFakeAllTalk, type FakeAllTalk } from "../../tests/fakes/alltalk/fake-alltalk";
+import {
+  startFakeComfyUi,
+  TINY_PNG,
+  type FakeComfyUi,
+} from "../../tests/fakes/comfyui/fake-comfyui";
+import { launchBrowser } from "./browser";
+import { playHostChannel } from "./host-channel-play";
+import { MACHINE_FIGURES } from "./machine-figures";
+import { servePage, type PageServer } from "./page-server";
+import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
+
+// The built page with speech and pictures against the AllTalk and ComfyUI stand-ins, on a fake
+// clock: the picture job's whole course and its cancels, a chat switch during a job, the form
+// AllTalk receives, and the outside-service policy for remote addresses. "speech.example" and
+// "pictures.example" lead to the loopback stand-ins; their self-signed certificates are accepted
+// there, as a remote server with a real certificate would be.
+
+const CLOCK_START = Date.UTC(2025, 2, 12, 19, 0, 0);
+const REMOTE_HOSTS = ["speech.example", "pictures.example"];
+
+let browser: Browser;
+let server: PageServer;
+let allTalk: FakeAllTalk;
+let remoteAllTalk: FakeAllTalk;
+let comfy: FakeComfyUi;
+let remoteComfy: FakeComfyUi;
+
+beforeAll(async () => {
+  [browser, server, allTalk, remoteAllTalk, comfy, remoteComfy] = await Promise.all([
+    launchBrowser([
+      `--host-resolver-rules=${REMOTE_HOSTS.map((host) => `MAP ${host} 127.0.0.1`).join(", ")}`,
+      // The window plays speech without a fresh click; the browser is told the same.
+      "--autoplay-policy=no-user-gesture-required",
+    ]),
+    servePage(),
+    startFakeAllTalk(),
+    startFakeAllTalk({ tls: true }),
+    startFakeComfyUi(),
+    startFakeComfyUi({ tls: true }),
+  ]);
+});
+
+afterAll(async () => {
+  await Promise.all([
+    browser.close(),
+    server.close(),
+    allTalk.close(),
+    remoteAllTalk.close(),
+    comfy.close(),
+    remoteComfy.close(),
+  ]);
+});
+
+afterEach(() => {
+  for (const fake of [allTalk, remoteAllTalk, comfy, remoteComfy]) fake.reset();
+});
+
+const remote = (fake: { url: string }, host: string) => fake.url.replace("127.0.0.1", host);
+
+const MIRA = {
+  id: "mira",
+  name: "Mira",
+  voice: "mira.wav",
+  use_narrator: false,
+  narrator_voice: "erzaehler.wav",
+};
+
+const REPLY = "„Willkommen in der Taverne.“ Sie lacht leise. „Setz dich zu mir!“";
+
+interface Setup {
+  comfyUrl?: string;
+  tts?: { url: string; enabled?: boolean; timingMode?: string };
+  character?: Partial<typeof MIRA>;
+}
+
+function storeFor(setup: Setup): Map<string, string> {
+  return new Map<string, string>([
+    ["setting_language", "de"],
+    ["setting_player_input_mode", "classic"],
+    ["setting_security_offer_seen", "true"],
+    ["setting_right_panel_visible", "true"],
+    ["holma_rp_chars", JSON.stringify([{ ...MIRA, ...setup.character }])],
+    [
+      "holma_rp_chats_v2",
+      JSON.stringify([
+        {
+          id: "chat-tavern",
+          charId: "mira",
+          title: "Taverne",
+          messages: [{ role: "ai", charId: "mira", content: REPLY }],
+        },
+      ]),
+    ],
+    ["holma_rp_active_chat", "chat-tavern"],
+    [
+      "holma_rp_sd_settings",
+      JSON.stringify({ url: setup.comfyUrl ?? comfy.url, prompt: "female, tavern" }),
+    ],
+    ["holma_rp_tts_settings", JSON.stringify({ enabled: true, ...setup.tts })],
+  ]);
+}
+
+interface KoboldLog {
+  completions: number;
+}
+
+/** KoboldCpp as the page reaches it: up, with a model, streaming `REPLY` for every completion. */
+async function answerKobold(page: Page): Promise<KoboldLog> {
+  const log: KoboldLog = { completions: 0 };
+  const answers: Record<string, string> = {
+    "/api/extra/version": '{"result":"KoboldCpp","version":"1.98.1"}',
+    "/api/v1/model": '{"result":"koboldcpp/magnum-v4-12b-Q4_K_M"}',
+    "/api/extra/true_max_context_length": '{"value":8192}',
+  };
+  await page.route("http://localhost:5001/**", async (route) => {
+    const path = new URL(route.request().url()).pathname;
+    const headers = { "access-control-allow-origin": "*" };
+    if (path === "/v1/chat/completions") {
+      log.completions += 1;
+      const pieces = REPLY.match(/.{1,6}/gsu) ?? [];
+      const events = pieces.map(
+        (content) => `data: ${JSON.stringify({ choices: [{ delta: { content } }] })}\n\n`,
+      );
+      return route.fulfill({
+        status: 200,
+        headers: { ...headers, "content-type": "text/event-stream" },
+        body: `${events.join("")}data: [DONE]\n\n`,
+      });
+    }
+    return route.fulfill({
+      status: 200,
+      headers: { ...headers, "content-type": "application/json" },
+      body: answers[path] ?? "{}",
+    });
+  });
+  return log;
+}
+
+interface Started {
+  page: Page;
+  errors: string[];
+  store: Map<string, string>;
+  kobold: KoboldLog;
+}
+
+async function startPage(setup: Setup = {}): Promise<Started> {
+  const store = storeFor(setup);
+  const joinPieces = createPiecesJoiner();
+  let windowShown = false;
+  const context = await browser.newContext({
+    viewport: { width: 1500, height: 950 },
+    ignoreHTTPSErrors: true,
+  });
+  const page = await context.newPage();
+  const errors: string[] = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await playHostChannel(page, (name, args) => {
+    switch (name) {
+      case "plugin:window|show":
+        windowShown = true;
+        return JSON.stringify({ ok: null });
+      case "get_state":
+        return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
+      case "save_state_pieces":
+        for (const { key, value } of joinPieces(args)) store.set(key, value);
+        return JSON.stringify({ ok: null });
+      case "data_protection_status":
+        return JSON.stringify({ ok: { protected: false, unlocked: false } });
+      case "plugin:event|listen":
+        return JSON.stringify({ ok: 1 });
+      case "get_system_info":
+        return JSON.stringify({ ok: MACHINE_FIGURES });
+      default:
+        return JSON.stringify({ ok: null });
+    }
+  });
+  const kobold = await answerKobold(page);
+  await page.clock.install({ time: CLOCK_START });
+  await page.goto(server.url);
+  await expect.poll(() => windowShown).toBe(true);
+  // From here on the page's time moves only when a test advances it.
+  await page.clock.pauseAt(CLOCK_START + 10_000);
+  return { page, errors, store, kobold };
+}
+
+async function closePage({ page, errors }: Started): Promise<void> {
+  expect(errors).toEqual([]);
+  await page.context().close();
+}
+
+const paths = (fake: FakeComfyUi | FakeAllTalk) =>
+  fake.log
+    .filter((request) => request.path !== "/system_stats" && request.path !== "/api/ready")
+    .map((request) => request.path);
+const count = (fake: FakeComfyUi | FakeAllTalk, path: string) =>
+  fake.log.filter((request) => request.path.startsWith(path)).length;
+
+async function openPictureDialog(page: Page): Promise<void> {
+  await page.locator(".scene-placeholder").click();
+  await page.locator(".image-dialog").waitFor();
+}
+
+async function generate(page: Page): Promise<void> {
+  await page.locator(".image-dialog").getByRole("button", { name: "🖌️ Generieren" }).click();
+}
+
+const dialogOpen = (page: Page) => page.locator(".image-dialog").isVisible();
+const errorLine = (page: Page) =>
+  page
+    .locator(".image-dialog .image-error")
+    .textContent({ timeout: 1 })
+    .catch(() => "");
+const memoryLine = (page: Page) =>
+  page
+    .locator(".image-dialog .comfy-memory")
+    .textContent({ timeout: 1 })
+    .catch(() => "");
+
+/**
+ * Moves the page's clock on in small steps until the job has sent its next history poll: the
+ * job only starts waiting once the previous answer has reached the page.
+ */
+async function nextPoll(page: Page, fake: FakeComfyUi): Promise<void> {
+  const before = count(fake, "/history/");
+  await expect
+    .poll(async () => {
+      await page.clock.runFor(1_000);
+      return count(fake, "/history/");
+    })
+    .toBe(before + 1);
+}
+
+describe("a picture job", () => {
+  it("paints the picture, frees ComfyUI's memory and closes 1,200 ms later", async () => {
+    const started = await startPage();
+    const { page, store } = started;
+    comfy.pendingPolls = 1;
+    // The release waits for the test, so the steps of the clock that find the polls cannot run
+    // into the two waits that follow it.
+    comfy.script("/free", { hold: true });
+    await openPictureDialog(page);
+    await generate(page);
+    await expect.poll(() => paths(comfy)).toEqual(["/prompt"]);
+    await nextPoll(page, comfy);
+    await nextPoll(page, comfy);
+    const history = "/history/fake-prompt-1";
+    await expect.poll(() => paths(comfy)).toEqual(["/prompt", history, history, "/view", "/free"]);
+    comfy.release();
+    await expect.poll(() => memoryLine(page)).toContain("Freigabe an ComfyUI gesendet");
+    await page.clock.runFor(1_000);
+    await page.clock.runFor(1_199);
+    expect(await dialogOpen(page)).toBe(true);
+    await page.clock.runFor(1);
+    await expect.poll(() => dialogOpen(page)).toBe(false);
+    const picture = `data:image/png;base64,${TINY_PNG.toString("base64")}`;
+    expect(await page.locator(".scene-image").getAttribute("src")).toBe(picture);
+    await expect.poll(() => store.get("holma_rp_chats_v2") ?? "").toContain(picture);
+    const [workflow] = comfy.workflows() as Record<string, { inputs: Record<string, unknown> }>[];
+    expect(workflow?.["6"]?.inputs.text).toBe(
+      "score_9, score_8_up, score_7_up, BREAK, female, tavern",
+    );
+    await closePage(started);
+  });
+
+  it("sends only the interrupt when cancelled before ComfyUI named the prompt", async () => {
+    const started = await startPage();
+    const { page } = started;
+    comfy.script("/prompt", { hold: true });
+    await openPictureDialog(page);
+    await generate(page);
+    await expect.poll(() => paths(comfy)).toEqual(["/prompt"]);
+    await page.locator(".image-dialog .ai-progress-cancel").click();
+    await expect.poll(() => paths(comfy)).toEqual(["/prompt", "/interrupt"]);
+    await expect.poll(() => page.locator(".image-dialog .ai-progress").count()).toBe(0);
+    comfy.release();
+    expect(await errorLine(page)).toBe("");
+    expect(paths(comfy)).toEqual(["/prompt", "/interrupt"]);
+    expect(await dialogOpen(page)).toBe(true);
+    await closePage(started);
+  });
+
+  it("interrupts, drops the queued prompt and frees the memory when cancelled while polling", async () => {
+    const started = await startPage();
+    const { page } = started;
+    comfy.pendingPolls = 100;
+    await openPictureDialog(page);
+    await generate(page);
+    await expect.poll(() => paths(comfy)).toEqual(["/prompt"]);
+    await nextPoll(page, comfy);
+    await page.locator(".image-dialog .ai-progress-cancel").click();
+    await expect
+      .poll(() => paths(comfy).slice(2).sort())
+      .toEqual(["/free", "/interrupt", "/queue"]);
+    const deletion = comfy.log.find((request) => request.path === "/queue");
+    expect(JSON.parse(deletion?.body.toString() ?? "")).toEqual({ delete: ["fake-prompt-1"] });
+    await expect.poll(() => memoryLine(page)).toContain("Freigabe an ComfyUI gesendet");
+    await page.clock.runFor(1_000);
+    await expect.poll(() => page.locator(".image-dialog .ai-progress").count()).toBe(0);
+    expect(await errorLine(page)).toBe("");
+    await page.clock.runFor(5_000);
+    expect(await dialogOpen(page)).toBe(true);
+    await closePage(started);
+  });
+
+  it("gives up after 60 empty polls and still frees the memory", async () => {
+    const started = await startPage();
+    const { page } = started;
+    comfy.pendingPolls = 1_000;
+    await openPictureDialog(page);
+    await generate(page);
+    await expect.poll(() => paths(comfy)).toEqual(["/prompt"]);
+    for (let poll = 0; poll < 60; poll += 1) await nextPoll(page, comfy);
+    await expect
+      .poll(() => errorLine(page))
+      .toBe("Die Bildgenerierung ist fehlgeschlagen: ComfyUI generation timed out");
+    expect(paths(comfy).at(-1)).toBe("/free");
+    expect(count(comfy, "/history/")).toBe(60);
+    expect(await page.locator(".scene-placeholder").count()).toBe(1);
+    await closePage(started);
+  });
+
+  it("stores the picture in the chat that was open when the job began", async () => {
+    const started = await startPage();
+    const { page, store } = started;
+    comfy.pendingPolls = 1;
+    await openPictureDialog(page);
+    await generate(page);
+    await expect.poll(() => paths(comfy)).toEqual(["/prompt"]);
+    // The dialog covers the page while the job runs: the header's button gets the click directly.
+    await page
+      .locator(".chat-header")
+      .getByRole("button", { name: "💬 Freier Chat" })
+      .dispatchEvent("click");
+    await expect
+      .poll(() => page.locator(".chat-header-title strong").textContent())
+      .toBe("Freier Chat");
+    await nextPoll(page, comfy);
+    await nextPoll(page, comfy);
+    await expect.poll(() => paths(comfy).at(-1)).toBe("/free");
+    await page.clock.runFor(2_200);
+    await expect.poll(() => dialogOpen(page)).toBe(false);
+    expect(await page.locator(".scene-placeholder").count()).toBe(1);
+    await expect
+      .poll(() => {
+        const chats = JSON.parse(store.get("holma_rp_chats_v2") ?? "[]") as {
+          id: string;
+          sceneImage?: string;
+        }[];
+        return chats.map((chat) => [chat.id, (chat.sceneImage ?? "").slice(0, 22)]);
+      })
+      .toContainEqual(["chat-tavern", "data:image/png;base64,"]);
+    await closePage(started);
+  });
+});
+
+const appDialog = (page: Page) => page.locator(".app-dialog-message");
+
+async function answerDialog(page: Page, button: "Bestätigen" | "Abbrechen" | "OK") {
+  await page.locator(".app-dialog").getByRole("button", { name: button, exact: true }).click();
+  await appDialog(page).waitFor({ state: "detached" });
+}
+
+async function sendMessage(page: Page, text: string): Promise<void> {
+  await page.locator(".chat-input").fill(text);
+  await page.locator(".composer .btn-send").click();
+}
+
+describe("speech", () => {
+  it("sends AllTalk the form fields in their order", async () => {
+    const started = await startPage({ tts: { url: allTalk.url } });
+    const { page } = started;
+    await page.locator(".message-actions").first().getByTitle("TTS").click();
+    await expect.poll(() => allTalk.generations().length).toBe(1);
+    const [form] = allTalk.generations();
+    expect([...(form?.keys() ?? [])]).toEqual([
+      "text_input",
+      "text_filtering",
+      "character_voice_gen",
+      "narrator_enabled",
+      "narrator_voice_gen",
+      "text_not_inside",
+      "language",
+      "output_file_name",
+      "output_file_timestamp",
+      "autoplay",
+      "autoplay_volume",
+    ]);
+    expect(Object.fromEntries(form ?? [])).toMatchObject({
+      text_input: "Willkommen in der Taverne.\nSetz dich zu mir!",
+      character_voice_gen: "mira.wav",
+      narrator_enabled: "false",
+      narrator_voice_gen: "mira.wav",
+      text_not_inside: "character",
+      language: "de",
+      autoplay: "false",
+      autoplay_volume: "0.8",
+    });
+    await closePage(started);
+  });
+
+  it("asks once before a remote reply's first sentence and sends nothing after a no", async () => {
+    const url = remote(remoteAllTalk, "speech.example");
+    const started = await startPage({
+      tts: { url, timingMode: "sentence_stream" },
+      character: { use_narrator: true },
+    });
+    const { page } = started;
+    await sendMessage(page, "Hallo");
+    await expect
+      .poll(() => appDialog(page).textContent())
+      .toContain(`AllTalk läuft unter ${new URL(url).host}`);
+    await answerDialog(page, "Abbrechen");
+    await expect.poll(() => started.kobold.completions).toBe(1);
+    await page.clock.runFor(6_000);
+    expect(await appDialog(page).count()).toBe(0);
+    expect(remoteAllTalk.log).toEqual([]);
+
+    await sendMessage(page, "Und jetzt?");
+    await expect.poll(() => appDialog(page).count()).toBe(1);
+    await answerDialog(page, "Bestätigen");
+    await expect.poll(() => remoteAllTalk.streamedSentences().length).toBe(3);
+    expect(
+      remoteAllTalk.streamedSentences().map((query) => [query.get("text"), query.get("voice")]),
+    ).toEqual([
+      ["Willkommen in der Taverne.", "mira.wav"],
+      ["Sie lacht leise.", "erzaehler.wav"],
+      ["Setz dich zu mir!", "mira.wav"],
+    ]);
+    expect(await appDialog(page).count()).toBe(0);
+    await closePage(started);
+  });
+
+  it("refuses plain HTTP to another computer before sending anything", async () => {
+    const started = await startPage({ tts: { url: remote(allTalk, "speech.example") } });
+    const { page } = started;
+    await page.locator(".message-actions").first().getByTitle("TTS").click();
+    await expect
+      .poll(() => appDialog(page).textContent())
+      .toBe(
+        "Externe Dienste sind nur über HTTPS erlaubt. Unverschlüsseltes HTTP ist ausschließlich für lokale Adressen wie 127.0.0.1 zulässig.",
+      );
+    await answerDialog(page, "OK");
+    await page.clock.runFor(6_000);
+    expect(allTalk.log).toEqual([]);
+    await closePage(started);
+  });
+
+  it("probes no remote server before the user trusted it, and probes it afterwards", async () => {
+    const started = await startPage({
+      comfyUrl: remote(remoteComfy, "pictures.example"),
+      tts: { url: remote(remoteAllTalk, "speech.example") },
+    });
+    const { page } = started;
+    await page.clock.runFor(6_000);
+    await page.clock.runFor(6_000);
+    expect(remoteComfy.log).toEqual([]);
+    expect(remoteAllTalk.log).toEqual([]);
+    expect(await page.locator(".scene-placeholder").textContent()).toContain("ComfyUI ist offline");
+
+    remoteComfy.pendingPolls = 0;
+    await openPictureDialog(page);
+    await generate(page);
+    await expect
+      .poll(() => appDialog(page).textContent())
+      .toContain("ComfyUI läuft unter pictures.example");
+    await answerDialog(page, "Bestätigen");
+    await nextPoll(page, remoteComfy);
+    await expect.poll(() => paths(remoteComfy).at(-1)).toBe("/free");
+    await page.clock.runFor(2_200);
+    await expect.poll(() => dialogOpen(page)).toBe(false);
+    await page.clock.runFor(2_000);
+    await expect.poll(() => count(remoteComfy, "/system_stats")).toBeGreaterThan(0);
+    expect(remoteAllTalk.log).toEqual([]);
+    await closePage(started);
+  });
+});

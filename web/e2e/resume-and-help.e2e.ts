@@ -1,0 +1,146 @@
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { Browser, Page } from "playwright-core";
+import { launchBrowser } from "./browser";
+import { MACHINE_FIGURES } from "./machine-figures";
+import { playHostChannel } from "./host-channel-play";
+import { servePage, type PageServer } from "./page-server";
+import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
+
+// The built page over a store kept by this test: the help opens at the section a help button
+// names, and a new start over what the page saved reopens the help at its scroll offset, with
+// the typed draft, the directory's search text and the open chat back.
+
+let browser: Browser;
+let server: PageServer;
+const store = new Map<string, string>([
+  ["setting_language", "de"],
+  ["setting_player_input_mode", "strict"],
+  ["setting_security_offer_seen", "true"],
+]);
+
+beforeAll(async () => {
+  [browser, server] = await Promise.all([launchBrowser(), servePage()]);
+});
+
+afterAll(async () => {
+  await Promise.all([browser.close(), server.close()]);
+});
+
+const HARDWARE = {
+  gpus: [],
+  detection_complete: true,
+  cpu_name: "Test CPU",
+  cpu_logical_cores: 8,
+  cpu_physical_cores: 4,
+};
+
+let windowShown = false;
+const joinPieces = createPiecesJoiner();
+
+function answer(name: string, args: Record<string, unknown>): string {
+  switch (name) {
+    case "plugin:window|show":
+      windowShown = true;
+      return JSON.stringify({ ok: null });
+    case "get_state":
+      return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
+    case "save_state_pieces":
+      for (const { key, value } of joinPieces(args)) store.set(key, value);
+      return JSON.stringify({ ok: null });
+    case "data_protection_status":
+      return JSON.stringify({ ok: { protected: false, unlocked: false } });
+    case "plugin:event|listen":
+      return JSON.stringify({ ok: 1 });
+    case "get_system_info":
+      return JSON.stringify({ ok: MACHINE_FIGURES });
+    case "detect_hardware":
+      return JSON.stringify({ ok: HARDWARE });
+    default:
+      return JSON.stringify({ ok: null });
+  }
+}
+
+async function startPage(): Promise<{ page: Page; errors: string[] }> {
+  windowShown = false;
+  const page = await browser.newPage();
+  const errors: string[] = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await playHostChannel(page, answer);
+  await page.goto(server.url);
+  await expect.poll(() => windowShown).toBe(true);
+  return { page, errors };
+}
+
+/** The section's top below the help body's top edge, in pixels. */
+function sectionGap(page: Page, id: string): Promise<number> {
+  return page.evaluate((sectionId) => {
+    const body = document.querySelector(".help-body");
+    const section = document.getElementById(sectionId);
+    if (!body || !section) return Number.NaN;
+    return Math.round(section.getBoundingClientRect().top - body.getBoundingClientRect().top);
+  }, id);
+}
+
+const storedResume = () =>
+  JSON.parse(store.get("holma_rp_ui_resume_state") ?? "{}") as {
+    workspace?: string;
+    modelCatalogQuery?: string;
+    userInput?: string;
+    activeChatId?: string;
+    scroll?: { help: number };
+  };
+
+describe("the help compendium", () => {
+  it("opens at the section of the settings' help button, 16 px below the top", async () => {
+    const { page, errors } = await startPage();
+    await page.click(".tool-button:has-text('Einstellungen')");
+    await page.locator("#settings_title").waitFor();
+    await page.locator(".settings-header .context-help-button").click();
+    await page.locator(".help-dialog").waitFor();
+    await expect.poll(() => sectionGap(page, "section-7")).toBe(16);
+    await expect(page.locator("#settings_title").count()).resolves.toBe(0);
+    await page.keyboard.press("Escape");
+    await page.locator(".help-dialog").waitFor({ state: "detached" });
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+});
+
+describe("a new start", () => {
+  it("reopens the help at its offset with the draft, the search text and the open chat", async () => {
+    const first = await startPage();
+    await first.page.locator("textarea.chat-input").fill("Ein halber Gedanke");
+    await first.page.click(".tool-button:has-text('Hilfe')");
+    await first.page.locator(".help-dialog").waitFor();
+    const search = first.page.locator(".help-search input");
+    await search.scrollIntoViewIfNeeded();
+    const offset = await first.page.evaluate(
+      () => document.querySelector(".help-body")?.scrollTop ?? -1,
+    );
+    expect(offset).toBeGreaterThan(0);
+    await search.fill("qwen");
+    await expect.poll(() => storedResume().modelCatalogQuery, { timeout: 5_000 }).toBe("qwen");
+    expect(storedResume()).toMatchObject({
+      workspace: "help",
+      userInput: "Ein halber Gedanke",
+      scroll: { help: offset },
+    });
+    const chatId = storedResume().activeChatId;
+    expect(first.errors).toEqual([]);
+    await first.page.close();
+
+    const second = await startPage();
+    await second.page.locator(".help-dialog").waitFor();
+    await expect
+      .poll(() => second.page.evaluate(() => document.querySelector(".help-body")?.scrollTop ?? -1))
+      .toBe(offset);
+    await expect(second.page.locator(".help-search input").inputValue()).resolves.toBe("qwen");
+    await second.page.keyboard.press("Escape");
+    await expect(second.page.locator("textarea.chat-input").inputValue()).resolves.toBe(
+      "Ein halber Gedanke",
+    );
+    expect(storedResume().activeChatId).toBe(chatId);
+    expect(second.errors).toEqual([]);
+    await second.page.close();
+  });
+});

@@ -1,0 +1,198 @@
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { Browser, Page, Route } from "playwright-core";
+import { INITIAL_SYSTEM_INFO } from "../ai";
+import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
+import { launchBrowser } from "./browser";
+import { playHostChannel } from "./host-channel-play";
+import { servePage, type PageServer } from "./page-server";
+
+// The AI theater on the built page with KoboldCpp answered on its usual address: an automatic
+// run of three turns with its marks, and a run that the user follows, stops following and stops.
+
+let browser: Browser;
+let server: PageServer;
+
+beforeAll(async () => {
+  [browser, server] = await Promise.all([launchBrowser(), servePage()]);
+});
+
+afterAll(async () => {
+  await Promise.all([browser.close(), server.close()]);
+});
+
+const POLL = { timeout: 15_000 };
+
+function role(id: string, name: string) {
+  return { id, name, prompt: `${name} ist Gast in der Kneipe.` };
+}
+
+function storedSession(change: Record<string, unknown>) {
+  return {
+    id: "theater_e2e",
+    title: "Hafenabend",
+    scenario: "Ein verregneter Abend in einer kleinen Hafenkneipe am Ende der Welt.",
+    openingText: "Die Tür knarrt, als ein Fremder im nassen Mantel hereinkommt.",
+    roles: [role("r_a", "Anna"), role("r_b", "Ben")],
+    autoPlay: true,
+    ...change,
+  };
+}
+
+async function startPage(session: Record<string, unknown>) {
+  const store = new Map<string, string>([
+    ["setting_language", "de"],
+    ["setting_security_offer_seen", "true"],
+    ["setting_player_input_mode", "strict"],
+    ["holma_rp_theater_sessions", JSON.stringify([session])],
+    ["holma_rp_active_theater_session", "theater_e2e"],
+  ]);
+  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  const errors: string[] = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  let windowShown = false;
+  const saved = new Map<string, string>();
+  const joinPieces = createPiecesJoiner();
+  await playHostChannel(page, (name, args) => {
+    if (name === "plugin:window|show") windowShown = true;
+    if (name === "save_state_pieces") {
+      for (const entry of joinPieces(args)) saved.set(entry.key, entry.value);
+    }
+    if (name === "get_system_info") return JSON.stringify({ ok: INITIAL_SYSTEM_INFO });
+    if (name === "get_state") return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
+    if (name === "data_protection_status") {
+      return JSON.stringify({ ok: { protected: false, unlocked: false } });
+    }
+    return JSON.stringify({ ok: name === "plugin:event|listen" ? 1 : null });
+  });
+  const completions = { count: 0 };
+  await page.route("http://localhost:5001/**", (route) => answerKobold(route, completions));
+  await page.route(/^http:\/\/127\.0\.0\.1:(8188|7851)\//, (route) =>
+    route.abort("connectionrefused"),
+  );
+  await page.goto(server.url);
+  await expect.poll(() => windowShown, POLL).toBe(true);
+  return { page, errors, completions, saved };
+}
+
+const CORS = { "access-control-allow-origin": "*", "access-control-allow-headers": "*" };
+
+function answerKobold(route: Route, completions: { count: number }) {
+  const path = new URL(route.request().url()).pathname;
+  if (route.request().method() === "OPTIONS") return route.fulfill({ status: 204, headers: CORS });
+  if (path === "/v1/chat/completions") {
+    completions.count += 1;
+    const text = `<ZANTO_TURN>Beitrag Nummer ${String(completions.count)} klingt durch den Raum.</ZANTO_TURN>`;
+    const body =
+      `data: ${JSON.stringify({ choices: [{ delta: { content: text }, finish_reason: "stop" }] })}\n\n` +
+      "data: [DONE]\n\n";
+    return route.fulfill({
+      status: 200,
+      headers: { ...CORS, "content-type": "text/event-stream" },
+      body,
+    });
+  }
+  const answers: Record<string, string> = {
+    "/api/extra/version": '{"result":"KoboldCpp","version":"1.98.1"}',
+    "/api/v1/model": '{"result":"koboldcpp/test-model"}',
+  };
+  return route.fulfill({
+    status: 200,
+    headers: { ...CORS, "content-type": "application/json" },
+    body: answers[path] ?? "{}",
+  });
+}
+
+async function openTheater(page: Page) {
+  await page
+    .getByRole("button", { name: /Theater/ })
+    .first()
+    .click();
+  await expect.poll(() => page.locator(".theater-workspace").count(), POLL).toBe(1);
+}
+
+const status = (page: Page) => page.locator(".theater-control-panel .theater-status").textContent();
+
+describe("the theater on the page", () => {
+  it("plays an automatic run of three turns, and Escape closes the theater with a save", async () => {
+    const { page, errors, saved } = await startPage(storedSession({ maxAutoTurns: 3, delayMs: 0 }));
+    await openTheater(page);
+    await page.getByRole("button", { name: "🎬 Zur Bühne" }).click();
+    await page
+      .locator(".theater-control-panel")
+      .getByRole("button", { name: "▶ Automatik starten" })
+      .click();
+    await expect
+      .poll(() => status(page), POLL)
+      .toBe("Die Automatik hat ihr eingestelltes Beitragslimit erreicht.");
+    expect(await page.locator("[data-theater-message-id]").count()).toBe(3);
+    expect(await page.locator(".theater-run-divider").count()).toBe(1);
+    expect(await page.locator(".theater-run-progress").textContent()).toBe(
+      "Automatiklauf: 3 / 3 · Beiträge 1–3",
+    );
+    await page.screenshot({ path: "/tmp/theater-stage.png" });
+
+    await page.keyboard.press("Escape");
+    await expect.poll(() => page.locator(".theater-workspace").count(), POLL).toBe(0);
+    const sessions = JSON.parse(saved.get("holma_rp_theater_sessions") ?? "[]") as {
+      messages: { autoRunIndex: number }[];
+    }[];
+    expect(sessions[0]?.messages.map((message) => message.autoRunIndex)).toEqual([1, 2, 3]);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it("pauses following on a scroll of 5 px, not 4 px, and a stop in the pause ends the run", async () => {
+    const earlier = Array.from({ length: 40 }, (_, index) => ({
+      id: `m_${String(index)}`,
+      roleId: index % 2 === 0 ? "r_a" : "r_b",
+      content: `Frühere Zeile ${String(index)}: Regen trommelt gegen die Scheiben der Kneipe.`,
+    }));
+    const { page, errors, completions } = await startPage(
+      storedSession({ maxAutoTurns: 3, delayMs: 30_000, messages: earlier }),
+    );
+    await openTheater(page);
+    await page
+      .locator(".theater-control-panel")
+      .getByRole("button", { name: "▶ Automatik starten" })
+      .click();
+    await expect.poll(() => page.locator("[data-theater-message-id]").count(), POLL).toBe(41);
+    const history = page.locator(".theater-history");
+    // Resolves once the page has handled the scroll event and drawn the next two frames.
+    const scrollUp = (pixels: number) =>
+      history.evaluate(
+        (element, by) =>
+          new Promise<void>((resolve) => {
+            element.addEventListener(
+              "scroll",
+              () => {
+                requestAnimationFrame(() => {
+                  requestAnimationFrame(() => {
+                    resolve();
+                  });
+                });
+              },
+              { once: true },
+            );
+            element.scrollTop -= by;
+          }),
+        pixels,
+      );
+    const paused = () => page.locator(".theater-follow-paused").count();
+    await expect
+      .poll(() => history.evaluate((element) => element.scrollTop), POLL)
+      .toBeGreaterThan(100);
+    await scrollUp(4);
+    expect(await paused()).toBe(0);
+    await scrollUp(5);
+    await expect.poll(paused, POLL).toBe(1);
+
+    await page.locator(".theater-control-panel").getByRole("button", { name: "■ STOPP" }).click();
+    await expect
+      .poll(() => status(page), POLL)
+      .toBe("Gestoppt. Du kannst korrigieren oder per Klick fortfahren.");
+    expect(completions.count).toBe(1);
+    expect(await page.locator("[data-theater-message-id]").count()).toBe(41);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+});

@@ -1,0 +1,254 @@
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { Browser, Page, Route } from "playwright-core";
+import { launchBrowser } from "./browser";
+import { MACHINE_FIGURES } from "./machine-figures";
+import { playHostChannel } from "./host-channel-play";
+import { servePage, type PageServer } from "./page-server";
+
+// The writing tools on the built page: the proofreader opened from the chat input, its limit,
+// and Escape while it waits for the model. KoboldCpp is played on its usual address by the
+// test, which holds each completion until it lets it go.
+
+let browser: Browser;
+let server: PageServer;
+
+beforeAll(async () => {
+  [browser, server] = await Promise.all([launchBrowser(), servePage()]);
+});
+
+afterAll(async () => {
+  await Promise.all([browser.close(), server.close()]);
+});
+
+function answer(name: string, args: Record<string, unknown>, store: Map<string, string>): string {
+  switch (name) {
+    case "get_state":
+      return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
+    case "data_protection_status":
+      return JSON.stringify({ ok: { protected: false, unlocked: false } });
+    case "plugin:event|listen":
+      return JSON.stringify({ ok: 1 });
+    case "get_system_info":
+      return JSON.stringify({ ok: MACHINE_FIGURES });
+    default:
+      return JSON.stringify({ ok: null });
+  }
+}
+
+interface PlayedKobold {
+  completions: string[];
+  /** Lets the held completions go with this reply text. */
+  release: (text: string) => void;
+}
+
+const JSON_HEADERS = { "access-control-allow-origin": "*", "content-type": "application/json" };
+
+async function playKobold(page: Page): Promise<PlayedKobold> {
+  const held: Route[] = [];
+  const kobold: PlayedKobold = {
+    completions: [],
+    release: (text) => {
+      for (const route of held.splice(0)) {
+        void route.fulfill({
+          status: 200,
+          headers: JSON_HEADERS,
+          body: JSON.stringify({ choices: [{ message: { content: text } }] }),
+        });
+      }
+    },
+  };
+  const answers: Record<string, string> = {
+    "/api/extra/version": '{"result":"KoboldCpp","version":"1.98.1"}',
+    "/api/v1/model": '{"result":"koboldcpp/test-model"}',
+    "/api/extra/true_max_context_length": '{"value":8192}',
+  };
+  await page.route("http://localhost:5001/**", async (route) => {
+    const request = route.request();
+    const path = new URL(request.url()).pathname;
+    if (request.method() === "OPTIONS") {
+      return route.fulfill({
+        status: 204,
+        headers: { ...JSON_HEADERS, "access-control-allow-headers": "content-type" },
+      });
+    }
+    if (path === "/v1/chat/completions") {
+      kobold.completions.push(request.postData() ?? "");
+      held.push(route);
+      return;
+    }
+    return route.fulfill({ status: 200, headers: JSON_HEADERS, body: answers[path] ?? "{}" });
+  });
+  await page.route(/^http:\/\/127\.0\.0\.1:(8188|7851)\//, (route) =>
+    route.abort("connectionrefused"),
+  );
+  return kobold;
+}
+
+const ONE_TURN = [{ role: "user", content: "Wo sind wir?" }];
+
+async function startPage(
+  turns: { role: string; content: string }[] = ONE_TURN,
+): Promise<{ page: Page; kobold: PlayedKobold; errors: string[] }> {
+  const store = new Map<string, string>([
+    ["setting_language", "de"],
+    ["setting_player_input_mode", "classic"],
+    ["setting_security_offer_seen", "true"],
+    ["holma_rp_chat", JSON.stringify(turns)],
+  ]);
+  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  const errors: string[] = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await playHostChannel(page, (name, args) => answer(name, args, store));
+  const kobold = await playKobold(page);
+  await page.goto(server.url);
+  await page.locator("textarea.chat-input").waitFor();
+  return { page, kobold, errors };
+}
+
+async function proofreadInput(page: Page, text: string) {
+  const input = page.locator("textarea.chat-input");
+  await input.fill(text);
+  const button = page.locator(".composer-row button", { hasText: "📝" });
+  await expect.poll(() => button.isEnabled()).toBe(true);
+  await button.click();
+  await page.locator("#proofreader-title").waitFor();
+}
+
+const checkButton = (page: Page) =>
+  page.locator(".proofreader-modal .dialog-buttons button").nth(1);
+
+describe("the proofreader on the page", () => {
+  it("stays open on Escape while it checks, then applies the correction to the input", async () => {
+    const { page, kobold, errors } = await startPage();
+    await proofreadInput(page, "hallo welt, wie gehts");
+    await expect.poll(() => checkButton(page).isEnabled()).toBe(true);
+    await checkButton(page).click();
+    await expect.poll(() => kobold.completions.length).toBe(1);
+    await expect.poll(() => checkButton(page).textContent()).toBe("Prüfung läuft …");
+
+    await page.keyboard.press("Escape");
+    expect(await page.locator("#proofreader-title").count()).toBe(1);
+
+    kobold.release("<ZANTO_CORRECTED>Hallo Welt, wie geht's?</ZANTO_CORRECTED>");
+    const result = page.locator(".proofreader-modal textarea").nth(1);
+    await expect.poll(() => result.inputValue()).toBe("Hallo Welt, wie geht's?");
+    await page.locator(".proofreader-modal .dialog-buttons button").nth(2).click();
+    await page.locator("#proofreader-title").waitFor({ state: "detached" });
+    expect(await page.locator("textarea.chat-input").inputValue()).toBe("Hallo Welt, wie geht's?");
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it("sends 8,000 characters and refuses 8,001", async () => {
+    const { page, kobold } = await startPage();
+    await proofreadInput(page, "a".repeat(8_001));
+    await expect.poll(() => checkButton(page).isEnabled()).toBe(true);
+    await checkButton(page).click();
+    await expect
+      .poll(() => page.locator(".proofreader-modal [role=alert]").textContent())
+      .toMatch(/^Der Text ist für eine einzelne Prüfung zu lang/);
+    expect(kobold.completions).toEqual([]);
+
+    await page.keyboard.press("Escape");
+    await page.locator("#proofreader-title").waitFor({ state: "detached" });
+    await proofreadInput(page, "a".repeat(8_000));
+    await checkButton(page).click();
+    await expect.poll(() => kobold.completions.length).toBe(1);
+    kobold.release(`<ZANTO_CORRECTED>${"a".repeat(8_000)}</ZANTO_CORRECTED>`);
+    await expect
+      .poll(() => page.locator(".proofreader-modal [role=status]").textContent())
+      .toBe("Die lokale KI hat keine Änderungen vorgeschlagen.");
+    await page.close();
+  });
+});
+
+const THREE_TURNS = [
+  { role: "user", content: "Wo sind wir?" },
+  { role: "ai", content: "Am Hafen." },
+  { role: "user", content: "Ich sehe mich um." },
+];
+
+const messageTexts = (page: Page) =>
+  page.locator(".chat-history .message .message-text").allTextContents();
+
+describe("message tools on the page", () => {
+  it("inserts a player message in the middle with the timeline warning and no reply", async () => {
+    const { page, kobold } = await startPage(THREE_TURNS);
+    await expect.poll(() => messageTexts(page)).toHaveLength(3);
+    await page.getByRole("button", { name: "✍️ Spielernachricht einfügen" }).first().click();
+    const dialog = page.locator(".player-message-insert-modal");
+    await dialog.waitFor();
+    expect(await dialog.locator(".notice.warning").count()).toBe(1);
+    await dialog.locator("textarea").fill("Ich nicke.");
+    const buttons = dialog.locator(".dialog-buttons button");
+    expect(await buttons.nth(2).isDisabled()).toBe(true);
+    await buttons.nth(1).click();
+    await dialog.waitFor({ state: "detached" });
+    await expect
+      .poll(() => messageTexts(page))
+      .toEqual(["Wo sind wir?", "Ich nicke.", "Am Hafen.", "Ich sehe mich um."]);
+    expect(kobold.completions).toEqual([]);
+    await page.close();
+  });
+
+  it("rephrases the last player message and applies the alternative", async () => {
+    const { page, kobold } = await startPage(THREE_TURNS);
+    await expect.poll(() => messageTexts(page)).toHaveLength(3);
+    await page.getByRole("button", { name: "✨ Neu formulieren" }).last().click();
+    const dialog = page.locator(".message-rewrite-modal");
+    await dialog.waitFor();
+    expect(await dialog.locator(".rewrite-sender").textContent()).toBe("Spieler");
+    expect(await dialog.textContent()).not.toContain("Achtung: Spätere KI-Antworten");
+    const create = dialog.locator(".dialog-buttons button").nth(1);
+    await expect.poll(() => create.isEnabled()).toBe(true);
+    await create.click();
+    await expect.poll(() => kobold.completions.length).toBe(1);
+    kobold.release("Ich blicke mich um.");
+    const apply = dialog.locator(".dialog-buttons button").nth(2);
+    await expect.poll(() => apply.isEnabled()).toBe(true);
+    await apply.click();
+    await dialog.waitFor({ state: "detached" });
+    await expect
+      .poll(() => messageTexts(page))
+      .toEqual(["Wo sind wir?", "Am Hafen.", "Ich blicke mich um."]);
+    await page.close();
+  });
+});
+
+describe("the draft enhancer on the page", () => {
+  it("elaborates a draft with two quoted passages and applies it with the speech unchanged", async () => {
+    const { page, kobold, errors } = await startPage(THREE_TURNS);
+    const draft = 'Ich trete vor. "Wer da?" Ich warte. „Antworte!“';
+    await page.locator("textarea.chat-input").fill(draft);
+    const open = page.locator(".composer-row button", { hasText: "✨" });
+    await expect.poll(() => open.isEnabled()).toBe(true);
+    await open.click();
+    const dialog = page.locator(".player-draft-enhancer-modal");
+    await dialog.waitFor();
+    const create = dialog.locator(".dialog-buttons button").nth(1);
+    await expect.poll(() => create.isEnabled()).toBe(true);
+    await create.click();
+    await expect.poll(() => kobold.completions.length).toBe(1);
+    const sent = JSON.parse(kobold.completions[0] ?? "{}") as {
+      messages: { content: string }[];
+    };
+    expect(sent.messages[1]?.content).toContain(
+      "Ich trete vor. [[ZANTO_PROTECTED_DIALOGUE_1]] Ich warte. [[ZANTO_PROTECTED_DIALOGUE_2]]",
+    );
+    // The model rewrites the speech in quotes of its own; the draft's passages come back.
+    kobold.release(
+      "<ZANTO_EXPANDED>Ich trete langsam in das flackernde Licht der Laterne vor, die Hand am Mantel. " +
+        '"Wer ist da?" Ich warte, lausche in die feuchte Stille hinein und halte den Atem an. ' +
+        '"Antworte mir!"</ZANTO_EXPANDED>',
+    );
+    const apply = dialog.locator(".dialog-buttons button").nth(2);
+    await expect.poll(() => apply.isEnabled()).toBe(true);
+    await apply.click();
+    await dialog.waitFor({ state: "detached" });
+    const input = await page.locator("textarea.chat-input").inputValue();
+    expect(input).toContain('vor, die Hand am Mantel. "Wer da?" Ich warte, lausche');
+    expect(input.endsWith("„Antworte!“")).toBe(true);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+});

@@ -1,0 +1,85 @@
+import { AiTaskProgress, type AiTaskSlot } from "../../ai";
+import { fillPlaceholders, type BaseStrings } from "../../shell/i18n";
+import { UI_LANGUAGES } from "../../shell/languages";
+import {
+  promptLanguageName,
+  TRANSLATION_INPUT_MAX_CHARS,
+  type ImagePromptTools,
+} from "./image-prompt-tools";
+
+export interface PromptTranslatorLayerProps {
+  prompts: ImagePromptTools;
+  ui: BaseStrings;
+  language: string;
+  slot: AiTaskSlot;
+  koboldReady: boolean;
+  spellcheck: boolean;
+  openWaitingGames: () => void;
+}
+
+function languageFlag(language: string): string {
+  return language in UI_LANGUAGES ? UI_LANGUAGES[language as keyof typeof UI_LANGUAGES].flag : "";
+}
+
+/** Over the picture dialog: a description in the user's language becomes the English prompt. */
+export function PromptTranslatorLayer(props: PromptTranslatorLayerProps) {
+  const { prompts, ui, language } = props;
+  if (!prompts.imagePromptTranslatorOpen.value) return null;
+  const translating = prompts.isTranslatingImagePrompt.value;
+  const description = prompts.promptTranslationInput.value;
+  const languageName = promptLanguageName(language);
+  const error = prompts.promptTranslatorError.value;
+  return (
+    <div class="modal-overlay prompt-translator-layer">
+      <div class="modal-content prompt-translator" role="dialog" aria-modal="true">
+        <h2>{ui.translatePromptTitle}</h2>
+        <span class="prompt-translator-badge">
+          {`${languageFlag(language)} ${languageName} → English`.trim()}
+        </span>
+        <p>{ui.translatePromptDesc}</p>
+        <AiTaskProgress
+          slot={props.slot}
+          kinds={["image-prompt-translation"]}
+          language={language}
+          onPlay={props.openWaitingGames}
+        />
+        {!props.koboldReady && <p class="prompt-translator-warning">{ui.errNoModel}</p>}
+        <label>
+          {fillPlaceholders(ui.translatePromptLabel, { language: languageName })}
+          <textarea
+            maxLength={TRANSLATION_INPUT_MAX_CHARS}
+            placeholder={ui.translatePromptPlaceholder}
+            lang={language}
+            spellcheck={props.spellcheck}
+            value={description}
+            onInput={(event) => {
+              prompts.promptTranslationInput.value = event.currentTarget.value;
+              prompts.promptTranslatorError.value = "";
+            }}
+          />
+        </label>
+        <span class="prompt-translator-count">
+          {description.length} / {TRANSLATION_INPUT_MAX_CHARS}
+        </span>
+        {error !== "" && (
+          <p class="image-error" role="alert">
+            {error}
+          </p>
+        )}
+        <div class="dialog-actions">
+          <button type="button" disabled={translating} onClick={prompts.closePromptTranslator}>
+            {ui.cancel}
+          </button>
+          <button
+            type="button"
+            class="btn-send"
+            disabled={translating || description.trim() === ""}
+            onClick={() => void prompts.translateImagePrompt()}
+          >
+            {translating ? ui.translatingPrompt : ui.translatePromptAction}
+          </button>
+        </div>
+      </div>
+    </div>
+  );
+}

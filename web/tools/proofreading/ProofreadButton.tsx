@@ -1,0 +1,15 @@
+import { proofreadStrings } from "./proofread-strings";
+
+// The button beside a text field that opens the proofreader for it.
+
+export function ProofreadButton(props: {
+  readonly language: string;
+  readonly disabled?: boolean;
+  readonly onClick: () => void;
+}) {
+  return (
+    <button type="button" class="btn-sm" disabled={props.disabled} onClick={props.onClick}>
+      {proofreadStrings(props.language).button}
+    </button>
+  );
+}

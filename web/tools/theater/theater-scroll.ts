@@ -1,0 +1,69 @@
+// Following the newest output of the stage history, and jumping to a turn.
+import { signal } from "@preact/signals";
+import { after } from "../../shell/clock";
+
+/** What the scroll logic needs of the history element. */
+export interface HistoryElement {
+  scrollTop: number;
+  scrollHeight: number;
+  querySelector(selector: string): { offsetTop: number } | null;
+  scrollTo(options: { top: number; behavior?: "smooth" | "auto" }): void;
+}
+
+const PAUSE_AFTER_PX = 4;
+const CARD_MARGIN_PX = 12;
+
+export function createTheaterScroll(isAutoRunning: () => boolean) {
+  const theaterFollowPaused = signal(false);
+  const lastTheaterScrollTop = signal(0);
+  let history: HistoryElement | null = null;
+
+  /** Runs once the view has drawn the latest change. */
+  const afterUpdate = (step: (element: HistoryElement) => void) => {
+    after(0, () => {
+      if (history !== null) step(history);
+    });
+  };
+
+  function onTheaterHistoryScroll() {
+    if (history === null) return;
+    const top = history.scrollTop;
+    if (isAutoRunning() && top < lastTheaterScrollTop.peek() - PAUSE_AFTER_PX) {
+      theaterFollowPaused.value = true;
+    }
+    lastTheaterScrollTop.value = top;
+  }
+
+  function scrollTheaterToEnd(force = false) {
+    afterUpdate((element) => {
+      if (!force && isAutoRunning() && theaterFollowPaused.peek()) return;
+      element.scrollTop = element.scrollHeight;
+      lastTheaterScrollTop.value = element.scrollTop;
+    });
+  }
+
+  function scrollToTheaterMessage(turnId: string) {
+    afterUpdate((element) => {
+      const card = element.querySelector(`[data-theater-message-id="${CSS.escape(turnId)}"]`);
+      if (card === null) return;
+      theaterFollowPaused.value = false;
+      const top = Math.max(0, card.offsetTop - CARD_MARGIN_PX);
+      element.scrollTo({ top, behavior: "smooth" });
+      lastTheaterScrollTop.value = top;
+    });
+  }
+
+  return {
+    theaterFollowPaused,
+    lastTheaterScrollTop,
+    attachHistory(element: HistoryElement | null) {
+      history = element;
+    },
+    historyOffset: () => history?.scrollTop ?? 0,
+    onTheaterHistoryScroll,
+    scrollTheaterToEnd,
+    scrollToTheaterMessage,
+  };
+}
+
+export type TheaterScroll = ReturnType<typeof createTheaterScroll>;
