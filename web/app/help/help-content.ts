@@ -11,7 +11,6 @@ import {
   CHECKPOINT_STRINGS,
   FREE_CHAT_HELP_STRINGS,
   INLINE_CODE_HINT,
-  INPUT_MODE_HELP_STRINGS,
   TOOLBAR_LAYOUTS,
   TOOLBAR_LAYOUT_STRINGS,
   freeChatSettingsTexts,
@@ -42,7 +41,6 @@ function featureSections(language: Language): HelpFeatureSection[] {
   const storyline = pick(STORYLINE_STRINGS, language);
   const toolbar = pick(TOOLBAR_LAYOUT_STRINGS, language);
   const inputMode = inputModeTexts(language);
-  const inputHelp = pickEnglish(INPUT_MODE_HELP_STRINGS, language);
   const freeChat = pickEnglish(FREE_CHAT_HELP_STRINGS, language);
   const freeSettings = freeChatSettingsTexts(language);
   const checkpoints = pickEnglish(CHECKPOINT_STRINGS, language);
@@ -62,8 +60,8 @@ function featureSections(language: Language): HelpFeatureSection[] {
       })),
     },
     {
-      heading: `11. ${inputHelp.helpTitle}`,
-      intro: inputHelp.helpIntro,
+      heading: `11. ${inputMode.helpTitle}`,
+      intro: inputMode.helpIntro,
       comparison: [
         {
           icon: "⚠️",
@@ -80,8 +78,8 @@ function featureSections(language: Language): HelpFeatureSection[] {
           tradeoff: inputMode.strictTradeoff,
         },
       ],
-      steps: inputHelp.helpSteps.map((text) => ({ text })),
-      closing: pickEnglish(INLINE_CODE_HINT, language),
+      steps: inputMode.helpSteps.map((text) => ({ text })),
+      closing: pick(INLINE_CODE_HINT, language),
     },
     {
       heading: `12. ${freeChat.mode}`,
