@@ -1,30 +1,7 @@
 import type { EnglishBackedTable } from "../shell/languages";
 
-// The free chat's and the checkpoints' texts as the help explains them. Written in German and
-// English; the other languages show English.
-
-export interface FreeChatHelpStrings {
-  readonly mode: string;
-  readonly createDescription: string;
-  readonly empty: string;
-}
-
-export const FREE_CHAT_HELP_STRINGS: EnglishBackedTable<FreeChatHelpStrings> = {
-  de: {
-    mode: "Freier Chat",
-    createDescription:
-      "Ein freier Chat spricht direkt mit der lokalen Text-KI, ohne Figur, Rolle oder Rollenspielregeln – für Fragen, Ideen und Texte.",
-    empty:
-      "Wähle im Profilbereich „Freier Chat“ und lege einen neuen Chat an; er beginnt leer und antwortet auf jede Nachricht.",
-  },
-  en: {
-    mode: "Free Chat",
-    createDescription:
-      "A free chat talks directly to the local Text AI, without a character, role or roleplay rules – for questions, ideas and texts.",
-    empty:
-      "Choose “Free Chat” in the profile area and create a new chat; it starts empty and answers every message.",
-  },
-};
+// The checkpoints' texts as the help explains them. Written in German and English; the other
+// languages show English.
 
 export interface CheckpointHelpStrings {
   readonly helpTitle: string;

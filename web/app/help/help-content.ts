@@ -9,7 +9,6 @@ import {
 } from "../../ai";
 import {
   CHECKPOINT_STRINGS,
-  FREE_CHAT_HELP_STRINGS,
   INLINE_CODE_HINT,
   TOOLBAR_LAYOUTS,
   TOOLBAR_LAYOUT_STRINGS,
@@ -41,8 +40,7 @@ function featureSections(language: Language): HelpFeatureSection[] {
   const storyline = pick(STORYLINE_STRINGS, language);
   const toolbar = pick(TOOLBAR_LAYOUT_STRINGS, language);
   const inputMode = inputModeTexts(language);
-  const freeChat = pickEnglish(FREE_CHAT_HELP_STRINGS, language);
-  const freeSettings = freeChatSettingsTexts(language);
+  const freeChat = freeChatSettingsTexts(language);
   const checkpoints = pickEnglish(CHECKPOINT_STRINGS, language);
   const games = pick(GAME_HELP_STRINGS, language);
   return [
@@ -86,18 +84,16 @@ function featureSections(language: Language): HelpFeatureSection[] {
       intro: freeChat.createDescription,
       steps: [
         { text: freeChat.empty },
-        { text: freeSettings.introduction },
-        { label: freeSettings.styleLabel, text: Object.values(freeSettings.style).join(" · ") },
+        { text: freeChat.introduction },
+        { label: freeChat.styleLabel, text: Object.values(freeChat.style).join(" · ") },
         {
-          label: freeSettings.lengthLabel,
-          text: [
-            freeSettings.length.short,
-            freeSettings.length.normal,
-            freeSettings.length.detailed,
-          ].join(" · "),
+          label: freeChat.lengthLabel,
+          text: [freeChat.length.short, freeChat.length.normal, freeChat.length.detailed].join(
+            " · ",
+          ),
         },
-        { label: freeSettings.useLorebook, text: freeSettings.useLorebookHint },
-        { label: freeSettings.instructionLabel, text: freeSettings.instructionPlaceholder },
+        { label: freeChat.useLorebook, text: freeChat.useLorebookHint },
+        { label: freeChat.instructionLabel, text: freeChat.instructionPlaceholder },
       ],
     },
     {
