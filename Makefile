@@ -5,6 +5,8 @@ BIN := build/$(PRESET)/bin
 FUZZ_SECONDS ?= 60
 # Killed saves per store in `make endurance`.
 TRIALS ?= 200
+# Real windows killed while they save, in `make endurance`.
+WINDOW_TRIALS ?= 20
 
 .PHONY: run test bench deps web native check-web fuzz-build fuzz endurance
 
@@ -45,3 +47,4 @@ bench: native
 endurance: native
 	$(BIN)/endurance_killed_saves --invoke $(BIN)/zanto-invoke --trials $(TRIALS)
 	$(BIN)/endurance_killed_saves --invoke $(BIN)/zanto-invoke --trials $(TRIALS) --protected
+	cd web && KILLED_WINDOW_TRIALS=$(WINDOW_TRIALS) ZANTO_BIN_DIR=$(abspath $(BIN)) npm run app-endurance

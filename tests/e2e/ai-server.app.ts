@@ -9,6 +9,7 @@ import {
   makeHome,
   requestClose,
   waitFor,
+  windowState,
   type AppHome,
   type RunningApp,
 } from "./harness/zanto-app";
@@ -30,7 +31,12 @@ const PICKERS = {
   model: "GGUF-Modell auswählen",
 };
 const WAIT_MEMORY = "⏳ Bitte warte noch ein paar Sekunden!";
-const PROFILE = { backend: "cpu", threadMode: "manual", threads: 3, memoryMode: "low" };
+const PROFILE = {
+  backend: "cpu",
+  threadMode: "manual",
+  threads: 3,
+  memoryMode: "low",
+};
 
 let home: AppHome;
 let app: RunningApp;
@@ -57,6 +63,26 @@ async function waitForStatus(text: string, limitMs = 20_000, now = false) {
 
 async function waitForDialog(start: string) {
   await waitFor(async () => (await dialogText())?.startsWith(start) ?? false);
+}
+
+/**
+ * Presses start until the page no longer refuses it for the stop just before: each refusal is
+ * answered, and the model picker's window shows once the start goes ahead.
+ */
+async function startOnceAllowed() {
+  const picker = `${PICKERS.model} \u2014 ZANTO`;
+  const refused = async () => (await dialogText())?.startsWith(WAIT_MEMORY) ?? false;
+  await waitFor(async () => {
+    await clickButton("⚙️ KI Starten");
+    await waitFor(
+      async () => (await refused()) || (await windowState(home, picker)).startsWith("viewable"),
+      20_000,
+    );
+    if (!(await refused())) return true;
+    await answerDialog();
+    await waitFor(async () => (await dialogText()) === null);
+    return false;
+  }, 30_000);
 }
 
 beforeAll(async () => {
@@ -140,8 +166,7 @@ describe("the text AI in the window", () => {
   }, 60_000);
 
   it("reports a server that goes away as lost", async () => {
-    await new Promise((resolve) => setTimeout(resolve, 5_000));
-    await clickButton("⚙️ KI Starten");
+    await startOnceAllowed();
     await answerFilePicker(home, PICKERS.model, "mira-7b.Q4_K_M.gguf");
     await waitFor(() => kobold.serverRuns().length === 2, 20_000);
     const server = kobold.serverRuns()[1]!;

@@ -83,14 +83,21 @@ describe("the page's content security policy", () => {
   });
 
   it("keeps a script element inserted at run time from running", async () => {
-    const ran = await app.evaluate<boolean>(`new Promise((resolve) => {
+    // An allowed inline script runs as it is inserted; a refused one is reported to the page.
+    const outcome = await app.evaluate<{
+      ran: boolean;
+      refused: string;
+    }>(`new Promise((resolve) => {
       window.__inlineRan = false;
+      document.addEventListener('securitypolicyviolation', (event) => {
+        resolve({ ran: window.__inlineRan, refused: event.effectiveDirective });
+      }, { once: true });
       const script = document.createElement('script');
       script.textContent = 'window.__inlineRan = true';
       document.body.append(script);
-      setTimeout(() => resolve(window.__inlineRan), 100);
+      if (window.__inlineRan) resolve({ ran: true, refused: '' });
     })`);
-    expect(ran).toBe(false);
+    expect(outcome).toEqual({ ran: false, refused: "script-src-elem" });
   });
 
   it("blocks a picture from a loopback HTTP server and shows one from a data: address", async () => {

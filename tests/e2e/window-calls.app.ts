@@ -39,7 +39,9 @@ const titled = (title: string) => `${title} \u2014 ZANTO`;
 describe("the window's own calls", () => {
   it("starts with a dark frame and takes the theme the page sets", async () => {
     expect(await frameTheme(home)).toBe("dark");
-    expect(await call("plugin:window|set_theme", { theme: "light" })).toEqual({ ok: null });
+    expect(await call("plugin:window|set_theme", { theme: "light" })).toEqual({
+      ok: null,
+    });
     expect(await frameTheme(home)).toBe("light");
     expect(await call("plugin:window|set_theme", { theme: "blue" })).toEqual({
       error:
@@ -76,13 +78,18 @@ describe("the window's own calls", () => {
 
 describe("the page", () => {
   it("stays on its own origin and opens no other window", async () => {
-    const opened = await app.evaluate(`new Promise((resolve) => {
-      const opened = window.open('https://zanto.example/');
-      setTimeout(() => resolve(opened === null || opened.closed), 300);
-    })`);
-    expect(opened).toBe(true);
-    await app.evaluate("location.href = 'https://zanto.example/'; true");
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    expect(await app.evaluate("location.href")).toBe("zanto://app/index.html");
+    // The engine hands the page a window at once and closes it when the window is refused.
+    await app.evaluate("window.__opened = window.open('https://zanto.example/'); true");
+    await waitFor(() =>
+      app.evaluate<boolean>("window.__opened === null || window.__opened.closed"),
+    );
+    // A refused navigation tells the page nothing: a host call sent after it and answered shows
+    // the window has taken the request in, and the document that asked is still the one shown.
+    await app.evaluate("window.__before = true; location.href = 'https://zanto.example/'; true");
+    expect(await call("get_state", { key: "x" })).toEqual({ ok: null });
+    expect(await app.evaluate("[location.href, window.__before === true]")).toEqual([
+      "zanto://app/index.html",
+      true,
+    ]);
   });
 });

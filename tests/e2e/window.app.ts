@@ -136,15 +136,22 @@ describe("the window", () => {
   it("does not zoom with the zoom keys or control and the mouse wheel, and still passes both to the page", async () => {
     home = makeHome();
     const app = await start();
-    await app.evaluate(`window.__keys = 0; window.__wheels = 0;
+    await app.evaluate(`window.__keys = 0; window.__wheels = 0; window.__after = false;
       addEventListener('keydown', (event) => { if (event.ctrlKey && ['+', '='].includes(event.key)) window.__keys++; });
+      addEventListener('keydown', (event) => { if (event.key === 'F8') window.__after = true; });
       addEventListener('wheel', () => { window.__wheels++; })`);
     await pressKeys(home, "ctrl+plus", "ctrl+equal", "ctrl+KP_Add");
     await controlWheel(home, 3);
-    await waitFor(() => app.evaluate<boolean>("window.__keys === 3 && window.__wheels > 0"));
-    // A zoomed page reports a larger device pixel ratio; the engine zooms right after the page
-    // has seen the key or the wheel.
-    await new Promise((resolve) => setTimeout(resolve, 500));
+    // The engine zooms right after the page has passed on the key or the wheel: a plain key
+    // pressed after them reaches the page behind any zoom, and a frame drawn after it shows it.
+    await pressKeys(home, "F8");
+    await waitFor(() =>
+      app.evaluate<boolean>("window.__keys === 3 && window.__wheels > 0 && window.__after"),
+    );
+    await app.evaluate(
+      "new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))",
+    );
+    // A zoomed page reports a larger device pixel ratio.
     expect(await app.evaluate("window.devicePixelRatio")).toBe(1);
   });
 });

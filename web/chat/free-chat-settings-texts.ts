@@ -1,4 +1,4 @@
-import { pick, type LanguageTable } from "../shell/languages";
+import { pick, type Language } from "../shell/languages";
 import type {
   FreeChatBehavior,
   FreeChatFormatting,
@@ -6,7 +6,8 @@ import type {
   FreeChatStyle,
 } from "../records";
 
-// The labels of the free chat's settings dialog.
+// The free chat's texts: the labels of its settings dialog and the help's explanation of the
+// mode. A missing language shows German.
 
 export interface FreeChatSettingsTexts {
   introduction: string;
@@ -22,9 +23,12 @@ export interface FreeChatSettingsTexts {
   useLorebookHint: string;
   instructionLabel: string;
   instructionPlaceholder: string;
+  mode: string;
+  createDescription: string;
+  empty: string;
 }
 
-const FREE_CHAT_SETTINGS_TEXTS: LanguageTable<FreeChatSettingsTexts> = {
+const FREE_CHAT_SETTINGS_TEXTS: Readonly<Record<Language, FreeChatSettingsTexts>> = {
   de: {
     introduction:
       "Diese Vorgaben gelten nur für diesen freien Chat. Rollenspiel-Chats bleiben unverändert.",
@@ -47,6 +51,11 @@ const FREE_CHAT_SETTINGS_TEXTS: LanguageTable<FreeChatSettingsTexts> = {
     instructionLabel: "Dauerhafte Anweisung",
     instructionPlaceholder:
       "Optional, z. B. „Erkläre Fachbegriffe kurz und nenne praktische Beispiele.“",
+    mode: "Freier Chat",
+    createDescription:
+      "Ein freier Chat spricht direkt mit der lokalen Text-KI, ohne Figur, Rolle oder Rollenspielregeln – für Fragen, Ideen und Texte.",
+    empty:
+      "Wähle im Profilbereich „Freier Chat“ und lege einen neuen Chat an; er beginnt leer und antwortet auf jede Nachricht.",
   },
   en: {
     introduction:
@@ -70,6 +79,11 @@ const FREE_CHAT_SETTINGS_TEXTS: LanguageTable<FreeChatSettingsTexts> = {
     instructionLabel: "Persistent instruction",
     instructionPlaceholder:
       "Optional, e.g. “Explain technical terms briefly and give practical examples.”",
+    mode: "Free Chat",
+    createDescription:
+      "A free chat talks directly to the local Text AI, without a character, role or roleplay rules – for questions, ideas and texts.",
+    empty:
+      "Choose “Free Chat” in the profile area and create a new chat; it starts empty and answers every message.",
   },
   fr: {
     introduction:
@@ -97,6 +111,11 @@ const FREE_CHAT_SETTINGS_TEXTS: LanguageTable<FreeChatSettingsTexts> = {
     instructionLabel: "Consigne permanente",
     instructionPlaceholder:
       "Facultatif, p. ex. « Explique brièvement les termes techniques et donne des exemples concrets. »",
+    mode: "Chat libre",
+    createDescription:
+      "Un chat libre parle directement à l’IA textuelle locale, sans personnage, rôle ni règles de jeu de rôle – pour des questions, des idées et des textes.",
+    empty:
+      "Choisis « Chat libre » dans la zone des profils et crée un nouveau chat ; il commence vide et répond à chaque message.",
   },
   es: {
     introduction:
@@ -121,6 +140,11 @@ const FREE_CHAT_SETTINGS_TEXTS: LanguageTable<FreeChatSettingsTexts> = {
     instructionLabel: "Instrucción permanente",
     instructionPlaceholder:
       "Opcional, p. ej. «Explica brevemente los términos técnicos y da ejemplos prácticos».",
+    mode: "Chat libre",
+    createDescription:
+      "Un chat libre habla directamente con la IA de texto local, sin personaje, papel ni reglas de rol – para preguntas, ideas y textos.",
+    empty:
+      "Elige «Chat libre» en la zona de perfiles y crea un chat nuevo; empieza vacío y responde a cada mensaje.",
   },
   it: {
     introduction:
@@ -148,6 +172,11 @@ const FREE_CHAT_SETTINGS_TEXTS: LanguageTable<FreeChatSettingsTexts> = {
     instructionLabel: "Istruzione permanente",
     instructionPlaceholder:
       "Facoltativo, ad es. «Spiega brevemente i termini tecnici e fai esempi pratici.»",
+    mode: "Chat libera",
+    createDescription:
+      "Una chat libera parla direttamente con l’IA testuale locale, senza personaggio, ruolo o regole di gioco di ruolo – per domande, idee e testi.",
+    empty:
+      "Scegli «Chat libera» nell’area dei profili e crea una nuova chat; inizia vuota e risponde a ogni messaggio.",
   },
   pl: {
     introduction:
@@ -171,6 +200,11 @@ const FREE_CHAT_SETTINGS_TEXTS: LanguageTable<FreeChatSettingsTexts> = {
     instructionLabel: "Stała instrukcja",
     instructionPlaceholder:
       "Opcjonalnie, np. „Krótko wyjaśniaj terminy fachowe i podawaj praktyczne przykłady.”",
+    mode: "Wolny czat",
+    createDescription:
+      "Wolny czat rozmawia bezpośrednio z lokalną SI tekstową, bez postaci, roli ani zasad gry fabularnej – do pytań, pomysłów i tekstów.",
+    empty:
+      "Wybierz „Wolny czat” w obszarze profili i utwórz nowy czat; zaczyna się pusty i odpowiada na każdą wiadomość.",
   },
   nl: {
     introduction:
@@ -194,6 +228,11 @@ const FREE_CHAT_SETTINGS_TEXTS: LanguageTable<FreeChatSettingsTexts> = {
     instructionLabel: "Vaste instructie",
     instructionPlaceholder:
       "Optioneel, bijv. ‘Leg vaktermen kort uit en geef praktische voorbeelden.’",
+    mode: "Vrije chat",
+    createDescription:
+      "Een vrije chat praat rechtstreeks met de lokale tekst-AI, zonder personage, rol of rollenspelregels – voor vragen, ideeën en teksten.",
+    empty:
+      "Kies „Vrije chat” in het profielgedeelte en maak een nieuwe chat aan; die begint leeg en beantwoordt elk bericht.",
   },
 };
 

@@ -281,6 +281,6 @@ export {
   type ToolbarLayoutStrings,
 } from "./controls/toolbar-layout-strings";
 export { createToolbarTexts, type ToolbarTexts } from "./controls/toolbar-texts";
-export { CHECKPOINT_STRINGS, FREE_CHAT_HELP_STRINGS } from "./help-strings";
-export { INLINE_CODE_HINT, INPUT_MODE_HELP_STRINGS } from "./screen/input-mode-help-strings";
+export { CHECKPOINT_STRINGS } from "./checkpoint-help-strings";
+export { INLINE_CODE_HINT } from "./screen/inline-code-hint";
 export { freeChatSettingsTexts } from "./free-chat-settings-texts";

@@ -158,7 +158,8 @@ describe("chat screen", () => {
       const { session } = fixture.screen.deps.ai;
       session.isGenerating.value = true;
       session.beginGeneration("KI", 300);
-      await new Promise((resolve) => setTimeout(resolve, 50));
+      const nextFrame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+      while (!document.querySelector(".live-bubble")) await nextFrame();
       const list = document.querySelector(".chat-history");
       const outside: string[] = [];
       const observer = new MutationObserver((records) => {
@@ -176,10 +177,10 @@ describe("chat screen", () => {
           attributes: true,
         });
       for (let piece = 0; piece < 100; piece++) {
+        // One piece per drawn frame: each is shown before the next arrives.
         session.appendStreamChunk(`Wort ${piece} `);
-        await new Promise((resolve) => setTimeout(resolve, 10));
+        await nextFrame();
       }
-      await new Promise((resolve) => requestAnimationFrame(resolve));
       observer.disconnect();
       return {
         outside: outside.length,
@@ -189,7 +190,7 @@ describe("chat screen", () => {
     });
     const busyAfter = await taskSeconds(cdp);
     const busyShare = (busyAfter.task - busyBefore.task) / (busyAfter.at - busyBefore.at);
-    console.log(`streaming 100 pieces/s: main thread busy ${(busyShare * 100).toFixed(1)} %`);
+    console.log(`streaming a piece per frame: main thread busy ${(busyShare * 100).toFixed(1)} %`);
     expect(result.outside).toBe(0);
     expect(result.live).toContain("Wort 99");
     // The list follows the growing reply to its end.

@@ -59,17 +59,21 @@ export class StoredHost {
   }
 }
 
-/** Opens the built page over `host` and waits until it has started and shown the window. */
+/**
+ * Opens the built page over `host`, after `prepare` has set up what the page reaches besides its
+ * host (servers it fetches from), and waits until it has started and shown the window. */
 export async function openStoredPage(
   browser: Browser,
   url: string,
   host: StoredHost,
   viewport = { width: 1280, height: 900 },
+  prepare: (page: Page) => Promise<void> = () => Promise.resolve(),
 ): Promise<{ page: Page; errors: string[] }> {
   host.windowShown = false;
   const page = await browser.newPage({ viewport });
   const errors: string[] = [];
   page.on("pageerror", (error) => errors.push(error.message));
+  await prepare(page);
   await playHostChannel(page, host.answer);
   await page.goto(url);
   await expect.poll(() => host.windowShown, { timeout: 30_000 }).toBe(true);

@@ -25,7 +25,7 @@ export function storedRows(home: AppHome): Record<string, string> {
   const database = join(String(home.env.XDG_DATA_HOME), "app.zanto.desktop", "holma_rp.db");
   // The window may be writing a batch: the read waits for it rather than failing.
   const query = ["-json", "-cmd", ".timeout 5000", database, "SELECT key, value FROM app_state"];
-  const json = execFileSync("sqlite3", query, { encoding: "utf8" });
+  const json = execFileSync("sqlite3", query, { encoding: "utf8", maxBuffer: 1 << 30 });
   const rows = (json.trim() === "" ? [] : JSON.parse(json)) as { key: string; value: string }[];
   return Object.fromEntries(rows.map((row) => [row.key, row.value]));
 }

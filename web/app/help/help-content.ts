@@ -9,9 +9,7 @@ import {
 } from "../../ai";
 import {
   CHECKPOINT_STRINGS,
-  FREE_CHAT_HELP_STRINGS,
   INLINE_CODE_HINT,
-  INPUT_MODE_HELP_STRINGS,
   TOOLBAR_LAYOUTS,
   TOOLBAR_LAYOUT_STRINGS,
   freeChatSettingsTexts,
@@ -42,9 +40,7 @@ function featureSections(language: Language): HelpFeatureSection[] {
   const storyline = pick(STORYLINE_STRINGS, language);
   const toolbar = pick(TOOLBAR_LAYOUT_STRINGS, language);
   const inputMode = inputModeTexts(language);
-  const inputHelp = pickEnglish(INPUT_MODE_HELP_STRINGS, language);
-  const freeChat = pickEnglish(FREE_CHAT_HELP_STRINGS, language);
-  const freeSettings = freeChatSettingsTexts(language);
+  const freeChat = freeChatSettingsTexts(language);
   const checkpoints = pickEnglish(CHECKPOINT_STRINGS, language);
   const games = pick(GAME_HELP_STRINGS, language);
   return [
@@ -62,8 +58,8 @@ function featureSections(language: Language): HelpFeatureSection[] {
       })),
     },
     {
-      heading: `11. ${inputHelp.helpTitle}`,
-      intro: inputHelp.helpIntro,
+      heading: `11. ${inputMode.helpTitle}`,
+      intro: inputMode.helpIntro,
       comparison: [
         {
           icon: "⚠️",
@@ -80,26 +76,24 @@ function featureSections(language: Language): HelpFeatureSection[] {
           tradeoff: inputMode.strictTradeoff,
         },
       ],
-      steps: inputHelp.helpSteps.map((text) => ({ text })),
-      closing: pickEnglish(INLINE_CODE_HINT, language),
+      steps: inputMode.helpSteps.map((text) => ({ text })),
+      closing: pick(INLINE_CODE_HINT, language),
     },
     {
       heading: `12. ${freeChat.mode}`,
       intro: freeChat.createDescription,
       steps: [
         { text: freeChat.empty },
-        { text: freeSettings.introduction },
-        { label: freeSettings.styleLabel, text: Object.values(freeSettings.style).join(" · ") },
+        { text: freeChat.introduction },
+        { label: freeChat.styleLabel, text: Object.values(freeChat.style).join(" · ") },
         {
-          label: freeSettings.lengthLabel,
-          text: [
-            freeSettings.length.short,
-            freeSettings.length.normal,
-            freeSettings.length.detailed,
-          ].join(" · "),
+          label: freeChat.lengthLabel,
+          text: [freeChat.length.short, freeChat.length.normal, freeChat.length.detailed].join(
+            " · ",
+          ),
         },
-        { label: freeSettings.useLorebook, text: freeSettings.useLorebookHint },
-        { label: freeSettings.instructionLabel, text: freeSettings.instructionPlaceholder },
+        { label: freeChat.useLorebook, text: freeChat.useLorebookHint },
+        { label: freeChat.instructionLabel, text: freeChat.instructionPlaceholder },
       ],
     },
     {
