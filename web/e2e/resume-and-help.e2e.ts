@@ -8,7 +8,8 @@ import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
 
 // The built page over a store kept by this test: the help opens at the section a help button
 // names, and a new start over what the page saved reopens the help at its scroll offset, with
-// the typed draft, the directory's search text and the open chat back.
+// the typed draft, the directory's search text and the open chat back; the lorebook with a
+// typed lore draft, and then the theater, come back the same way.
 
 let browser: Browser;
 let server: PageServer;
@@ -16,6 +17,7 @@ const store = new Map<string, string>([
   ["setting_language", "de"],
   ["setting_player_input_mode", "strict"],
   ["setting_security_offer_seen", "true"],
+  ["holma_rp_lorebook", JSON.stringify([{ id: "lore_harbour", name: "Hafen", keywords: "Hafen" }])],
 ]);
 
 beforeAll(async () => {
@@ -86,6 +88,7 @@ const storedResume = () =>
     workspace?: string;
     modelCatalogQuery?: string;
     userInput?: string;
+    loreDraftText?: string;
     activeChatId?: string;
     scroll?: { help: number };
   };
@@ -142,5 +145,40 @@ describe("a new start", () => {
     expect(storedResume().activeChatId).toBe(chatId);
     expect(second.errors).toEqual([]);
     await second.page.close();
+  });
+});
+
+describe("a new start after the lorebook and the theater", () => {
+  it("reopens the lorebook with its typed draft, then the theater", async () => {
+    const draft = "Nebel über dem Hafen";
+    const first = await startPage();
+    await first.page.click(".profile-tab:has-text('Lore')");
+    await first.page.locator(".lorebook-overlay").waitFor();
+    await first.page.click(".lore-draft-generator button:has-text('Stichpunkten')");
+    await first.page.locator(".lore-draft-panel textarea").fill(draft);
+    await expect.poll(() => storedResume().loreDraftText, { timeout: 5_000 }).toBe(draft);
+    expect(storedResume().workspace).toBe("lore-book");
+    expect(first.errors).toEqual([]);
+    await first.page.close();
+
+    const second = await startPage();
+    await second.page.locator(".lorebook-overlay").waitFor();
+    await expect(second.page.locator(".lore-draft-panel textarea").inputValue()).resolves.toBe(
+      draft,
+    );
+    await second.page.click(".lorebook-overlay .dialog-save-close");
+    await second.page.locator(".lorebook-overlay").waitFor({ state: "detached" });
+    await second.page.click(".tool-button:has-text('Theater')");
+    await second.page.locator(".theater-workspace").waitFor();
+    await expect.poll(() => storedResume().workspace, { timeout: 5_000 }).toBe("theater");
+    expect(second.errors).toEqual([]);
+    await second.page.close();
+
+    const third = await startPage();
+    await third.page.locator(".theater-workspace").waitFor();
+    await expect(third.page.locator(".lorebook-overlay").count()).resolves.toBe(0);
+    expect(storedResume().loreDraftText).toBe(draft);
+    expect(third.errors).toEqual([]);
+    await third.page.close();
   });
 });

@@ -50,12 +50,6 @@ export {
   type PromptAi,
 } from "./pictures/image-prompt-tools";
 export { registerPictureEscapes } from "./pictures/picture-escapes";
-export {
-  applyPictureResume,
-  buildPictureResume,
-  PICTURE_WORKSPACE,
-  type PictureResume,
-} from "./pictures/picture-resume";
 export { registerSpeechSettingsEscape } from "./speech/speech-settings-escape";
 export { ImageDialog } from "./pictures/ImageDialog";
 export { ScenePanel } from "./pictures/ScenePanel";
@@ -66,14 +60,6 @@ export type { ToolAi } from "./writing/tool-request";
 export type { ChatToolSources, WritingToolDeps } from "./writing/tool-deps";
 export type { ToolViewDeps } from "./writing/tool-view-deps";
 export { collectKnownTerms } from "./writing/known-terms";
-export {
-  applyWritingToolsResume,
-  collectWritingToolsResume,
-  readWritingToolsResume,
-  type WritingToolsResume,
-  type WritingToolsResumeCells,
-  type WritingToolsRestoreContext,
-} from "./writing/writing-tools-resume";
 export {
   PROOFREAD_STRINGS,
   proofreadStrings,

@@ -17,7 +17,15 @@ import { createBackupTransfer } from "../backup";
 import { isTrustedLinkKey } from "../../shell/trusted-links";
 import { createPageHelp } from "../help";
 import { createPersistence } from "../persistence";
-import { createPageResume } from "../resume";
+import {
+  createPageResume,
+  loreBookResume,
+  picturesResume,
+  sceneBookResume,
+  storylineResume,
+  theaterResume,
+  writingToolsResume,
+} from "../resume";
 import { createAppState, normalizeAutoLockMinutes } from "../state";
 import { createPageLanguage, createShellPage, type AppWindow } from "../startup";
 import { registerToolMenuEscapes } from "../toolbar";
@@ -39,9 +47,8 @@ import { samplingChats } from "./sampling-chats";
 
 // The page put together: one state, its persistence, the dialogs, the AI control on the
 // state's own settings cells, the language choice, the frame with its appearance, settings and
-// control drawer, the chat screen with its reply generator, and the start-up and close
-// sequences. Calls into features this version does
-// not have are what those features truthfully do when absent.
+// control drawer, the chat screen with its reply generator, the features, and the start-up and
+// close sequences.
 
 export type ZantoPage = ReturnType<typeof createPage>;
 
@@ -454,7 +461,15 @@ export function createPage(appWindow: AppWindow) {
     chatListCells: chatList.sources.cells.list,
     settingsDialog: settings.dialog,
     loadWindowsUnlockStatus: () => void protection.loadWindowsUnlockStatus(),
-    more: [help.resume],
+    more: [
+      help.resume,
+      theaterResume(theaterStage.theater, theaterRun, state.workspaces.theaterOpen),
+      loreBookResume(state.workspaces.loreBookOpen, state.loreDrafts, loreOnline.online),
+      sceneBookResume(state.workspaces.sceneBookOpen, state.sceneDrafts),
+      writingToolsResume(writing),
+      picturesResume(services.pictures, services.picturePrompts),
+      storylineResume(state.workspaces.storylineOpen, storyline.model),
+    ],
   });
   const inputMode = createInputModeChoice({
     inputMode: state.layout.playerInputMode,
@@ -510,5 +525,6 @@ export function createPage(appWindow: AppWindow) {
     storyline,
     decodePortableFile,
     help,
+    resume,
   };
 }

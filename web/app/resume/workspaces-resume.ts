@@ -2,8 +2,9 @@ import type { ResumeAdapter } from "../../shell/resume";
 import type { AppState } from "../state";
 import { signalCell } from "./signal-cell";
 
-// The workspaces this page draws, and the dialogs over the chat that a restart never reopens.
-// A workspace whose view the page lacks gets no flag here: restoring it leaves the chat in front.
+// The shell's own workspaces, and the dialogs over the chat that a restart never reopens. The
+// features' workspaces come with their adapters; one whose view the page lacks gets no flag:
+// restoring it leaves the chat in front.
 
 export function workspacesResume({ workspaces, dialogFlags }: AppState): ResumeAdapter {
   return {
@@ -11,7 +12,6 @@ export function workspacesResume({ workspaces, dialogFlags }: AppState): ResumeA
       settings: signalCell(workspaces.settingsOpen),
       "system-monitor": signalCell(workspaces.systemMonitorOpen),
       "ai-config": signalCell(workspaces.aiConfigOpen),
-      sd: signalCell(workspaces.imageDialogOpen),
       tts: signalCell(workspaces.ttsSettingsOpen),
       help: signalCell(workspaces.helpOpen),
       "free-chat-settings": signalCell(workspaces.freeChatSettingsOpen),

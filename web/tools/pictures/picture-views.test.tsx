@@ -8,7 +8,6 @@ import { createEscapeOrder } from "../../shell/dialogs";
 import { createImageJob } from "./image-job";
 import { createImagePromptTools } from "./image-prompt-tools";
 import { registerPictureEscapes } from "./picture-escapes";
-import { applyPictureResume, buildPictureResume } from "./picture-resume";
 import { ImageDialog } from "./ImageDialog";
 import { ScenePanel } from "./ScenePanel";
 
@@ -166,7 +165,7 @@ describe("ImageDialog", () => {
   });
 });
 
-describe("Escape and the resume state of the picture dialog", () => {
+describe("Escape in the picture dialog", () => {
   it("closes the translator first and the dialog only while nothing of it runs", () => {
     const { job, prompts } = pictureTools();
     const order = createEscapeOrder();
@@ -191,34 +190,5 @@ describe("Escape and the resume state of the picture dialog", () => {
     order.closeTopOverlay();
     expect(job.imageDialogOpen.value).toBe(false);
     expect(order.closeTopOverlay()).toBe(false);
-  });
-
-  it("keeps the open dialog and a capped description, and reopens only the dialog", () => {
-    const saved = pictureTools();
-    saved.prompts.promptTranslationInput.value = "x".repeat(4_100);
-    const resume = buildPictureResume(saved.job, saved.prompts);
-    expect(resume.imageDialogOpen).toBe(true);
-    expect(resume.promptTranslationInput).toHaveLength(4_000);
-
-    const restored = pictureTools();
-    restored.job.imageDialogOpen.value = false;
-    restored.job.comfyMemoryText.value = "stale";
-    applyPictureResume(restored.job, restored.prompts, {
-      workspace: "sd",
-      promptTranslationInput: "y".repeat(4_100),
-    });
-    expect(restored.job.imageDialogOpen.value).toBe(true);
-    expect(restored.job.comfyMemoryText.value).toBe("");
-    expect(restored.prompts.promptTranslationInput.value).toHaveLength(4_000);
-    expect(restored.prompts.imagePromptTranslatorOpen.value).toBe(false);
-
-    const elsewhere = pictureTools();
-    elsewhere.job.imageDialogOpen.value = false;
-    applyPictureResume(elsewhere.job, elsewhere.prompts, {
-      workspace: "tts",
-      promptTranslationInput: 7,
-    });
-    expect(elsewhere.job.imageDialogOpen.value).toBe(false);
-    expect(elsewhere.prompts.promptTranslationInput.value).toBe("");
   });
 });

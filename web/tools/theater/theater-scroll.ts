@@ -60,6 +60,12 @@ export function createTheaterScroll(isAutoRunning: () => boolean) {
       history = element;
     },
     historyOffset: () => history?.scrollTop ?? 0,
+    /** Puts the drawn history at this offset and follows from there; nothing while not drawn. */
+    restoreHistoryOffset: (top: number) => {
+      if (history === null) return;
+      history.scrollTop = top;
+      lastTheaterScrollTop.value = history.scrollTop;
+    },
     onTheaterHistoryScroll,
     scrollTheaterToEnd,
     scrollToTheaterMessage,

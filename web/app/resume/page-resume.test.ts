@@ -1,0 +1,231 @@
+import { batch } from "@preact/signals";
+import { describe, expect, it } from "vitest";
+import { newCharacter, normalizeChat } from "../../records";
+import { useTransport } from "../../shell/bridge";
+import { createFakeTransport } from "../../shell/fake-transport";
+import { normalizeLoreEntry } from "../../story";
+import { stagedSession, turn } from "../../tools/theater/theater-fixture";
+import { createPage, type ZantoPage } from "../page";
+import type { AppWindow } from "../startup";
+import { chatRecordDeps } from "../state";
+
+// The whole page's record: a view left on one page, saved as JSON and read back by a fresh page
+// over the same records, comes back through each feature's own cells.
+
+const appWindow: AppWindow = {
+  onCloseRequested: () => Promise.resolve(() => undefined),
+  destroy: () => Promise.resolve(),
+  show: () => Promise.resolve(),
+  setFocus: () => Promise.resolve(),
+  setTheme: () => Promise.resolve(),
+  setFullscreen: () => Promise.resolve(),
+};
+
+/** A page over two characters, one chat, one lore entry and a performance with one turn. */
+function loadedPage(): ZantoPage {
+  useTransport(createFakeTransport({ save_state_batch: () => null }));
+  const page = createPage(appWindow);
+  const { profiles, chats, story, tools, ai } = page.state;
+  const chat = normalizeChat(
+    { id: "chat_1", playerId: "default_player", messages: [] },
+    chatRecordDeps("de", ai.aiParams.peek()),
+  );
+  const entry = normalizeLoreEntry({ id: "lore_1", name: "Hafen", keywords: "Hafen" });
+  if (chat === null || entry === null) throw new Error("fixture record rejected");
+  batch(() => {
+    profiles.characters.value = [newCharacter("char_a", "Anna"), newCharacter("char_b", "Ben")];
+    chats.chats.value = [chat];
+    story.lorebook.value = [entry];
+    tools.theaterSessions.value = [stagedSession({ messages: [turn("m1", "r_a", "Hallo.")] })];
+  });
+  return page;
+}
+
+/** `beforeRestore` stands for what the fresh page did before its stored view arrived. */
+function restart(left: ZantoPage, beforeRestore?: (fresh: ZantoPage) => void): ZantoPage {
+  const stored = JSON.stringify(left.resume.buildUiResumeState());
+  const fresh = loadedPage();
+  beforeRestore?.(fresh);
+  const record = fresh.resume.parseUiResumeState(stored);
+  if (record === null) throw new Error("the record was refused");
+  fresh.resume.applyUiResumeState(record);
+  return fresh;
+}
+
+interface FeatureCase {
+  readonly leave: (page: ZantoPage) => void;
+  readonly beforeRestore?: (page: ZantoPage) => void;
+  readonly read: (page: ZantoPage) => object;
+  readonly expected: object;
+}
+
+const theater = (page: ZantoPage) => page.theaterSources.theater;
+
+const FEATURES: Record<string, FeatureCase> = {
+  "the theater's stage with a turn being edited": {
+    leave: (page) => {
+      const { workspace } = theater(page);
+      page.state.tools.activeTheaterSessionId.value = "theater_1";
+      page.state.workspaces.theaterOpen.value = true;
+      workspace.theaterView.value = "stage";
+      workspace.theaterSelectedCharacterId.value = "char_b";
+      workspace.theaterControlPanelCollapsed.value = true;
+      workspace.theaterCompactDirectorOpen.value = true;
+      workspace.theaterEditingMessageId.value = "m1";
+      workspace.theaterEditingText.value = "Hallo, Ben.";
+    },
+    beforeRestore: (page) => {
+      const { engine } = theater(page);
+      engine.theaterAutoRunning.value = true;
+      engine.theaterTurnRunning.value = true;
+      engine.theaterStopRequested.value = true;
+    },
+    read: (page) => {
+      const { workspace, engine } = theater(page);
+      return {
+        open: page.state.workspaces.theaterOpen.value,
+        view: workspace.theaterView.value,
+        selected: workspace.theaterSelectedCharacterId.value,
+        collapsed: workspace.theaterControlPanelCollapsed.value,
+        director: workspace.theaterCompactDirectorOpen.value,
+        edit: [workspace.theaterEditingMessageId.value, workspace.theaterEditingText.value],
+        run: [
+          engine.theaterAutoRunning.value,
+          engine.theaterTurnRunning.value,
+          engine.theaterStopRequested.value,
+        ],
+      };
+    },
+    expected: {
+      open: true,
+      view: "stage",
+      selected: "char_b",
+      collapsed: true,
+      director: true,
+      edit: ["m1", "Hallo, Ben."],
+      run: [false, false, false],
+    },
+  },
+  "the lorebook's online view": {
+    leave: (page) => {
+      const { cells } = page.loreOnline.online;
+      page.state.workspaces.loreBookOpen.value = true;
+      cells.loreWebOpen.value = true;
+      cells.loreWebView.value = "publish";
+      cells.loreWebSearch.value = "Hafen";
+      cells.loreWebLanguage.value = "fr";
+    },
+    read: (page) => {
+      const { cells } = page.loreOnline.online;
+      return {
+        open: page.state.workspaces.loreBookOpen.value,
+        web: [cells.loreWebOpen.value, cells.loreWebView.value],
+        filter: [cells.loreWebSearch.value, cells.loreWebLanguage.value],
+      };
+    },
+    expected: { open: true, web: [true, "publish"], filter: ["Hafen", "fr"] },
+  },
+  "the lorebook's draft generator and preview": {
+    leave: (page) => {
+      const drafts = page.state.loreDrafts;
+      page.state.story.activeLoreId.value = "lore_1";
+      page.state.workspaces.loreBookOpen.value = true;
+      drafts.showLoreGenerator.value = true;
+      drafts.loreDraftText.value = "Ein Hafen im Nebel.";
+      drafts.loreRewrittenText.value = "Der Hafen liegt im Nebel.";
+      drafts.lorePreviewTargetId.value = "lore_1";
+    },
+    read: (page) => {
+      const drafts = page.state.loreDrafts;
+      return {
+        open: page.state.workspaces.loreBookOpen.value,
+        generator: [drafts.showLoreGenerator.value, drafts.loreDraftText.value],
+        preview: [drafts.loreRewrittenText.value, drafts.lorePreviewTargetId.value],
+      };
+    },
+    expected: {
+      open: true,
+      generator: [true, "Ein Hafen im Nebel."],
+      preview: ["Der Hafen liegt im Nebel.", "lore_1"],
+    },
+  },
+  "the scene book's draft generator": {
+    leave: (page) => {
+      const drafts = page.state.sceneDrafts;
+      page.state.workspaces.sceneBookOpen.value = true;
+      drafts.showDraftGenerator.value = true;
+      drafts.sceneDraftText.value = "Regen, Nacht.";
+      drafts.sceneDraftMode.value = "extreme";
+      drafts.rewrittenText.value = "Es regnet in der Nacht.";
+    },
+    read: (page) => {
+      const drafts = page.state.sceneDrafts;
+      return {
+        open: page.state.workspaces.sceneBookOpen.value,
+        generator: [drafts.showDraftGenerator.value, drafts.sceneDraftText.value],
+        mode: drafts.sceneDraftMode.value,
+        variation: drafts.rewrittenText.value,
+      };
+    },
+    expected: {
+      open: true,
+      generator: [true, "Regen, Nacht."],
+      mode: "extreme",
+      variation: "Es regnet in der Nacht.",
+    },
+  },
+  "the proofreader's and the message rewrite's texts": {
+    leave: (page) => {
+      const { proofreader, rewrite } = page.writing;
+      proofreader.source.value = "Ein Fehlr.";
+      proofreader.result.value = "Ein Fehler.";
+      rewrite.source.value = "Alt.";
+      rewrite.result.value = "Neu.";
+    },
+    read: (page) => {
+      const { proofreader, rewrite } = page.writing;
+      return {
+        proofreader: [proofreader.source.value, proofreader.result.value],
+        rewrite: [rewrite.source.value, rewrite.result.value],
+      };
+    },
+    expected: { proofreader: ["Ein Fehlr.", "Ein Fehler."], rewrite: ["Alt.", "Neu."] },
+  },
+  "the picture dialog and the translator's description": {
+    leave: (page) => {
+      page.services.pictures.openImageDialog();
+      page.services.picturePrompts.promptTranslationInput.value = "ein Hafen bei Nacht";
+    },
+    read: (page) => ({
+      open: page.state.workspaces.imageDialogOpen.value,
+      description: page.services.picturePrompts.promptTranslationInput.value,
+    }),
+    expected: { open: true, description: "ein Hafen bei Nacht" },
+  },
+  "the story so far being edited": {
+    leave: (page) => {
+      const { model } = page.storyline;
+      page.state.workspaces.storylineOpen.value = true;
+      model.modalChatId.value = "chat_1";
+      model.draft.value = "Anna kam im Regen an.";
+    },
+    read: (page) => {
+      const { model } = page.storyline;
+      return {
+        open: page.state.workspaces.storylineOpen.value,
+        chat: model.modalChatId.value,
+        draft: model.draft.value,
+      };
+    },
+    expected: { open: true, chat: "chat_1", draft: "Anna kam im Regen an." },
+  },
+};
+
+describe("a restart over the same records", () => {
+  it.each(Object.entries(FEATURES))("brings back %s", (_name, feature) => {
+    const left = loadedPage();
+    feature.leave(left);
+    expect(feature.read(loadedPage())).not.toEqual(feature.expected);
+    expect(feature.read(restart(left, feature.beforeRestore))).toEqual(feature.expected);
+  });
+});

@@ -1,0 +1,19 @@
+import type { Signal } from "@preact/signals";
+import type { StorylineModel } from "../../story";
+import type { ResumeAdapter } from "../../shell/resume";
+import { signalCell } from "./signal-cell";
+
+// The story so far: its workspace flag, the chat it shows and the text being edited there.
+
+export function storylineResume(
+  storylineOpen: Signal<boolean>,
+  model: Pick<StorylineModel, "modalChatId" | "draft">,
+): ResumeAdapter {
+  return {
+    workspaces: { storyline: signalCell(storylineOpen) },
+    cells: {
+      storylineModalChatId: signalCell(model.modalChatId),
+      storylineDraft: signalCell(model.draft),
+    },
+  };
+}
