@@ -10,7 +10,7 @@ import CDP from "chrome-remote-interface";
 
 export const BIN =
   process.env.ZANTO_BIN_DIR ?? fileURLToPath(new URL("../../build/ci/bin", import.meta.url));
-export const APP_ID = "app.zanto.desktop";
+const APP_ID = "app.zanto.desktop";
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 

@@ -1,4 +1,4 @@
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import type { Browser, Locator, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
 import { servePage, type PageServer } from "./page-server";
@@ -212,6 +212,13 @@ const clean = {
   bodyShown: true,
   overflow: 0,
 };
+
+/** Every case starts from the same stored state, whatever the case before it saved. */
+const STORED = new Map(host.store);
+
+beforeEach(() => {
+  host.store = new Map(STORED);
+});
 
 describe("hostile text from the store, the model server and the model file", () => {
   it("is shown as text in the chat, the profile panel and the chat overview", async () => {
