@@ -142,9 +142,11 @@ describe("pictures in the window", () => {
         )) === picture,
       20_000,
     );
-    expect(
-      comfy.log.map((request) => request.path).filter((path) => path !== "/system_stats"),
-    ).toEqual(["/prompt", "/history/fake-prompt-1", "/view", "/free"]);
+    // The memory is freed after the picture is shown.
+    const paths = () =>
+      comfy.log.map((request) => request.path).filter((path) => path !== "/system_stats");
+    await waitFor(() => paths().includes("/free"), 10_000);
+    expect(paths()).toEqual(["/prompt", "/history/fake-prompt-1", "/view", "/free"]);
     await waitFor(async () => (await text(".image-dialog")) === null, 10_000);
     await waitFor(() => (storedRows(home).holma_rp_chats_v2 ?? "").includes(picture), 10_000);
 

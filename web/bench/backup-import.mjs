@@ -4,11 +4,11 @@
 // processes. Prints both figures.
 import { execFileSync, spawn } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import CDP from "chrome-remote-interface";
+import { freePort } from "./window-bench.mjs";
 
 const BIN =
   process.env.ZANTO_BIN_DIR ?? fileURLToPath(new URL("../../build/ci/bin", import.meta.url));
@@ -17,14 +17,6 @@ const PASSWORD = "Messlauf Passwort 2026";
 const TARGET_BYTES = Number(process.env.BACKUP_BENCH_MIB ?? 200) * 1024 * 1024;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function freePort() {
-  const server = createServer();
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  const { port } = server.address();
-  await new Promise((resolve) => server.close(resolve));
-  return port;
-}
 
 /** A backup whose compact JSON is just under 200 MiB: chats of long messages. */
 function backupPayload() {

@@ -3,11 +3,11 @@
 // the unlock's submit (one 600,000-iteration derivation) to the chat shown. Prints the medians.
 import { execFileSync, spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
-import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import CDP from "chrome-remote-interface";
+import { freePort } from "./window-bench.mjs";
 
 const BIN =
   process.env.ZANTO_BIN_DIR ?? fileURLToPath(new URL("../../build/ci/bin", import.meta.url));
@@ -16,14 +16,6 @@ const LIMIT_MS = 60_000;
 const PASSWORD = "Messlauf Passwort 2026";
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function freePort() {
-  const server = createServer();
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  const { port } = server.address();
-  await new Promise((resolve) => server.close(resolve));
-  return port;
-}
 
 function chats() {
   return Array.from({ length: 200 }, (_, chat) => ({

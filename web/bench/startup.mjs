@@ -2,11 +2,11 @@
 // data folder each time, on Qt's offscreen platform. Prints one figure: "name: median".
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
-import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import CDP from "chrome-remote-interface";
+import { freePort } from "./window-bench.mjs";
 
 const BIN =
   process.env.ZANTO_BIN_DIR ?? fileURLToPath(new URL("../../build/ci/bin", import.meta.url));
@@ -14,14 +14,6 @@ const RUNS = 7;
 const LIMIT_MS = 30_000;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function freePort() {
-  const server = createServer();
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  const { port } = server.address();
-  await new Promise((resolve) => server.close(resolve));
-  return port;
-}
 
 async function firstPaintAfterStart() {
   const home = mkdtempSync(join(tmpdir(), "zanto-bench-"));

@@ -8,9 +8,8 @@ import {
 } from "../../tests/fakes/comfyui/fake-comfyui";
 import { launchBrowser } from "./browser";
 import { playHostChannel } from "./host-channel-play";
-import { MACHINE_FIGURES } from "./machine-figures";
 import { servePage, type PageServer } from "./page-server";
-import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
+import { StoredHost } from "./stored-host";
 
 // The built page with speech and pictures against the AllTalk and ComfyUI stand-ins, on a fake
 // clock: the picture job's whole course and its cancels, a chat switch during a job, the form
@@ -148,8 +147,7 @@ interface Started {
 
 async function startPage(setup: Setup = {}): Promise<Started> {
   const store = storeFor(setup);
-  const joinPieces = createPiecesJoiner();
-  let windowShown = false;
+  const host = new StoredHost(store);
   const context = await browser.newContext({
     viewport: { width: 1500, height: 950 },
     ignoreHTTPSErrors: true,
@@ -157,30 +155,11 @@ async function startPage(setup: Setup = {}): Promise<Started> {
   const page = await context.newPage();
   const errors: string[] = [];
   page.on("pageerror", (error) => errors.push(error.message));
-  await playHostChannel(page, (name, args) => {
-    switch (name) {
-      case "plugin:window|show":
-        windowShown = true;
-        return JSON.stringify({ ok: null });
-      case "get_state":
-        return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
-      case "save_state_pieces":
-        for (const { key, value } of joinPieces(args)) store.set(key, value);
-        return JSON.stringify({ ok: null });
-      case "data_protection_status":
-        return JSON.stringify({ ok: { protected: false, unlocked: false } });
-      case "plugin:event|listen":
-        return JSON.stringify({ ok: 1 });
-      case "get_system_info":
-        return JSON.stringify({ ok: MACHINE_FIGURES });
-      default:
-        return JSON.stringify({ ok: null });
-    }
-  });
+  await playHostChannel(page, host.answer);
   const kobold = await answerKobold(page);
   await page.clock.install({ time: CLOCK_START });
   await page.goto(server.url);
-  await expect.poll(() => windowShown).toBe(true);
+  await expect.poll(() => host.windowShown).toBe(true);
   // From here on the page's time moves only when a test advances it.
   await page.clock.pauseAt(CLOCK_START + 10_000);
   return { page, errors, store, kobold };

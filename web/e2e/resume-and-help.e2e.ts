@@ -1,10 +1,8 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
-import { MACHINE_FIGURES } from "./machine-figures";
-import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
-import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
+import { openStoredPage, StoredHost } from "./stored-host";
 
 // The built page over a store kept by this test: the help opens at the section a help button
 // names, and a new start over what the page saved reopens the help at its scroll offset, with
@@ -13,12 +11,19 @@ import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
 
 let browser: Browser;
 let server: PageServer;
-const store = new Map<string, string>([
-  ["setting_language", "de"],
-  ["setting_player_input_mode", "strict"],
-  ["setting_security_offer_seen", "true"],
-  ["holma_rp_lorebook", JSON.stringify([{ id: "lore_harbour", name: "Hafen", keywords: "Hafen" }])],
-]);
+const host = new StoredHost(
+  new Map<string, string>([
+    ["setting_language", "de"],
+    ["setting_player_input_mode", "strict"],
+    ["setting_security_offer_seen", "true"],
+    [
+      "holma_rp_lorebook",
+      JSON.stringify([{ id: "lore_harbour", name: "Hafen", keywords: "Hafen" }]),
+    ],
+  ]),
+  (name) => (name === "detect_hardware" ? { ok: HARDWARE } : undefined),
+);
+const { store } = host;
 
 beforeAll(async () => {
   [browser, server] = await Promise.all([launchBrowser(), servePage()]);
@@ -36,41 +41,8 @@ const HARDWARE = {
   cpu_physical_cores: 4,
 };
 
-let windowShown = false;
-const joinPieces = createPiecesJoiner();
-
-function answer(name: string, args: Record<string, unknown>): string {
-  switch (name) {
-    case "plugin:window|show":
-      windowShown = true;
-      return JSON.stringify({ ok: null });
-    case "get_state":
-      return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
-    case "save_state_pieces":
-      for (const { key, value } of joinPieces(args)) store.set(key, value);
-      return JSON.stringify({ ok: null });
-    case "data_protection_status":
-      return JSON.stringify({ ok: { protected: false, unlocked: false } });
-    case "plugin:event|listen":
-      return JSON.stringify({ ok: 1 });
-    case "get_system_info":
-      return JSON.stringify({ ok: MACHINE_FIGURES });
-    case "detect_hardware":
-      return JSON.stringify({ ok: HARDWARE });
-    default:
-      return JSON.stringify({ ok: null });
-  }
-}
-
-async function startPage(): Promise<{ page: Page; errors: string[] }> {
-  windowShown = false;
-  const page = await browser.newPage();
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  await playHostChannel(page, answer);
-  await page.goto(server.url);
-  await expect.poll(() => windowShown).toBe(true);
-  return { page, errors };
+function startPage(): Promise<{ page: Page; errors: string[] }> {
+  return openStoredPage(browser, server.url, host, { width: 1280, height: 720 });
 }
 
 /** The section's top below the help body's top edge, in pixels. */

@@ -25,12 +25,13 @@ export class StoredHost {
   batches = 0;
   private readonly joinPieces = createPiecesJoiner();
 
+  /** A Map given as `entries` is kept as the store itself, so the test reads what the page saved. */
   constructor(
-    entries: Iterable<readonly [string, string]>,
+    entries: Map<string, string> | Iterable<readonly [string, string]>,
     private readonly more: (name: string, args: Record<string, unknown>) => HostAnswer = () =>
       undefined,
   ) {
-    this.store = new Map(entries);
+    this.store = entries instanceof Map ? entries : new Map(entries);
   }
 
   readonly answer = (name: string, args: Record<string, unknown>): string =>

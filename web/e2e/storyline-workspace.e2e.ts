@@ -2,10 +2,8 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page, Route } from "playwright-core";
 import { fingerprintMessages, rangeFingerprint } from "../story";
 import { launchBrowser } from "./browser";
-import { MACHINE_FIGURES } from "./machine-figures";
-import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
-import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
+import { openStoredPage, StoredHost } from "./stored-host";
 
 // The built page with a roleplay chat of 30 messages whose story covers the first nine, and
 // KoboldCpp answering on its usual address: the story-so-far workspace opened from the tool
@@ -111,35 +109,18 @@ async function answerKobold(page: Page): Promise<Kobold> {
 }
 
 async function openPage(store: Map<string, string>) {
-  const joinPieces = createPiecesJoiner();
-  let windowShown = false;
-  const page = await browser.newPage({ viewport: { width: 1280, height: 900 } });
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  const kobold = await answerKobold(page);
-  await playHostChannel(page, (name, args) => {
-    switch (name) {
-      case "plugin:window|show":
-        windowShown = true;
-        return JSON.stringify({ ok: null });
-      case "get_state":
-        return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
-      case "save_state_pieces":
-        for (const { key, value } of joinPieces(args)) store.set(key, value);
-        return JSON.stringify({ ok: null });
-      case "data_protection_status":
-        return JSON.stringify({ ok: { protected: false, unlocked: false } });
-      case "plugin:event|listen":
-        return JSON.stringify({ ok: 1 });
-      case "get_system_info":
-        return JSON.stringify({ ok: MACHINE_FIGURES });
-      default:
-        return JSON.stringify({ ok: null });
-    }
-  });
-  await page.goto(server.url);
-  await expect.poll(() => windowShown).toBe(true);
-  return { page, errors, kobold };
+  let kobold: Kobold | undefined;
+  const opened = await openStoredPage(
+    browser,
+    server.url,
+    new StoredHost(store),
+    { width: 1280, height: 900 },
+    async (page) => {
+      kobold = await answerKobold(page);
+    },
+  );
+  if (!kobold) throw new Error("the model server was not played");
+  return { ...opened, kobold };
 }
 
 const workspace = (page: Page) => page.locator(".storyline-workspace");

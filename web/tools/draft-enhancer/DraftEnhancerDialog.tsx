@@ -1,5 +1,5 @@
 import "../writing/writing-tools.css";
-import { AiTaskProgress } from "../../ai";
+import { ToolDialog } from "../writing/ToolDialog";
 import { ToolMessageLine } from "../writing/ToolMessageLine";
 import { ToolTextBox } from "../writing/ToolTextBox";
 import type { ToolViewDeps } from "../writing/tool-view-deps";
@@ -21,96 +21,74 @@ export function DraftEnhancerDialog(props: {
   if (!props.open) return null;
   const language = view.language.value;
   const texts = enhanceStrings(language);
-  const ui = view.uiStrings.value;
   const running = tool.isEnhancingDraft.value;
-  const ready = view.koboldStatus.value === "ready";
   const source = tool.source.value;
   const result = tool.result.value;
   const review = tool.needsReview.value;
   return (
-    <div class="modal-overlay nested-modal">
-      <div
-        class="modal-content player-draft-enhancer-modal"
-        role="dialog"
-        aria-modal="true"
-        aria-labelledby="draft-enhancer-title"
-      >
-        <div class="tool-title-row">
-          <h2 id="draft-enhancer-title">{texts.title}</h2>
-          <span class="muted">{tool.enhancerSender()?.name ?? props.activePlayerName}</span>
-          <span class="tool-badge">{texts.localBadge}</span>
-        </div>
-        <p class="muted">{texts.description}</p>
-        <AiTaskProgress
-          slot={view.slot}
-          kinds={["player-draft-enhancement"]}
-          language={language}
-          onPlay={view.onPlay}
-        />
-        {!ready && <p class="tool-notice warning">{ui.errNoModel}</p>}
-        <div class="tool-levels" role="group" aria-label={texts.levelLabel}>
-          <strong>{texts.levelLabel}</strong>
-          {LEVELS.map((level) => (
-            <button
-              key={level}
-              type="button"
-              class={`btn-sm${tool.level.value === level ? " accent" : ""}`}
-              aria-pressed={tool.level.value === level}
-              title={texts[`${level}Hint`]}
-              disabled={running}
-              onClick={() => {
-                tool.chooseLevel(level);
-              }}
-            >
-              {texts[level]}
-            </button>
-          ))}
-        </div>
-        <p class="muted small">ℹ️ {texts.contextHint}</p>
-        <div class="proofread-columns">
-          <ToolTextBox
-            label={texts.original}
-            value={source}
-            maxLength={ENHANCE_MAX_CHARS}
-            language={language}
-            spellcheck={view.spellcheck.value}
-            disabled={running}
-            onInput={tool.editSource}
-          />
-          <ToolTextBox
-            label={texts.preview}
-            value={result}
-            maxLength={TOOL_RESULT_MAX_CHARS}
-            language={language}
-            spellcheck={view.spellcheck.value}
-            disabled={running}
-            placeholder="—"
-            onInput={tool.editResult}
-          />
-        </div>
-        <ToolMessageLine error={tool.error.value} notice={tool.notice.value} warning={review} />
-        <div class="dialog-buttons">
-          <button type="button" class="btn-sm" disabled={running} onClick={tool.closeDraftEnhancer}>
-            {ui.cancel}
-          </button>
+    <ToolDialog
+      view={view}
+      modalClass="player-draft-enhancer-modal"
+      titleId="draft-enhancer-title"
+      title={texts.title}
+      titleAside={
+        <span class="muted">{tool.enhancerSender()?.name ?? props.activePlayerName}</span>
+      }
+      badge={texts.localBadge}
+      intro={<p class="muted">{texts.description}</p>}
+      taskKind="player-draft-enhancement"
+      buttons={{
+        running,
+        onClose: tool.closeDraftEnhancer,
+        runLabel: running ? texts.creating : result !== "" ? texts.recreate : texts.create,
+        runDisabled: source.trim() === "",
+        onRun: () => void tool.runDraftEnhancement(),
+        applyLabel: review ? texts.applyReview : texts.apply,
+        applyDisabled: result.trim() === "",
+        onApply: tool.applyDraftEnhancement,
+      }}
+    >
+      <div class="tool-levels" role="group" aria-label={texts.levelLabel}>
+        <strong>{texts.levelLabel}</strong>
+        {LEVELS.map((level) => (
           <button
+            key={level}
             type="button"
-            class="btn-sm"
-            disabled={running || source.trim() === "" || !ready}
-            onClick={() => void tool.runDraftEnhancement()}
+            class={`btn-sm${tool.level.value === level ? " accent" : ""}`}
+            aria-pressed={tool.level.value === level}
+            title={texts[`${level}Hint`]}
+            disabled={running}
+            onClick={() => {
+              tool.chooseLevel(level);
+            }}
           >
-            {running ? texts.creating : result !== "" ? texts.recreate : texts.create}
+            {texts[level]}
           </button>
-          <button
-            type="button"
-            class="btn-sm accent"
-            disabled={running || result.trim() === ""}
-            onClick={tool.applyDraftEnhancement}
-          >
-            {review ? texts.applyReview : texts.apply}
-          </button>
-        </div>
+        ))}
       </div>
-    </div>
+      <p class="muted small">ℹ️ {texts.contextHint}</p>
+      <div class="proofread-columns">
+        <ToolTextBox
+          label={texts.original}
+          value={source}
+          maxLength={ENHANCE_MAX_CHARS}
+          language={language}
+          spellcheck={view.spellcheck.value}
+          disabled={running}
+          onInput={tool.editSource}
+        />
+        <ToolTextBox
+          label={texts.preview}
+          value={result}
+          maxLength={TOOL_RESULT_MAX_CHARS}
+          language={language}
+          spellcheck={view.spellcheck.value}
+          disabled={running}
+          placeholder="—"
+          onInput={tool.editResult}
+        />
+      </div>
+      <ToolMessageLine error={tool.error.value} notice={tool.notice.value} warning={review} />
+    </ToolDialog>
   );
 }
