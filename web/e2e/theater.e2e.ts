@@ -141,58 +141,68 @@ describe("the theater on the page", () => {
     await page.close();
   });
 
-  it("pauses following on a scroll of 5 px, not 4 px, and a stop in the pause ends the run", async () => {
-    const earlier = Array.from({ length: 40 }, (_, index) => ({
-      id: `m_${String(index)}`,
-      roleId: index % 2 === 0 ? "r_a" : "r_b",
-      content: `Frühere Zeile ${String(index)}: Regen trommelt gegen die Scheiben der Kneipe.`,
-    }));
-    const { page, errors, completions } = await startPage(
-      storedSession({ maxAutoTurns: 3, delayMs: 30_000, messages: earlier }),
-    );
-    await openTheater(page);
-    await page
-      .locator(".theater-control-panel")
-      .getByRole("button", { name: "▶ Automatik starten" })
-      .click();
-    await expect.poll(() => page.locator("[data-theater-message-id]").count(), POLL).toBe(41);
-    const history = page.locator(".theater-history");
-    // Resolves once the page has handled the scroll event and drawn the next two frames.
-    const scrollUp = (pixels: number) =>
-      history.evaluate(
-        (element, by) =>
-          new Promise<void>((resolve) => {
-            element.addEventListener(
-              "scroll",
-              () => {
-                requestAnimationFrame(() => {
-                  requestAnimationFrame(() => {
-                    resolve();
-                  });
-                });
-              },
-              { once: true },
-            );
-            element.scrollTop -= by;
-          }),
-        pixels,
+  // 400 earlier turns are more than the history draws at once.
+  it.each([40, 400])(
+    "pauses following on a scroll of 5 px, not 4 px, and a stop in the pause ends the run (%i earlier turns)",
+    async (earlierTurns) => {
+      const earlier = Array.from({ length: earlierTurns }, (_, index) => ({
+        id: `m_${String(index)}`,
+        roleId: index % 2 === 0 ? "r_a" : "r_b",
+        content: `Frühere Zeile ${String(index)}: Regen trommelt gegen die Scheiben der Kneipe.`,
+      }));
+      const { page, errors, completions } = await startPage(
+        storedSession({ maxAutoTurns: 3, delayMs: 30_000, messages: earlier }),
       );
-    const paused = () => page.locator(".theater-follow-paused").count();
-    await expect
-      .poll(() => history.evaluate((element) => element.scrollTop), POLL)
-      .toBeGreaterThan(100);
-    await scrollUp(4);
-    expect(await paused()).toBe(0);
-    await scrollUp(5);
-    await expect.poll(paused, POLL).toBe(1);
+      await openTheater(page);
+      await page
+        .locator(".theater-control-panel")
+        .getByRole("button", { name: "▶ Automatik starten" })
+        .click();
+      const lastTurnId = () =>
+        page.locator("[data-theater-message-id]").last().getAttribute("data-theater-message-id");
+      await expect.poll(lastTurnId, POLL).not.toMatch(/^m_\d+$/);
+      const history = page.locator(".theater-history");
+      // Resolves once the page has handled the scroll event and drawn the next two frames.
+      const scrollUp = (pixels: number) =>
+        history.evaluate(
+          (element, by) =>
+            new Promise<void>((resolve) => {
+              element.addEventListener(
+                "scroll",
+                () => {
+                  requestAnimationFrame(() => {
+                    requestAnimationFrame(() => {
+                      resolve();
+                    });
+                  });
+                },
+                { once: true },
+              );
+              element.scrollTop -= by;
+            }),
+          pixels,
+        );
+      const paused = () => page.locator(".theater-follow-paused").count();
+      await expect
+        .poll(() => history.evaluate((element) => element.scrollTop), POLL)
+        .toBeGreaterThan(100);
+      await scrollUp(4);
+      expect(await paused()).toBe(0);
+      await scrollUp(5);
+      await expect.poll(paused, POLL).toBe(1);
 
-    await page.locator(".theater-control-panel").getByRole("button", { name: "■ STOPP" }).click();
-    await expect
-      .poll(() => status(page), POLL)
-      .toBe("Gestoppt. Du kannst korrigieren oder per Klick fortfahren.");
-    expect(completions.count).toBe(1);
-    expect(await page.locator("[data-theater-message-id]").count()).toBe(41);
-    expect(errors).toEqual([]);
-    await page.close();
-  });
+      await page.locator(".theater-control-panel").getByRole("button", { name: "■ STOPP" }).click();
+      await expect
+        .poll(() => status(page), POLL)
+        .toBe("Gestoppt. Du kannst korrigieren oder per Klick fortfahren.");
+      expect(completions.count).toBe(1);
+      expect(
+        await page
+          .locator("[data-theater-message-id]:not([data-theater-message-id^='m_'])")
+          .count(),
+      ).toBe(1);
+      expect(errors).toEqual([]);
+      await page.close();
+    },
+  );
 });

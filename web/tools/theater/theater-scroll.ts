@@ -17,6 +17,8 @@ export function createTheaterScroll(isAutoRunning: () => boolean) {
   const theaterFollowPaused = signal(false);
   const lastTheaterScrollTop = signal(0);
   let history: HistoryElement | null = null;
+  /** Scrolls the history so a turn not drawn yet gets drawn; false when it is unknown. */
+  let revealTurn: (turnId: string) => boolean = () => false;
 
   /** Runs once the view has drawn the latest change. */
   const afterUpdate = (step: (element: HistoryElement) => void) => {
@@ -42,22 +44,39 @@ export function createTheaterScroll(isAutoRunning: () => boolean) {
     });
   }
 
+  const findCard = (element: HistoryElement, turnId: string) =>
+    element.querySelector(`[data-theater-message-id="${CSS.escape(turnId)}"]`);
+
   function scrollToTheaterMessage(turnId: string) {
-    afterUpdate((element) => {
-      const card = element.querySelector(`[data-theater-message-id="${CSS.escape(turnId)}"]`);
-      if (card === null) return;
+    const jump = (element: HistoryElement, card: { offsetTop: number }) => {
       theaterFollowPaused.value = false;
       const top = Math.max(0, card.offsetTop - CARD_MARGIN_PX);
       element.scrollTo({ top, behavior: "smooth" });
       lastTheaterScrollTop.value = top;
+    };
+    afterUpdate((element) => {
+      const card = findCard(element, turnId);
+      if (card !== null) {
+        jump(element, card);
+        return;
+      }
+      if (!revealTurn(turnId)) return;
+      afterUpdate((drawn) => {
+        const revealed = findCard(drawn, turnId);
+        if (revealed !== null) jump(drawn, revealed);
+      });
     });
   }
 
   return {
     theaterFollowPaused,
     lastTheaterScrollTop,
-    attachHistory(element: HistoryElement | null) {
+    attachHistory(
+      element: HistoryElement | null,
+      reveal: (turnId: string) => boolean = () => false,
+    ) {
       history = element;
+      revealTurn = reveal;
     },
     historyOffset: () => history?.scrollTop ?? 0,
     /** Puts the drawn history at this offset and follows from there; nothing while not drawn. */
