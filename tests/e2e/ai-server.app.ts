@@ -7,7 +7,7 @@ import {
   answerFilePicker,
   launch,
   makeHome,
-  requestClose,
+  quitThroughQuestion,
   waitFor,
   windowState,
   type AppHome,
@@ -181,10 +181,7 @@ describe("the text AI in the window", () => {
     await waitForStatus(STATUS.ready, 30_000, true);
     expect(processesRunning(kobold.path)).toHaveLength(1);
 
-    await requestClose(home);
-    await waitForDialog("");
-    await answerDialog();
-    expect(await app.exited).toBe(0);
+    expect(await quitThroughQuestion(app, home)).toBe(0);
     await waitFor(() => processesRunning(kobold.path).length === 0, 10_000);
   }, 90_000);
 });
