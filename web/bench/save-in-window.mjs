@@ -24,6 +24,8 @@ import {
 const RUNS = 5;
 const LIMIT_MS = 60_000;
 const SETTLE_MS = 3_000;
+/** The page's save debounce. */
+const SAVE_DEBOUNCE_MS = 1_000;
 
 /** Main-thread task time of the page so far, in milliseconds. */
 async function taskTime(page) {
@@ -99,16 +101,20 @@ async function saves(home) {
       "the delete question",
     );
     await evaluate(page, `document.querySelector(".app-dialog-primary").click()`);
+    // The delete is drawn at once and saved when the debounce ends a second later: halfway
+    // there, the time so far is the change's own.
+    await sleep(SAVE_DEBOUNCE_MS / 2);
+    const drawnAt = await taskTime(page);
     await until(
       async () => storedColumn(home, "holma_rp_chats_v2", "length(value)") !== before,
       deadline,
       "the save",
     );
-    const oneChat = (await taskTime(page)) - changedAt;
+    const savedAt = await taskTime(page);
     await page.close();
     child.kill("SIGTERM");
     await exited;
-    return { first, oneChat };
+    return { first, oneChat: savedAt - changedAt, saveAlone: savedAt - drawnAt };
   } finally {
     if (child.exitCode === null) child.kill("SIGKILL");
     await exited;
@@ -128,4 +134,7 @@ console.log(
 );
 console.log(
   `zanto/save_after_deleting_one_message_main_thread_200x500_offscreen: ${median(runs.map((run) => run.oneChat))} ms median`,
+);
+console.log(
+  `zanto/save_alone_after_deleting_one_message_main_thread_200x500_offscreen: ${median(runs.map((run) => run.saveAlone))} ms median`,
 );
