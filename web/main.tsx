@@ -14,6 +14,8 @@ async function start(): Promise<void> {
   const root = document.getElementById("app");
   // The window starts hidden; the page's start-up reveals it once it has drawn what it shows.
   if (root) render(<Page page={createPage(hostAppWindow())} />, root);
+  // Read by the start-up benchmark, which splits the time to the first paint at these marks.
+  performance.mark("zanto:first-render");
 }
 
 void start();

@@ -35,6 +35,7 @@ export default defineConfig({
     outDir: "../build/web",
     emptyOutDir: true,
     assetsInlineLimit: 0,
+    rolldownOptions: { output: { charset: "ascii" } },
   },
   oxc: {
     jsx: { runtime: "automatic", importSource: "preact" },

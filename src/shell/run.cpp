@@ -79,7 +79,15 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
     AppPage page(&profile, nullptr);
     page.setWebChannel(&channel);
     CloseRequests close_requests(kCloseGrace, probe_of(page), nullptr);
+    QObject::connect(&page, &QWebEnginePage::loadStarted, &close_requests,
+                     &CloseRequests::forget_page);
+    QObject::connect(&page, &QWebEnginePage::renderProcessTerminated, &close_requests,
+                     &CloseRequests::forget_page);
     MainWindow window(page, close_requests, WindowState(window_state_file()));
+    // The page starts loading as soon as it has its view, at the size it will be shown at: the
+    // engine starts the page's render process while the rest is set up. Nothing of the page runs
+    // before the event loop does, which serves it its files.
+    page.load(page_url());
     window.setWindowIcon(QIcon(QPixmap::fromImage(window_icon(web_files))));
     const PageDownloads downloads(profile, window);
     // When the window goes, so does the KoboldCpp server this run started.
@@ -99,10 +107,6 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
 
     QObject::connect(&close_requests, &CloseRequests::forward_to_page, &bridge,
                      [&bridge] { emit bridge.windowEvent(QStringLiteral("close-requested")); });
-    QObject::connect(&page, &QWebEnginePage::loadStarted, &close_requests,
-                     &CloseRequests::forget_page);
-    QObject::connect(&page, &QWebEnginePage::renderProcessTerminated, &close_requests,
-                     &CloseRequests::forget_page);
     QObject::connect(&instance, &SingleInstance::show_requested, &window,
                      &MainWindow::bring_forward);
 
@@ -111,7 +115,6 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
     QObject::connect(&close_requests, &CloseRequests::forward_session_end, &bridge,
                      [&bridge] { emit bridge.windowEvent(QStringLiteral("session-end")); });
 
-    page.load(page_url());
     return QApplication::exec();
 }
 

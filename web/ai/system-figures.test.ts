@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { ramFigure, vramFigure } from "./generation-figures";
-import { cpuInfoLine, INITIAL_SYSTEM_INFO, usagePercent } from "./system-figures";
+import { LANGUAGE_CODES } from "../shell/languages";
+import { cpuInfoLine, formatCount, INITIAL_SYSTEM_INFO, usagePercent } from "./system-figures";
 
 describe("the monitor's figures", () => {
   it.each([
@@ -34,5 +35,22 @@ describe("the monitor's figures", () => {
     expect(ramFigure({ ...INITIAL_SYSTEM_INFO, ram_used: 10_240, ram_total: 16_384 }, "en")).toBe(
       "💻 10,240 / 16,384 MB",
     );
+  });
+
+  it("writes every count as the language's number format does, small ones included", () => {
+    const counts = [
+      ...Array.from({ length: 2001 }, (_, index) => index - 1000),
+      -0,
+      0.5,
+      2.5,
+      -2.5,
+      999.5,
+      12_345,
+      -16_384,
+    ];
+    for (const language of LANGUAGE_CODES) {
+      const format = new Intl.NumberFormat(language, { maximumFractionDigits: 0 });
+      for (const count of counts) expect(formatCount(count, language)).toBe(format.format(count));
+    }
   });
 });

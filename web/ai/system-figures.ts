@@ -1,6 +1,8 @@
 // The machine's figures as the system monitor and the compact readouts show them. Memory
 // figures are MiB, shown with the unit "MB".
 
+import { isLanguage } from "../shell/languages";
+
 export interface GpuInfo {
   id: string;
   name: string;
@@ -55,11 +57,27 @@ export function cpuInfoLine(info: SystemInfo): string {
 const countFormats = new Map<string, Intl.NumberFormat>();
 
 /**
+ * Whole numbers from -999 to 999 read the same in every interface language: Latin digits, a
+ * hyphen as the sign and no group separator. Negative zero is left to the format, which signs it.
+ */
+function readsAlikeInEveryLanguage(value: number, language: string): boolean {
+  return (
+    isLanguage(language) &&
+    Number.isInteger(value) &&
+    Math.abs(value) < 1000 &&
+    !Object.is(value, -0)
+  );
+}
+
+/**
  * Whole numbers in the page language's format, e.g. 16.384 in German. The live readout asks for
  * every streamed piece, and making a number format costs far more than using one, so each
- * language's format is made once.
+ * language's format is made once. The very first format loads the engine's number data, tens of
+ * milliseconds: the small counts the page shows at start-up are written without it, so the first
+ * paint never waits for that.
  */
 export function formatCount(value: number, language: string): string {
+  if (readsAlikeInEveryLanguage(value, language)) return String(value);
   let format = countFormats.get(language);
   if (!format) {
     format = new Intl.NumberFormat(language, { maximumFractionDigits: 0 });

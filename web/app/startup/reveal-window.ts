@@ -32,6 +32,8 @@ export async function revealWindow(appWindow: AppWindow, isLightMode: boolean): 
     // The frame keeps its former theme; the page is shown all the same.
   }
   await afterNextPaint();
+  // Read by the start-up benchmark: from here on, the time to the first paint is the window's.
+  performance.mark("zanto:window-reveal");
   try {
     await appWindow.show();
     await appWindow.setFocus();

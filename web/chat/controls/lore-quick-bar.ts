@@ -41,14 +41,18 @@ export function loreChips(
   entries: readonly EffectiveLoreEntry[],
   context: LoreChipContext,
 ): LoreChip[] {
-  const collator = new Intl.Collator(context.locale);
-  return entries
+  const named = entries
     .filter((entry) => entry.enabled && entry.content.trim() !== "")
-    .map((entry) => ({ entry, name: context.displayName(entry.name) }))
-    .sort(
+    .map((entry) => ({ entry, name: context.displayName(entry.name) }));
+  // Making a collator loads the engine's collation data, tens of milliseconds at start-up: a
+  // list of none or one has nothing to sort.
+  if (named.length > 1) {
+    const collator = new Intl.Collator(context.locale);
+    named.sort(
       (a, b) =>
         Number(b.entry.category === "location") - Number(a.entry.category === "location") ||
         collator.compare(a.name, b.name),
-    )
-    .map(({ entry, name }) => toChip(entry, name, context));
+    );
+  }
+  return named.map(({ entry, name }) => toChip(entry, name, context));
 }
