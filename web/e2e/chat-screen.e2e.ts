@@ -144,14 +144,16 @@ describe("chat screen", () => {
   // What the stream costs the page's main thread is measured by `npm run bench`.
   it("changes only the live bubble and follows it while 100 pieces stream into a chat of 2,000", async () => {
     const page = await openScreen("messages=2000");
-    const result = await page.evaluate(async () => {
+    const pieces = Array.from({ length: 100 }, (_, piece) =>
+      piece % 25 === 24 ? `Wort ${piece}.\n\n` : `Wort ${piece} `,
+    );
+    await page.evaluate(async (streamed) => {
       const { fixture } = window.chatScreen;
       const { session } = fixture.screen.deps.ai;
       session.isGenerating.value = true;
       session.beginGeneration("KI", 300);
       const nextFrame = () => new Promise((resolve) => requestAnimationFrame(resolve));
       while (!document.querySelector(".live-bubble")) await nextFrame();
-      const list = document.querySelector(".chat-history");
       const outside: string[] = [];
       const observer = new MutationObserver((records) => {
         for (const record of records) {
@@ -160,35 +162,43 @@ describe("chat screen", () => {
           if (!element?.closest(".live-bubble")) outside.push(record.type);
         }
       });
-      if (list)
+      const list = document.querySelector(".chat-history");
+      if (list) {
         observer.observe(list, {
           subtree: true,
           childList: true,
           characterData: true,
           attributes: true,
         });
-      for (let piece = 0; piece < 100; piece++) {
-        session.appendStreamChunk(piece % 25 === 24 ? `Wort ${piece}.\n\n` : `Wort ${piece} `);
+      }
+      Object.assign(window, {
+        outside,
+        stopWatching: () => {
+          observer.disconnect();
+        },
+      });
+      for (const piece of streamed) {
+        session.appendStreamChunk(piece);
         await new Promise((resolve) => setTimeout(resolve, 10));
       }
-      // The bubble shows the newest piece within its pacing, and the list has followed it.
-      const bubbleText = () => document.querySelector(".live-bubble .message-text")?.textContent;
-      while (!bubbleText()?.endsWith("Wort 99 ")) await nextFrame();
+    }, pieces);
+    // The bubble shows the newest piece within its pacing.
+    await expect
+      .poll(() => page.locator(".live-bubble .message-text").textContent())
+      .toBe(pieces.join(""));
+    const result = await page.evaluate(async () => {
+      const nextFrame = () => new Promise((resolve) => requestAnimationFrame(resolve));
       await nextFrame();
       await nextFrame();
-      observer.disconnect();
+      const watch = window as unknown as { outside: string[]; stopWatching: () => void };
+      watch.stopWatching();
+      const list = document.querySelector(".chat-history");
       return {
-        outside: outside.length,
-        live: bubbleText() ?? "",
+        outside: watch.outside,
         fromEnd: list ? list.scrollHeight - list.scrollTop - list.clientHeight : -1,
       };
     });
-    expect(result.outside).toBe(0);
-    expect(result.live).toBe(
-      Array.from({ length: 100 }, (_, piece) =>
-        piece % 25 === 24 ? `Wort ${piece}.\n\n` : `Wort ${piece} `,
-      ).join(""),
-    );
+    expect(result.outside).toEqual([]);
     // The list follows the growing reply to its end.
     expect(result.fromEnd).toBeLessThan(1);
     await page.close();
