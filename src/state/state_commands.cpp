@@ -15,6 +15,19 @@ core::Result<core::Json> get_state(const core::Args& args, app::AppState& state)
     return value ? core::Json(std::move(*value)) : core::Json(nullptr);
 }
 
+// Answers the stored text as `value` and, when it is a list, the ids under which the record
+// texts of its elements are held from now on, so later saves name them instead of sending them.
+core::Result<core::Json> get_state_pieces(const core::Args& args, app::AppState& state) {
+    TRY_ASSIGN(const std::string key, args.string("key"));
+    TRY_ASSIGN(auto value, read_state_value(state, key));
+    if (!value) {
+        return core::Json{{"value", nullptr}, {"pieces", nullptr}};
+    }
+    auto ids = state.state_pieces.adopt_stored(key, *value);
+    return core::Json{{"value", std::move(*value)},
+                      {"pieces", ids ? core::Json(std::move(*ids)) : core::Json(nullptr)}};
+}
+
 core::Result<core::Json> save_state(const core::Args& args, app::AppState& state) {
     TRY_ASSIGN(const std::string key, args.string("key"));
     TRY_ASSIGN(std::string value, args.string("value"));
@@ -43,6 +56,7 @@ core::Result<core::Json> save_state_pieces(const core::Args& args, app::AppState
 
 void register_state_commands(core::CommandTable& table) {
     table.add_task("get_state", get_state);
+    table.add_task("get_state_pieces", get_state_pieces);
     table.add_task("save_state", save_state);
     table.add_task("save_state_batch", save_state_batch);
     table.add_task("save_state_pieces", save_state_pieces);

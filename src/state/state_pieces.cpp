@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <unordered_set>
+#include <utility>
 
 #include "core/json_reason.h"
 
@@ -43,7 +44,86 @@ core::Result<PieceWrite> decode_entry(const core::Json& entry) {
     return core::fail(core::missing_field("value"));
 }
 
+bool is_json_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The end of the value that starts at `at`, found by its strings and brackets alone; npos when
+// the text ends inside it.
+std::size_t value_end(std::string_view text, std::size_t at) {
+    std::size_t depth = 0;
+    bool in_string = false;
+    for (std::size_t index = at; index < text.size(); ++index) {
+        const char c = text[index];
+        if (in_string) {
+            if (c == '\\') {
+                ++index;
+            } else if (c == '"') {
+                in_string = false;
+                if (depth == 0) {
+                    return index + 1;
+                }
+            }
+            continue;
+        }
+        if (c == '"') {
+            in_string = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0) {
+                return index;
+            }
+            if (--depth == 0) {
+                return index + 1;
+            }
+        } else if (depth == 0 && (c == ',' || is_json_space(c))) {
+            return index;
+        }
+    }
+    return depth == 0 && !in_string ? text.size() : std::string_view::npos;
+}
+
+std::size_t skip_space(std::string_view text, std::size_t at) {
+    while (at < text.size() && is_json_space(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
 }  // namespace
+
+std::optional<std::vector<std::string_view>> split_list_elements(std::string_view text) {
+    std::size_t at = skip_space(text, 0);
+    if (at == text.size() || text[at] != '[') {
+        return std::nullopt;
+    }
+    std::vector<std::string_view> elements;
+    at = skip_space(text, at + 1);
+    if (at < text.size() && text[at] == ']') {
+        return skip_space(text, at + 1) == text.size() ? std::optional(elements) : std::nullopt;
+    }
+    while (at < text.size()) {
+        const std::size_t end = value_end(text, at);
+        if (end == std::string_view::npos || end == at) {
+            return std::nullopt;
+        }
+        elements.push_back(text.substr(at, end - at));
+        at = skip_space(text, end);
+        if (at == text.size()) {
+            return std::nullopt;
+        }
+        if (text[at] == ']') {
+            return skip_space(text, at + 1) == text.size() ? std::optional(elements)
+                                                            : std::nullopt;
+        }
+        if (text[at] != ',') {
+            return std::nullopt;
+        }
+        at = skip_space(text, at + 1);
+    }
+    return std::nullopt;
+}
 
 core::Result<std::vector<PieceWrite>> decode_piece_writes(const core::Json& entries) {
     if (!entries.is_array()) {
@@ -123,6 +203,29 @@ void StatePieces::stored(const std::vector<PieceWrite>& writes) {
             stored_lists_.erase(write.key);
         }
     }
+    keep_only_stored_texts();
+}
+
+std::optional<PieceIds> StatePieces::adopt_stored(const std::string& key, std::string_view text) {
+    const auto elements = split_list_elements(text);
+    if (!elements) {
+        return std::nullopt;
+    }
+    const std::lock_guard guard(mutex_);
+    const std::string prefix = "stored." + std::to_string(++adoptions_) + ".";
+    PieceIds ids;
+    ids.reserve(elements->size());
+    for (const std::string_view element : *elements) {
+        std::string id = prefix + std::to_string(ids.size());
+        texts_.insert_or_assign(id, std::string(element));
+        ids.push_back(std::move(id));
+    }
+    stored_lists_.insert_or_assign(key, ids);
+    keep_only_stored_texts();
+    return ids;
+}
+
+void StatePieces::keep_only_stored_texts() {
     std::unordered_set<std::string_view> kept;
     for (const auto& [key, ids] : stored_lists_) {
         kept.insert(ids.begin(), ids.end());

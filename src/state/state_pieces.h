@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -33,6 +36,10 @@ core::Result<std::vector<PieceWrite>> decode_piece_writes(const core::Json& entr
 // Reads `pieces`: an object from piece id to the record's JSON text.
 core::Result<std::map<std::string, std::string>> decode_piece_texts(const core::Json& pieces);
 
+// The elements of a JSON array text as they stand in it, without the space around them; none when
+// the text is not one array. Reads only the array's structure, not the values' grammar.
+std::optional<std::vector<std::string_view>> split_list_elements(std::string_view text);
+
 inline constexpr std::string_view kMissingPiece = "Ein Teil eines Speicherwerts fehlt.";
 
 // The record texts of the lists last stored, plus those sent for a write under way. Safe to use
@@ -50,8 +57,17 @@ public:
     // stored lists are kept. After a failed write nothing is dropped, so a retry finds every text.
     void stored(const std::vector<PieceWrite>& writes);
 
+    // `text`, the value stored under `key`, is that list's stored form now: each element is kept
+    // as a record text under an id of its own, answered in order. None when the text is not an
+    // array; then nothing changes.
+    std::optional<PieceIds> adopt_stored(const std::string& key, std::string_view text);
+
 private:
+    // Drops the texts no stored list names. Called with the mutex held.
+    void keep_only_stored_texts();
+
     mutable std::mutex mutex_;
+    std::uint64_t adoptions_ = 0;
     std::unordered_map<std::string, std::string> texts_;
     std::map<std::string, PieceIds> stored_lists_;
 };

@@ -1,4 +1,7 @@
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +27,10 @@ protected:
     }
 
     Json get(const std::string& key) { return *harness_.call("get_state", Json{{"key", key}}); }
+
+    Json get_pieces(const std::string& key) {
+        return *harness_.call("get_state_pieces", Json{{"key", key}});
+    }
 
     testing::CommandHarness harness_;
 };
@@ -98,6 +105,53 @@ TEST_F(StatePiecesTest, RefusesAMissingTextOrAMalformedEntryBeforeWriting) {
         EXPECT_EQ(answer.error(), item.error);
     }
     EXPECT_EQ(get("lang"), Json(nullptr));
+}
+
+TEST(SplitListElements, FindsTheElementsByTheirStringsAndBracketsAlone) {
+    using Elements = std::vector<std::string_view>;
+    struct Case {
+        std::string_view text;
+        std::optional<Elements> elements;
+    };
+    for (const Case& item : {
+             Case{"[]", Elements{}},
+             Case{" [ \n] ", Elements{}},
+             Case{"[1]", Elements{"1"}},
+             Case{R"([{"a":"],\"[{"},[1,[2]] , "x,y",true,null])",
+                  Elements{R"({"a":"],\"[{"})", "[1,[2]]", R"("x,y")", "true", "null"}},
+             Case{"", std::nullopt},
+             Case{R"({"a":1})", std::nullopt},
+             Case{"[1,]", std::nullopt},
+             Case{"[1 2]", std::nullopt},
+             Case{"[1", std::nullopt},
+             Case{"[1]x", std::nullopt},
+             Case{R"(["open])", std::nullopt},
+             Case{"[{]", std::nullopt},
+         }) {
+        EXPECT_EQ(split_list_elements(item.text), item.elements) << item.text;
+    }
+}
+
+TEST_F(StatePiecesTest, AStoredListReadInPiecesIsHeldUnderItsElementIds) {
+    ASSERT_TRUE(harness_.call("save_state", Json{{"key", "chats"}, {"value", R"([{"n":1}, 2])"}}));
+    const Json read = get_pieces("chats");
+    EXPECT_EQ(read["value"], Json(R"([{"n":1}, 2])"));
+    ASSERT_TRUE(read["pieces"].is_array());
+    ASSERT_EQ(read["pieces"].size(), 2U);
+    // A later save names the held records instead of sending them, and stores them as they were.
+    const Json first = read["pieces"][0];
+    ASSERT_TRUE(save(Json::array({list("chats", Json::array({first, "new"}))}), {{"new", "3"}}));
+    EXPECT_EQ(get("chats"), Json(R"([{"n":1},3])"));
+
+    // A second read gives new ids: an id always names the text it was read with.
+    ASSERT_TRUE(get_pieces("chats")["pieces"].is_array());
+    const auto stale = save(Json::array({list("chats", Json::array({first}))}));
+    ASSERT_FALSE(stale);
+    EXPECT_EQ(stale.error(), kMissingPiece);
+
+    ASSERT_TRUE(harness_.call("save_state", Json{{"key", "lang"}, {"value", "de"}}));
+    EXPECT_EQ(get_pieces("lang"), (Json{{"value", "de"}, {"pieces", nullptr}}));
+    EXPECT_EQ(get_pieces("absent"), (Json{{"value", nullptr}, {"pieces", nullptr}}));
 }
 
 }  // namespace

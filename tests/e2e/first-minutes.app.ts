@@ -95,29 +95,8 @@ afterAll(async () => {
   home.remove();
 });
 
-describe("the status of the text AI", () => {
-  it("names the model from the first answer on", async () => {
-    // Every text the status bar shows, from the first moment of a page started anew.
-    await app.page.Page.enable();
-    await app.page.Page.addScriptToEvaluateOnNewDocument({
-      source: `window.__statusTexts = [];
-        new MutationObserver(() => {
-          const shown = document.querySelector(".status-bar")?.textContent ?? "";
-          if (window.__statusTexts.at(-1) !== shown) window.__statusTexts.push(shown);
-        }).observe(document, { childList: true, subtree: true, characterData: true });`,
-    });
-    await app.page.Page.reload({});
-    await waitFor(
-      async () => (await text(".status-bar .model-figures"))?.includes(MODEL) ?? false,
-      20_000,
-    );
-    const shown = await app.evaluate<string[]>("window.__statusTexts");
-    const ready = shown.filter((status) => status.startsWith(READY));
-    expect(ready.length).toBeGreaterThan(0);
-    expect(ready.filter((status) => !status.includes(MODEL))).toEqual([]);
-  }, 40_000);
-});
-
+// The chats are opened by the page as started, before anything could store a view state: the
+// status test below starts the page anew, over the view state its first run saved.
 describe("opening a chat", () => {
   it("shows the newest turn of the chat open at start-up", async () => {
     await waitFor(async () => (await headerTitle()) === "Markt");
@@ -155,4 +134,27 @@ describe("opening a chat", () => {
       "Zeile 1:",
     );
   });
+});
+
+describe("the status of the text AI", () => {
+  it("names the model from the first answer on", async () => {
+    // Every text the status bar shows, from the first moment of a page started anew.
+    await app.page.Page.enable();
+    await app.page.Page.addScriptToEvaluateOnNewDocument({
+      source: `window.__statusTexts = [];
+        new MutationObserver(() => {
+          const shown = document.querySelector(".status-bar")?.textContent ?? "";
+          if (window.__statusTexts.at(-1) !== shown) window.__statusTexts.push(shown);
+        }).observe(document, { childList: true, subtree: true, characterData: true });`,
+    });
+    await app.page.Page.reload({});
+    await waitFor(
+      async () => (await text(".status-bar .model-figures"))?.includes(MODEL) ?? false,
+      20_000,
+    );
+    const shown = await app.evaluate<string[]>("window.__statusTexts");
+    const ready = shown.filter((status) => status.startsWith(READY));
+    expect(ready.length).toBeGreaterThan(0);
+    expect(ready.filter((status) => !status.includes(MODEL))).toEqual([]);
+  }, 40_000);
 });

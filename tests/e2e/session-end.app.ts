@@ -126,7 +126,10 @@ describe("a termination signal", () => {
     await running.evaluate("setTimeout(() => { for (;;) {} }, 0); true");
     running.process.kill("SIGTERM");
     const ended = await endWith(running, "SIGINT");
-    expect(ended).toMatchObject({ code: null, signal: "SIGINT" });
+    // When both are pending at once the kernel hands over the lower-numbered one first, so either
+    // may be the second; the close fallback would have ended the process with 0 after 5 s.
+    expect(ended.code).toBeNull();
+    expect(["SIGTERM", "SIGINT"]).toContain(ended.signal);
   });
 
   it("ends with 0 while the window is still hidden and its page starting", async () => {

@@ -42,6 +42,10 @@ export async function installHost(page, answers = {}, stored = {}, onCall = () =
       const { key } = JSON.parse(argsJson);
       return JSON.stringify({ ok: stored[key] ?? STORED[key] ?? null });
     }
+    if (name === "get_state_pieces") {
+      const { key } = JSON.parse(argsJson);
+      return JSON.stringify({ ok: { value: stored[key] ?? STORED[key] ?? null, pieces: null } });
+    }
     if (name === "data_protection_status") {
       return JSON.stringify({ ok: { protected: false, unlocked: false } });
     }

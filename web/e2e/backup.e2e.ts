@@ -3,7 +3,7 @@ import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
 import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
-import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
+import { createFakePieces } from "../app/persistence/pieces-fixture";
 
 // The settings' backup buttons on the built page over a store played by this test: a cancelled
 // export sends nothing, an encrypted backup asks for its password until it fits, a plain one
@@ -26,7 +26,7 @@ class PlainStore {
   ]);
   calls: { name: string; args: Record<string, unknown> }[] = [];
   failBatches = false;
-  private readonly joinPieces = createPiecesJoiner();
+  private readonly pieces = createFakePieces();
 
   answer(name: string, args: Record<string, unknown>): string {
     this.calls.push({ name, args });
@@ -45,9 +45,11 @@ class PlainStore {
         });
       case "get_state":
         return ok(this.values.get(String(args.key)) ?? null);
+      case "get_state_pieces":
+        return ok(this.pieces.read(String(args.key), this.values.get(String(args.key)) ?? null));
       case "save_state_pieces":
         if (this.failBatches) return error("Die Datenbank ist schreibgeschützt.");
-        for (const { key, value } of this.joinPieces(args)) this.values.set(key, value);
+        for (const { key, value } of this.pieces.join(args)) this.values.set(key, value);
         return ok(null);
       case "decrypt_database_backup":
         return args.password === "richtig"

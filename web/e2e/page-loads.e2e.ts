@@ -4,7 +4,7 @@ import { launchBrowser } from "./browser";
 import { MACHINE_FIGURES } from "./machine-figures";
 import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
-import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
+import { createFakePieces } from "../app/persistence/pieces-fixture";
 
 // The built page as the window serves it, with the window's web channel played in the page,
 // answered as a fresh store and a window would.
@@ -25,16 +25,17 @@ const marks: [string, string][] = [];
 function freshInstallation(calls: string[], saved: Map<string, string>) {
   const answers: Record<string, unknown> = {
     get_state: null,
+    get_state_pieces: { value: null, pieces: null },
     data_protection_status: { protected: false, unlocked: false },
     "plugin:event|listen": 1,
     get_system_info: MACHINE_FIGURES,
   };
-  const joinPieces = createPiecesJoiner();
+  const pieces = createFakePieces();
   return (name: string, args: Record<string, unknown>): string => {
     calls.push(name);
     if (name === "save_state") marks.push([String(args.key), String(args.value)]);
     if (name === "save_state_pieces") {
-      for (const { key, value } of joinPieces(args)) saved.set(key, value);
+      for (const { key, value } of pieces.join(args)) saved.set(key, value);
     }
     return JSON.stringify({ ok: answers[name] ?? null });
   };

@@ -3,7 +3,7 @@ import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
 import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
-import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
+import { createFakePieces } from "../app/persistence/pieces-fixture";
 
 // The data-protection screens of the built page over a protected store played by this test: the
 // unlock screen and its paths, the recovery-key display, the security section, and the lock by
@@ -13,7 +13,7 @@ const PASSWORD = "Korrekt Pferd Batterie";
 const NEW_KEY = "ZANTO-RK2-X2a6yv2EClRzt83AmZ7MlCWNcLNvxa_FnBOWM2Yh1Co";
 
 class ProtectedStore {
-  private joinPieces = createPiecesJoiner();
+  private pieces = createFakePieces();
   values = new Map<string, string>([["setting_player_input_mode", "strict"]]);
   unlocked = false;
   requiresMigration = false;
@@ -60,12 +60,16 @@ class ProtectedStore {
             "Windows Hello ist auf diesem Konto nicht verfügbar (UserConsentVerifierAvailability(1)).",
         });
       case "get_state":
-        if (!this.unlocked && !String(args.key).startsWith("setting_l")) {
+      case "get_state_pieces": {
+        const key = String(args.key);
+        if (!this.unlocked && !key.startsWith("setting_l")) {
           return error("ZANTO ist gesperrt. Gib zuerst dein Passwort ein.");
         }
-        return ok(this.values.get(String(args.key)) ?? null);
+        const value = this.values.get(key) ?? null;
+        return ok(name === "get_state" ? value : this.pieces.read(key, value));
+      }
       case "save_state_pieces":
-        for (const { key, value } of this.joinPieces(args)) this.values.set(key, value);
+        for (const { key, value } of this.pieces.join(args)) this.values.set(key, value);
         return ok(null);
       // No hardware to report: the page goes on without it, as on a machine where both fail.
       case "detect_hardware":

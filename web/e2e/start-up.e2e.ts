@@ -2,7 +2,7 @@ import { afterAll, beforeAll, beforeEach, describe, expect, inject, it } from "v
 import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
 import { servePage, type PageServer } from "./page-server";
-import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
+import { createFakePieces } from "../app/persistence/pieces-fixture";
 
 // The start-up and persistence in Chromium, against a store kept here in the test: the page
 // reaches it through an exposed binding, as it would reach the native side.
@@ -33,18 +33,22 @@ declare global {
 class Store {
   values = new Map<string, string>();
   batches: StateWrite[][] = [];
-  private joinPieces = createPiecesJoiner();
+  private pieces = createFakePieces();
 
   answer(name: string, argsJson: string): string {
     const args = JSON.parse(argsJson) as Record<string, unknown>;
     switch (name) {
       case "get_state":
         return JSON.stringify({ ok: this.values.get(String(args.key)) ?? null });
+      case "get_state_pieces": {
+        const key = String(args.key);
+        return JSON.stringify({ ok: this.pieces.read(key, this.values.get(key) ?? null) });
+      }
       case "save_state":
         this.values.set(String(args.key), String(args.value));
         return JSON.stringify({ ok: null });
       case "save_state_pieces": {
-        const batch = this.joinPieces(args);
+        const batch = this.pieces.join(args);
         this.batches.push(batch);
         for (const { key, value } of batch) this.values.set(key, value);
         return JSON.stringify({ ok: null });

@@ -1,6 +1,6 @@
 import type { Browser, Page } from "playwright-core";
 import { expect } from "vitest";
-import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
+import { createFakePieces } from "../app/persistence/pieces-fixture";
 import { playHostChannel } from "./host-channel-play";
 import { MACHINE_FIGURES } from "./machine-figures";
 
@@ -23,7 +23,7 @@ export class StoredHost {
   store: Map<string, string>;
   windowShown = false;
   batches = 0;
-  private readonly joinPieces = createPiecesJoiner();
+  private readonly pieces = createFakePieces();
 
   /** A Map given as `entries` is kept as the store itself, so the test reads what the page saved. */
   constructor(
@@ -44,9 +44,11 @@ export class StoredHost {
         return null;
       case "get_state":
         return this.store.get(String(args.key)) ?? null;
+      case "get_state_pieces":
+        return this.pieces.read(String(args.key), this.store.get(String(args.key)) ?? null);
       case "save_state_pieces":
         this.batches += 1;
-        for (const { key, value } of this.joinPieces(args)) this.store.set(key, value);
+        for (const { key, value } of this.pieces.join(args)) this.store.set(key, value);
         return null;
       case "data_protection_status":
         return { protected: false, unlocked: false };

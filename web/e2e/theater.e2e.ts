@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page, Route } from "playwright-core";
 import { INITIAL_SYSTEM_INFO } from "../ai";
-import { createPiecesJoiner } from "../app/persistence/pieces-fixture";
+import { createFakePieces } from "../app/persistence/pieces-fixture";
 import { launchBrowser } from "./browser";
 import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
@@ -51,14 +51,18 @@ async function startPage(session: Record<string, unknown>) {
   page.on("pageerror", (error) => errors.push(error.message));
   let windowShown = false;
   const saved = new Map<string, string>();
-  const joinPieces = createPiecesJoiner();
+  const pieces = createFakePieces();
   await playHostChannel(page, (name, args) => {
     if (name === "plugin:window|show") windowShown = true;
     if (name === "save_state_pieces") {
-      for (const entry of joinPieces(args)) saved.set(entry.key, entry.value);
+      for (const entry of pieces.join(args)) saved.set(entry.key, entry.value);
     }
     if (name === "get_system_info") return JSON.stringify({ ok: INITIAL_SYSTEM_INFO });
     if (name === "get_state") return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
+    if (name === "get_state_pieces") {
+      const key = String(args.key);
+      return JSON.stringify({ ok: pieces.read(key, store.get(key) ?? null) });
+    }
     if (name === "data_protection_status") {
       return JSON.stringify({ ok: { protected: false, unlocked: false } });
     }

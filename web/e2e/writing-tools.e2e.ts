@@ -24,6 +24,8 @@ function answer(name: string, args: Record<string, unknown>, store: Map<string, 
   switch (name) {
     case "get_state":
       return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
+    case "get_state_pieces":
+      return JSON.stringify({ ok: { value: store.get(String(args.key)) ?? null, pieces: null } });
     case "data_protection_status":
       return JSON.stringify({ ok: { protected: false, unlocked: false } });
     case "plugin:event|listen":

@@ -41,3 +41,12 @@ export function sleep(ms: number, signal?: AbortSignal): Promise<void> {
     signal?.addEventListener("abort", onAbort, { once: true });
   });
 }
+
+/** Runs `step` in the page's idle periods, as often as each allows, until it answers false. */
+export function runInIdleTime(step: () => boolean): void {
+  const work = (deadline: IdleDeadline) => {
+    while (deadline.timeRemaining() > 1) if (!step()) return;
+    requestIdleCallback(work);
+  };
+  requestIdleCallback(work);
+}

@@ -1,6 +1,7 @@
 // Every command the native side answers, spelled once. Features add their names here.
 export const COMMAND_NAMES = [
   "get_state",
+  "get_state_pieces",
   "save_state",
   "save_state_batch",
   "save_state_pieces",

@@ -5,7 +5,7 @@ import { createFakeTransport, type FakeHandler } from "../../shell/fake-transpor
 import { BASE_STRINGS } from "../../shell/i18n";
 import { emptyUiResumeState } from "../../shell/resume";
 import { createPersistence } from "../persistence";
-import { createPiecesJoiner } from "../persistence/pieces-fixture";
+import { createFakePieces } from "../persistence/pieces-fixture";
 import { collectState, createAppState } from "../state";
 import { buildBackupPayload, isoTimestamp } from "./backup-payload";
 import { restoreBackup, type RestoreCurrent } from "./backup-restore";
@@ -166,10 +166,10 @@ interface Script {
 
 function harness(handlers: Record<string, FakeHandler>, script: Script) {
   const batches: unknown[] = [];
-  const joinPieces = createPiecesJoiner();
+  const pieces = createFakePieces();
   const transport = createFakeTransport({
     save_state_pieces: (args) => {
-      batches.push(joinPieces(args));
+      batches.push(pieces.join(args));
       return null;
     },
     ...handlers,
@@ -192,6 +192,8 @@ function harness(handlers: Record<string, FakeHandler>, script: Script) {
   const persistence = createPersistence({
     state,
     showMessage: dialogs.showMessage,
+    // No load runs here, so there is nothing to check in idle time.
+    runInIdleTime: () => undefined,
     buildUiResumeState: () => RESUME,
   });
   const downloads: { name: string; text: string }[] = [];

@@ -6,6 +6,7 @@ import { createGameResults, registerWaitingGamesEscape } from "../../games";
 import { createAppearance } from "../../shell/appearance";
 import { createAiBusyNotice, createAppDialogs } from "../../shell/dialogs";
 import { chooseFile } from "../../shell/file-chooser";
+import { runInIdleTime } from "../../shell/clock";
 import { openFileDialog } from "../../shell/host-dialog";
 import {
   createDataProtection,
@@ -62,6 +63,7 @@ export function createPage(appWindow: AppWindow) {
     showMessage: dialogs.showMessage,
     // Looked up at each save: the features it reads are made after the persistence.
     buildUiResumeState: () => resume.buildUiResumeState(),
+    runInIdleTime,
   });
   const chats = samplingChats(state);
   const closeSpeechSettings = () =>

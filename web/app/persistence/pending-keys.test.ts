@@ -41,7 +41,7 @@ async function loaded(): Promise<ReturnType<typeof fakePage>> {
 
 /** Every stored value equals the one a full batch of this moment's state gives. */
 function expectStoredAsFullBatch(page: ShellPage, values: Map<string, string>, after = "") {
-  const full = fullBatch(createStateEncoder("reference")(page.persistence.collectState()));
+  const full = fullBatch(createStateEncoder("reference").encode(page.persistence.collectState()));
   expect(full).toHaveLength(PERSISTED_KEYS.length);
   for (const { key, value } of full) {
     expect([after, key, values.get(key)]).toEqual([after, key, value]);
@@ -109,6 +109,54 @@ describe("a save of what changed", () => {
     await page.persistence.saveSetting("setting_koboldcpp_path", "/opt/other");
     await page.persistence.saveAllState();
     expect(store.values.get("setting_koboldcpp_path")).toBe(state.ai.koboldCppPath.value);
+  });
+});
+
+describe("the first save after a load", () => {
+  async function reopened(values: Map<string, string>) {
+    const fixture = fakePage(Object.fromEntries(values));
+    const running = fixture.page.startApp();
+    await vi.advanceTimersByTimeAsync(100);
+    await running;
+    return fixture;
+  }
+
+  it("sends no value and no chat the load read, and a changed chat alone", async () => {
+    const first = await loaded();
+    await first.page.persistence.saveAllState();
+    const { page, state, store } = await reopened(first.store.values);
+    await page.persistence.saveAllState();
+    expect(store.batches.flat().map((entry) => entry.key)).not.toContain("holma_rp_chats_v2");
+
+    const { chats } = state.chats;
+    chats.value = chats.value.map((chat, index) =>
+      index === 1 ? { ...chat, title: "Neu" } : chat,
+    );
+    await page.persistence.saveAllState();
+    expect(store.sentPieceIds.at(-1)).toHaveLength(1);
+    expectStoredAsFullBatch(page, store.values);
+  });
+
+  it("sends each chat from the first whose stored text is not its own, and stores the full batch", async () => {
+    const first = await loaded();
+    await first.page.persistence.saveAllState();
+    const written = first.store.values.get("holma_rp_chats_v2") ?? "";
+    // An older writer left a space after the first chat's text.
+    const values = new Map(first.store.values);
+    values.set("holma_rp_chats_v2", written.replace("},{", "}, {"));
+    const { page, store } = await reopened(values);
+    await page.persistence.saveAllState();
+    expect(store.sentPieceIds.at(-1)).toHaveLength(2);
+    expectStoredAsFullBatch(page, store.values);
+  });
+
+  it("sends a setting written on its own after the load with the next save", async () => {
+    const first = await loaded();
+    await first.page.persistence.saveAllState();
+    const { page, state, store } = await reopened(first.store.values);
+    await page.persistence.saveSetting("setting_accent", "#abcdef");
+    await page.persistence.saveAllState();
+    expect(store.values.get("setting_accent")).toBe(state.appearance.accentColor.value);
   });
 });
 

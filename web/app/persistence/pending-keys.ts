@@ -20,7 +20,8 @@ export interface PreparedWrite {
   failed: () => void;
 }
 
-type StoredForm = string | readonly string[];
+/** A value as the store holds it: its text, or the ids of its list's records. */
+export type StoredForm = string | readonly string[];
 
 function sameForm(stored: StoredForm | undefined, next: StoredForm): boolean {
   if (typeof next === "string" || typeof stored === "string" || stored === undefined) {
@@ -34,6 +35,8 @@ export interface PendingKeys {
   prepare: (entries: readonly EncodedEntry[]) => PreparedWrite | null;
   /** A value was written past the batches; the next save sends it again. */
   forget: (key: string) => void;
+  /** Values the store is known to hold already, as the load read them. */
+  adopt: (stored: ReadonlyMap<string, StoredForm>) => void;
 }
 
 export function createPendingKeys(): PendingKeys {
@@ -86,5 +89,10 @@ export function createPendingKeys(): PendingKeys {
     generations.set(key, (generations.get(key) ?? 0) + 1);
   }
 
-  return { prepare, forget };
+  function adopt(stored: ReadonlyMap<string, StoredForm>) {
+    for (const [key, form] of stored) storedForms.set(key, form);
+    heldIds = heldAfterStore();
+  }
+
+  return { prepare, forget, adopt };
 }

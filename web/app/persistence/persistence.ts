@@ -1,5 +1,6 @@
 import { invoke } from "../../shell/bridge";
 import {
+  PERSISTED_KEYS,
   collectState,
   createStateEncoder,
   type AppState,
@@ -7,6 +8,7 @@ import {
   type UiResumeState,
 } from "../state";
 import { createDebouncedSave } from "./debounced-save";
+import { createLoadedState } from "./loaded-state";
 import { createPendingKeys } from "./pending-keys";
 import { createSaveFailureReport, type ShowMessage } from "./save-failure";
 import { createSaveQueue } from "./save-queue";
@@ -15,21 +17,32 @@ import { createStateReads } from "./state-reads";
 // How the page's state reaches the store: every save stores all 43 values in one batch, which
 // the native side commits in one transaction; there is no per-record write. Values already stored
 // by an earlier save are not sent again, and the chats travel as their records' texts, each sent
-// once, so the cost of a save follows what changed and not the size of the stored chats.
+// once, so the cost of a save follows what changed and not the size of the stored chats. What the
+// load read counts as stored already; the chats it read are held against the stored text in the
+// page's idle time, so the first save does not send them again either.
 
 export interface PersistenceDeps {
   state: AppState;
   showMessage: ShowMessage;
   /** The resume record of this moment, built by the resume feature from its cells. */
   buildUiResumeState: () => UiResumeState;
+  /** Runs `step` in the page's idle periods until it answers false. */
+  runInIdleTime: (step: () => boolean) => void;
 }
 
 export type Persistence = ReturnType<typeof createPersistence>;
 
-export function createPersistence({ state, showMessage, buildUiResumeState }: PersistenceDeps) {
+const CHATS_KEY = PERSISTED_KEYS.find(([, field]) => field === "chats")?.[0] ?? "";
+
+export function createPersistence({
+  state,
+  showMessage,
+  buildUiResumeState,
+  runInIdleTime,
+}: PersistenceDeps) {
   const { shell } = state;
   const language = () => shell.lang.peek();
-  const reads = createStateReads(language);
+  const loaded = createLoadedState(createStateReads(language));
   const reportSaveFailure = createSaveFailureReport(showMessage, language);
   const stateEntries = createStateEncoder();
   const pendingKeys = createPendingKeys();
@@ -60,7 +73,17 @@ export function createPersistence({ state, showMessage, buildUiResumeState }: Pe
 
   /** Writes the snapshot as one batch; the entries are taken now, the write waits its turn. */
   function saveAllState(snapshot: AppStateSnapshot = collect()): Promise<void> {
-    return enqueueWrite(stateEntries(snapshot));
+    return enqueueWrite(stateEntries.encode(snapshot));
+  }
+
+  /** At the end of a clean load: the values it read are the stored ones. */
+  function adoptLoadedState(): void {
+    const { stored, lists } = loaded.take();
+    pendingKeys.adopt(stored);
+    const chats = lists.get(CHATS_KEY);
+    if (!chats) return;
+    stateEntries.adoptStoredChats(state.chats.chats.peek(), chats.text, chats.ids);
+    runInIdleTime(stateEntries.checkStoredChat);
   }
 
   /** Saves all state at once and reports a failure itself; never fails. */
@@ -87,6 +110,7 @@ export function createPersistence({ state, showMessage, buildUiResumeState }: Pe
   /** Writes one setting on its own; a failure is reported, never thrown. */
   async function saveSetting(key: string, value: string): Promise<void> {
     pendingKeys.forget(key);
+    loaded.forget(key);
     try {
       await invoke("save_state", { key, value });
     } catch (error) {
@@ -95,7 +119,8 @@ export function createPersistence({ state, showMessage, buildUiResumeState }: Pe
   }
 
   return {
-    ...reads,
+    ...loaded.reads,
+    adoptLoadedState,
     collectState: collect,
     canSave,
     saveAllState,

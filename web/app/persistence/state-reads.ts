@@ -16,11 +16,20 @@ export function unreadableValueError(key: string, language: string, reason: stri
   return new Error(`${sentence}\n${reason}`);
 }
 
+/** A stored value read with the ids under which the native side now holds its list's records. */
+export interface StoredList {
+  value: string | null;
+  /** Null when the value is not a list. */
+  pieces: string[] | null;
+}
+
 export interface StateReads {
   /** The stored text, or null when absent or unreadable. */
   readState: (key: string) => Promise<string | null>;
   /** The stored text, or null when absent; fails when the value cannot be read. */
   readProtectedState: (key: string) => Promise<string | null>;
+  /** As `readProtectedState`, for a record list whose records later saves name by id. */
+  readStoredList: (key: string) => Promise<StoredList>;
 }
 
 export function createStateReads(language: () => string): StateReads {
@@ -35,6 +44,13 @@ export function createStateReads(language: () => string): StateReads {
     readProtectedState: async (key) => {
       try {
         return await invoke<string | null>("get_state", { key });
+      } catch (error) {
+        throw unreadableValueError(key, language(), errorText(error));
+      }
+    },
+    readStoredList: async (key) => {
+      try {
+        return await invoke<StoredList>("get_state_pieces", { key });
       } catch (error) {
         throw unreadableValueError(key, language(), errorText(error));
       }

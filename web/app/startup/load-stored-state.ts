@@ -107,7 +107,7 @@ async function loadProfilesAndChats(state: AppState, reads: StateReads, hooks: L
   const storedTemplates = parseJsonObject(await read("holma_rp_chat_templates"), {});
   ai.chatTemplateProfiles.value = normalizeChatTemplateProfiles(storedTemplates, START_PRESET_IDS);
 
-  const chatsText = await read("holma_rp_chats_v2");
+  const { value: chatsText } = await reads.readStoredList("holma_rp_chats_v2");
   const deps = chatRecordDeps(lang, ai.aiParams.peek());
   const loaded = readRecordList(
     "holma_rp_chats_v2",

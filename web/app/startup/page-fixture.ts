@@ -3,7 +3,7 @@ import { useTransport } from "../../shell/bridge";
 import { createFakeTransport } from "../../shell/fake-transport";
 import type { Language } from "../../shell/languages";
 import { createPersistence } from "../persistence";
-import { createPiecesJoiner } from "../persistence/pieces-fixture";
+import { createFakePieces } from "../persistence/pieces-fixture";
 import { createAppState, type AppState, type StateWrite } from "../state";
 import { createPageLanguage } from "./page-language";
 import { createShellPage, type ShellPage } from "./shell-page";
@@ -22,6 +22,8 @@ export interface FakeStore {
   reads: string[];
   /** Every batch write, with the values it stored, in call order. */
   batches: StateWrite[][];
+  /** The ids of the record texts each batch write carried, in call order. */
+  sentPieceIds: string[][];
   /** Every single-key write, in call order. */
   singleWrites: StateWrite[];
   /** Keys whose read fails with the given text. */
@@ -32,17 +34,26 @@ export interface FakeStore {
   singleWriteFailures: string[];
 }
 
+/** Idle time as the fake timers give it: one step per timer tick. */
+export function runStepsOnTimers(step: () => boolean): void {
+  const tick = () => {
+    if (step()) setTimeout(tick, 0);
+  };
+  setTimeout(tick, 0);
+}
+
 export function installFakeStore(initial: Record<string, string> = {}): FakeStore {
   const store: FakeStore = {
     values: new Map(Object.entries(initial)),
     reads: [],
     batches: [],
+    sentPieceIds: [],
     singleWrites: [],
     failingReads: new Map(),
     batchFailures: [],
     singleWriteFailures: [],
   };
-  const join = createPiecesJoiner();
+  const pieces = createFakePieces();
   useTransport(
     createFakeTransport({
       get_state: ({ key }) => {
@@ -50,6 +61,12 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
         const failure = store.failingReads.get(String(key));
         if (failure !== undefined) throw new Error(failure);
         return store.values.get(String(key)) ?? null;
+      },
+      get_state_pieces: ({ key }) => {
+        store.reads.push(String(key));
+        const failure = store.failingReads.get(String(key));
+        if (failure !== undefined) throw new Error(failure);
+        return pieces.read(String(key), store.values.get(String(key)) ?? null);
       },
       save_state: ({ key, value }) => {
         const failure = store.singleWriteFailures.shift();
@@ -61,8 +78,9 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
       save_state_pieces: (args) => {
         const failure = store.batchFailures.shift();
         if (failure !== undefined) throw new Error(failure);
-        const batch = join(args);
+        const batch = pieces.join(args);
         store.batches.push(batch);
+        store.sentPieceIds.push(Object.keys(args.pieces ?? {}));
         for (const { key, value } of batch) store.values.set(key, value);
         return null;
       },
@@ -242,6 +260,7 @@ export function fakePage(stored: Record<string, string> = {}): {
       ...emptyUiResumeState("de"),
       scroll: { chat: host.features.scrollOffset, theater: 0, settings: 0, help: 0 },
     }),
+    runInIdleTime: runStepsOnTimers,
   });
   const language = createPageLanguage(state, persistence, signal("stopped"));
   const hooks = fakeStartupHooks(host, language.choice);

@@ -72,6 +72,7 @@ export function createStartup(
       normalizeAllState(state);
       if (resume) hooks.resume.applyUiResumeState(resume);
       if (storedLanguage !== null) hooks.language.renameDefaultProfiles(storedLanguage);
+      persistence.adoptLoadedState();
       return { fatal: false, resume };
     } catch (error) {
       console.error("Critical loading error:", error);

@@ -73,6 +73,7 @@ function newState() {
     state,
     showMessage: () => Promise.resolve(),
     buildUiResumeState: () => emptyUiResumeState("de"),
+    runInIdleTime: () => undefined,
   });
   return { state, persistence };
 }
@@ -106,21 +107,51 @@ function withOneChange(): void {
 }
 
 describe("preparing the save of 200 chats × 500 messages", () => {
+  const snapshot = () => collectState(saved, emptyUiResumeState("de"));
+
   bench("reference: JSON.stringify of the chats alone", () => {
     JSON.stringify(saved.chats.chats.value);
   });
 
-  bench("first save: every chat encoded, the command's JSON text of all values", () => {
-    const entries = createStateEncoder()(collectState(saved, emptyUiResumeState("de")));
+  // The chats as this version stores them, held by the native side under the ids it answered.
+  const storedText = JSON.stringify(saved.chats.chats.value);
+  const storedIds = saved.chats.chats.value.map((_, index) => `stored.1.${index}`);
+  const checkedEncoder = () => {
+    const encoder = createStateEncoder();
+    encoder.adoptStoredChats(saved.chats.chats.value, storedText, storedIds);
+    let checked = 0;
+    while (encoder.checkStoredChat()) checked += 1;
+    if (checked !== storedIds.length) throw new Error(`only ${checked} stored chats taken`);
+    return encoder;
+  };
+  const storedForms = new Map<string, string | string[]>(
+    checkedEncoder()
+      .encode(snapshot())
+      .map((entry) => [entry.key, "value" in entry ? entry.value : entry.pieces.map((p) => p.id)]),
+  );
+
+  bench("idle time after the load: the loaded chats checked against the stored text", () => {
+    checkedEncoder();
+  });
+
+  const loadedEncoder = checkedEncoder();
+  bench("first save after the load: the command's JSON text of what differs from it", () => {
+    const pending = createPendingKeys();
+    pending.adopt(storedForms);
+    JSON.stringify(pending.prepare(loadedEncoder.encode(snapshot()))?.request ?? null);
+  });
+
+  bench("first save without the load's texts: every chat encoded and sent", () => {
+    const entries = createStateEncoder().encode(snapshot());
     JSON.stringify(createPendingKeys().prepare(entries)?.request);
   });
 
-  const encode = createStateEncoder();
+  const encoder = createStateEncoder();
   const pending = createPendingKeys();
-  pending.prepare(encode(collectState(saved, emptyUiResumeState("de"))))?.stored();
+  pending.prepare(encoder.encode(snapshot()))?.stored();
   bench("after one chat changed: its text and the command's JSON text of what changed", () => {
     withOneChange();
-    const write = pending.prepare(encode(collectState(saved, emptyUiResumeState("de"))));
+    const write = pending.prepare(encoder.encode(snapshot()));
     JSON.stringify(write?.request);
     write?.stored();
   });

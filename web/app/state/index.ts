@@ -23,16 +23,18 @@ export type { DialogFlagCells, ShellCells, WorkspaceCells } from "./shell-cells"
 export {
   LEGACY_CHAT_KEY,
   PERSISTED_KEYS,
-  createStateEncoder,
-  fullBatch,
-  storedText,
   type AppStateSnapshot,
-  type EncodedEntry,
-  type StatePiece,
-  type StateEncoder,
   type PersistedKey,
   type StateWrite,
   type UiResumeState,
 } from "./snapshot";
+export {
+  createStateEncoder,
+  fullBatch,
+  storedText,
+  type EncodedEntry,
+  type StatePiece,
+  type StateEncoder,
+} from "./state-encoder";
 export { installStateRules, isValidSenderSelection } from "./state-rules";
 export { chatRecordDeps } from "./chat-record-deps";

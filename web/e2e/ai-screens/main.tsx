@@ -26,6 +26,7 @@ import "../../shell/frame";
 import "./harness.css";
 import { nativeSide, transport } from "./native-side";
 import { emptyUiResumeState } from "../../shell/resume";
+import { runInIdleTime } from "../../shell/clock";
 
 // The AI screens in the browser over the page's real start-up, state and persistence, with an
 // in-page native side and a KoboldCpp that the browser test answers for.
@@ -51,6 +52,7 @@ const persistence = createPersistence({
   state,
   showMessage: dialogs.showMessage,
   buildUiResumeState: () => emptyUiResumeState("de"),
+  runInIdleTime,
 });
 const noChats = { openChat: signal(null), findChat: () => null, updateChat: () => false };
 const ai = createAiModel({

@@ -1,6 +1,6 @@
 import type { HardwareDetection, KoboldInspection, SystemInfo } from "../../ai";
 import { createFakeTransport } from "../../shell/fake-transport";
-import { createPiecesJoiner } from "../../app/persistence/pieces-fixture";
+import { createFakePieces } from "../../app/persistence/pieces-fixture";
 
 // The page's native side in the AI screens harness: the state store, and a machine with one
 // NVIDIA card whose figures move a little with every request, as a real machine's do.
@@ -82,16 +82,18 @@ function systemInfo(): SystemInfo {
   };
 }
 
-const joinPieces = createPiecesJoiner();
+const pieces = createFakePieces();
 
 export const transport = createFakeTransport({
   get_state: ({ key }) => nativeSide.stored.get(String(key)) ?? null,
+  get_state_pieces: ({ key }) =>
+    pieces.read(String(key), nativeSide.stored.get(String(key)) ?? null),
   save_state: ({ key, value }) => {
     nativeSide.stored.set(String(key), String(value));
     return null;
   },
   save_state_pieces: (args) => {
-    const batch = joinPieces(args);
+    const batch = pieces.join(args);
     nativeSide.batches.push(batch);
     for (const { key, value } of batch) nativeSide.stored.set(key, value);
     return null;

@@ -14,20 +14,22 @@ import type { FrameHarness } from "./harness-api";
 import { HarnessFrame } from "./HarnessFrame";
 import "./harness.css";
 import { emptyUiResumeState } from "../../shell/resume";
-import { createPiecesJoiner } from "../../app/persistence/pieces-fixture";
+import { createFakePieces } from "../../app/persistence/pieces-fixture";
+import { runInIdleTime } from "../../shell/clock";
 
 // The frame with the appearance, the control drawer and the settings dialog over a real state
 // model and its real debounced save, against an in-page store. The browser tests drive it
 // through `window.zantoHarness`.
 
 const batches: StateWrite[][] = [];
-const joinPieces = createPiecesJoiner();
+const pieces = createFakePieces();
 useTransport(
   createFakeTransport({
     get_state: () => null,
+    get_state_pieces: () => ({ value: null, pieces: null }),
     save_state: () => null,
     save_state_pieces: (args) => {
-      batches.push(joinPieces(args));
+      batches.push(pieces.join(args));
       return null;
     },
   }),
@@ -40,6 +42,7 @@ const persistence = createPersistence({
   state,
   showMessage: dialogs.showMessage,
   buildUiResumeState: () => emptyUiResumeState("de"),
+  runInIdleTime,
 });
 
 const fullscreenRequests: boolean[] = [];

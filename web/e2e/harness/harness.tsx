@@ -15,6 +15,7 @@ import {
 import { settleAnswer } from "../../shell/transport";
 import "../../shell/frame";
 import { emptyUiResumeState } from "../../shell/resume";
+import { runInIdleTime } from "../../shell/clock";
 
 // The real page start-up, state and persistence in the browser, with the native side reached
 // through a binding the browser test provides, and stand-ins for the features not on this page.
@@ -55,6 +56,7 @@ const persistence = createPersistence({
   state,
   showMessage: dialogs.showMessage,
   buildUiResumeState: () => emptyUiResumeState("de"),
+  runInIdleTime,
 });
 const language = createPageLanguage(state, persistence, signal("stopped"));
 const idle = () => Promise.resolve();

@@ -1,7 +1,7 @@
 import "../../shell/frame";
 import { render } from "preact";
 import { createPage, Page, type ZantoPage } from "../../app/page";
-import { createPiecesJoiner } from "../../app/persistence/pieces-fixture";
+import { createFakePieces } from "../../app/persistence/pieces-fixture";
 import { useTransport } from "../../shell/bridge";
 
 // The whole page over an in-page store holding a small lorebook, so the browser test can drive
@@ -32,13 +32,17 @@ const store = new Map<string, string>([
   ],
 ]);
 
-const joinPieces = createPiecesJoiner();
+const pieces = createFakePieces();
 useTransport({
   listen: () => undefined,
   call: (name, args) => {
     if (name === "get_state") return Promise.resolve(store.get(String(args.key)) ?? null);
+    if (name === "get_state_pieces") {
+      const key = String(args.key);
+      return Promise.resolve(pieces.read(key, store.get(key) ?? null));
+    }
     if (name === "save_state_pieces") {
-      for (const { key, value } of joinPieces(args)) store.set(key, value);
+      for (const { key, value } of pieces.join(args)) store.set(key, value);
     }
     if (name === "data_protection_status") {
       return Promise.resolve({ protected: false, unlocked: false });
