@@ -1,7 +1,7 @@
 import { effect } from "@preact/signals";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { createGenerationSession, type GenerationSession } from "./generation-session";
-import type { PacedGeneration } from "./paced-generation";
+import { SHOWN_INTERVAL_MS, type PacedGeneration } from "./paced-generation";
 
 let session: GenerationSession;
 let shown: PacedGeneration[];
@@ -45,6 +45,38 @@ describe("the paced view of the generation session", () => {
     });
     vi.advanceTimersToNextFrame();
     expect(shown).toHaveLength(2);
+  });
+
+  it("changes at most once per interval while pieces keep coming, each change with the newest text", () => {
+    const shownAt: number[] = [];
+    stopWatching();
+    stopWatching = effect(() => {
+      shown.push(session.paced.value);
+      shownAt.push(Date.now());
+    });
+    // A second of pieces, one every 10 ms.
+    for (let piece = 0; piece < 100; piece++) {
+      vi.advanceTimersByTime(10);
+      session.appendStreamChunk(`${piece} `);
+    }
+    vi.advanceTimersByTime(SHOWN_INTERVAL_MS);
+    vi.advanceTimersToNextFrame();
+    const changes = shownAt.slice(1);
+    expect(changes.length).toBeGreaterThanOrEqual(8);
+    expect(changes.length).toBeLessThanOrEqual(10);
+    for (let at = 1; at < changes.length; at++) {
+      expect((changes[at] ?? 0) - (changes[at - 1] ?? 0)).toBeGreaterThanOrEqual(SHOWN_INTERVAL_MS);
+    }
+    expect(shown.at(-1)?.streamedText.endsWith("98 99 ")).toBe(true);
+  });
+
+  it("shows a piece after a pause with the next frame", () => {
+    streamPieces(1);
+    vi.advanceTimersToNextFrame();
+    vi.advanceTimersByTime(SHOWN_INTERVAL_MS);
+    session.appendStreamChunk("weiter");
+    vi.advanceTimersToNextFrame();
+    expect(shown.at(-1)?.streamedText).toBe("0 weiter");
   });
 
   it.each([

@@ -30,12 +30,13 @@ export function servePage() {
 
 /**
  * Answers the page's commands: the stored choices and `stored` values, an unprotected store,
- * `answers` by command name, and null for the rest. Returns whether the page has shown its
- * window.
+ * `answers` by command name, and null for the rest; `onCall` hears the name of every command.
+ * Returns whether the page has shown its window.
  */
-export async function installHost(page, answers = {}, stored = {}) {
+export async function installHost(page, answers = {}, stored = {}, onCall = () => undefined) {
   let shown = false;
   await page.exposeFunction("zantoHostCall", (name, argsJson) => {
+    onCall(name);
     if (name === "plugin:window|show") shown = true;
     if (name === "get_state") {
       const { key } = JSON.parse(argsJson);

@@ -1,18 +1,24 @@
 import { describe, expect, it } from "vitest";
 import {
   createGrowingMessageHtml,
+  grownText,
   openEndStart,
   type GrowingHtmlStep,
 } from "./growing-message-html";
-import { renderMessageHtml } from "./message-html";
+import { escapeHtml, renderMessageHtml } from "./message-html";
 
-/** What a view that follows the steps shows: the kept HTML, then the latest open end. */
+/**
+ * What a view that follows the steps shows: the kept HTML, then the open end, grown by the added
+ * text where a step gives one and rendered anew where not.
+ */
 function follow(steps: (text: string) => GrowingHtmlStep) {
   let kept = "";
+  let open = "";
   return (text: string) => {
     const step = steps(text);
     kept = (step.restart ? "" : kept) + step.kept;
-    return { shown: kept + step.open, step };
+    open = step.addedText === null ? step.open : open + escapeHtml(step.addedText);
+    return { shown: kept + open, step };
   };
 }
 
@@ -85,6 +91,22 @@ describe("openEndStart", () => {
   });
 });
 
+describe("grownText", () => {
+  it.each([
+    ["a", "a b", " b"],
+    ["a", "a &lt;b&gt; &amp;", " <b> &"],
+    ["", "neu", "neu"],
+    ["a", "a", ""],
+    ["a", "b a", null],
+    ["a", 'a <span class="speech-text">"b"</span>', null],
+    ["a", "a &quot;", null],
+    ["a", "a\rb", null],
+    ["a", "a\0", null],
+  ])("%j grown to %j added %j", (before, after, added) => {
+    expect(grownText(before, after)).toBe(added);
+  });
+});
+
 describe("the growing message HTML", () => {
   it("shows exactly the whole text's HTML however the reply arrives", () => {
     const random = randomSource(20_240_611);
@@ -102,18 +124,22 @@ describe("the growing message HTML", () => {
     }
   });
 
-  it("renders a finished line once and only the open end after it", () => {
+  it("renders a finished line once, and grows the open end by text until its markup changes", () => {
     const shown = follow(createGrowingMessageHtml("de"));
     expect(shown('"Hallo."\nSie ').step).toEqual({
       restart: false,
       kept: '<span class="speech-text">"Hallo."</span>\n',
       open: "Sie ",
+      addedText: "Sie ",
     });
-    expect(shown('"Hallo."\nSie geht.').step).toEqual({
+    expect(shown('"Hallo."\nSie geht & "ruft').step).toEqual({
       restart: false,
       kept: "",
-      open: "Sie geht.",
+      open: 'Sie geht &amp; "ruft',
+      addedText: 'geht & "ruft',
     });
+    // The closing quote turns the text before it into speech.
+    expect(shown('"Hallo."\nSie geht & "ruft"').step).toMatchObject({ addedText: null });
   });
 
   it.each([

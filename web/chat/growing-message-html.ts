@@ -2,8 +2,9 @@ import { inlineCode, renderMessageHtml } from "./message-html";
 
 // A streamed reply grows at its end, and rendering all of it for every shown piece costs more
 // the longer it gets. Its finished lines are rendered once and kept; only the open end after
-// them is rendered again. Kept and open HTML together are always exactly the HTML of the whole
-// text, so the reply looks the same as it will once stored.
+// them is rendered again, and where a piece only added text to the open end, that text is all
+// that changes. Kept and open HTML together are always exactly the HTML of the whole text, so
+// the reply looks the same as it will once stored.
 
 /** What to change in the shown HTML for the text's latest state. */
 export interface GrowingHtmlStep {
@@ -13,6 +14,25 @@ export interface GrowingHtmlStep {
   kept: string;
   /** HTML of the open end, in place of the previous open end. */
   open: string;
+  /**
+   * The text that, added after the previous open end's last node, gives `open`: set when the
+   * open end's HTML grew by text alone, null when the open end must be rendered anew.
+   */
+  addedText: string | null;
+}
+
+const TEXT_ENTITY = /&(?:amp|lt|gt);/g;
+const TEXT_ENTITIES: Record<string, string> = { "&amp;": "&", "&lt;": "<", "&gt;": ">" };
+
+/**
+ * The text an HTML grew by, when it grew by escaped text alone. Markup, any other entity, and
+ * what the page's parser reads otherwise than the text says (carriage returns, NUL) give null.
+ */
+export function grownText(before: string, after: string): string | null {
+  if (!after.startsWith(before)) return null;
+  const added = after.slice(before.length);
+  if (/[<\r\0]/.test(added) || added.replace(TEXT_ENTITY, "").includes("&")) return null;
+  return added.replace(TEXT_ENTITY, (entity) => TEXT_ENTITIES[entity] ?? entity);
 }
 
 /** Prompt markers are stripped with patterns that may reach across lines. */
@@ -53,6 +73,7 @@ export function openEndStart(text: string): number {
  */
 export function createGrowingMessageHtml(language: string): (text: string) => GrowingHtmlStep {
   let keptText = "";
+  let shownOpen = "";
   const render = (text: string) => renderMessageHtml(text, { language });
   return (text) => {
     const restart =
@@ -62,6 +83,10 @@ export function createGrowingMessageHtml(language: string): (text: string) => Gr
     const rest = text.slice(keptText.length);
     const openStart = openEndStart(rest);
     keptText += rest.slice(0, openStart);
-    return { restart, kept: render(rest.slice(0, openStart)), open: render(rest.slice(openStart)) };
+    const kept = render(rest.slice(0, openStart));
+    const open = render(rest.slice(openStart));
+    const addedText = restart ? null : grownText(shownOpen, open);
+    shownOpen = open;
+    return { restart, kept, open, addedText };
   };
 }

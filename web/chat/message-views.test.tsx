@@ -30,24 +30,31 @@ describe("message views", () => {
     const text = signal("");
     show(<GrowingMessageText text={text} language="de" />);
     const body = () => host.querySelector(".message-text");
+    // The blocks of finished lines and the open end, one after the other, are the reply's HTML.
+    const shown = () => Array.from(body()?.children ?? [], (block) => block.innerHTML).join("");
     const html = (source: string) => renderMessageHtml(source, { language: "de" });
     const stream = ['"Komm', ' mit."\n', "Sie `geht", "`.\n<img src=x onerror=alert(1)>"];
     for (const piece of stream) {
       void act(() => {
         text.value += piece;
       });
-      expect(body()?.innerHTML).toBe(html(text.value));
+      expect(shown()).toBe(html(text.value));
     }
     const speech = body()?.querySelector(".speech-text");
+    const openText = body()?.lastElementChild?.lastChild;
     void act(() => {
-      text.value += " und weiter";
+      text.value += " und weiter & mehr";
     });
+    expect(shown()).toBe(html(text.value));
     expect(body()?.querySelector(".speech-text")).toBe(speech);
+    // Text added to the open end goes into the node it already shows.
+    expect(body()?.lastElementChild?.lastChild).toBe(openText);
     expect(host.querySelector("img")).toBeNull();
     void act(() => {
       text.value = "Eine neue Antwort";
     });
-    expect(body()?.innerHTML).toBe("Eine neue Antwort");
+    expect(shown()).toBe("Eine neue Antwort");
+    expect(body()?.children).toHaveLength(1);
   });
 
   it("shows the position among the variants and steps both ways", () => {

@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
-import type { Browser, CDPSession, Page } from "playwright-core";
+import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
 import { servePage, type PageServer } from "./page-server";
 import type { ChatScreenFixture } from "../app/test-support/chat-screen-fixture";
@@ -17,7 +17,7 @@ declare global {
 }
 
 // The chat screen in Chromium: its four control layouts, the empty chats, the insert dialog,
-// model text shown as text, and what a streamed reply costs the page.
+// model text shown as text, and what a streamed reply changes on the page.
 
 let browser: Browser;
 let server: PageServer;
@@ -42,13 +42,6 @@ async function openScreen(query: string): Promise<Page> {
   await page.waitForSelector(".composer");
   expect(errors).toEqual([]);
   return page;
-}
-
-/** The main thread's accumulated task time and the wall time, both in seconds. */
-async function taskSeconds(cdp: CDPSession): Promise<{ task: number; at: number }> {
-  const { metrics } = await cdp.send("Performance.getMetrics");
-  const value = (name: string) => metrics.find((metric) => metric.name === name)?.value ?? 0;
-  return { task: value("TaskDuration"), at: value("Timestamp") };
 }
 
 describe("chat screen", () => {
@@ -148,19 +141,19 @@ describe("chat screen", () => {
     await page.close();
   });
 
-  it("re-renders only the live bubble and follows it while 100 pieces stream into a chat of 2,000", async () => {
+  // What the stream costs the page's main thread is measured by `npm run bench`.
+  it("changes only the live bubble and follows it while 100 pieces stream into a chat of 2,000", async () => {
     const page = await openScreen("messages=2000");
-    const cdp = await page.context().newCDPSession(page);
-    await cdp.send("Performance.enable");
-    const busyBefore = await taskSeconds(cdp);
-    const result = await page.evaluate(async () => {
+    const pieces = Array.from({ length: 100 }, (_, piece) =>
+      piece % 25 === 24 ? `Wort ${piece}.\n\n` : `Wort ${piece} `,
+    );
+    await page.evaluate(async (streamed) => {
       const { fixture } = window.chatScreen;
       const { session } = fixture.screen.deps.ai;
       session.isGenerating.value = true;
       session.beginGeneration("KI", 300);
       const nextFrame = () => new Promise((resolve) => requestAnimationFrame(resolve));
       while (!document.querySelector(".live-bubble")) await nextFrame();
-      const list = document.querySelector(".chat-history");
       const outside: string[] = [];
       const observer = new MutationObserver((records) => {
         for (const record of records) {
@@ -169,30 +162,43 @@ describe("chat screen", () => {
           if (!element?.closest(".live-bubble")) outside.push(record.type);
         }
       });
-      if (list)
+      const list = document.querySelector(".chat-history");
+      if (list) {
         observer.observe(list, {
           subtree: true,
           childList: true,
           characterData: true,
           attributes: true,
         });
-      for (let piece = 0; piece < 100; piece++) {
-        // One piece per drawn frame: each is shown before the next arrives.
-        session.appendStreamChunk(`Wort ${piece} `);
-        await nextFrame();
       }
-      observer.disconnect();
+      Object.assign(window, {
+        outside,
+        stopWatching: () => {
+          observer.disconnect();
+        },
+      });
+      for (const piece of streamed) {
+        session.appendStreamChunk(piece);
+        await new Promise((resolve) => setTimeout(resolve, 10));
+      }
+    }, pieces);
+    // The bubble shows the newest piece within its pacing.
+    await expect
+      .poll(() => page.locator(".live-bubble .message-text").textContent())
+      .toBe(pieces.join(""));
+    const result = await page.evaluate(async () => {
+      const nextFrame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+      await nextFrame();
+      await nextFrame();
+      const watch = window as unknown as { outside: string[]; stopWatching: () => void };
+      watch.stopWatching();
+      const list = document.querySelector(".chat-history");
       return {
-        outside: outside.length,
-        live: document.querySelector(".live-bubble")?.textContent ?? "",
+        outside: watch.outside,
         fromEnd: list ? list.scrollHeight - list.scrollTop - list.clientHeight : -1,
       };
     });
-    const busyAfter = await taskSeconds(cdp);
-    const busyShare = (busyAfter.task - busyBefore.task) / (busyAfter.at - busyBefore.at);
-    console.log(`streaming a piece per frame: main thread busy ${(busyShare * 100).toFixed(1)} %`);
-    expect(result.outside).toBe(0);
-    expect(result.live).toContain("Wort 99");
+    expect(result.outside).toEqual([]);
     // The list follows the growing reply to its end.
     expect(result.fromEnd).toBeLessThan(1);
     await page.close();

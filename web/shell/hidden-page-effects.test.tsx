@@ -1,3 +1,4 @@
+import { signal } from "@preact/signals";
 import { options, render } from "preact";
 import { useEffect } from "preact/hooks";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
@@ -8,6 +9,7 @@ const frames: FrameRequestCallback[] = [];
 
 function setVisibility(state: DocumentVisibilityState): void {
   Object.defineProperty(document, "visibilityState", { value: state, configurable: true });
+  document.dispatchEvent(new Event("visibilitychange"));
 }
 
 function Probe({ onEffect }: { onEffect: () => void }) {
@@ -21,6 +23,7 @@ describe("effects of a hidden page", () => {
     vi.stubGlobal("requestAnimationFrame", (callback: FrameRequestCallback) =>
       frames.push(callback),
     );
+    setVisibility("hidden");
     runEffectsWhileHidden();
   });
 
@@ -48,6 +51,21 @@ describe("effects of a hidden page", () => {
     for (const frame of frames.splice(0)) frame(0);
     vi.advanceTimersByTime(0);
     expect(effect).toHaveBeenCalledTimes(1);
+    render(null, root);
+  });
+
+  it("shows a signal's new text within the task that changed it once the page is shown", async () => {
+    setVisibility("visible");
+    const count = signal(1);
+    const root = document.createElement("div");
+    render(<p>{count}</p>, root);
+    count.value = 2;
+    // The signal's own timing: after the task's microtasks, with no frame and no timer.
+    await Promise.resolve();
+    await Promise.resolve();
+    await Promise.resolve();
+    expect(root.textContent).toBe("2");
+    expect(frames).toEqual([]);
     render(null, root);
   });
 });
