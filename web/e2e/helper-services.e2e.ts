@@ -343,8 +343,20 @@ async function answerDialog(page: Page, button: "Bestätigen" | "Abbrechen" | "O
 }
 
 async function sendMessage(page: Page, text: string): Promise<void> {
-  // A busy machine may answer the page's first look at the text AI late.
-  await page.getByText("🟢 KI ist einsatzbereit!").first().waitFor();
+  // The page looks at the text AI every 2 s of its clock. On a busy machine the answer to its
+  // first look may come after the clock's jump has ended that look, so the clock is moved on
+  // until a look finds the AI ready.
+  const ready = page.getByText("🟢 KI ist einsatzbereit!").first();
+  await expect
+    .poll(
+      async () => {
+        if (await ready.isVisible()) return true;
+        await page.clock.runFor(2_000);
+        return false;
+      },
+      { timeout: 30_000 },
+    )
+    .toBe(true);
   await page.locator(".chat-input").fill(text);
   await page.locator(".composer .btn-send").click();
 }
