@@ -67,6 +67,20 @@ TEST(ConfigureDataProtection, SealsEveryProtectedValueAndLeavesTheStoreUnlocked)
               "Der Passwortschutz ist bereits eingerichtet.");
 }
 
+TEST(LockDataProtection, KeepsNoRecordTextOfTheSavesInMemory) {
+    testing::ProtectionHarness harness;
+    ASSERT_TRUE(harness.call("configure_data_protection", password(kPassword)));
+    const Json chats = Json::array({Json{{"key", "holma_rp_chats_v2"}, {"pieces", {"a"}}}});
+    ASSERT_TRUE(harness.call("save_state_pieces",
+                             Json{{"entries", chats}, {"pieces", Json{{"a", R"({"id":"a"})"}}}}));
+    ASSERT_TRUE(harness.call("lock_data_protection", Json::object()));
+    ASSERT_TRUE(harness.call("unlock_data_protection", password(kPassword)));
+    EXPECT_EQ(
+        harness.call("save_state_pieces", Json{{"entries", chats}, {"pieces", Json::object()}})
+            .error(),
+        state::kMissingPiece);
+}
+
 TEST(ConfigureDataProtection, ProtectsAnEmptyStoreWithTheRowAlone) {
     testing::ProtectionHarness harness;
     ASSERT_TRUE(harness.call("configure_data_protection", password(kPassword)));

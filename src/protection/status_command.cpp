@@ -39,6 +39,7 @@ core::Result<core::Json> data_protection_status(const core::Args& /*args*/, app:
 
 core::Result<core::Json> lock_data_protection(const core::Args& /*args*/, app::AppState& state) {
     const auto operation = state.op_lock.lock();
+    state.state_pieces.clear();
     if (!state.data_key.clear()) {
         return core::fail("ZANTO konnte nicht gesperrt werden.");
     }

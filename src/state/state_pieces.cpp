@@ -114,8 +114,7 @@ std::optional<std::vector<std::string_view>> split_list_elements(std::string_vie
             return std::nullopt;
         }
         if (text[at] == ']') {
-            return skip_space(text, at + 1) == text.size() ? std::optional(elements)
-                                                            : std::nullopt;
+            return skip_space(text, at + 1) == text.size() ? std::optional(elements) : std::nullopt;
         }
         if (text[at] != ',') {
             return std::nullopt;
@@ -223,6 +222,12 @@ std::optional<PieceIds> StatePieces::adopt_stored(const std::string& key, std::s
     stored_lists_.insert_or_assign(key, ids);
     keep_only_stored_texts();
     return ids;
+}
+
+void StatePieces::clear() {
+    const std::lock_guard guard(mutex_);
+    texts_.clear();
+    stored_lists_.clear();
 }
 
 void StatePieces::keep_only_stored_texts() {

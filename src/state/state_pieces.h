@@ -62,6 +62,9 @@ public:
     // array; then nothing changes.
     std::optional<PieceIds> adopt_stored(const std::string& key, std::string_view text);
 
+    // Drops every text: a locked store keeps no plain record in memory.
+    void clear();
+
 private:
     // Drops the texts no stored list names. Called with the mutex held.
     void keep_only_stored_texts();
