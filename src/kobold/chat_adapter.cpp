@@ -73,7 +73,8 @@ core::Result<core::Json> parse_adapter(const std::string& text) {
     }
     try {
         return core::Json::parse(text);
-    } catch (const core::Json::parse_error& error) {
+    } catch (const core::Json::exception& error) {
+        // A syntax error, or a number too large for a double (which the parser reports apart).
         return core::fail(std::string(kInvalid) + without_exception_id(error.what()));
     }
 }

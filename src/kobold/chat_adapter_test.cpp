@@ -86,6 +86,9 @@ TEST_F(ChatAdapterTest, RefusesFilesThatAreNoUsableJson) {
               "1: unexpected byte-order mark");
     EXPECT_TRUE(error_of("{\"user_start\": }")
                     .starts_with("Die Chat-Adapter-Datei enthält kein gültiges JSON: parse error"));
+    EXPECT_EQ(error_of("9E9990944295422"),
+              "Die Chat-Adapter-Datei enthält kein gültiges JSON: number overflow parsing "
+              "'9E9990944295422'");
 }
 
 TEST_F(ChatAdapterTest, RefusesAFileLargerThan128KibBeforeReadingIt) {
