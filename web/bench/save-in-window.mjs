@@ -40,6 +40,28 @@ async function until(condition, deadline, what) {
   }
 }
 
+/**
+ * Runs the window on `home` and hands its page to `use`; the window is closed after, or killed
+ * when `use` fails.
+ */
+async function withWindow(home, use) {
+  const port = await freePort();
+  const child = spawn(join(BIN, "zanto"), [], { stdio: "ignore", env: environment(home, port) });
+  const exited = new Promise((resolve) => child.once("exit", (code) => resolve(code)));
+  try {
+    const deadline = Date.now() + LIMIT_MS;
+    const page = await attach(port, deadline);
+    const result = await use(page, deadline);
+    await page.close();
+    child.kill("SIGTERM");
+    await exited;
+    return result;
+  } finally {
+    if (child.exitCode === null) child.kill("SIGKILL");
+    await exited;
+  }
+}
+
 /** A data folder holding the chats as this version stores them: the fixture, once saved. */
 async function storedByThisVersion() {
   const home = mkdtempSync(join(tmpdir(), "zanto-bench-"));
@@ -50,31 +72,15 @@ async function storedByThisVersion() {
     holma_rp_chats_v2: JSON.stringify(storedChats()),
     holma_rp_active_chat: "chat_0",
   });
-  const port = await freePort();
-  const child = spawn(join(BIN, "zanto"), [], { stdio: "ignore", env: environment(home, port) });
-  const exited = new Promise((resolve) => child.once("exit", (code) => resolve(code)));
-  try {
-    const deadline = Date.now() + LIMIT_MS;
-    const page = await attach(port, deadline);
+  await withWindow(home, async (_page, deadline) => {
     const uiState = () => storedColumn(home, "holma_rp_ui_resume_state", "length(value)");
     await until(async () => uiState() !== "", deadline, "the first save");
-    await page.close();
-    child.kill("SIGTERM");
-    await exited;
-    return home;
-  } finally {
-    if (child.exitCode === null) child.kill("SIGKILL");
-    await exited;
-  }
+  });
+  return home;
 }
 
-async function saves(home) {
-  const port = await freePort();
-  const child = spawn(join(BIN, "zanto"), [], { stdio: "ignore", env: environment(home, port) });
-  const exited = new Promise((resolve) => child.once("exit", (code) => resolve(code)));
-  try {
-    const deadline = Date.now() + LIMIT_MS;
-    const page = await attach(port, deadline);
+function saves(home) {
+  return withWindow(home, async (page, deadline) => {
     await page.Performance.enable();
     const loaded = `document.visibilityState === "visible" &&
       document.querySelector(".chat-header-title strong")?.textContent === "Abenteuer"`;
@@ -111,14 +117,8 @@ async function saves(home) {
       "the save",
     );
     const savedAt = await taskTime(page);
-    await page.close();
-    child.kill("SIGTERM");
-    await exited;
     return { first, oneChat: savedAt - changedAt, saveAlone: savedAt - drawnAt };
-  } finally {
-    if (child.exitCode === null) child.kill("SIGKILL");
-    await exited;
-  }
+  });
 }
 
 const home = await storedByThisVersion();
