@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/json.h"
+#include "core/parsed_json.h"
 #include "core/unicode_text.h"
 #include "kobold/path_text.h"
 #include "platform/unique_fd.h"
@@ -57,12 +58,6 @@ core::Result<std::string> read_at_most_limit(int file) {
     return content;
 }
 
-// nlohmann prefixes its messages with an exception id that says nothing to a person.
-std::string without_exception_id(const std::string& message) {
-    const auto end_of_id = message.find("] ");
-    return end_of_id == std::string::npos ? message : message.substr(end_of_id + 2);
-}
-
 core::Result<core::Json> parse_adapter(const std::string& text) {
     constexpr std::string_view kInvalid = "Die Chat-Adapter-Datei enthält kein gültiges JSON: ";
     // KoboldCpp reads the file as plain JSON, where a byte-order mark is an error; the parser
@@ -71,12 +66,12 @@ core::Result<core::Json> parse_adapter(const std::string& text) {
         return core::fail(std::string(kInvalid) +
                           "syntax error at line 1, column 1: unexpected byte-order mark");
     }
-    try {
-        return core::Json::parse(text);
-    } catch (const core::Json::exception& error) {
-        // A syntax error, or a number too large for a double (which the parser reports apart).
-        return core::fail(std::string(kInvalid) + without_exception_id(error.what()));
+    // A syntax error, or a number too large for a double (which the parser reports apart).
+    auto parsed = core::parse_json(text);
+    if (!parsed) {
+        return core::fail(std::string(kInvalid) + parsed.error());
     }
+    return parsed->value();
 }
 
 bool is_non_negative_integer(const core::Json& value) {
