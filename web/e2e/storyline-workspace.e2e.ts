@@ -237,6 +237,39 @@ describe("the story-so-far workspace", () => {
     await page.close();
   });
 
+  // A proposal in another language than the interface's never reaches the accept button: the
+  // workspace drops it with the language notice as it opens, and the story stays.
+  it("refuses an English proposal under the German interface", async () => {
+    const store = storeWith(
+      storedStoryline({
+        pendingText: "Mara opens the old chest in the cellar and finds a letter from her mother.",
+        pendingLanguage: "en",
+        pendingReason: "warning",
+        pendingCoveredMessageCount: 18,
+        pendingSourceFingerprint: fingerprintMessages(MESSAGES, 18),
+      }),
+    );
+    const { page } = await openPage(store);
+    await openWorkspace(page);
+    await expect
+      .poll(() => workspace(page).locator(".storyline-status").first().textContent())
+      .toBe(
+        "⚠️ Die bisherige Handlung enthielt Text außerhalb der gewählten Sprache Deutsch. Sie wurde aus dem aktiven KI-Kontext entfernt und als früherer Stand gesichert. Erstelle sie einmal vollständig aus dem Chat neu.",
+      );
+    expect(await workspace(page).locator(".storyline-proposal").count()).toBe(0);
+    expect(await page.locator("#storyline_draft").inputValue()).toBe(STORY);
+    await saveAndClose(page);
+    await expect
+      .poll(() => {
+        const chats = JSON.parse(store.get("holma_rp_chats_v2") ?? "[]") as {
+          storyline: { text: string; pendingText: string; coveredMessageCount: number };
+        }[];
+        return chats[0]?.storyline;
+      })
+      .toMatchObject({ text: STORY, pendingText: "", coveredMessageCount: 9 });
+    await page.close();
+  });
+
   it("ignores Escape while an update runs, and a cancel leaves the story as it was", async () => {
     const store = storeWith(storedStoryline());
     const { page, kobold } = await openPage(store);
