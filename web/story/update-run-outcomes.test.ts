@@ -221,16 +221,16 @@ describe("an update run", () => {
     );
   });
 
-  it.each<[string, ScriptedAnswer | "no answer", string]>([
+  it.each<[string, ScriptedAnswer | null, string]>([
     ["an HTTP error", { status: 503 }, "AI error: 503"],
     ["a lost connection", new TypeError("Failed to fetch"), "Failed to fetch"],
-    ["a time-out", "no answer", "Request timed out after 300 seconds"],
+    ["a time-out", null, "Request timed out after 300 seconds"],
   ])(
     "records %s and pauses, leaving text, segments and history",
     async (_name, answer, message) => {
       vi.useFakeTimers();
-      const { deps, story } = setUp(answer === "no answer" ? [] : [answer]);
-      if (answer === "no answer") vi.stubGlobal("fetch", neverAnswered);
+      const { deps, story } = setUp(answer === null ? [] : [answer]);
+      if (answer === null) vi.stubGlobal("fetch", neverAnswered);
       const before = structuredClone(story());
       vi.spyOn(console, "error").mockImplementation(() => undefined);
       const run = runStorylineUpdate(deps, CHAT_ID, "auto", 1);

@@ -16,8 +16,7 @@ export interface ReplyScript {
   status?: number;
   error_body?: string;
   /** A broken stream (tests/fakes/koboldcpp/README.md). */
-  fault?:
-    "close_at_once" | "cut_mid_line" | "invalid_utf8" | "long_line" | "idle";
+  fault?: "close_at_once" | "cut_mid_line" | "invalid_utf8" | "long_line" | "idle";
   long_line_bytes?: number;
 }
 
@@ -41,15 +40,12 @@ async function post(path: string, body: unknown = {}): Promise<void> {
     body: JSON.stringify(body),
   });
   if (!answer.ok) {
-    throw new Error(
-      `The fake KoboldCpp refused ${path}: ${answer.status} ${await answer.text()}`,
-    );
+    throw new Error(`The fake KoboldCpp refused ${path}: ${answer.status} ${await answer.text()}`);
   }
 }
 
 /** Queues the answers to the next chat completions, in order. */
-export const queueReplies = (...scripts: ReplyScript[]) =>
-  post("/__fake/replies", scripts);
+export const queueReplies = (...scripts: ReplyScript[]) => post("/__fake/replies", scripts);
 
 /** Lets every held stream go on whose request the fake has received. */
 export const releaseHeldReplies = () => post("/__fake/release");
