@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page, Route } from "playwright-core";
 import { fingerprintMessages, rangeFingerprint } from "../story";
+import { germanText } from "../story/german-text-fixture";
 import { launchBrowser } from "./browser";
 import { servePage, type PageServer } from "./page-server";
 import { openStoredPage, StoredHost } from "./stored-host";
@@ -8,7 +9,8 @@ import { openStoredPage, StoredHost } from "./stored-host";
 // The built page with a roleplay chat of 30 messages whose story covers the first nine, and
 // KoboldCpp answering on its usual address: the story-so-far workspace opened from the tool
 // bar, edited, cleared and restored, a held proposal reviewed, and an update that Escape does
-// not interrupt and whose cancel leaves the story as it was.
+// not interrupt and whose cancel leaves the story as it was; then the 31st turn, whose reply is
+// held while the story is updated, and the notice that tells how that update ended.
 
 let browser: Browser;
 let server: PageServer;
@@ -51,8 +53,12 @@ function storedStoryline(change: Record<string, unknown> = {}) {
   };
 }
 
-function storeWith(storyline: Record<string, unknown>): Map<string, string> {
+function storeWith(
+  storyline: Record<string, unknown>,
+  settings: readonly [string, string][] = [],
+): Map<string, string> {
   return new Map([
+    ...settings,
     ["setting_language", "de"],
     ["setting_player_input_mode", "classic"],
     ["setting_security_offer_seen", "true"],
@@ -78,11 +84,36 @@ function storeWith(storyline: Record<string, unknown>): Map<string, string> {
 
 interface Kobold {
   completions: number;
+  /** Completions left waiting, oldest first, for the test to answer or leave. */
   held: Route[];
 }
 
-/** KoboldCpp ready on its usual address; chat completions wait and are never answered. */
-async function answerKobold(page: Page): Promise<Kobold> {
+const CORS = { "access-control-allow-origin": "*" };
+
+/** A streamed chat reply of one piece. */
+function streamedReply(route: Route, text: string) {
+  const piece = { choices: [{ delta: { content: text }, finish_reason: "stop" }] };
+  return route.fulfill({
+    status: 200,
+    headers: { ...CORS, "content-type": "text/event-stream" },
+    body: `data: ${JSON.stringify(piece)}\n\ndata: [DONE]\n\n`,
+  });
+}
+
+/** A story request's answer whose content is `content`. */
+function storyAnswer(route: Route, content: string) {
+  return route.fulfill({
+    status: 200,
+    headers: { ...CORS, "content-type": "application/json" },
+    body: JSON.stringify({ choices: [{ message: { content }, finish_reason: "stop" }] }),
+  });
+}
+
+/**
+ * KoboldCpp ready on its usual address. Chat completions wait and are never answered, except
+ * that streamed chat replies take the next of `replies` at once while there is one.
+ */
+async function answerKobold(page: Page, replies: string[]): Promise<Kobold> {
   const kobold: Kobold = { completions: 0, held: [] };
   const answers: Record<string, string> = {
     "/api/extra/version": '{"result":"KoboldCpp","version":"1.98.1"}',
@@ -93,12 +124,16 @@ async function answerKobold(page: Page): Promise<Kobold> {
     const path = new URL(route.request().url()).pathname;
     if (path === "/v1/chat/completions") {
       kobold.completions += 1;
+      const body = route.request().postDataJSON() as { stream?: boolean } | null;
+      const streamed = body?.stream === true;
+      const reply = streamed ? replies.shift() : undefined;
+      if (reply !== undefined) return streamedReply(route, reply);
       kobold.held.push(route);
       return;
     }
     await route.fulfill({
       status: 200,
-      headers: { "access-control-allow-origin": "*", "content-type": "application/json" },
+      headers: { ...CORS, "content-type": "application/json" },
       body: answers[path] ?? "{}",
     });
   });
@@ -108,7 +143,8 @@ async function answerKobold(page: Page): Promise<Kobold> {
   return kobold;
 }
 
-async function openPage(store: Map<string, string>) {
+/** With `replies`, chat replies are answered and the page runs on a clock the test can stop. */
+async function openPage(store: Map<string, string>, replies?: string[]) {
   let kobold: Kobold | undefined;
   const opened = await openStoredPage(
     browser,
@@ -116,7 +152,8 @@ async function openPage(store: Map<string, string>) {
     new StoredHost(store),
     { width: 1280, height: 900 },
     async (page) => {
-      kobold = await answerKobold(page);
+      kobold = await answerKobold(page, replies ?? []);
+      if (replies) await page.clock.install();
     },
   );
   if (!kobold) throw new Error("the model server was not played");
@@ -200,6 +237,39 @@ describe("the story-so-far workspace", () => {
     await page.close();
   });
 
+  // A proposal in another language than the interface's never reaches the accept button: the
+  // workspace drops it with the language notice as it opens, and the story stays.
+  it("refuses an English proposal under the German interface", async () => {
+    const store = storeWith(
+      storedStoryline({
+        pendingText: "Mara opens the old chest in the cellar and finds a letter from her mother.",
+        pendingLanguage: "en",
+        pendingReason: "warning",
+        pendingCoveredMessageCount: 18,
+        pendingSourceFingerprint: fingerprintMessages(MESSAGES, 18),
+      }),
+    );
+    const { page } = await openPage(store);
+    await openWorkspace(page);
+    await expect
+      .poll(() => workspace(page).locator(".storyline-status").first().textContent())
+      .toBe(
+        "⚠️ Die bisherige Handlung enthielt Text außerhalb der gewählten Sprache Deutsch. Sie wurde aus dem aktiven KI-Kontext entfernt und als früherer Stand gesichert. Erstelle sie einmal vollständig aus dem Chat neu.",
+      );
+    expect(await workspace(page).locator(".storyline-proposal").count()).toBe(0);
+    expect(await page.locator("#storyline_draft").inputValue()).toBe(STORY);
+    await saveAndClose(page);
+    await expect
+      .poll(() => {
+        const chats = JSON.parse(store.get("holma_rp_chats_v2") ?? "[]") as {
+          storyline: { text: string; pendingText: string; coveredMessageCount: number };
+        }[];
+        return chats[0]?.storyline;
+      })
+      .toMatchObject({ text: STORY, pendingText: "", coveredMessageCount: 9 });
+    await page.close();
+  });
+
   it("ignores Escape while an update runs, and a cancel leaves the story as it was", async () => {
     const store = storeWith(storedStoryline());
     const { page, kobold } = await openPage(store);
@@ -228,6 +298,98 @@ describe("the story-so-far workspace", () => {
         return chats[0]?.storyline;
       })
       .toMatchObject({ text: STORY, coveredMessageCount: 9, lastError: "" });
+    await page.close();
+  });
+});
+
+const HELD_REPLY = "Der Wirt stellt dir einen Krug hin.";
+const EVERY_20_UNCHECKED: [string, string][] = [
+  [
+    "setting_storyline",
+    JSON.stringify({ enabled: true, updateEveryMessages: 20, verificationEnabled: false }),
+  ],
+];
+const SUCCEEDED =
+  "✓ Handlungsaktualisierung abgeschlossen. Die zurückgehaltene KI-Antwort ist jetzt sichtbar.";
+const FAILED =
+  "⚠ Handlungsaktualisierung fehlgeschlagen. Die KI-Antwort wurde trotzdem angezeigt; die Automatik ist bis zu einem manuellen Versuch unter „Bisherige Handlung“ pausiert.";
+
+async function send(page: Page, text: string) {
+  await expect
+    .poll(() => page.locator(".status-bar .status-line").first().textContent())
+    .toBe("🟢 KI ist einsatzbereit!");
+  await page.locator(".chat-input").fill(text);
+  await page.locator(".btn-send").click();
+}
+
+/** The flow row beside the input; "" while it is not shown. */
+const flowText = async (page: Page) =>
+  (await page.locator(".storyline-flow-text").allTextContents()).join("");
+
+const lastMessage = (page: Page) => page.locator(".message .message-text").last().textContent();
+
+function storedChat(store: Map<string, string>) {
+  return (
+    JSON.parse(store.get("holma_rp_chats_v2") ?? "[]") as {
+      messages: { content: string }[];
+      storyline: { coveredMessageCount: number; lastError: string };
+    }[]
+  )[0];
+}
+
+describe("a reply held for the story's update", () => {
+  it("appears when the update ends, with a notice that goes after 7 s", async () => {
+    const store = storeWith(storedStoryline(), EVERY_20_UNCHECKED);
+    const { page, kobold, errors } = await openPage(store, [HELD_REPLY]);
+    await send(page, "Was steht in dem Brief?");
+    await expect
+      .poll(() => flowText(page))
+      .toBe(
+        "Schritt 2/2 · Abschnitt 1/1 wird zusammengefasst … Die fertige KI-Antwort wird bis zum Abschluss zurückgehalten.",
+      );
+    expect(await lastMessage(page)).toBe("Was steht in dem Brief?");
+
+    // From here on the page's time moves only when the test advances it.
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1_000);
+    const [section] = kobold.held;
+    if (!section) throw new Error("the section was not asked for");
+    await storyAnswer(section, JSON.stringify({ summary: germanText(300) }));
+    await expect.poll(() => flowText(page)).toBe(SUCCEEDED);
+    expect(await lastMessage(page)).toBe(HELD_REPLY);
+    await page.clock.runFor(6_999);
+    expect(await flowText(page)).toBe(SUCCEEDED);
+    await page.clock.runFor(1);
+    await expect.poll(() => page.locator(".storyline-flow").count()).toBe(0);
+    await expect.poll(() => storedChat(store)?.storyline.coveredMessageCount).toBe(20);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it("warns when the update fails, and holds no further reply", async () => {
+    const store = storeWith(storedStoryline(), EVERY_20_UNCHECKED);
+    const { page, kobold } = await openPage(store, [HELD_REPLY]);
+    await send(page, "Was steht in dem Brief?");
+    await expect.poll(() => kobold.held.length).toBe(1);
+    await kobold.held[0]?.fulfill({ status: 503, headers: CORS, body: "busy" });
+    await expect.poll(() => flowText(page)).toBe(FAILED);
+    expect(await lastMessage(page)).toBe(HELD_REPLY);
+    await expect
+      .poll(() => storedChat(store)?.storyline.lastError)
+      .toMatch(/ Die automatische Handlungsaktualisierung ist für diesen Chat pausiert\./);
+
+    // Thirty-three messages: an update would be due again, were the chat not paused.
+    await send(page, "Und dann?");
+    await expect.poll(() => kobold.held.length).toBe(2);
+    expect(await flowText(page)).toBe("");
+    const [, reply] = kobold.held;
+    if (!reply) throw new Error("the reply was not asked for");
+    await streamedReply(reply, "Er zuckt mit den Schultern.");
+    await expect.poll(() => lastMessage(page)).toBe("Er zuckt mit den Schultern.");
+    expect(await flowText(page)).toBe("");
+    // Nor does the update that follows an ordinary reply start.
+    await page.clock.runFor(1_000);
+    expect(await flowText(page)).toBe("");
+    expect(kobold.completions).toBe(3);
     await page.close();
   });
 });

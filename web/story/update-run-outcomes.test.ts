@@ -23,7 +23,19 @@ import { runStorylineUpdate, type StorylineRunDeps } from "./update-run";
 import type { StorylineUpdateMode } from "./update-plan";
 import { autoUpdatePausedText, chatChangedText, incompleteRebuildText } from "./update-texts";
 
-afterEach(() => vi.unstubAllGlobals());
+afterEach(() => {
+  vi.unstubAllGlobals();
+  vi.useRealTimers();
+});
+
+/** A model server that takes the request and never answers. */
+function neverAnswered(_url: string, init: RequestInit): Promise<Response> {
+  return new Promise((_resolve, reject) => {
+    init.signal?.addEventListener("abort", () => {
+      reject(new DOMException("The operation was aborted.", "AbortError"));
+    });
+  });
+}
 
 const CHAT_ID = "chat_taverne";
 const hooks = storyHooks("de");
@@ -209,16 +221,25 @@ describe("an update run", () => {
     );
   });
 
-  it("records a failed request and pauses, leaving text, segments and history", async () => {
-    const { deps, story } = setUp([{ status: 503 }]);
-    const before = structuredClone(story());
-    vi.spyOn(console, "error").mockImplementation(() => undefined);
-    await expect(runStorylineUpdate(deps, CHAT_ID, "auto", 1)).resolves.toBe("failed");
-    const lastError = story()?.lastError ?? "";
-    expect(lastError).toMatch(/^KI-Fehler: /);
-    expect(lastError.endsWith(` ${autoUpdatePausedText("de")}`)).toBe(true);
-    expect({ ...story(), lastError: "" }).toEqual(before);
-  });
+  it.each<[string, ScriptedAnswer | null, string]>([
+    ["an HTTP error", { status: 503 }, "AI error: 503"],
+    ["a lost connection", new TypeError("Failed to fetch"), "Failed to fetch"],
+    ["a time-out", null, "Request timed out after 300 seconds"],
+  ])(
+    "records %s and pauses, leaving text, segments and history",
+    async (_name, answer, message) => {
+      vi.useFakeTimers();
+      const { deps, story } = setUp(answer === null ? [] : [answer]);
+      if (answer === null) vi.stubGlobal("fetch", neverAnswered);
+      const before = structuredClone(story());
+      vi.spyOn(console, "error").mockImplementation(() => undefined);
+      const run = runStorylineUpdate(deps, CHAT_ID, "auto", 1);
+      await vi.advanceTimersByTimeAsync(300_000);
+      await expect(run).resolves.toBe("failed");
+      expect(story()?.lastError).toBe(`KI-Fehler: ${message} ${autoUpdatePausedText("de")}`);
+      expect({ ...story(), lastError: "" }).toEqual(before);
+    },
+  );
 
   it("leaves no trace when the user cancels during a request", async () => {
     const chat = chatOf(28);

@@ -24,6 +24,8 @@ export interface ReplyScript {
 export interface LoggedRequest {
   method: string;
   path: string;
+  /** The request's headers by name as they arrived. */
+  headers: Record<string, string>;
   /** The body exactly as it was sent. */
   body: string;
   /** The body parsed, or null when it is no JSON. */
