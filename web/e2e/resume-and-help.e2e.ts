@@ -6,9 +6,9 @@ import { ANSWERED_OFFER, openStoredPage, StoredHost } from "./stored-host";
 
 // The built page over a store kept by this test: the help opens at the section a help button
 // names, its model guide keeps English cards under French headings and names the loaded model's
-// family only while KoboldCpp is ready, and a new start over what the page saved reopens the help at its scroll offset, with
-// the typed draft, the directory's search text and the open chat back; the lorebook with a
-// typed lore draft, and then the theater, come back the same way.
+// family only while KoboldCpp is ready, and a new start over what the page saved reopens the help
+// at its scroll offset, with the typed draft, the directory's search text and the open chat back;
+// the lorebook with a typed lore draft, and then the theater, come back the same way.
 
 let browser: Browser;
 let server: PageServer;
