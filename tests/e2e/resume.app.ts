@@ -1,10 +1,17 @@
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { storedRows, storeValues } from "./harness/stored-state";
-import { launch, makeHome, waitFor, type AppHome, type RunningApp } from "./harness/zanto-app";
+import {
+  launch,
+  makeHome,
+  quitThroughQuestion,
+  waitFor,
+  type AppHome,
+  type RunningApp,
+} from "./harness/zanto-app";
 
 // The window reopens where the user left it: a typed draft, an open message editor and the help
-// at its section and scroll offset come back after the session ended with a termination signal
-// (which saves, as the quit does) and the program started again.
+// at its section and scroll offset come back after the user quit through the quit question and
+// started the program again.
 
 let home: AppHome;
 let app: RunningApp | null = null;
@@ -69,8 +76,7 @@ describe("a new start", () => {
     const offset = await running.evaluate<number>(`document.querySelector(".help-body").scrollTop`);
     expect(offset).toBeGreaterThan(0);
 
-    running.process.kill("SIGTERM");
-    expect(await running.exited).toBe(0);
+    expect(await quitThroughQuestion(running, home)).toBe(0);
     const stored = JSON.parse(storedRows(home).holma_rp_ui_resume_state ?? "{}") as {
       workspace?: string;
     };

@@ -1,13 +1,14 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { Browser, Page } from "playwright-core";
+import type { Browser, Page, Route } from "playwright-core";
 import { launchBrowser } from "./browser";
 import { servePage, type PageServer } from "./page-server";
-import { openStoredPage, StoredHost } from "./stored-host";
+import { ANSWERED_OFFER, openStoredPage, StoredHost } from "./stored-host";
 
 // The built page over a store kept by this test: the help opens at the section a help button
-// names, and a new start over what the page saved reopens the help at its scroll offset, with
-// the typed draft, the directory's search text and the open chat back; the lorebook with a
-// typed lore draft, and then the theater, come back the same way.
+// names, its model guide keeps English cards under French headings and names the loaded model's
+// family only while KoboldCpp is ready, and a new start over what the page saved reopens the help
+// at its scroll offset, with the typed draft, the directory's search text and the open chat back;
+// the lorebook with a typed lore draft, and then the theater, come back the same way.
 
 let browser: Browser;
 let server: PageServer;
@@ -76,6 +77,84 @@ describe("the help compendium", () => {
     await expect(page.locator("#settings_title").count()).resolves.toBe(0);
     await page.keyboard.press("Escape");
     await page.locator(".help-dialog").waitFor({ state: "detached" });
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+});
+
+/** KoboldCpp on its usual address, answering while `kobold.up` holds; the helpers are absent. */
+async function answerKobold(page: Page, kobold: { up: boolean }) {
+  const answers: Record<string, string> = {
+    "/api/extra/version": '{"result":"KoboldCpp","version":"1.98.1"}',
+    "/api/v1/model": '{"result":"koboldcpp/magnum-v4-12b-Q4_K_M"}',
+    "/api/extra/true_max_context_length": '{"value":8192}',
+  };
+  await page.route("http://localhost:5001/**", (route: Route) => {
+    if (!kobold.up) return route.abort("connectionrefused");
+    const path = new URL(route.request().url()).pathname;
+    return route.fulfill({
+      status: 200,
+      headers: { "access-control-allow-origin": "*", "content-type": "application/json" },
+      body: answers[path] ?? "{}",
+    });
+  });
+  await page.route(/^http:\/\/127\.0\.0\.1:(8188|7851)\//, (route) =>
+    route.abort("connectionrefused"),
+  );
+}
+
+describe("the help's model guide", () => {
+  it("reads French headings over the English model cards", async () => {
+    const french = new StoredHost([...ANSWERED_OFFER, ["setting_language", "fr"]]);
+    const { page, errors } = await openStoredPage(browser, server.url, french);
+    await page.click(".tool-button:has-text('Aide')");
+    const card = page.locator("#section-1 .help-model-card").first();
+    await card.waitFor();
+    await expect(page.locator("#section-1 h3").textContent()).resolves.toBe(
+      "1. Configurer et démarrer l’IA texte (Koboldcpp)",
+    );
+    await expect(card.locator(".help-model-hardware").textContent()).resolves.toBe(
+      "4 GB VRAM · smallest practical starting point",
+    );
+    await expect(card.locator("button").textContent()).resolves.toBe(
+      "↗ Open GGUF files on Hugging Face",
+    );
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it("names the loaded model's family only while KoboldCpp is ready", async () => {
+    const kobold = { up: true };
+    const { page, errors } = await openStoredPage(
+      browser,
+      server.url,
+      new StoredHost(ANSWERED_OFFER),
+      { width: 1280, height: 900 },
+      (opened) => answerKobold(opened, kobold),
+    );
+    const serverButton = page.locator(".server-button");
+    const callout = page.locator(".help-current-family");
+    const openHelp = async () => {
+      await page.click(".tool-button:has-text('Hilfe')");
+      await page.locator("#section-1").waitFor();
+    };
+    await expect.poll(() => serverButton.textContent()).toBe("🛑 KI Stoppen");
+    await openHelp();
+    await expect(callout.textContent()).resolves.toBe(
+      "Familie: Magnum 12B · Mistral Nemo magnum-v4-12b-Q4_K_M",
+    );
+    await page.keyboard.press("Escape");
+
+    // While a stop waits for the still-answering server, the model is known but not ready.
+    await serverButton.click();
+    await page.click(".app-dialog-primary");
+    await expect.poll(() => serverButton.textContent()).toBe("🛑 Beende KI...");
+    await openHelp();
+    await expect(callout.count()).resolves.toBe(0);
+    await expect(serverButton.textContent()).resolves.toBe("🛑 Beende KI...");
+
+    kobold.up = false;
+    await expect.poll(() => serverButton.textContent()).toBe("⚙️ KI Starten");
     expect(errors).toEqual([]);
     await page.close();
   });

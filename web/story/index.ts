@@ -187,3 +187,4 @@ export {
   type LoreAddition,
 } from "./lore-online/lore-entry-import";
 export { loreServiceErrorText } from "./lore-online/lore-service-error";
+export { LORE_IMPORT_MAX_BYTES } from "./lore-online/lore-online-constants";

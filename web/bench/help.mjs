@@ -1,0 +1,70 @@
+// Measures the help in the built page (build/web) in Debian's Chromium: from the tool bar's help
+// button to the painted help, over an open chat of 2,000 messages. Prints one figure per line:
+// "name: median". The help should be painted within 150 ms.
+import { chromium } from "playwright-core";
+import { installHost, servePage } from "./built-page.mjs";
+
+const RUNS = 9;
+const MESSAGES = 2_000;
+
+const chat = Array.from({ length: MESSAGES }, (_, index) => ({
+  role: index % 2 ? "ai" : "user",
+  content: `Nachricht ${index}: *geht zur Tür* „Komm mit“, sagt sie leise und blickt zum Hafen.`,
+}));
+
+/** From the click to the frame it caused, painted. */
+function openToPaint(page) {
+  return page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        const start = performance.now();
+        [...document.querySelectorAll(".tool-button")]
+          .find((button) => button.textContent.includes("Hilfe"))
+          .click();
+        const wait = () => {
+          if (document.querySelector(".help-body #section-14") === null) {
+            requestAnimationFrame(wait);
+            return;
+          }
+          document.body.getBoundingClientRect();
+          requestAnimationFrame(() => {
+            setTimeout(() => {
+              resolve(performance.now() - start);
+            }, 0);
+          });
+        };
+        wait();
+      }),
+  );
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const { url, server } = await servePage();
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
+  args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-sync"],
+});
+try {
+  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  const shown = await installHost(
+    page,
+    {},
+    { setting_security_offer_seen: "true", holma_rp_chat: JSON.stringify(chat) },
+  );
+  await page.goto(url);
+  while (!shown()) await new Promise((resolve) => setTimeout(resolve, 20));
+  await page.locator("article.message").first().waitFor();
+  const figures = [];
+  for (let run = 0; run < RUNS; run += 1) {
+    figures.push(await openToPaint(page));
+    await page.keyboard.press("Escape");
+    await page.locator(".help-body").waitFor({ state: "detached" });
+  }
+  console.log(
+    `web/help open over ${MESSAGES} messages to paint: ${median(figures).toFixed(3)} ms median`,
+  );
+} finally {
+  await browser.close();
+  server.close();
+}
