@@ -67,7 +67,7 @@ async function privateSecretService(folder: string): Promise<string> {
     env,
   );
   // The keyring's own password only guards this throw-away keyring.
-  keyring.stdin?.end("zanto-test-keyring");
+  keyring.stdin.end("zanto-test-keyring");
   const named = async () => {
     const { stdout } = await run(
       "dbus-send",
