@@ -5,7 +5,8 @@ import { servePage, type PageServer } from "./page-server";
 
 // The lorebook's online view on the whole page, used as the user does, with the lore service's
 // commands answered in the page: a full public catalogue with its filters and hostile texts, the
-// account link at the service's pace on the page's own clock, and a lore file loaded with notes.
+// account link at the service's pace on the page's own clock, and an older plain lore file loaded
+// with its notes.
 
 interface LoreCall {
   name: string;
@@ -34,8 +35,11 @@ afterAll(async () => {
   await Promise.all([browser.close(), server.close()]);
 });
 
-/** The page with the lore commands answering `replies`; `clock` installs the page's fake clock. */
-async function openPage(replies: Record<string, unknown[]>, clock = false) {
+/**
+ * The page's lorebook with the lore commands answering `replies`, on the online view unless
+ * `online` is false; `clock` installs the page's fake clock.
+ */
+async function openPage(replies: Record<string, unknown[]>, { clock = false, online = true } = {}) {
   const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
   const errors: string[] = [];
   page.on("pageerror", (error) => errors.push(error.message));
@@ -49,7 +53,7 @@ async function openPage(replies: Record<string, unknown[]>, clock = false) {
     window.loreOnline.replies = given;
   }, replies);
   await page.getByRole("tab", { name: "📚 Lore" }).click();
-  await page.getByRole("button", { name: "🌐 zanto.example-Lore" }).click();
+  if (online) await page.getByRole("button", { name: "🌐 zanto.example-Lore" }).click();
   return { page, errors };
 }
 
@@ -123,7 +127,7 @@ describe("the account link", () => {
           JSON.stringify({ status: "connected", display_name: HOSTILE }),
         ],
       },
-      true,
+      { clock: true },
     );
     const { page } = opened;
     await page.getByRole("tab", { name: /Eigenen Eintrag veröffentlichen/ }).click();
@@ -168,4 +172,52 @@ describe("the account link", () => {
       expect(await page.getByRole("button", { name: "🔐 Konto verbinden" }).isEnabled()).toBe(true);
     },
   );
+});
+
+describe("lore files", () => {
+  it("loads an older plain file after a warning and tells what it could not resolve", async () => {
+    const { page, errors } = await openPage({}, { online: false });
+    const file = {
+      format: "zanto-lore-entry",
+      formatVersion: 1,
+      language: "de",
+      entry: {
+        name: "Burg",
+        content: "Alte Mauern.",
+        category: "location",
+        parentLocation: { id: "lore_schloss", name: "Schloss" },
+        locationOwners: [{ kind: "character", id: "char_gone", name: "Niemand" }],
+      },
+    };
+    const chooser = page.waitForEvent("filechooser");
+    await page.getByRole("button", { name: "📂 Eintrag laden" }).click();
+    await (
+      await chooser
+    ).setFiles({
+      name: "ZANTO_Lore_Burg.zanto-lore",
+      mimeType: "application/json",
+      buffer: Buffer.from(JSON.stringify(file)),
+    });
+    const message = page.locator(".app-dialog-message");
+    await expect
+      .poll(() => message.textContent())
+      .toBe(
+        "Diese ältere Einzeldatei ist unverschlüsselt und kann private Inhalte im Klartext enthalten. Trotzdem importieren?",
+      );
+    await page.locator(".app-dialog-primary").click();
+    await expect
+      .poll(() => message.textContent())
+      .toBe(
+        [
+          "„Burg“ wurde als neuer Lore-Eintrag geladen.",
+          "Originalsprache: Deutsch.",
+          "Die gespeicherte übergeordnete Location wurde nicht gefunden und muss neu zugeordnet werden.",
+          "1 gespeicherte Personenzuordnung(en) konnten nicht aufgelöst werden.",
+          "Die geladene Location ist in allen Chats zunächst deaktiviert.",
+        ].join("\n\n"),
+      );
+    await page.locator(".app-dialog-primary").click();
+    expect(await page.locator(".lorebook-row-label").allTextContents()).toEqual(["Haus", "Burg"]);
+    expect(errors).toEqual([]);
+  });
 });
