@@ -216,3 +216,17 @@ describe("the scene book", () => {
     );
   });
 });
+
+describe("the online lore", () => {
+  it("says the catalogue cannot be reached when no service answers", async () => {
+    // zanto.example is a reserved name that resolves nowhere, so the window reaches no service.
+    await clickButton("⚙️ Lore-Menü");
+    await waitFor(async () => (await text("#lorebook_heading")) === "📚 Lorebook");
+    await clickButton("🌐 zanto.example-Lore", ".lorebook-window");
+    await waitFor(async () => (await text(".lore-online-error")) !== null, 20_000);
+    expect(await text(".lore-online-error")).toMatch(
+      /^⚠️ Der Lore-Katalog auf ZANTO ist nicht erreichbar: \S/,
+    );
+    expect(await text(".lore-online-tab > p.muted")).toBe("Noch keine Online-Einträge vorhanden.");
+  }, 30_000);
+});

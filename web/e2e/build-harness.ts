@@ -16,6 +16,7 @@ declare module "vitest" {
     profilePanelFolder: string;
     chatScreensFolder: string;
     storyBooksFolder: string;
+    loreOnlineFolder: string;
   }
 }
 
@@ -27,6 +28,7 @@ const HARNESSES = [
   ["profile-panel", "profilePanelFolder", ["index.html"]],
   ["chat-screens", "chatScreensFolder", ["index.html"]],
   ["story-books", "storyBooksFolder", ["index.html"]],
+  ["lore-online", "loreOnlineFolder", ["index.html"]],
 ] as const;
 
 export default async function setup(project: TestProject): Promise<() => Promise<void>> {

@@ -1,9 +1,14 @@
+import { useState } from "preact/hooks";
 import { LORE_LANGUAGES, loreLanguageLabel } from "../lore-records";
 import { catalogMetaLine, type LoreCatalogEntry } from "./lore-catalog";
 import type { LoreOnline } from "./lore-online-model";
+import { MoreCatalogCards } from "./MoreCatalogCards";
 
 // The public catalogue: search, language filter and one card per visible row. Every server
 // text is rendered as plain text.
+
+/** Cards drawn after each change of the visible rows, and again each time the list's end nears. */
+const CARDS_PER_STEP = 20;
 
 function CatalogCard({
   online,
@@ -39,6 +44,8 @@ function CatalogList({ online }: { readonly online: LoreOnline }) {
   const { cells } = online;
   const rows = online.visibleCatalog.value;
   const total = cells.loreCatalog.value.length;
+  const [drawn, setDrawn] = useState({ rows, count: CARDS_PER_STEP });
+  const count = drawn.rows === rows ? drawn.count : CARDS_PER_STEP;
   if (cells.loreCatalogLoading.value && total === 0) {
     return <p class="muted">Der Online-Katalog wird geladen …</p>;
   }
@@ -51,9 +58,16 @@ function CatalogList({ online }: { readonly online: LoreOnline }) {
   }
   return (
     <ul class="lore-online-list">
-      {rows.map((row) => (
+      {rows.slice(0, count).map((row) => (
         <CatalogCard key={row.id} online={online} row={row} />
       ))}
+      {count < rows.length && (
+        <MoreCatalogCards
+          onNear={() => {
+            setDrawn({ rows, count: count + CARDS_PER_STEP });
+          }}
+        />
+      )}
     </ul>
   );
 }

@@ -110,11 +110,23 @@ export function catalogSizeText(bytes: number): string {
   return `${String(kilobytes)} KB`;
 }
 
+// Making a date format costs far more than using one, and a full catalogue shows 2,000 dates.
+const dateFormats = new Map<string, Intl.DateTimeFormat>();
+
+function dateFormat(uiLanguage: string): Intl.DateTimeFormat {
+  let format = dateFormats.get(uiLanguage);
+  if (!format) {
+    format = new Intl.DateTimeFormat(uiLanguage, { dateStyle: "medium" });
+    dateFormats.set(uiLanguage, format);
+  }
+  return format;
+}
+
 /** The date in the UI language's medium style, or "" when the server's text is unreadable. */
 export function catalogDateText(updatedAt: string, uiLanguage: string): string {
   const time = Date.parse(updatedAt);
   if (updatedAt === "" || Number.isNaN(time)) return "";
-  return new Intl.DateTimeFormat(uiLanguage, { dateStyle: "medium" }).format(time);
+  return dateFormat(uiLanguage).format(time);
 }
 
 export function catalogMetaLine(row: LoreCatalogEntry, uiLanguage: string): string {
