@@ -196,13 +196,21 @@ describe("saving and loading profile files", () => {
     expect(h.messages[0]?.text).toContain("„lena (2)“ wurde als neuer Charakter geladen.");
   });
 
-  it("refuses a file over 12 MiB before reading it", async () => {
-    const h = harness([], null);
-    const big = {
-      size: 12_582_913,
-      text: () => Promise.reject(new Error("read")),
+  it.each([
+    [12_582_913, "Die verschlüsselte Profildatei ist größer als 12 MB und wird nicht geladen."],
+    [12_582_912, "Diese Datei ist kein gültiges einzelnes ZANTO-Profil."],
+  ])("checks a file of %i bytes against the 12 MiB cap before reading it", async (size, text) => {
+    const h = harness([], { format: "kein Profil" });
+    let read = false;
+    const file = {
+      size,
+      text: () => {
+        read = true;
+        return Promise.resolve("{}");
+      },
     } as unknown as File;
-    await h.files.loadProfileFile(big);
-    expect(h.messages[0]?.text).toContain("größer als 12 MB");
+    await h.files.loadProfileFile(file);
+    expect(read).toBe(size <= 12_582_912);
+    expect(h.messages.map((message) => message.text)).toEqual([text]);
   });
 });
