@@ -41,6 +41,15 @@ function fileOf(kind: ProfileFileKind, profile: object, extra: object = {}) {
   };
 }
 
+function jsonReaderMessage(text: string): string {
+  try {
+    JSON.parse(text);
+  } catch (error) {
+    return (error as Error).message;
+  }
+  return "";
+}
+
 const failureOf = (run: () => unknown) => {
   try {
     run();
@@ -147,7 +156,9 @@ function harness(passwords: (string | null)[], decoded: unknown, lang: Language 
       },
     },
     askFilePassword: () => Promise.resolve(passwords.shift() ?? null),
-    decodePortableFile: () => Promise.resolve(decoded),
+    // Without a decoded value the file's own text is read as a plain file.
+    decodePortableFile: (text) =>
+      Promise.resolve(decoded === undefined ? (JSON.parse(text) as unknown) : decoded),
     downloadText: (name) => downloads.push(name),
     chooseFile: () => undefined,
     normalizeAllState: () => calls.push("normalize"),
@@ -198,15 +209,15 @@ describe("saving and loading profile files", () => {
 
   it.each([
     [12_582_913, "Die verschlüsselte Profildatei ist größer als 12 MB und wird nicht geladen."],
-    [12_582_912, "Diese Datei ist kein gültiges einzelnes ZANTO-Profil."],
+    [12_582_912, jsonReaderMessage("{")],
   ])("checks a file of %i bytes against the 12 MiB cap before reading it", async (size, text) => {
-    const h = harness([], { format: "kein Profil" });
+    const h = harness([], undefined);
     let read = false;
     const file = {
       size,
       text: () => {
         read = true;
-        return Promise.resolve("{}");
+        return Promise.resolve("{");
       },
     } as unknown as File;
     await h.files.loadProfileFile(file);
