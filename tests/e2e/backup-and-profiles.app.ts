@@ -63,14 +63,18 @@ async function enterFilePassword(password: string, confirm: boolean): Promise<vo
   await clickButtonIn(app, ".security-dialog", "Fortfahren");
 }
 
-/** Waits for the page's message or question that starts with `opening`, and answers it with OK. */
+/**
+ * Waits for the page's message or question that starts with `opening`, and answers it with OK.
+ * The next message may follow at once, so the answer is seen by this one's text going away.
+ */
 async function answerMessage(opening: string, limitMs = DERIVATION_LIMIT_MS): Promise<void> {
-  await waitFor(
-    async () => (await text("#app_dialog_message"))?.startsWith(opening) ?? false,
-    limitMs,
-  );
+  let shown: string | null = null;
+  await waitFor(async () => {
+    shown = await text("#app_dialog_message");
+    return shown?.startsWith(opening) ?? false;
+  }, limitMs);
   await app.evaluate("document.querySelector('.app-dialog-primary').click()");
-  await waitFor(async () => (await text("#app_dialog_message")) === null);
+  await waitFor(async () => (await text("#app_dialog_message")) !== shown);
 }
 
 /** The JSON a finished download holds; waits until the whole file is there. */
