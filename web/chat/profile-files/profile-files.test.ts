@@ -118,6 +118,17 @@ describe("reading a profile file", () => {
     ["a player file", { profileType: "player" }, "wrongType"],
     ["an unreadable date", { exportedAt: "gestern" }, "invalidFile"],
     ["a long version", { appVersion: "v".repeat(41) }, "invalidFile"],
+    ["a newer player file", { formatVersion: 2, profileType: "player" }, "newerFile"],
+    [
+      "a player file whose version is no text",
+      { profileType: "player", appVersion: 1 },
+      "wrongType",
+    ],
+    [
+      "a long version and a blank name",
+      { appVersion: "v".repeat(41), profile: { name: " " } },
+      "invalidFile",
+    ],
     ["a valid file", {}, "none"],
   ])("%s", (_name, extra, expected) => {
     const value = fileOf("character", { name: "Lena", prompt: "" }, extra);
