@@ -24,3 +24,13 @@ export const clickButtonIn = (app: RunningApp, scope: string, label: string) =>
     `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})]
       .find((b) => b.textContent === ${JSON.stringify(label)}).click()`,
   );
+
+/** Clicks like `clickButtonIn`, as the user's own action: a file chooser opens only on one. */
+export async function pressButtonIn(app: RunningApp, scope: string, label: string) {
+  const { exceptionDetails } = await app.page.Runtime.evaluate({
+    expression: `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})]
+      .find((b) => b.textContent === ${JSON.stringify(label)}).click()`,
+    userGesture: true,
+  });
+  if (exceptionDetails) throw new Error(exceptionDetails.text);
+}

@@ -229,10 +229,21 @@ export const TEST_CHANNEL = `new Promise((resolve) => {
   });
 })`;
 
+async function focusedWindowName(home: AppHome): Promise<string> {
+  try {
+    const { stdout } = await run("xdotool", ["getwindowfocus", "getwindowname"], { env: home.env });
+    return stdout.trim();
+  } catch {
+    return ""; // no window has the focus yet
+  }
+}
+
 /** Answers a file picker of the page: types the path into it once it shows, then Return. */
 export async function answerFilePicker(home: AppHome, title: string, path: string) {
   const picker = `${title} \u2014 ZANTO`;
   await waitFor(async () => (await windowState(home, picker)).startsWith("viewable"), 20_000);
+  // Keys go to the window that has the input focus, which the picker may take after it shows.
+  await waitFor(async () => (await focusedWindowName(home)) === picker);
   await run("xdotool", ["type", "--delay", "20", "--", path], { env: home.env });
   await pressKeys(home, "Return");
   await waitFor(async () => (await windowState(home, picker)) === "absent", 10_000);

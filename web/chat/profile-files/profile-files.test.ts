@@ -41,6 +41,15 @@ function fileOf(kind: ProfileFileKind, profile: object, extra: object = {}) {
   };
 }
 
+function jsonReaderMessage(text: string): string {
+  try {
+    JSON.parse(text);
+  } catch (error) {
+    return (error as Error).message;
+  }
+  return "";
+}
+
 const failureOf = (run: () => unknown) => {
   try {
     run();
@@ -109,6 +118,17 @@ describe("reading a profile file", () => {
     ["a player file", { profileType: "player" }, "wrongType"],
     ["an unreadable date", { exportedAt: "gestern" }, "invalidFile"],
     ["a long version", { appVersion: "v".repeat(41) }, "invalidFile"],
+    ["a newer player file", { formatVersion: 2, profileType: "player" }, "newerFile"],
+    [
+      "a player file whose version is no text",
+      { profileType: "player", appVersion: 1 },
+      "wrongType",
+    ],
+    [
+      "a long version and a blank name",
+      { appVersion: "v".repeat(41), profile: { name: " " } },
+      "invalidFile",
+    ],
     ["a valid file", {}, "none"],
   ])("%s", (_name, extra, expected) => {
     const value = fileOf("character", { name: "Lena", prompt: "" }, extra);
@@ -147,7 +167,9 @@ function harness(passwords: (string | null)[], decoded: unknown, lang: Language 
       },
     },
     askFilePassword: () => Promise.resolve(passwords.shift() ?? null),
-    decodePortableFile: () => Promise.resolve(decoded),
+    // Without a decoded value the file's own text is read as a plain file.
+    decodePortableFile: (text) =>
+      Promise.resolve(decoded === undefined ? (JSON.parse(text) as unknown) : decoded),
     downloadText: (name) => downloads.push(name),
     chooseFile: () => undefined,
     normalizeAllState: () => calls.push("normalize"),
@@ -196,13 +218,21 @@ describe("saving and loading profile files", () => {
     expect(h.messages[0]?.text).toContain("„lena (2)“ wurde als neuer Charakter geladen.");
   });
 
-  it("refuses a file over 12 MiB before reading it", async () => {
-    const h = harness([], null);
-    const big = {
-      size: 12_582_913,
-      text: () => Promise.reject(new Error("read")),
+  it.each([
+    [12_582_913, "Die verschlüsselte Profildatei ist größer als 12 MB und wird nicht geladen."],
+    [12_582_912, jsonReaderMessage("{")],
+  ])("checks a file of %i bytes against the 12 MiB cap before reading it", async (size, text) => {
+    const h = harness([], undefined);
+    let read = false;
+    const file = {
+      size,
+      text: () => {
+        read = true;
+        return Promise.resolve("{");
+      },
     } as unknown as File;
-    await h.files.loadProfileFile(big);
-    expect(h.messages[0]?.text).toContain("größer als 12 MB");
+    await h.files.loadProfileFile(file);
+    expect(read).toBe(size <= 12_582_912);
+    expect(h.messages.map((message) => message.text)).toEqual([text]);
   });
 });
