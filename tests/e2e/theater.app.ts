@@ -114,6 +114,7 @@ describe("the theater in the window", () => {
       { text: `<ZANTO_TURN>${FIRST}</ZANTO_TURN>` },
       { chunks: ["<ZANTO_TURN>Ben antwortet: ", '"Nur ich."</ZANTO_TURN>'], hold_after: 1 },
     );
+    // Counts the playbacks of the page's audio that ran to their end, leaving them as they are.
     await app.evaluate(`(() => {
       window.__audioEnded = 0;
       const play = HTMLMediaElement.prototype.play;
