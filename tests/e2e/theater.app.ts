@@ -10,6 +10,7 @@ import { storeValues } from "./harness/stored-state";
 import {
   launch,
   makeHome,
+  pressKeys,
   quitThroughQuestion,
   waitFor,
   type AppHome,
@@ -51,6 +52,16 @@ const tick = (label: string) =>
     `[...document.querySelectorAll(".theater-options label.theater-check")]
       .find((l) => l.textContent.startsWith(${JSON.stringify(label)})).querySelector("input").click()`,
   );
+/** Replaces the text of the field `selector` by typing `keys`, then leaves it with Tab. */
+async function typeInto(selector: string, ...keys: string[]) {
+  await app.evaluate(`document.querySelector(${JSON.stringify(selector)}).focus()`);
+  await pressKeys(home, "ctrl+a", ...keys, "Tab");
+  await waitFor(() =>
+    app.evaluate<boolean>(
+      `document.activeElement !== document.querySelector(${JSON.stringify(selector)})`,
+    ),
+  );
+}
 const turnTexts = () => textsOf(app, ".theater-turn-text");
 const selectedPerformance = () =>
   app.evaluate<string>(`(() => {
@@ -103,8 +114,12 @@ describe("the theater in the window", () => {
     await fill(`${texts}:nth-of-type(3) textarea`, "Es klopft an der Tür.");
     await tick("Automatik");
     await tick("TTS für Theaterbeiträge");
-    await fill(".theater-options input[max='30']", "0");
-    await fill(".theater-options input[max='200']", "2");
+    // Typed as a user types: a pause of 45 s is held to 30 s once the field is left.
+    const pause = ".theater-options input[max='30']";
+    await typeInto(pause, "4", "5");
+    expect(await app.evaluate(`document.querySelector("${pause}").value`)).toBe("30.0");
+    await typeInto(pause, "0");
+    await typeInto(".theater-options input[max='200']", "2");
     await clickButton(".theater-options", "Zur Bühne");
     await waitFor(async () => (await textOf(app, ".theater-control-panel")) !== null);
 
