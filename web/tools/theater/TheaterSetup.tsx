@@ -1,3 +1,4 @@
+import { useEffect, useRef } from "preact/hooks";
 import { MAX_THEATER_ROLES, type TheaterSession } from "../theater-records";
 import { TheaterRoleCard } from "./TheaterRoleCard";
 import type { TheaterViewSources } from "./theater-view-sources";
@@ -155,16 +156,13 @@ function TheaterOptionsColumn(props: { sources: TheaterViewSources; session: The
       {session.autoCompleteTurns && (
         <label>
           {text.continuationLimit}
-          <input
-            type="number"
+          <CommittedNumberField
             min={1}
             max={5}
             step={1}
-            value={session.maxContinuationRequests}
-            onChange={(event) => {
-              workspace.editSession({
-                maxContinuationRequests: clampWhole(event.currentTarget.value, 1, 5, 2),
-              });
+            value={String(session.maxContinuationRequests)}
+            onCommit={(value) => {
+              workspace.editSession({ maxContinuationRequests: clampWhole(value, 1, 5, 2) });
             }}
           />
         </label>
@@ -172,29 +170,23 @@ function TheaterOptionsColumn(props: { sources: TheaterViewSources; session: The
       {check(text.lore, null, session.useLorebook, "useLorebook")}
       <label>
         {text.delay}
-        <input
-          type="number"
+        <CommittedNumberField
           min={0}
           max={30}
           step={0.1}
           value={(session.delayMs / 1_000).toFixed(1)}
-          onChange={(event) => {
-            workspace.setDelayField(event.currentTarget.value);
-          }}
+          onCommit={workspace.setDelayField}
         />
       </label>
       <label>
         {text.limit}
-        <input
-          type="number"
+        <CommittedNumberField
           min={1}
           max={200}
           step={1}
-          value={session.maxAutoTurns}
-          onChange={(event) => {
-            workspace.editSession({
-              maxAutoTurns: clampWhole(event.currentTarget.value, 1, 200, 20),
-            });
+          value={String(session.maxAutoTurns)}
+          onCommit={(value) => {
+            workspace.editSession({ maxAutoTurns: clampWhole(value, 1, 200, 20) });
           }}
         />
       </label>
@@ -207,6 +199,44 @@ function TheaterOptionsColumn(props: { sources: TheaterViewSources; session: The
         🎬 {text.openStage}
       </button>
     </div>
+  );
+}
+
+/**
+ * A number option stored when the field reports a change (left, Enter, the arrows), not on every
+ * key: the page gives `onChange` of text fields the meaning of `onInput`, and storing "4" of a
+ * typed "45" would show "4.0" at once and swallow the rest of what is typed.
+ */
+function CommittedNumberField(props: {
+  min: number;
+  max: number;
+  step: number;
+  value: string;
+  onCommit: (value: string) => void;
+}) {
+  const ref = useRef<HTMLInputElement>(null);
+  const onCommit = useRef(props.onCommit);
+  onCommit.current = props.onCommit;
+  useEffect(() => {
+    const field = ref.current;
+    if (field === null) return;
+    const commit = () => {
+      onCommit.current(field.value);
+    };
+    field.addEventListener("change", commit);
+    return () => {
+      field.removeEventListener("change", commit);
+    };
+  }, []);
+  return (
+    <input
+      ref={ref}
+      type="number"
+      min={props.min}
+      max={props.max}
+      step={props.step}
+      value={props.value}
+    />
   );
 }
 

@@ -11,7 +11,6 @@ import type { TtsStatus } from "../speech/speech-channel";
 import type { TheaterSession } from "../theater-records";
 import type { CharacterProfile } from "../../records";
 import { createTheaterEngine } from "./theater-engine";
-import type { TheaterSpeech } from "./theater-engine-deps";
 import { createTheater } from "./theater-feature";
 
 export type ScriptedAnswer = (signal: AbortSignal) => Promise<Response>;
@@ -55,10 +54,9 @@ export function hanging(): ScriptedAnswer & { started: Promise<void> } {
   return Object.assign(answer, { started });
 }
 
-/** A real client or speech channel may stand in for the scripted ones. */
+/** A real client may stand in for the scripted one. */
 export interface HarnessOverrides {
   client?: KoboldClient;
-  speech?: TheaterSpeech;
 }
 
 function engineParts(
@@ -105,7 +103,7 @@ function engineParts(
     koboldStatus: signal<KoboldStatus>("ready"),
     isOtherAiWorkRunning: () => false,
     loreEntries: () => [],
-    speech: overrides.speech ?? speech,
+    speech,
     formatTimestamp: () => "12:00 – 1.1.2026",
   };
   return { deps, generation, sessions, speech, bodies };

@@ -1,14 +1,16 @@
 // Theater turns over real HTTP against the compiled KoboldCpp stand-in: what the server is sent,
 // the second try after leaked stage text, the completion of a cut turn and a stop during it.
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import {
   FAKE_KOBOLD_URL,
   loggedCompletions,
   queueReplies,
   releaseHeldReplies,
   resetFakeKobold,
+  type ReplyScript,
 } from "../../../tests/e2e/harness/fake-kobold-http";
 import { createKoboldClient } from "../../ai";
+import { until } from "../../chat/test-support/reply-harness";
 import { createEngineHarness } from "./theater-engine-fixture";
 import { stagedSession } from "./theater-fixture";
 
@@ -18,6 +20,7 @@ beforeEach(async () => {
   await resetFakeKobold();
 });
 afterEach(async () => {
+  vi.useRealTimers();
   await releaseHeldReplies();
 });
 
@@ -76,6 +79,48 @@ describe("turns against the KoboldCpp stand-in", () => {
     expect(harness.engine.theaterStatus.value).toBe(
       "Gestoppt. Du kannst korrigieren oder per Klick fortfahren.",
     );
+    expect(harness.stored().messages).toEqual([]);
+  });
+});
+
+describe("a server that fails the turn", () => {
+  it.each<[string, ReplyScript, RegExp]>([
+    ["answers 500", { status: 500, error_body: "<b>Oops</b>" }, /^KI-Fehler: API Error \(500\)$/],
+    [
+      "closes the stream after the headers",
+      { chunks: ["<ZANTO_TURN>Anna "], fault: "close_at_once" },
+      /^KI-Fehler: \S/,
+    ],
+    [
+      "cuts the stream mid-line",
+      { chunks: ["<ZANTO_TURN>Anna ", "hebt"], fault: "cut_mid_line" },
+      /^KI-Fehler: \S/,
+    ],
+  ])("stores nothing and asks once when it %s", async (_name, script, error) => {
+    await queueReplies(script);
+    const harness = createEngineHarness(stagedSession(), [], { client });
+    expect(await harness.turn()).toBeNull();
+    expect(harness.engine.theaterError.value).toMatch(error);
+    expect(harness.stored().messages).toEqual([]);
+    expect(await loggedCompletions()).toHaveLength(1);
+  });
+
+  it("shows a stream that falls silent as a time-out after 300,000 ms, not as a stop", async () => {
+    vi.useFakeTimers({
+      toFake: ["setTimeout", "clearTimeout", "setInterval", "clearInterval", "Date"],
+    });
+    await queueReplies({ chunks: ["<ZANTO_TURN>Anna "], fault: "idle" });
+    const harness = createEngineHarness(stagedSession(), [], { client });
+    const running = harness.turn();
+    await until(() => harness.generation.streamedText.value !== "");
+    await vi.advanceTimersByTimeAsync(299_999);
+    expect(harness.engine.theaterTurnRunning.value).toBe(true);
+    await vi.advanceTimersByTimeAsync(1);
+    expect(await running).toBeNull();
+    expect(harness.engine.theaterError.value).toMatch(
+      /^Zeitüberschreitung: Die KI hat nach 5 Minuten nicht geantwortet\./,
+    );
+    expect(harness.engine.theaterStatus.value).not.toMatch(/^Gestoppt/);
     expect(harness.stored().messages).toEqual([]);
   });
 });
