@@ -18,18 +18,19 @@ export const textsOf = (app: RunningApp, selector: string) =>
 export const clickOn = (app: RunningApp, selector: string) =>
   app.evaluate(`document.querySelector(${JSON.stringify(selector)}).click()`);
 
+/** The click on the button inside `scope` whose text is exactly `label`, as a page expression. */
+const buttonClick = (scope: string, label: string) =>
+  `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})]
+    .find((b) => b.textContent === ${JSON.stringify(label)}).click()`;
+
 /** Clicks the button inside `scope` whose text is exactly `label`. */
 export const clickButtonIn = (app: RunningApp, scope: string, label: string) =>
-  app.evaluate(
-    `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})]
-      .find((b) => b.textContent === ${JSON.stringify(label)}).click()`,
-  );
+  app.evaluate(buttonClick(scope, label));
 
 /** Clicks like `clickButtonIn`, as the user's own action: a file chooser opens only on one. */
 export async function pressButtonIn(app: RunningApp, scope: string, label: string) {
   const { exceptionDetails } = await app.page.Runtime.evaluate({
-    expression: `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})]
-      .find((b) => b.textContent === ${JSON.stringify(label)}).click()`,
+    expression: buttonClick(scope, label),
     userGesture: true,
   });
   if (exceptionDetails) throw new Error(exceptionDetails.text);
