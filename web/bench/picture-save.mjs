@@ -75,7 +75,7 @@ function pictureAtCap() {
 }
 
 /** ComfyUI as the picture job uses it: the prompt, a finished history, the picture, the release. */
-async function startComfyUi(picture) {
+async function startComfyUi(picture, sent) {
   const cors = {
     "Access-Control-Allow-Origin": "*",
     "Access-Control-Allow-Methods": "GET, POST, OPTIONS",
@@ -105,7 +105,9 @@ async function startComfyUi(picture) {
           "Content-Type": "image/png",
           "Content-Length": String(picture.length),
         })
-        .end(picture);
+        .end(picture, () => {
+          sent.lastByteAt = Date.now();
+        });
     else response.writeHead(200, cors).end();
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
@@ -142,6 +144,18 @@ const longestTask = (page) =>
     page,
     `(() => { const t = window.__longestTask; window.__longestTask = 0; return t; })()`,
   );
+
+const WATCH_PICTURE = `(() => {
+  window.__pictureShownAt = 0;
+  const observer = new MutationObserver(() => {
+    const source = document.querySelector(".scene-image")?.getAttribute("src") ?? "";
+    if (source.length > ${PICTURE_BYTES}) {
+      window.__pictureShownAt = Date.now();
+      observer.disconnect();
+    }
+  });
+  observer.observe(document.body, { subtree: true, childList: true, attributeFilter: ["src"] });
+})()`;
 
 /** The task time and longest task from `change` until the stored chats differ in length. */
 async function measuredSave(page, home, deadline, change, what) {
@@ -189,6 +203,10 @@ async function oneRun(comfyUrl) {
       "the picture dialog",
     );
     const shownPicture = `document.querySelector(".scene-image")?.getAttribute("src")?.length ?? 0`;
+    let shownAfterLastByte = 0;
+    // The moment the page puts the picture in, seen by the page itself: a poll from here would
+    // wait for whatever holds the main thread after it.
+    await evaluate(page, WATCH_PICTURE);
     const pictureSave = await measuredSave(
       page,
       home,
@@ -204,6 +222,7 @@ async function oneRun(comfyUrl) {
           deadline,
           "the picture",
         );
+        shownAfterLastByte = (await evaluate(page, "window.__pictureShownAt")) - sent.lastByteAt;
       },
       "the picture's save",
     );
@@ -236,7 +255,7 @@ async function oneRun(comfyUrl) {
     await page.close();
     child.kill("SIGTERM");
     await exited;
-    return { pictureSave, nextSave };
+    return { shownAfterLastByte, pictureSave, nextSave };
   } finally {
     if (child.exitCode === null) child.kill("SIGKILL");
     await exited;
@@ -244,7 +263,9 @@ async function oneRun(comfyUrl) {
   }
 }
 
-const comfy = await startComfyUi(pictureAtCap());
+/** When the picture's last byte left the server, as the clock of this process tells. */
+const sent = { lastByteAt: 0 };
+const comfy = await startComfyUi(pictureAtCap(), sent);
 const runs = [];
 try {
   for (let run = 0; run < RUNS; run++) runs.push(await oneRun(comfy.url));
@@ -253,6 +274,7 @@ try {
 }
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)].toFixed(0);
 for (const [name, pick] of [
+  ["picture_shown_after_last_byte", (run) => run.shownAfterLastByte],
   ["picture_shown_and_saved_main_thread", (run) => run.pictureSave.total],
   ["picture_shown_and_saved_longest_task", (run) => run.pictureSave.longest],
   ["next_save_with_picture_main_thread", (run) => run.nextSave.total],
