@@ -1,9 +1,10 @@
 // Measures the saves around a scene picture at the size cap in the real window, on Qt's offscreen
 // platform, with 200 chats of 500 messages stored: a ComfyUI stand-in hands over a 30 MiB PNG,
 // the page shows it in the right panel and stores it in the open chat; then one message of that
-// chat is deleted and the chat, picture included, is saved once more. Each save is measured from
-// its change until the value is stored: the engine's count of main-thread task time, and the
-// longest single task in that span (the longest time the page could not answer the user).
+// chat is deleted and the chat, picture included, is saved once more. The picture's time from
+// its last byte until the page has put it in is taken by the page's own clock. Each save is
+// measured from its change until the value is stored: the engine's count of main-thread task
+// time, and the longest single task in that span (the longest the page could not answer).
 // Prints "name: median" lines.
 import { spawn } from "node:child_process";
 import { randomBytes } from "node:crypto";
