@@ -1,9 +1,12 @@
 // The speech channel and the picture job over real HTTP against the AllTalk and ComfyUI
-// stand-ins: what the servers receive, in which order, and what reaches the chat. Audio is
+// stand-ins: what the servers receive, in which order, and what reaches the chat; a redirect is
+// never followed, since it could carry private text to a host nobody confirmed. Audio is
 // played by a stand-in element that downloads its source, so WAV files and chunked WAV streams
 // are read to their end.
 import { signal } from "@preact/signals";
+import http from "node:http";
 import https from "node:https";
+import type { AddressInfo } from "node:net";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { BASE_STRINGS_DE } from "../../web/shell/i18n";
 import type { CharacterProfile } from "../../web/records";
@@ -70,9 +73,9 @@ afterEach(() => {
   comfy.reset();
 });
 
-function speech() {
+function speech(url = allTalk.url) {
   return createSpeechChannel({
-    settings: signal({ ...DEFAULT_TTS_SETTINGS, url: allTalk.url }),
+    settings: signal({ ...DEFAULT_TTS_SETTINGS, url }),
     lang: signal("de"),
     strings: signal(BASE_STRINGS_DE),
     serviceStrings: signal(EXTERNAL_SERVICE_STRINGS.de),
@@ -81,6 +84,22 @@ function speech() {
     characterFor: () => narrated,
     isFreeChat: () => false,
     createAudio: (url) => new DownloadingAudio(url),
+  });
+}
+
+function pictureJob(url: string, stored: [string, string][] = []) {
+  return createImageJob({
+    dialogOpen: signal(false),
+    settings: signal({ ...DEFAULT_SD_SETTINGS, url }),
+    lang: signal("de"),
+    strings: signal(BASE_STRINGS_DE),
+    policy: { confirmExternalService: () => Promise.resolve(true) },
+    activeChatId: () => "chat-1",
+    storeSceneImage: (chatId, dataUrl) => stored.push([chatId, dataUrl]),
+    isTextAiBusy: () => false,
+    showAiBusyNotice: () => undefined,
+    setStatusLine: () => undefined,
+    pollHealth: () => undefined,
   });
 }
 
@@ -140,19 +159,7 @@ describe("speech against the AllTalk stand-in", () => {
 describe("pictures against the ComfyUI stand-in", () => {
   it("paints a picture into the chat and frees the server's memory", async () => {
     const stored: [string, string][] = [];
-    const job = createImageJob({
-      dialogOpen: signal(false),
-      settings: signal({ ...DEFAULT_SD_SETTINGS, url: comfy.url }),
-      lang: signal("de"),
-      strings: signal(BASE_STRINGS_DE),
-      policy: { confirmExternalService: () => Promise.resolve(true) },
-      activeChatId: () => "chat-1",
-      storeSceneImage: (chatId, dataUrl) => stored.push([chatId, dataUrl]),
-      isTextAiBusy: () => false,
-      showAiBusyNotice: () => undefined,
-      setStatusLine: () => undefined,
-      pollHealth: () => undefined,
-    });
+    const job = pictureJob(comfy.url, stored);
     await job.generateSceneImage();
     expect(job.imageError.value).toBe("");
     expect(stored).toEqual([["chat-1", `data:image/png;base64,${TINY_PNG.toString("base64")}`]]);
@@ -191,6 +198,56 @@ describe("the stand-ins over HTTPS", () => {
       expect(secure.log).toEqual([]);
     } finally {
       await secure.close();
+    }
+  });
+});
+
+describe("a server that redirects", () => {
+  /** A server that sends every request on to `target` with a 307, body and method kept. */
+  async function redirectingTo(target: string) {
+    const server = http.createServer((request, response) => {
+      request.resume();
+      response
+        .writeHead(307, {
+          Location: `${target}${request.url ?? "/"}`,
+          "Access-Control-Allow-Origin": "*",
+        })
+        .end();
+    });
+    await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
+    const { port } = server.address() as AddressInfo;
+    return {
+      url: `http://127.0.0.1:${port}`,
+      close: () => new Promise((resolve) => server.close(resolve)),
+    };
+  }
+
+  it.each([
+    [
+      "a speech request",
+      async (url: string) => {
+        const channel = speech(url);
+        await channel.synthesizeSpeech('"Hallo"', "v.wav", null, "manual");
+        return channel.ttsStatus.value;
+      },
+      () => allTalk,
+    ],
+    [
+      "a picture request",
+      async (url: string) => {
+        const job = pictureJob(url);
+        await job.generateSceneImage();
+        return job.imageError.value === "" ? "stored" : "error";
+      },
+      () => comfy,
+    ],
+  ])("follows no redirect with %s", async (_service, run, target) => {
+    const detour = await redirectingTo(target().url);
+    try {
+      expect(await run(detour.url)).toBe("error");
+      expect(target().log.filter((request) => request.method !== "OPTIONS")).toEqual([]);
+    } finally {
+      await detour.close();
     }
   });
 });

@@ -3,6 +3,7 @@ import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { installFakeKobold, type FakeKobold } from "./harness/fake-kobold";
 import { loggedCompletions, queueReplies } from "./harness/fake-kobold-http";
+import { mouseClickOn } from "./harness/page-queries";
 import { storedRows, storeValues } from "./harness/stored-state";
 import {
   answerFilePicker,
@@ -77,15 +78,7 @@ async function answerDialog(answer?: string) {
 }
 
 /** A real click of the mouse on `selector`'s centre, as the user's own gesture. */
-async function mouseClick(selector: string) {
-  const { x, y } = await app.evaluate<{ x: number; y: number }>(`(() => {
-    const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
-    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-  })()`);
-  for (const type of ["mousePressed", "mouseReleased"] as const) {
-    await app.page.Input.dispatchMouseEvent({ type, x, y, button: "left", clickCount: 1 });
-  }
-}
+const mouseClick = (selector: string) => mouseClickOn(app, selector);
 
 const storedLore = () => JSON.parse(storedRows(home).holma_rp_lorebook ?? "[]") as StoredLore[];
 const storedChat = () =>

@@ -12,8 +12,9 @@ import { launch, makeHome, waitFor, type AppHome, type RunningApp } from "./harn
 // Speech and pictures in the real window, against the KoboldCpp, AllTalk and ComfyUI stand-ins:
 // a finished reply is spoken without anyone clicking (the window lets audio play without a
 // fresh gesture), a streamed reply is spoken sentence by sentence in the character's and the
-// narrator's voices, a picture is painted into the right panel and is there again after a
-// restart, and an address on another computer is used only over HTTPS and only after a yes.
+// narrator's voices, an audio file the window cannot load is reported as such, a picture is
+// painted into the right panel and is there again after a restart, and an address on another
+// computer is used only over HTTPS and only after a yes.
 
 const READY = "🟢 KI ist einsatzbereit!";
 const PLAYING = "Audio wird wiedergegeben.";
@@ -125,6 +126,21 @@ describe("speech in the window", () => {
     ]);
     expect(allTalk.generations()).toEqual([]);
     await waitFor(async () => (await speechStatus())?.includes("●") ?? false, 20_000);
+  }, 60_000);
+
+  it("reports a file the window cannot load as exactly that", async () => {
+    allTalk.reset();
+    allTalk.audioKind = "garbage";
+    const failed = "Die Sprachausgabe ist fehlgeschlagen.";
+    await app.evaluate(
+      `[...document.querySelectorAll('.message-actions [title="TTS"]')].at(-1).click()`,
+    );
+    await waitFor(async () => (await speechStatus())?.includes(failed) ?? false, 20_000);
+    expect(allTalk.generations()).toHaveLength(1);
+    // The engine both fires "error" and refuses play(): the later one keeps the first's text.
+    expect(await speechStatus()).toContain(
+      `${failed} Die erzeugte Audiodatei konnte nicht geladen werden.`,
+    );
     await click(".speech-settings-dialog .dialog-save-close");
   }, 60_000);
 });

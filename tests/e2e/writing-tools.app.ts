@@ -3,9 +3,11 @@ import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { installFakeKobold, type FakeKobold } from "./harness/fake-kobold";
 import { queueReplies } from "./harness/fake-kobold-http";
+import { mouseClickOn } from "./harness/page-queries";
 import { storedRows, storeValues } from "./harness/stored-state";
 import {
   answerFilePicker,
+  clipboardText,
   launch,
   makeHome,
   waitFor,
@@ -14,8 +16,9 @@ import {
 } from "./harness/zanto-app";
 
 // The writing tools in the real window against the compiled KoboldCpp stand-in: the chat input
-// proofread and corrected, the last player message rephrased and stored, and a draft with two
-// quoted passages elaborated into the input with its speech unchanged.
+// proofread and corrected, the last player message rephrased and stored with the chat's place
+// following it, a draft with two quoted passages elaborated into the input with its speech
+// unchanged, and a scene rewritten by the model whose proposal is copied to the X clipboard.
 
 const READY = "🟢 KI ist einsatzbereit!";
 
@@ -46,6 +49,7 @@ async function press(scope: string, label: string) {
 
 interface StoredChat {
   messages: { role: string; content: string }[];
+  activeLocationLoreId?: string | null;
 }
 
 const storedChats = () => JSON.parse(storedRows(home).holma_rp_chats_v2 ?? "[]") as StoredChat[];
@@ -63,6 +67,18 @@ beforeAll(async () => {
     setting_player_input_mode: "classic",
     setting_koboldcpp_path: kobold.path,
     setting_model_directory: modelFolder,
+    holma_rp_lorebook: JSON.stringify([
+      {
+        id: "lore_lighthouse",
+        name: "Leuchtturm",
+        category: "location",
+        keywords: "Leuchtturm",
+        content: "Ein weißer Turm über dem Hafen.",
+      },
+    ]),
+    holma_rp_scenebook: JSON.stringify([
+      { id: "scene_quay", title: "Am Kai", content: "Möwen kreischen über dem Kai." },
+    ]),
     holma_rp_chat: JSON.stringify([
       { role: "user", content: "Wo sind wir?" },
       { role: "ai", content: "Am Hafen." },
@@ -96,14 +112,19 @@ describe("the writing tools in the window", () => {
     expect(await value(".chat-input")).toBe("Hallo Welt, wie geht's?");
   }, 30_000);
 
-  it("rephrases the last player message and stores it", async () => {
+  it("rephrases the last player message, stores it and moves the chat to the place it names", async () => {
+    expect(storedChats()[0]?.activeLocationLoreId ?? null).toBeNull();
     await press('article.message[data-message-index="2"]', "Neu formulieren");
     await waitFor(async () => (await text(".message-rewrite-modal")) !== null);
-    await queueReplies({ text: "Ich blicke mich um." });
+    await queueReplies({ text: "Ich steige hinauf zum Leuchtturm." });
     await press(".message-rewrite-modal .dialog-buttons", "Alternative erzeugen");
     await press(".message-rewrite-modal .dialog-buttons", "Neue Formulierung übernehmen");
     await waitFor(async () => (await text(".message-rewrite-modal")) === null);
-    await waitFor(() => storedChats()[0]?.messages[2]?.content === "Ich blicke mich um.", 15_000);
+    await waitFor(
+      () => storedChats()[0]?.messages[2]?.content === "Ich steige hinauf zum Leuchtturm.",
+      15_000,
+    );
+    expect(storedChats()[0]?.activeLocationLoreId).toBe("lore_lighthouse");
   }, 30_000);
 
   it("elaborates a draft with two quoted passages and keeps its speech", async () => {
@@ -122,5 +143,20 @@ describe("the writing tools in the window", () => {
     const input = (await value(".chat-input")) ?? "";
     expect(input).toContain('die Hand am Mantel. "Wer da?" Ich warte');
     expect(input.endsWith("„Antworte!“")).toBe(true);
+  }, 30_000);
+
+  it("rewrites a scene and copies the proposal to the system clipboard", async () => {
+    const proposal = "Über dem stillen Kai kreisen die Möwen und rufen in den Abend.";
+    await press("", "📖 Szenen-Buch");
+    await waitFor(async () => (await text("#scene_book_heading")) === "📖 Szenen-Buch");
+    await press(".scene-book-list", "Am Kai");
+    await queueReplies({ text: proposal });
+    await press(".scene-book-footer", "🔄 KI Text umschreiben");
+    await waitFor(async () => (await value(".scene-book-variation textarea")) === proposal, 15_000);
+    expect(await clipboardText(home)).toBe("");
+    await mouseClickOn(app, ".scene-book-variation .scene-book-actions button:nth-child(2)");
+    await waitFor(async () => (await clipboardText(home)) === proposal);
+    // A proposal is written nowhere until applied.
+    expect(storedRows(home).holma_rp_scenebook).not.toContain("Abend");
   }, 30_000);
 });

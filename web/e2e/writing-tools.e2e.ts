@@ -6,8 +6,10 @@ import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
 
 // The writing tools on the built page: the proofreader opened from the chat input, its limit,
-// and Escape while it waits for the model. KoboldCpp is played on its usual address by the
-// test, which holds each completion until it lets it go.
+// Escape while it waits for the model, and a scene deleted under its correction; the insert
+// dialog in the middle of a chat and in a group chat; the message rewrite and the draft
+// enhancer. KoboldCpp is played on its usual address by the test, which holds each completion
+// until it lets it go.
 
 let browser: Browser;
 let server: PageServer;
@@ -90,12 +92,17 @@ const ONE_TURN = [{ role: "user", content: "Wo sind wir?" }];
 
 async function startPage(
   turns: { role: string; content: string }[] = ONE_TURN,
+  stored: Record<string, unknown> = {},
 ): Promise<{ page: Page; kobold: PlayedKobold; errors: string[] }> {
   const store = new Map<string, string>([
     ["setting_language", "de"],
     ["setting_player_input_mode", "classic"],
     ["setting_security_offer_seen", "true"],
     ["holma_rp_chat", JSON.stringify(turns)],
+    ...Object.entries(stored).map(([key, value]): [string, string] => [
+      key,
+      typeof value === "string" ? value : JSON.stringify(value),
+    ]),
   ]);
   const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
   const errors: string[] = [];
@@ -164,6 +171,42 @@ describe("the proofreader on the page", () => {
   });
 });
 
+describe("proofreading a scene", () => {
+  it("refuses to apply once the scene was deleted and stays open with the correction", async () => {
+    const scene = { id: "scene_quay", title: "Am Kai", content: "Möwen kreischen über dem kai." };
+    const { page, kobold, errors } = await startPage(ONE_TURN, { holma_rp_scenebook: [scene] });
+    await page.getByRole("button", { name: "📖 Szenen-Buch" }).click();
+    const book = page.locator(".scene-book-modal");
+    await book.getByRole("button", { name: "Am Kai" }).click();
+    await book.locator(".scene-book-footer button", { hasText: "Text prüfen" }).click();
+    await page.locator("#proofreader-title").waitFor();
+    await checkButton(page).click();
+    await expect.poll(() => kobold.completions.length).toBe(1);
+    kobold.release("<ZANTO_CORRECTED>Möwen kreischen über dem Kai.</ZANTO_CORRECTED>");
+    const apply = page.locator(".proofreader-modal .dialog-buttons button").nth(2);
+    await expect.poll(() => apply.isEnabled()).toBe(true);
+
+    // The scene goes while the proofreader holds its correction.
+    await book.getByRole("button", { name: "🗑️ Löschen" }).evaluate((button: HTMLElement) => {
+      button.click();
+    });
+    await page.locator(".app-dialog-primary").click();
+    await expect.poll(() => book.locator(".scene-book-item").count()).toBe(0);
+
+    await apply.click();
+    await expect
+      .poll(() => page.locator(".proofreader-modal [role=alert]").textContent())
+      .toMatch(/^Das ursprüngliche Textfeld/);
+    expect(await page.locator("#proofreader-title").count()).toBe(1);
+    expect(await page.locator(".proofreader-modal textarea").nth(1).inputValue()).toBe(
+      "Möwen kreischen über dem Kai.",
+    );
+    expect(await book.locator(".scene-book-item").count()).toBe(0);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+});
+
 const THREE_TURNS = [
   { role: "user", content: "Wo sind wir?" },
   { role: "ai", content: "Am Hafen." },
@@ -189,6 +232,39 @@ describe("message tools on the page", () => {
     await expect
       .poll(() => messageTexts(page))
       .toEqual(["Wo sind wir?", "Ich nicke.", "Am Hafen.", "Ich sehe mich um."]);
+    expect(kobold.completions).toEqual([]);
+    await page.close();
+  });
+
+  it("inserts into a group chat at its end without offering a reply", async () => {
+    const crew = {
+      id: "chat_crew",
+      title: "Lagerfeuer",
+      isGroup: true,
+      groupId: "crew",
+      charId: null,
+      messages: [{ role: "user", content: "Wer erzählt?" }],
+    };
+    const { page, kobold } = await startPage(ONE_TURN, {
+      holma_rp_groups: [{ id: "crew", name: "Crew", charIds: [] }],
+      holma_rp_chats_v2: [crew],
+      holma_rp_active_chat: "chat_crew",
+    });
+    await expect.poll(() => messageTexts(page)).toEqual(["Wer erzählt?"]);
+    // With the model ready, only the group keeps the reply button off.
+    await expect
+      .poll(() => page.locator(".status-bar .status-line").textContent())
+      .toBe("🟢 KI ist einsatzbereit!");
+    await page.getByRole("button", { name: "✍️ Spielernachricht einfügen" }).last().click();
+    const dialog = page.locator(".player-message-insert-modal");
+    await dialog.waitFor();
+    expect(await dialog.locator(".notice.warning").count()).toBe(0);
+    await dialog.locator("textarea").fill("Ich lege Holz nach.");
+    const buttons = dialog.locator(".dialog-buttons button");
+    expect(await buttons.nth(2).isDisabled()).toBe(true);
+    await buttons.nth(1).click();
+    await dialog.waitFor({ state: "detached" });
+    await expect.poll(() => messageTexts(page)).toEqual(["Wer erzählt?", "Ich lege Holz nach."]);
     expect(kobold.completions).toEqual([]);
     await page.close();
   });

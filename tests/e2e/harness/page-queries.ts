@@ -35,3 +35,20 @@ export async function pressButtonIn(app: RunningApp, scope: string, label: strin
   });
   if (exceptionDetails) throw new Error(exceptionDetails.text);
 }
+
+/**
+ * Clicks the middle of the first element matching `selector` with the mouse, as the user does,
+ * scrolled into view first: unlike `clickOn`, the page takes it for the user's own gesture
+ * (copying needs one).
+ */
+export async function mouseClickOn(app: RunningApp, selector: string): Promise<void> {
+  const { x, y } = await app.evaluate<{ x: number; y: number }>(`(() => {
+    const element = document.querySelector(${JSON.stringify(selector)});
+    element.scrollIntoView({ block: "center" });
+    const box = element.getBoundingClientRect();
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  })()`);
+  for (const type of ["mousePressed", "mouseReleased"] as const) {
+    await app.page.Input.dispatchMouseEvent({ type, x, y, button: "left", clickCount: 1 });
+  }
+}

@@ -187,6 +187,12 @@ export async function requestClose(home: AppHome, title = "ZANTO"): Promise<void
   await run(join(BIN, "zanto-x11"), ["close", title], { env: home.env });
 }
 
+/** The text the X clipboard holds, as its owner hands it to any program; "" when nobody owns it. */
+export async function clipboardText(home: AppHome): Promise<string> {
+  const { stdout } = await run(join(BIN, "zanto-x11"), ["clipboard"], { env: home.env });
+  return stdout;
+}
+
 /** Presses keys (xdotool's names) in whichever window has the focus. */
 export async function pressKeys(home: AppHome, ...keys: string[]): Promise<void> {
   await run("xdotool", ["key", ...keys], { env: home.env });

@@ -8,6 +8,8 @@
 //   zanto-x11 theme TITLE            prints the frame theme the window asks for ("dark", "light")
 //   zanto-x11 min-size TITLE         prints the smallest "WIDTH HEIGHT" the window allows its frame
 //                                    to be dragged to, or "none"
+//   zanto-x11 clipboard              prints the clipboard's text as its owner hands it out (UTF-8),
+//                                    nothing when no one owns the clipboard
 
 #include <cstdlib>
 #include <iostream>
@@ -36,10 +38,11 @@ xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-std::string text_property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+std::string text_property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                          std::uint32_t max_words = 256) {
     const auto reply = owned(xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+        xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, max_words),
         nullptr));
     if (!reply) {
         return {};
@@ -130,14 +133,43 @@ void place(xcb_connection_t* connection, xcb_window_t window, char** numbers) {
                          values);
 }
 
+// Asks the clipboard's owner for its text as UTF-8 into a property of a window of our own
+// (ICCCM 2.4) and waits for the answer; without an owner the server answers at once with no
+// property. Texts large enough for the incremental transfer are beyond what the tests copy.
+void print_clipboard(xcb_connection_t* connection, const xcb_screen_t& screen) {
+    constexpr std::uint32_t kMaxWords = 1U << 20U;
+    const xcb_window_t requestor = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, requestor, screen.root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen.root_visual, 0, nullptr);
+    const xcb_atom_t property = atom(connection, "ZANTO_X11_CLIPBOARD");
+    xcb_convert_selection(connection, requestor, atom(connection, "CLIPBOARD"),
+                          atom(connection, "UTF8_STRING"), property, XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    while (auto* event = xcb_wait_for_event(connection)) {
+        const auto owned_event = owned(event);
+        if ((event->response_type & 0x7FU) != XCB_SELECTION_NOTIFY) {
+            continue;
+        }
+        const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
+        if (notify->property != XCB_ATOM_NONE) {
+            std::cout << text_property(connection, requestor, property, kMaxWords);
+        }
+        break;
+    }
+    xcb_destroy_window(connection, requestor);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view command = argc >= 3 ? argv[1] : "";
-    if (!(command == "state" || command == "close" || command == "theme" || command == "min-size" ||
+    const std::string_view command = argc >= 2 ? argv[1] : "";
+    const bool clipboard = command == "clipboard" && argc == 2;
+    if (!(clipboard ||
+          (argc == 3 && (command == "state" || command == "close" || command == "theme" ||
+                         command == "min-size")) ||
           (command == "place" && argc == 7))) {
         std::cerr << "usage: zanto-x11 state|close|theme|min-size TITLE | "
-                     "place TITLE X Y WIDTH HEIGHT\n";
+                     "place TITLE X Y WIDTH HEIGHT | clipboard\n";
         return 2;
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -145,7 +177,13 @@ int main(int argc, char** argv) {
         std::cerr << "zanto-x11: no X display\n";
         return 1;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (clipboard) {
+        print_clipboard(connection, screen);
+        xcb_disconnect(connection);
+        return 0;
+    }
+    const xcb_window_t root = screen.root;
     const auto window = find_window(connection, root, argv[2]);
     if (!window) {
         std::cout << "absent\n";

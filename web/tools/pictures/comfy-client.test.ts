@@ -71,6 +71,42 @@ describe("downloadPicture", () => {
     expect(pulled).toBeLessThan(6);
   });
 
+  describe("at the 31,457,280-byte cap", () => {
+    const MIB = 1024 * 1024;
+    /** A PNG answer streaming 1 MiB chunks, `count` of them or without end; counts its reads. */
+    function streamed(count: number, headers: Record<string, string> = {}) {
+      const chunk = new Uint8Array(MIB);
+      const reads = { pulled: 0 };
+      const body = new ReadableStream<Uint8Array>({
+        pull(controller) {
+          reads.pulled += 1;
+          if (reads.pulled > count) controller.close();
+          else controller.enqueue(chunk);
+        },
+      });
+      serveOnce(new Response(body, { headers: { "Content-Type": "image/png", ...headers } }));
+      return reads;
+    }
+
+    it.each([
+      ["31457280", true],
+      ["31457281", false],
+    ])("reads a declared %s bytes: %s", async (length, taken) => {
+      const reads = streamed(1, { "Content-Length": length });
+      const download = downloadPicture("http://h", "a.png", signal);
+      if (taken) expect((await download).startsWith("data:image/png;base64,AAAA")).toBe(true);
+      else await expect(download).rejects.toThrow("oversized");
+      // A refused declaration is not read: at most the stream's own first fill.
+      expect(reads.pulled).toBe(taken ? 2 : 1);
+    });
+
+    it("stops reading an undeclared body right after it passes the cap", async () => {
+      const reads = streamed(Infinity);
+      await expect(downloadPicture("http://h", "a.png", signal)).rejects.toThrow("oversized");
+      expect(reads.pulled).toBeLessThanOrEqual(32);
+    });
+  });
+
   it("reports the status of a failed download", async () => {
     serveOnce(new Response("", { status: 404 }));
     await expect(downloadPicture("http://h", "a.png", signal)).rejects.toThrow(

@@ -207,6 +207,34 @@ describe("speaking a whole text", () => {
     );
   });
 
+  it("gives up on a silent server after 120 s and marks it offline", async () => {
+    vi.useFakeTimers();
+    try {
+      const { channel, ttsOnline } = setup();
+      ttsOnline.value = true;
+      vi.stubGlobal(
+        "fetch",
+        (_url: string, init: RequestInit) =>
+          new Promise((_resolve, reject) => {
+            init.signal?.addEventListener("abort", () => {
+              reject(new DOMException("The operation was aborted.", "AbortError"));
+            });
+          }),
+      );
+      const pending = channel.synthesizeSpeech('"Hallo"', "v.wav", null, "manual");
+      await vi.advanceTimersByTimeAsync(119_999);
+      expect([channel.ttsStatus.value, ttsOnline.value]).toEqual(["generating", true]);
+      await vi.advanceTimersByTimeAsync(1);
+      await pending;
+      expect(channel.ttsStatusText.value).toBe(
+        "Die Sprachausgabe ist fehlgeschlagen. Request timed out after 120 seconds",
+      );
+      expect(ttsOnline.value).toBe(false);
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
   it("sends nothing when the policy refuses the server", async () => {
     const { channel, requests } = setup({ confirm: () => Promise.resolve(false) });
     await channel.previewVoice("v.wav");

@@ -20,13 +20,16 @@ afterEach(async () => {
 
 const completion = (content: string) => ({ choices: [{ message: { content } }] });
 
-/** Answers the chat completions with these texts in turn, the last one again and again. */
-async function toolsAnswering(answers: string[], chats = [testChat("chat_1")]) {
+/**
+ * Answers the chat completions with these texts in turn, the last one again and again; an answer
+ * that is no text is sent as the whole body.
+ */
+async function toolsAnswering(answers: (string | object)[], chats = [testChat("chat_1")]) {
   let next = 0;
   server = await startFakeKobold({
     "POST /v1/chat/completions": (_request, response) => {
-      const text = answers[Math.min(next++, answers.length - 1)] ?? "";
-      void json(200, completion(text))(_request, response);
+      const answer = answers[Math.min(next++, answers.length - 1)] ?? "";
+      void json(200, typeof answer === "string" ? completion(answer) : answer)(_request, response);
     },
   });
   const isGenerating = signal(false);
@@ -49,6 +52,20 @@ describe("the proofreader's refusals", () => {
     await tools.proofreader.runProofreading();
     expect(tools.proofreader.error.value.startsWith(error)).toBe(true);
     expect(tools.sent()).toBe(requests);
+  });
+
+  it.each([
+    ["no message", { choices: [{}] }],
+    ["no content", { choices: [{ message: {} }] }],
+    ["a number for content", { choices: [{ message: { content: 7 } }] }],
+  ])("fails on a reply with %s, without a retry", async (_case, reply) => {
+    const tools = await toolsAnswering([reply]);
+    tools.proofreader.openProofreader({ kind: "chatInput" }, "Hallo welt");
+    await tools.proofreader.runProofreading();
+    expect(tools.proofreader.error.value).toBe(
+      "Die Textprüfung konnte nicht abgeschlossen werden. KI-Fehler: Invalid AI response",
+    );
+    expect(tools.sent()).toBe(1);
   });
 
   it("refuses without a model and while the AI is busy, sending nothing", async () => {
