@@ -136,7 +136,12 @@ describe("a termination signal", () => {
     const child = startProcess(home, 0);
     const exited = new Promise<number | null>((resolve) => child.once("exit", resolve));
     try {
-      await waitFor(async () => (await windowState(home)).startsWith("unmapped"), 20_000);
+      // A start beside a busy machine can take long; a process that ends before its window
+      // exists fails at once instead of waiting out the limit.
+      await waitFor(async () => {
+        if (child.exitCode !== null) throw new Error(`zanto ended with ${child.exitCode} first`);
+        return (await windowState(home)).startsWith("unmapped");
+      }, 60_000);
       child.kill("SIGTERM");
       expect(await exited).toBe(0);
     } finally {
