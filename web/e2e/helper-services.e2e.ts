@@ -187,16 +187,11 @@ async function generate(page: Page): Promise<void> {
 }
 
 const dialogOpen = (page: Page) => page.locator(".image-dialog").isVisible();
-const errorLine = (page: Page) =>
-  page
-    .locator(".image-dialog .image-error")
-    .textContent({ timeout: 1 })
-    .catch(() => "");
-const memoryLine = (page: Page) =>
-  page
-    .locator(".image-dialog .comfy-memory")
-    .textContent({ timeout: 1 })
-    .catch(() => "");
+/** The text of the element as the page has it now, or "" when there is none. */
+const textNow = (page: Page, selector: string) =>
+  page.evaluate((query) => document.querySelector(query)?.textContent ?? "", selector);
+const errorLine = (page: Page) => textNow(page, ".image-dialog .image-error");
+const memoryLine = (page: Page) => textNow(page, ".image-dialog .comfy-memory");
 
 /**
  * Moves the page's clock on in small steps until the job has sent its next history poll: the
