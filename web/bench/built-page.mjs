@@ -1,5 +1,5 @@
-// The built page (build/web) served on a loopback port, and the native side as far as the page
-// needs it to start in Debian's Chromium: for the benchmarks that measure the page itself.
+// The built page (build/web) served on a loopback port, the native side as far as the page needs
+// it to start in Debian's Chromium, and the measures of page work: for the benchmarks of the page.
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize, sep } from "node:path";
@@ -70,3 +70,27 @@ export async function installHost(page, answers = {}, stored = {}, onCall = () =
   });
   return () => shown;
 }
+
+/**
+ * Runs `action` in the page and answers the work it causes on the page's thread (the action,
+ * the render queued in a microtask and the new layout), in milliseconds.
+ */
+export function workOf(page, action) {
+  return page.evaluate(
+    (source) =>
+      new Promise((resolve) => {
+        const start = performance.now();
+        new Function(source)();
+        void Promise.resolve()
+          .then(() => undefined)
+          .then(() => {
+            document.body.getBoundingClientRect();
+            const work = performance.now() - start;
+            requestAnimationFrame(() => setTimeout(() => resolve(work), 0));
+          });
+      }),
+    action,
+  );
+}
+
+export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];

@@ -2,7 +2,7 @@
 // button to the painted help, over an open chat of 2,000 messages. Prints one figure per line:
 // "name: median". The help should be painted within 150 ms.
 import { chromium } from "playwright-core";
-import { installHost, servePage } from "./built-page.mjs";
+import { installHost, median, servePage } from "./built-page.mjs";
 
 const RUNS = 9;
 const MESSAGES = 2_000;
@@ -37,8 +37,6 @@ function openToPaint(page) {
       }),
   );
 }
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const { url, server } = await servePage();
 const browser = await chromium.launch({

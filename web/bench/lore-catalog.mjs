@@ -4,7 +4,7 @@
 // holds the narrowing keystrokes and the ones that bring the whole list back. Prints one figure
 // per line: "name: median".
 import { chromium } from "playwright-core";
-import { installHost, servePage } from "./built-page.mjs";
+import { installHost, median, servePage, workOf } from "./built-page.mjs";
 
 const ROUNDS = 5;
 const QUERY = "hafen1999";
@@ -26,30 +26,6 @@ const catalog = {
     downloads: index,
   })),
 };
-
-/**
- * Runs `action` in the page and answers the work it causes on the page's thread (the action,
- * the render queued in a microtask and the new layout), in milliseconds.
- */
-function workOf(page, action) {
-  return page.evaluate(
-    (source) =>
-      new Promise((resolve) => {
-        const start = performance.now();
-        new Function(source)();
-        void Promise.resolve()
-          .then(() => undefined)
-          .then(() => {
-            document.body.getBoundingClientRect();
-            const work = performance.now() - start;
-            requestAnimationFrame(() => setTimeout(() => resolve(work), 0));
-          });
-      }),
-    action,
-  );
-}
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const search = `document.querySelector(".lore-online-tab input[type=search]")`;
 // Typed as the user types into the focused field: one character inserted, or one taken back.

@@ -4,7 +4,7 @@
 // the page's thread: the list, the open chat's lorebook, the quick bar and the matching). Prints
 // one figure per line: "name: median".
 import { chromium } from "playwright-core";
-import { installHost, servePage } from "./built-page.mjs";
+import { installHost, median, servePage, workOf } from "./built-page.mjs";
 
 const RUNS = 15;
 
@@ -24,30 +24,6 @@ const messages = Array.from({ length: 20 }, (_, index) => ({
   role: index % 2 ? "ai" : "user",
   content: `Wir gehen zu stichwort${index * 37} und reden über begriff ${index * 11}. `.repeat(6),
 }));
-
-/**
- * Runs `action` in the page and answers the work it causes on the page's thread (the action,
- * the render queued in a microtask and the new layout), in milliseconds.
- */
-function workOf(page, action) {
-  return page.evaluate(
-    (source) =>
-      new Promise((resolve) => {
-        const start = performance.now();
-        new Function(source)();
-        void Promise.resolve()
-          .then(() => undefined)
-          .then(() => {
-            document.body.getBoundingClientRect();
-            const work = performance.now() - start;
-            requestAnimationFrame(() => setTimeout(() => resolve(work), 0));
-          });
-      }),
-    action,
-  );
-}
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const openWorkspace = `document.querySelector(".lore-chip.menu").click();`;
 const closeWorkspace = `document.querySelector(".lorebook-window .dialog-save-close").click();`;
