@@ -2,7 +2,6 @@
 #include <csignal>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -21,9 +20,41 @@ namespace {
 
 using kobold::testing::write_file;
 using namespace std::chrono_literals;
+using testing::eventually;
 using testing::group_ends_soon;
-using testing::group_is_running;
 using testing::is_running;
+using testing::process_stat;
+
+// The live processes of `group` that run `program` (so have passed their exec).
+int running_in_group(pid_t group, const std::string& program) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const auto stat = process_stat(entry.path() / "stat");
+        std::string command;
+        if (stat && stat->process_group == group && stat->state != 'Z' &&
+            std::getline(std::ifstream(entry.path() / "comm"), command) && command == program) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// Whether process `id` ignores signal `number` (its "SigIgn" mask).
+bool ignores(pid_t id, int number) {
+    std::ifstream status("/proc/" + std::to_string(id) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigIgn:", 0) == 0) {
+            return ((std::stoull(line.substr(7), nullptr, 16) >> (number - 1)) & 1U) != 0;
+        }
+    }
+    return false;
+}
+
+// The executable process `id` runs; empty once it has gone.
+std::filesystem::path executable_of(pid_t id) {
+    std::error_code gone;
+    return std::filesystem::read_symlink("/proc/" + std::to_string(id) + "/exe", gone);
+}
 
 SpawnRequest request(std::filesystem::path executable, std::vector<std::string> arguments = {},
                      std::optional<std::filesystem::path> working_directory = std::nullopt) {
@@ -90,8 +121,7 @@ TEST_F(ProcessTest, AsksWithoutWaitingAndRefusesSignalsOnceReaped) {
 
 TEST_F(ProcessTest, EndsAProcessGroupWithEverythingStartedInIt) {
     ChildProcess leader = start(script("server", "sleep 30 & sleep 30 & wait"));
-    std::this_thread::sleep_for(200ms);
-    ASSERT_TRUE(group_is_running(leader.id()));
+    ASSERT_TRUE(eventually([&] { return running_in_group(leader.id(), "sleep") == 2; }));
     EXPECT_TRUE(kill_process_tree_by_pid(leader));
     EXPECT_TRUE(leader.wait_for_exit(2000ms));
     EXPECT_TRUE(leader.try_exit_code().value());
@@ -100,7 +130,9 @@ TEST_F(ProcessTest, EndsAProcessGroupWithEverythingStartedInIt) {
 
 TEST_F(ProcessTest, KillsAGroupThatIgnoresTheRequestAfterTheGracePeriod) {
     ChildProcess leader = start(script("stubborn", "trap '' TERM; sleep 30 & wait; sleep 30"));
-    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(eventually([&] {
+        return ignores(leader.id(), SIGTERM) && running_in_group(leader.id(), "sleep") == 1;
+    }));
     const auto started = std::chrono::steady_clock::now();
     EXPECT_TRUE(kill_process_tree_by_pid(leader));
     EXPECT_GE(std::chrono::steady_clock::now() - started, kTerminateGrace);
@@ -118,7 +150,11 @@ TEST_F(ProcessTest, EndsOnlyProcessesOfTheExactExecutable) {
     ChildProcess first = start(ours, {"30"});
     ChildProcess second = start(ours, {"30"});
     ChildProcess stranger = start(other, {"30"});
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(eventually([&] {
+        return executable_of(first.id()) == std::filesystem::canonical(ours) &&
+               executable_of(second.id()) == std::filesystem::canonical(ours) &&
+               executable_of(stranger.id()) == std::filesystem::canonical(other);
+    }));
 
     EXPECT_TRUE(kill_process_by_image(std::filesystem::canonical(ours)));
     EXPECT_TRUE(first.wait_for_exit(2000ms));
