@@ -123,26 +123,33 @@ describe("the theater in the window", () => {
     await clickButton(".theater-options", "Zur Bühne");
     await waitFor(async () => (await textOf(app, ".theater-control-panel")) !== null);
 
-    // Each turn's speech plays for seconds; the second reply is held once it is asked for.
-    allTalk.audioKind = "long";
+    // Each turn's speech plays for a second; the second reply is held once it is asked for.
+    allTalk.audioKind = "second";
     await queueReplies(
       { text: `<ZANTO_TURN>${FIRST}</ZANTO_TURN>` },
       { chunks: ["<ZANTO_TURN>Ben antwortet: ", '"Nur ich."</ZANTO_TURN>'], hold_after: 1 },
     );
-    // Counts the playbacks of the page's audio that ran to their end, leaving them as they are.
+    // Counts the playbacks of the page's audio that ran to their end, leaving them as they are,
+    // and notes that count as each reply is asked for.
     await app.evaluate(`(() => {
       window.__audioEnded = 0;
+      window.__endedAtAsk = [];
       const play = HTMLMediaElement.prototype.play;
       HTMLMediaElement.prototype.play = function () {
         this.addEventListener("ended", () => { window.__audioEnded += 1; }, { once: true });
         return play.call(this);
+      };
+      const ask = window.fetch;
+      window.fetch = function (url, init) {
+        if (String(url).endsWith("/v1/chat/completions")) window.__endedAtAsk.push(window.__audioEnded);
+        return ask.call(this, url, init);
       };
     })()`);
     await clickButton(".theater-control-panel", "▶ Automatik starten");
     const posted = async () =>
       (await loggedCompletions()).filter((request) => request.method === "POST").length;
     await waitFor(async () => (await posted()) === 2, 30_000);
-    expect(await app.evaluate<number>("window.__audioEnded")).toBe(1);
+    expect(await app.evaluate<number[]>("window.__endedAtAsk")).toEqual([0, 1]);
     expect(allTalk.generations().map((form) => form.get("text_input"))).toEqual(["Wer da?"]);
 
     await releaseHeldReplies();

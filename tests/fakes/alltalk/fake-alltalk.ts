@@ -8,9 +8,9 @@ import {
   type ScriptedServer,
   type ServerOptions,
 } from "../http/scripted-server";
-import { GARBAGE_AUDIO, LONG_WAV, SHORT_WAV, silence, wavHeader } from "./wav";
+import { GARBAGE_AUDIO, LONG_WAV, SECOND_WAV, SHORT_WAV, silence, wavHeader } from "./wav";
 
-export type FakeAudioKind = "short" | "long" | "garbage";
+export type FakeAudioKind = "short" | "second" | "long" | "garbage";
 
 export interface FakeAllTalk extends ScriptedServer {
   /** What "/audio/{name}" serves for the next generated files. */
@@ -23,6 +23,7 @@ export interface FakeAllTalk extends ScriptedServer {
 
 const AUDIO: Record<FakeAudioKind, Buffer> = {
   short: SHORT_WAV,
+  second: SECOND_WAV,
   long: LONG_WAV,
   garbage: GARBAGE_AUDIO,
 };

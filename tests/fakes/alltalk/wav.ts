@@ -31,5 +31,6 @@ export function wavFile(ms: number): Buffer {
 }
 
 export const SHORT_WAV = wavFile(200);
+export const SECOND_WAV = wavFile(1_000);
 export const LONG_WAV = wavFile(5_000);
 export const GARBAGE_AUDIO = Buffer.from("this is not audio at all", "ascii");
