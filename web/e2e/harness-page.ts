@@ -33,8 +33,12 @@ export async function openHarness(
   if (options.fakeClock) await page.clock.install({ time: CLOCK_START });
   await page.goto(`${url}frame.html?messages=${options.messages ?? 500}`);
   await page.waitForSelector(".app-container");
-  // From here on the page's time moves only when a test advances it.
-  if (options.fakeClock) await page.clock.pauseAt(CLOCK_START + 5_000);
+  // From here on the page's time moves only when a test advances it. The load ran on the fake
+  // clock at the machine's pace, so the pause is set from where that clock stands now.
+  if (options.fakeClock) {
+    const loaded = await page.evaluate(() => Date.now());
+    await page.clock.pauseAt(loaded + 5_000);
+  }
   if (errors.length > 0) throw new Error(errors.join("\n"));
   return page;
 }
