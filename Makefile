@@ -8,7 +8,7 @@ TRIALS ?= 200
 # Real windows killed while they save, in `make endurance`.
 WINDOW_TRIALS ?= 20
 
-.PHONY: run test bench deps web native check-web fuzz-build fuzz endurance
+.PHONY: run test test-serial bench deps web native check-web fuzz-build fuzz endurance
 
 deps:
 	scripts/install-deps.sh
@@ -34,11 +34,16 @@ fuzz-build: deps
 fuzz: fuzz-build
 	scripts/fuzz.sh $(FUZZ_SECONDS)
 
-test: native check-web fuzz-build
+# Every build and suite, the independent ones at the same time; a table of the stages at the end.
+test: deps
+	PRESET=$(PRESET) scripts/test.sh
+
+# The same one after another in the old order, for debugging.
+test-serial: native check-web fuzz-build
 	ctest --preset $(PRESET)
 	scripts/fuzz.sh 10
 	cd web && ZANTO_BIN_DIR=$(abspath $(BIN)) npm run integration
-	cd web && npm run e2e
+	cd web && npm run e2e -- --no-file-parallelism
 	cd web && ZANTO_BIN_DIR=$(abspath $(BIN)) npm run app-test
 
 bench: native

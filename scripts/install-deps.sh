@@ -26,8 +26,9 @@ debian_packages=(
   stress-ng
   # browser tests
   chromium
-  # application tests: the real window on a virtual X display, and a real mouse wheel on it
-  xvfb xauth xdotool
+  # application tests: the real window on a virtual X display, and a real mouse wheel on it;
+  # each shard brings up the loopback of its own network namespace
+  xvfb xauth xdotool iproute2
 )
 
 missing=()
