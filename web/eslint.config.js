@@ -24,6 +24,12 @@ export default tseslint.config(
     },
   },
   {
+    // The composition root is built in the order it is written: a part names only parts made
+    // before it, closures included; a later part is reached through a late-bound port.
+    files: ["app/page/create-page.ts", "app/page/phase-*.ts"],
+    rules: { "@typescript-eslint/no-use-before-define": ["error", { functions: false }] },
+  },
+  {
     files: ["**/*.test.ts", "**/*.test.tsx", "e2e/**/*.ts", "tests/e2e/**/*.ts"],
     rules: { "@typescript-eslint/no-non-null-assertion": "off" },
   },

@@ -13,6 +13,8 @@ import {
   type AppHome,
   type RunningApp,
 } from "./harness/zanto-app";
+import { READY_STATUS } from "./harness/text-ai";
+import { clickButtonIn } from "./harness/page-queries";
 
 // The text AI started and stopped from the real window, against the compiled KoboldCpp stand-in
 // under a real build's name: the pickers answered as a user would, the status line watched.
@@ -20,7 +22,7 @@ import {
 const STATUS = {
   wait: "⚪ System bereit. Wähle ein Modell.",
   loading: "🟡 Lade Modell...",
-  ready: "🟢 KI ist einsatzbereit!",
+  ready: READY_STATUS,
   stopping: "🟡 Stoppe KI...",
   stopped: "⚪ KI gestoppt.",
   lost: "🔴 Verbindung zur KI verloren.",
@@ -45,10 +47,7 @@ let modelFolder: string;
 
 /** Every text the status line has shown since the page was opened, in order. */
 const statusesSeen = () => app.evaluate<string[]>("window.__statuses");
-const clickButton = (label: string) =>
-  app.evaluate(
-    `[...document.querySelectorAll("button")].find((b) => b.textContent === ${JSON.stringify(label)}).click()`,
-  );
+const clickButton = (label: string) => clickButtonIn(app, "body", label);
 const dialogText = () =>
   app.evaluate<string | null>("document.querySelector('#app_dialog_message')?.textContent ?? null");
 const answerDialog = () => app.evaluate("document.querySelector('.app-dialog-primary').click()");

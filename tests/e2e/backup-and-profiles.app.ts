@@ -2,7 +2,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { storedRows, storeValues } from "./harness/stored-state";
-import { clickButtonIn, pressButtonIn, textOf, textsOf } from "./harness/page-queries";
+import { clickButtonIn, pressButtonIn, textOf, textsOf, fillIn } from "./harness/page-queries";
 import {
   answerFilePicker,
   launch,
@@ -42,12 +42,7 @@ let koboldPath: string;
 let modelFolder: string;
 
 const text = (selector: string) => textOf(app, selector);
-const fill = (id: string, value: string) =>
-  app.evaluate(`(() => {
-    const field = document.getElementById(${JSON.stringify(id)});
-    field.value = ${JSON.stringify(value)};
-    field.dispatchEvent(new Event("input", { bubbles: true }));
-  })()`);
+const fill = (id: string, value: string) => fillIn(app, `#${id}`, value);
 const shownMessages = () =>
   textsOf(app, "article.message .message-text").then((texts) => texts.map((t) => t.trim()));
 const storedChats = (from: AppHome) =>

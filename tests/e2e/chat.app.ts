@@ -1,19 +1,9 @@
-import { mkdirSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { installFakeKobold, type FakeKobold } from "./harness/fake-kobold";
 import { loggedCompletions, queueReplies } from "./harness/fake-kobold-http";
-import { storedRows, storeValues } from "./harness/stored-state";
-import { textOf } from "./harness/page-queries";
-import {
-  answerFilePicker,
-  launch,
-  makeHome,
-  quitThroughQuestion,
-  waitFor,
-  type AppHome,
-  type RunningApp,
-} from "./harness/zanto-app";
+import { storedRows } from "./harness/stored-state";
+import { pageQueries, clickButtonIn } from "./harness/page-queries";
+import { launch, quitThroughQuestion, waitFor, type RunningApp } from "./harness/zanto-app";
+import { homeWithModel, startTextAi, type ModelHome } from "./harness/text-ai";
 
 // A chat in the real window: the input method chosen on a fresh store, the text AI started
 // against the compiled KoboldCpp stand-in, turns sent from the composer and the replies streamed
@@ -21,7 +11,6 @@ import {
 // regenerate, continue, delete and undo, branch) and found whole after a restart.
 
 const SETUP_TITLE = "Wie möchtest du Spielertexte schreiben?";
-const READY = "🟢 KI ist einsatzbereit!";
 const DEFAULT_REPLY = "This is the fake KoboldCpp speaking.";
 
 interface StoredMessage {
@@ -37,23 +26,11 @@ interface StoredChat {
   messages: StoredMessage[];
 }
 
-let home: AppHome;
+let home: ModelHome;
 let app: RunningApp;
-let kobold: FakeKobold;
-let modelPath: string;
 
-const text = (selector: string) => textOf(app, selector);
-const clickButton = (label: string) =>
-  app.evaluate(
-    `[...document.querySelectorAll("button")].find((b) => b.textContent.startsWith(${JSON.stringify(label)})).click()`,
-  );
-/** Puts `value` into the field `selector` as typing would. */
-const fill = (selector: string, value: string) =>
-  app.evaluate(`(() => {
-    const field = document.querySelector(${JSON.stringify(selector)});
-    field.value = ${JSON.stringify(value)};
-    field.dispatchEvent(new Event("input", { bubbles: true }));
-  })()`);
+const { text, fill } = pageQueries(() => app);
+const clickButton = (label: string) => clickButtonIn(app, "body", label, "startsWith");
 /** Puts a turn into the chat input, and sends it. */
 async function send(turn: string) {
   await fill(".chat-input", turn);
@@ -100,19 +77,8 @@ async function lastRequestedUserText(): Promise<string> {
 }
 
 beforeAll(async () => {
-  home = makeHome();
-  kobold = installFakeKobold(join(home.root, "KoboldCpp"));
-  const modelFolder = join(home.root, "Modelle");
-  mkdirSync(modelFolder);
-  modelPath = join(modelFolder, "mira-7b.Q4_K_M.gguf");
-  writeFileSync(modelPath, "GGUF");
   // The language is chosen, the input method is not: the store is otherwise fresh.
-  storeValues(home, {
-    setting_security_offer_seen: "true",
-    setting_language: "de",
-    setting_koboldcpp_path: kobold.path,
-    setting_model_directory: modelFolder,
-  });
+  home = homeWithModel({ inputMode: null });
   app = await launch(home);
 }, 60_000);
 
@@ -133,10 +99,8 @@ describe("a first chat in the window", () => {
   });
 
   it("starts the text AI from the composer's sender bar", async () => {
-    await clickButton("⚙️ KI Starten");
-    await answerFilePicker(home, "GGUF-Modell auswählen", modelPath);
-    await waitFor(async () => (await text(".status-bar .status-line")) === READY, 30_000);
-    expect(kobold.serverRuns()).toHaveLength(1);
+    await startTextAi(app, home);
+    expect(home.kobold.serverRuns()).toHaveLength(1);
   }, 60_000);
 
   it("sends a turn, streams the reply into the list and stores both", async () => {

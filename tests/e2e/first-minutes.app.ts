@@ -4,12 +4,12 @@ import { startFakeKoboldServer, type FakeKoboldServer } from "./harness/fake-kob
 import { storeValues } from "./harness/stored-state";
 import { textOf } from "./harness/page-queries";
 import { launch, makeHome, waitFor, type AppHome, type RunningApp } from "./harness/zanto-app";
+import { READY_STATUS } from "./harness/text-ai";
 
 // What a user meets in the first minutes with a store and a running text AI: the status names the
 // model as soon as it says the AI is ready, and a chat opens at its newest turn: the stored chat
 // at start-up, each chat chosen from the menu, and a new chat at its first message.
 
-const READY = "🟢 KI ist einsatzbereit!";
 const MODEL = "mira-7b.Q4_K_M";
 const FIRST_MESSAGE = Array.from(
   { length: 40 },
@@ -153,7 +153,7 @@ describe("the status of the text AI", () => {
       20_000,
     );
     const shown = await app.evaluate<string[]>("window.__statusTexts");
-    const ready = shown.filter((status) => status.startsWith(READY));
+    const ready = shown.filter((status) => status.startsWith(READY_STATUS));
     expect(ready.length).toBeGreaterThan(0);
     expect(ready.filter((status) => !status.includes(MODEL))).toEqual([]);
   }, 40_000);

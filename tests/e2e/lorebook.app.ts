@@ -1,27 +1,21 @@
-import { mkdirSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { installFakeKobold, type FakeKobold } from "./harness/fake-kobold";
 import { loggedCompletions, queueReplies } from "./harness/fake-kobold-http";
-import { mouseClickOn } from "./harness/page-queries";
-import { storedRows, storeValues } from "./harness/stored-state";
+import { mouseClickOn, pageQueries, clickButtonIn } from "./harness/page-queries";
+import { storedRows } from "./harness/stored-state";
 import {
-  answerFilePicker,
   launch,
-  makeHome,
   pressKeys,
   quitThroughQuestion,
   waitFor,
-  type AppHome,
   type RunningApp,
 } from "./harness/zanto-app";
+import { homeWithModel, startTextAi, type ModelHome } from "./harness/text-ai";
 
 // The lorebook and the scene book in the real window: a house with its kitchen built as places,
 // the player owning the house; a turn that walks into the kitchen moves the chat there, and the
 // model is told so as binding canon; the house deleted, the kitchen stands alone, and all of it
 // is there after a restart. Then a scene written in the scene book is copied into the composer.
 
-const READY = "🟢 KI ist einsatzbereit!";
 const CANON_HEADING = "=== AKTUELLE LOCATION – VERBINDLICHER SZENENZUSTAND / HARD CANON ===";
 const CANON_NOTE = "[OOC HARD CANON: Aktuelle Location: Haus → Küche.";
 
@@ -37,31 +31,12 @@ interface StoredChat {
   loreEntryStates: Record<string, { enabled: boolean; locationOwners: { kind: string }[] }>;
 }
 
-let home: AppHome;
+let home: ModelHome;
 let app: RunningApp;
-let kobold: FakeKobold;
-let modelPath: string;
 
-const text = (selector: string) =>
-  app.evaluate<string | null>(
-    `document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`,
-  );
-const texts = (selector: string) =>
-  app.evaluate<string[]>(
-    `[...document.querySelectorAll(${JSON.stringify(selector)})].map((e) => e.textContent)`,
-  );
+const { text, texts, fill } = pageQueries(() => app);
 const clickButton = (label: string, within = "body") =>
-  app.evaluate(
-    `[...document.querySelector(${JSON.stringify(within)}).querySelectorAll("button")]
-      .find((b) => b.textContent.startsWith(${JSON.stringify(label)})).click()`,
-  );
-/** Puts `value` into the field `selector` as typing or choosing would. */
-const fill = (selector: string, value: string, event = "input") =>
-  app.evaluate(`(() => {
-    const field = document.querySelector(${JSON.stringify(selector)});
-    field.value = ${JSON.stringify(value)};
-    field.dispatchEvent(new Event(${JSON.stringify(event)}, { bubbles: true }));
-  })()`);
+  clickButtonIn(app, within, label, "startsWith");
 /** Chooses the option shown as `label` in the select `selector`. */
 const choose = (selector: string, label: string) =>
   app.evaluate(`(() => {
@@ -95,19 +70,7 @@ async function makePlace(name: string, content: string) {
 }
 
 beforeAll(async () => {
-  home = makeHome();
-  kobold = installFakeKobold(join(home.root, "KoboldCpp"));
-  const modelFolder = join(home.root, "Modelle");
-  mkdirSync(modelFolder);
-  modelPath = join(modelFolder, "mira-7b.Q4_K_M.gguf");
-  writeFileSync(modelPath, "GGUF");
-  storeValues(home, {
-    setting_security_offer_seen: "true",
-    setting_language: "de",
-    setting_player_input_mode: "classic",
-    setting_koboldcpp_path: kobold.path,
-    setting_model_directory: modelFolder,
-  });
+  home = homeWithModel();
   app = await launch(home);
 }, 60_000);
 
@@ -143,11 +106,7 @@ describe("places in the lorebook", () => {
   });
 
   it("walks into the kitchen and tells the model where the scene is", async () => {
-    await app.evaluate(
-      `[...document.querySelectorAll("button")].find((b) => b.textContent.startsWith("⚙️ KI Starten")).click()`,
-    );
-    await answerFilePicker(home, "GGUF-Modell auswählen", modelPath);
-    await waitFor(async () => (await text(".status-bar .status-line")) === READY, 30_000);
+    await startTextAi(app, home);
 
     await queueReplies({ text: "Es riecht nach Brot." });
     await fill(".chat-input", "*Ich gehe in die Küche.*");

@@ -2,7 +2,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { storeValues } from "./harness/stored-state";
-import { clickButtonIn, textOf } from "./harness/page-queries";
+import { clickButtonIn, textOf, fillIn } from "./harness/page-queries";
 import {
   answerFilePicker,
   launch,
@@ -30,12 +30,7 @@ const dialogTitle = () => text(".security-dialog #security_dialog_title");
 const waitForTitle = (title: string, limitMs = DERIVATION_LIMIT_MS) =>
   waitFor(async () => (await dialogTitle()) === title, limitMs);
 const click = (scope: string, label: string) => clickButtonIn(app, scope, label);
-const type = (id: string, value: string) =>
-  app.evaluate(`(() => {
-    const field = document.getElementById(${JSON.stringify(id)});
-    field.value = ${JSON.stringify(value)};
-    field.dispatchEvent(new Event("input", { bubbles: true }));
-  })()`);
+const type = (id: string, value: string) => fillIn(app, `#${id}`, value);
 const submit = () => click(".security-dialog", "Fortfahren");
 const chatShown = () =>
   waitFor(async () => (await text("#profile-sidebar .zanto-select-value")) === "KI-Charakter");

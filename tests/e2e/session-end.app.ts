@@ -12,12 +12,13 @@ import {
   type AppHome,
   type RunningApp,
 } from "./harness/zanto-app";
+import { waitForTextAi } from "./harness/text-ai";
+import { textOf } from "./harness/page-queries";
 
 // The end of a session as the system ends it: a termination signal to the window's process. The
 // page saves what is still waiting for its debounce and the window closes with exit status 0; a
 // page that hangs is given the close fallback's 5 s and no more; a second signal ends at once.
 
-const READY = "🟢 KI ist einsatzbereit!";
 const CLOSE_FALLBACK_MS = 5_000;
 
 interface StoredChat {
@@ -71,11 +72,8 @@ describe("a termination signal", () => {
     "saves a turn and the reply that arrived just before %s, and ends with 0",
     async (signal) => {
       const running = await started();
-      const text = (selector: string) =>
-        running.evaluate<string | null>(
-          `document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`,
-        );
-      await waitFor(async () => (await text(".status-bar .status-line")) === READY, 20_000);
+      const text = (selector: string) => textOf(running, selector);
+      await waitForTextAi(running, 20_000);
       const turn = `„Bist du noch da?“ (${signal})`;
       const reply = `Ja, bis zum ${signal}.`;
       await queueReplies({ text: reply });

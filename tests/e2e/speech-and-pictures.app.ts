@@ -8,6 +8,8 @@ import { startFakeKoboldServer, type FakeKoboldServer } from "./harness/fake-kob
 import { queueReplies } from "./harness/fake-kobold-http";
 import { storedRows, storeValues } from "./harness/stored-state";
 import { launch, makeHome, waitFor, type AppHome, type RunningApp } from "./harness/zanto-app";
+import { waitForTextAi } from "./harness/text-ai";
+import { pageQueries, clickButtonIn } from "./harness/page-queries";
 
 // Speech and pictures in the real window, against the KoboldCpp, AllTalk and ComfyUI stand-ins:
 // a finished reply is spoken without anyone clicking (the window lets audio play without a
@@ -16,7 +18,6 @@ import { launch, makeHome, waitFor, type AppHome, type RunningApp } from "./harn
 // painted into the right panel and is there again after a restart, and an address on another
 // computer is used only over HTTPS and only after a yes.
 
-const READY = "🟢 KI ist einsatzbereit!";
 const PLAYING = "Audio wird wiedergegeben.";
 const REPLY = "„Willkommen in der Taverne.“ Sie lacht leise. „Setz dich!“";
 
@@ -27,23 +28,8 @@ let koboldFolder: string;
 let allTalk: FakeAllTalk;
 let comfy: FakeComfyUi;
 
-const text = (selector: string) =>
-  app.evaluate<string | null>(
-    `document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`,
-  );
-const click = (selector: string) =>
-  app.evaluate(`document.querySelector(${JSON.stringify(selector)}).click()`);
-const clickButton = (label: string) =>
-  app.evaluate(
-    `[...document.querySelectorAll("button")].find((b) => b.textContent.includes(${JSON.stringify(label)})).click()`,
-  );
-/** Puts `value` into the field `selector` as typing would; `event` is "input" or "change". */
-const fill = (selector: string, value: string, event = "input") =>
-  app.evaluate(`(() => {
-    const field = document.querySelector(${JSON.stringify(selector)});
-    field.value = ${JSON.stringify(value)};
-    field.dispatchEvent(new Event(${JSON.stringify(event)}, { bubbles: true }));
-  })()`);
+const { text, click, fill } = pageQueries(() => app);
+const clickButton = (label: string) => clickButtonIn(app, "body", label, "includes");
 async function send(turn: string) {
   await fill(".chat-input", turn);
   await click(".composer .btn-send");
@@ -52,7 +38,7 @@ const speechStatus = () => text(".speech-settings-dialog .speech-status");
 
 async function startApp() {
   app = await launch(home);
-  await waitFor(async () => (await text(".status-bar .status-line")) === READY, 30_000);
+  await waitForTextAi(app);
 }
 
 beforeAll(async () => {

@@ -1,26 +1,17 @@
-import { mkdirSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { fingerprintMessages, rangeFingerprint } from "../../web/story/fingerprint";
 import { segmentId } from "../../web/story/section-memory";
-import { installFakeKobold, type FakeKobold } from "./harness/fake-kobold";
 import { loggedCompletions, queueReplies } from "./harness/fake-kobold-http";
-import { storedRows, storeValues } from "./harness/stored-state";
-import {
-  answerFilePicker,
-  launch,
-  makeHome,
-  waitFor,
-  type AppHome,
-  type RunningApp,
-} from "./harness/zanto-app";
+import { storedRows } from "./harness/stored-state";
+import { launch, waitFor, type RunningApp } from "./harness/zanto-app";
+import { homeWithModel, startTextAi, type ModelHome } from "./harness/text-ai";
+import { pageQueries } from "./harness/page-queries";
 
 // The story so far in the real window: a stored chat of 27 messages whose story covers the
 // first nine; the 28th turn makes an update due, so the reply is held while the stand-in
 // summarises messages 10 to 17, the flow row follows both steps and the outcome, and the next
 // prompt carries the longer story.
 
-const READY = "🟢 KI ist einsatzbereit!";
 const FIRST_SUMMARY =
   "Mara kommt in die Taverne und fragt den Wirt nach der alten Truhe im Keller.";
 const SECTION_SUMMARY =
@@ -33,19 +24,10 @@ const messages = Array.from({ length: 27 }, (_, index) => ({
   charId: index % 2 === 0 ? null : "c1",
 }));
 
-let home: AppHome;
+let home: ModelHome;
 let app: RunningApp;
-let kobold: FakeKobold;
-let modelPath: string;
 
-const text = (selector: string) =>
-  app.evaluate<string | null>(
-    `document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`,
-  );
-const clickButton = (label: string) =>
-  app.evaluate(
-    `[...document.querySelectorAll("button")].find((b) => b.textContent.startsWith(${JSON.stringify(label)})).click()`,
-  );
+const { text } = pageQueries(() => app);
 
 interface StoredChat {
   messages: { content: string }[];
@@ -55,54 +37,45 @@ const storedChat = () =>
   (JSON.parse(storedRows(home).holma_rp_chats_v2 ?? "[]") as StoredChat[])[0];
 
 beforeAll(async () => {
-  home = makeHome();
-  kobold = installFakeKobold(join(home.root, "KoboldCpp"));
-  const modelFolder = join(home.root, "Modelle");
-  mkdirSync(modelFolder);
-  modelPath = join(modelFolder, "mira-7b.Q4_K_M.gguf");
-  writeFileSync(modelPath, "GGUF");
-  storeValues(home, {
-    setting_security_offer_seen: "true",
-    setting_language: "de",
-    setting_player_input_mode: "classic",
-    setting_koboldcpp_path: kobold.path,
-    setting_model_directory: modelFolder,
-    setting_storyline: JSON.stringify({
-      enabled: true,
-      updateEveryMessages: 20,
-    }),
-    holma_rp_chars: JSON.stringify([{ id: "c1", name: "Wirt" }]),
-    holma_rp_players: JSON.stringify([{ id: "p1", name: "Mara" }]),
-    holma_rp_chats_v2: JSON.stringify([
-      {
-        id: "chat1",
-        title: "Die Truhe",
-        mode: "roleplay",
-        charId: "c1",
-        playerId: "p1",
-        messages,
-        storyline: {
-          privacyVersion: 1,
-          text: FIRST_SUMMARY,
-          language: "de",
-          coveredMessageCount: 9,
-          sourceFingerprint: fingerprintMessages(messages, 9),
-          verificationStatus: "verified",
-          segments: [
-            {
-              id: segmentId(messages, 0, 9),
-              startMessageIndex: 0,
-              endMessageIndex: 9,
-              sourceFingerprint: rangeFingerprint(messages, 0, 9),
-              summary: FIRST_SUMMARY,
-              events: [],
-              currentState: "",
-            },
-          ],
+  home = homeWithModel({
+    stored: {
+      setting_storyline: JSON.stringify({
+        enabled: true,
+        updateEveryMessages: 20,
+      }),
+      holma_rp_chars: JSON.stringify([{ id: "c1", name: "Wirt" }]),
+      holma_rp_players: JSON.stringify([{ id: "p1", name: "Mara" }]),
+      holma_rp_chats_v2: JSON.stringify([
+        {
+          id: "chat1",
+          title: "Die Truhe",
+          mode: "roleplay",
+          charId: "c1",
+          playerId: "p1",
+          messages,
+          storyline: {
+            privacyVersion: 1,
+            text: FIRST_SUMMARY,
+            language: "de",
+            coveredMessageCount: 9,
+            sourceFingerprint: fingerprintMessages(messages, 9),
+            verificationStatus: "verified",
+            segments: [
+              {
+                id: segmentId(messages, 0, 9),
+                startMessageIndex: 0,
+                endMessageIndex: 9,
+                sourceFingerprint: rangeFingerprint(messages, 0, 9),
+                summary: FIRST_SUMMARY,
+                events: [],
+                currentState: "",
+              },
+            ],
+          },
         },
-      },
-    ]),
-    holma_rp_active_chat: "chat1",
+      ]),
+      holma_rp_active_chat: "chat1",
+    },
   });
   app = await launch(home);
 }, 60_000);
@@ -115,9 +88,7 @@ afterAll(async () => {
 describe("the story so far around a held reply", () => {
   it("starts the text AI", async () => {
     await waitFor(async () => (await text(".chat-input")) !== null);
-    await clickButton("⚙️ KI Starten");
-    await answerFilePicker(home, "GGUF-Modell auswählen", modelPath);
-    await waitFor(async () => (await text(".status-bar .status-line")) === READY, 30_000);
+    await startTextAi(app, home);
   }, 60_000);
 
   it("holds the 28th turn's reply while the story is updated, then shows both", async () => {

@@ -5,7 +5,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { startFakeAllTalk, type FakeAllTalk } from "../fakes/alltalk/fake-alltalk";
 import { startFakeKoboldServer, type FakeKoboldServer } from "./harness/fake-kobold";
 import { loggedCompletions, queueReplies, releaseHeldReplies } from "./harness/fake-kobold-http";
-import { clickOn, textOf, textsOf } from "./harness/page-queries";
+import { clickOn, textOf, textsOf, pageQueries, clickButtonIn } from "./harness/page-queries";
 import { storeValues } from "./harness/stored-state";
 import {
   launch,
@@ -16,13 +16,13 @@ import {
   type AppHome,
   type RunningApp,
 } from "./harness/zanto-app";
+import { waitForTextAi } from "./harness/text-ai";
 
 // The AI theater in the real window, against the KoboldCpp and AllTalk stand-ins: a performance
 // is cast from two characters and plays an automatic run of two spoken turns, where the second
 // turn's request leaves only once the first turn's audio has played; the performance and its
 // turns are there again after the user quit and started anew.
 
-const READY = "🟢 KI ist einsatzbereit!";
 const FINISHED = "Die Automatik hat ihr eingestelltes Beitragslimit erreicht.";
 const FIRST = 'Anna ruft: "Wer da?"';
 const SECOND = 'Ben antwortet: "Nur ich."';
@@ -33,19 +33,8 @@ let kobold: FakeKoboldServer;
 let koboldFolder: string;
 let allTalk: FakeAllTalk;
 
-/** Puts `value` into the field `selector` as the user would; `event` is "input" or "change". */
-const fill = (selector: string, value: string, event = "input") =>
-  app.evaluate(`(() => {
-    const field = document.querySelector(${JSON.stringify(selector)});
-    field.value = ${JSON.stringify(value)};
-    field.dispatchEvent(new Event(${JSON.stringify(event)}, { bubbles: true }));
-  })()`);
-/** Clicks the button inside `scope` whose text contains `label`. */
-const clickButton = (scope: string, label: string) =>
-  app.evaluate(
-    `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})]
-      .find((b) => b.textContent.includes(${JSON.stringify(label)})).click()`,
-  );
+const { fill } = pageQueries(() => app);
+const clickButton = (scope: string, label: string) => clickButtonIn(app, scope, label, "includes");
 /** Ticks the option whose label begins with `label`. */
 const tick = (label: string) =>
   app.evaluate(
@@ -71,7 +60,7 @@ const selectedPerformance = () =>
 
 async function startApp() {
   app = await launch(home);
-  await waitFor(async () => (await textOf(app, ".status-bar .status-line")) === READY, 30_000);
+  await waitForTextAi(app);
 }
 
 beforeAll(async () => {

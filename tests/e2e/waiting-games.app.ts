@@ -1,41 +1,30 @@
-import { mkdirSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { installFakeKobold, type FakeKobold } from "./harness/fake-kobold";
 import { queueReplies, releaseHeldReplies } from "./harness/fake-kobold-http";
-import { storeValues } from "./harness/stored-state";
-import { clickOn, textOf } from "./harness/page-queries";
+import { pageQueries, clickButtonIn } from "./harness/page-queries";
 import {
-  answerFilePicker,
   launch,
-  makeHome,
   pressKeys,
   quitThroughQuestion,
   waitFor,
-  type AppHome,
   type RunningApp,
 } from "./harness/zanto-app";
+import { homeWithModel, startTextAi, type ModelHome } from "./harness/text-ai";
 
 // The waiting games in the real window: opened from the live reply's play button while the
 // compiled KoboldCpp stand-in holds the reply, following it to its end and back to the result;
 // closed by Escape; and the sound switch kept through a restart by the window's own profile.
 
-const READY = "🟢 KI ist einsatzbereit!";
 const RUNNING = "Die KI arbeitet im Hintergrund weiter.";
 const FINISHED = "Das KI-Ergebnis ist fertig.";
 
-let home: AppHome;
+let home: ModelHome;
 let app: RunningApp;
-let kobold: FakeKobold;
-let modelPath: string;
 
-const text = (selector: string) => textOf(app, selector);
-const click = (selector: string) => clickOn(app, selector);
+const { text, click } = pageQueries(() => app);
 const buttonOf = (scope: string, label: string) =>
   `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})]
     .find((b) => b.textContent === ${JSON.stringify(label)})`;
-const clickButton = (scope: string, label: string) =>
-  app.evaluate(`${buttonOf(scope, label)}.click()`);
+const clickButton = (scope: string, label: string) => clickButtonIn(app, scope, label);
 const panelOpen = async () => (await text(".waiting-game-panel")) !== null;
 const openFromToolbar = async () => {
   await click('button.tool-button[title="Spiele"]');
@@ -47,19 +36,7 @@ const soundLabel = () =>
   );
 
 beforeAll(async () => {
-  home = makeHome();
-  kobold = installFakeKobold(join(home.root, "KoboldCpp"));
-  const modelFolder = join(home.root, "Modelle");
-  mkdirSync(modelFolder);
-  modelPath = join(modelFolder, "mira-7b.Q4_K_M.gguf");
-  writeFileSync(modelPath, "GGUF");
-  storeValues(home, {
-    setting_language: "de",
-    setting_security_offer_seen: "true",
-    setting_player_input_mode: "classic",
-    setting_koboldcpp_path: kobold.path,
-    setting_model_directory: modelFolder,
-  });
+  home = homeWithModel();
   app = await launch(home);
 }, 60_000);
 
@@ -75,12 +52,8 @@ describe("the waiting games in the window", () => {
       async () => (await text(".status-bar .status-line"))?.includes("System bereit") ?? false,
       20_000,
     );
-    await app.evaluate(
-      `[...document.querySelectorAll("button")].find((b) => b.textContent.startsWith("⚙️ KI Starten")).click()`,
-    );
-    await answerFilePicker(home, "GGUF-Modell auswählen", modelPath);
-    await waitFor(async () => (await text(".status-bar .status-line")) === READY, 30_000);
-    expect(kobold.serverRuns()).toHaveLength(1);
+    await startTextAi(app, home);
+    expect(home.kobold.serverRuns()).toHaveLength(1);
 
     await queueReplies({ chunks: ["Guten ", "Abend, ", "Reisender."], hold_after: 1 });
     await app.evaluate(`(() => {

@@ -1,45 +1,21 @@
-import { mkdirSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { installFakeKobold, type FakeKobold } from "./harness/fake-kobold";
 import { queueReplies } from "./harness/fake-kobold-http";
-import { mouseClickOn } from "./harness/page-queries";
-import { storedRows, storeValues } from "./harness/stored-state";
-import {
-  answerFilePicker,
-  clipboardText,
-  launch,
-  makeHome,
-  waitFor,
-  type AppHome,
-  type RunningApp,
-} from "./harness/zanto-app";
+import { mouseClickOn, pageQueries } from "./harness/page-queries";
+import { storedRows } from "./harness/stored-state";
+import { clipboardText, launch, waitFor, type RunningApp } from "./harness/zanto-app";
+import { homeWithModel, startTextAi, type ModelHome } from "./harness/text-ai";
 
 // The writing tools in the real window against the compiled KoboldCpp stand-in: the chat input
 // proofread and corrected, the last player message rephrased and stored with the chat's place
 // following it, a draft with two quoted passages elaborated into the input with its speech
 // unchanged, and a scene rewritten by the model whose proposal is copied to the X clipboard.
 
-const READY = "🟢 KI ist einsatzbereit!";
-
-let home: AppHome;
+let home: ModelHome;
 let app: RunningApp;
-let kobold: FakeKobold;
-let modelPath: string;
 
-const text = (selector: string) =>
-  app.evaluate<string | null>(
-    `document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`,
-  );
+const { text, fill } = pageQueries(() => app);
 const value = (selector: string) =>
   app.evaluate<string | null>(`document.querySelector(${JSON.stringify(selector)})?.value ?? null`);
-/** Puts `content` into the field `selector` as typing would. */
-const fill = (selector: string, content: string) =>
-  app.evaluate(`(() => {
-    const field = document.querySelector(${JSON.stringify(selector)});
-    field.value = ${JSON.stringify(content)};
-    field.dispatchEvent(new Event("input", { bubbles: true }));
-  })()`);
 /** Presses the button of `scope` whose text starts with `label`, once it can be pressed. */
 async function press(scope: string, label: string) {
   const button = `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})].find((b) => (b.textContent + (b.title ?? "")).includes(${JSON.stringify(label)}))`;
@@ -55,35 +31,26 @@ interface StoredChat {
 const storedChats = () => JSON.parse(storedRows(home).holma_rp_chats_v2 ?? "[]") as StoredChat[];
 
 beforeAll(async () => {
-  home = makeHome();
-  kobold = installFakeKobold(join(home.root, "KoboldCpp"));
-  const modelFolder = join(home.root, "Modelle");
-  mkdirSync(modelFolder);
-  modelPath = join(modelFolder, "mira-7b.Q4_K_M.gguf");
-  writeFileSync(modelPath, "GGUF");
-  storeValues(home, {
-    setting_security_offer_seen: "true",
-    setting_language: "de",
-    setting_player_input_mode: "classic",
-    setting_koboldcpp_path: kobold.path,
-    setting_model_directory: modelFolder,
-    holma_rp_lorebook: JSON.stringify([
-      {
-        id: "lore_lighthouse",
-        name: "Leuchtturm",
-        category: "location",
-        keywords: "Leuchtturm",
-        content: "Ein weißer Turm über dem Hafen.",
-      },
-    ]),
-    holma_rp_scenebook: JSON.stringify([
-      { id: "scene_quay", title: "Am Kai", content: "Möwen kreischen über dem Kai." },
-    ]),
-    holma_rp_chat: JSON.stringify([
-      { role: "user", content: "Wo sind wir?" },
-      { role: "ai", content: "Am Hafen." },
-      { role: "user", content: "Ich sehe mich um." },
-    ]),
+  home = homeWithModel({
+    stored: {
+      holma_rp_lorebook: JSON.stringify([
+        {
+          id: "lore_lighthouse",
+          name: "Leuchtturm",
+          category: "location",
+          keywords: "Leuchtturm",
+          content: "Ein weißer Turm über dem Hafen.",
+        },
+      ]),
+      holma_rp_scenebook: JSON.stringify([
+        { id: "scene_quay", title: "Am Kai", content: "Möwen kreischen über dem Kai." },
+      ]),
+      holma_rp_chat: JSON.stringify([
+        { role: "user", content: "Wo sind wir?" },
+        { role: "ai", content: "Am Hafen." },
+        { role: "user", content: "Ich sehe mich um." },
+      ]),
+    },
   });
   app = await launch(home);
 }, 60_000);
@@ -95,10 +62,8 @@ afterAll(async () => {
 
 describe("the writing tools in the window", () => {
   it("starts the text AI", async () => {
-    await press("", "⚙️ KI Starten");
-    await answerFilePicker(home, "GGUF-Modell auswählen", modelPath);
-    await waitFor(async () => (await text(".status-bar .status-line")) === READY, 30_000);
-    expect(kobold.serverRuns()).toHaveLength(1);
+    await startTextAi(app, home);
+    expect(home.kobold.serverRuns()).toHaveLength(1);
   }, 60_000);
 
   it("proofreads the chat input and applies the correction", async () => {

@@ -4,6 +4,7 @@ import type { Browser, Page } from "playwright-core";
 import type { SystemInfo } from "../ai";
 import { launchBrowser } from "./browser";
 import { servePage, type PageServer } from "./page-server";
+import { routeKobold } from "./kobold-route";
 
 // The AI screens on the page's real start-up in Chromium: the health poll under Playwright's
 // clock, its cost on the main thread, the AI configuration's save, and the two screenshots.
@@ -53,24 +54,10 @@ interface FakeKobold {
 /** KoboldCpp on its usual address as the browser reaches it; the helper servers are absent. */
 async function answerKobold(page: Page): Promise<FakeKobold> {
   const kobold: FakeKobold = { up: false, requests: [] };
-  const answers: Record<string, string> = {
-    "/api/extra/version": '{"result":"KoboldCpp","version":"1.98.1"}',
-    "/api/v1/model": '{"result":"koboldcpp/magnum-v4-12b-Q4_K_M"}',
-    "/api/extra/true_max_context_length": '{"value":8192}',
-  };
-  await page.route("http://localhost:5001/**", async (route) => {
-    const path = new URL(route.request().url()).pathname;
-    kobold.requests.push(path);
-    if (!kobold.up) return route.abort("connectionrefused");
-    return route.fulfill({
-      status: 200,
-      headers: { "access-control-allow-origin": "*", "content-type": "application/json" },
-      body: answers[path] ?? "{}",
-    });
+  await routeKobold(page, {
+    up: () => kobold.up,
+    seen: (path) => kobold.requests.push(path),
   });
-  await page.route(/^http:\/\/127\.0\.0\.1:(8188|7851)\//, (route) =>
-    route.abort("connectionrefused"),
-  );
   return kobold;
 }
 

@@ -1,8 +1,9 @@
+import { existsSync, readFileSync } from "node:fs";
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { build } from "vite";
+import { build, type Plugin } from "vite";
 import type { TestProject } from "vitest/node";
 
 // Builds the harness pages once for the browser tests, with the page's own build settings, each
@@ -31,6 +32,19 @@ const HARNESSES = [
   ["lore-online", "loreOnlineFolder", ["index.html"]],
 ] as const;
 
+/** The page of a harness that has no index.html of its own: its main.tsx in an empty page. */
+const VIEW_PAGE = fileURLToPath(new URL("./harness-view.html", import.meta.url));
+
+function viewPage(root: string): Plugin {
+  const page = join(root, "index.html");
+  const shared = !existsSync(page);
+  return {
+    name: "zanto-harness-view-page",
+    resolveId: (id) => (shared && id === page ? id : undefined),
+    load: (id) => (shared && id === page ? readFileSync(VIEW_PAGE, "utf8") : undefined),
+  };
+}
+
 export default async function setup(project: TestProject): Promise<() => Promise<void>> {
   const folders: string[] = [];
   for (const [source, name, pages] of HARNESSES) {
@@ -41,6 +55,7 @@ export default async function setup(project: TestProject): Promise<() => Promise
       configFile: fileURLToPath(new URL("../vite.config.ts", import.meta.url)),
       root,
       logLevel: "warn",
+      plugins: [viewPage(root)],
       build: {
         outDir: folder,
         emptyOutDir: true,

@@ -10,6 +10,7 @@ import { launchBrowser } from "./browser";
 import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
 import { StoredHost } from "./stored-host";
+import { fulfillStream, routeKobold } from "./kobold-route";
 
 // The built page with speech and pictures against the AllTalk and ComfyUI stand-ins, on a fake
 // clock: the picture job's whole course and its cancels, a chat switch during a job, the form
@@ -109,31 +110,11 @@ interface KoboldLog {
 /** KoboldCpp as the page reaches it: up, with a model, streaming `REPLY` for every completion. */
 async function answerKobold(page: Page): Promise<KoboldLog> {
   const log: KoboldLog = { completions: 0 };
-  const answers: Record<string, string> = {
-    "/api/extra/version": '{"result":"KoboldCpp","version":"1.98.1"}',
-    "/api/v1/model": '{"result":"koboldcpp/magnum-v4-12b-Q4_K_M"}',
-    "/api/extra/true_max_context_length": '{"value":8192}',
-  };
-  await page.route("http://localhost:5001/**", async (route) => {
-    const path = new URL(route.request().url()).pathname;
-    const headers = { "access-control-allow-origin": "*" };
-    if (path === "/v1/chat/completions") {
+  await routeKobold(page, {
+    completion: (route) => {
       log.completions += 1;
-      const pieces = REPLY.match(/.{1,6}/gsu) ?? [];
-      const events = pieces.map(
-        (content) => `data: ${JSON.stringify({ choices: [{ delta: { content } }] })}\n\n`,
-      );
-      return route.fulfill({
-        status: 200,
-        headers: { ...headers, "content-type": "text/event-stream" },
-        body: `${events.join("")}data: [DONE]\n\n`,
-      });
-    }
-    return route.fulfill({
-      status: 200,
-      headers: { ...headers, "content-type": "application/json" },
-      body: answers[path] ?? "{}",
-    });
+      return fulfillStream(route, REPLY.match(/.{1,6}/gsu) ?? []);
+    },
   });
   return log;
 }

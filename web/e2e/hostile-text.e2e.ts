@@ -3,6 +3,7 @@ import type { Browser, Locator, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
 import { servePage, type PageServer } from "./page-server";
 import { ANSWERED_OFFER, openStoredPage, StoredHost, type HostAnswer } from "./stored-host";
+import { fulfillStream, routeKobold } from "./kobold-route";
 
 // Text the user did not write reaches the page from stored records, backups, imports, the model
 // server and the model file. Every
@@ -125,42 +126,22 @@ function modelFile(name: string): HostAnswer {
 
 /** No KoboldCpp answers on its address. */
 async function absentServer(page: Page): Promise<void> {
-  await page.route(/^http:\/\/(localhost:5001|127\.0\.0\.1:(8188|7851))\//, (route) =>
-    route.abort("connectionrefused"),
-  );
+  await routeKobold(page, { up: () => false });
 }
 
 /** KoboldCpp on its usual address, running a model file whose name is the payload. */
 async function hostileServer(page: Page): Promise<void> {
-  const answers: Record<string, unknown> = {
-    "/api/extra/version": { result: "KoboldCpp", version: "1.98.1" },
-    "/api/v1/model": { result: `/models/${sinks.modelName}.gguf` },
-    "/api/extra/true_max_context_length": { value: 8192 },
-  };
-  await page.route("http://localhost:5001/**", (route) => {
-    const path = new URL(route.request().url()).pathname;
-    if (path === "/v1/chat/completions") {
+  await routeKobold(page, {
+    model: `/models/${sinks.modelName}.gguf`,
+    completion: (route) => {
       // The reply streams in two pieces, cut inside the markup.
       const half = sinks.serverReply.length / 2;
-      const pieces = [sinks.serverReply.slice(0, half), sinks.serverReply.slice(half)];
-      return route.fulfill({
-        status: 200,
-        headers: { "access-control-allow-origin": "*", "content-type": "text/event-stream" },
-        body:
-          pieces
-            .map((content) => `data: ${JSON.stringify({ choices: [{ delta: { content } }] })}\n\n`)
-            .join("") + "data: [DONE]\n\n",
-      });
-    }
-    return route.fulfill({
-      status: 200,
-      headers: { "access-control-allow-origin": "*", "content-type": "application/json" },
-      body: JSON.stringify(answers[path] ?? {}),
-    });
+      return fulfillStream(route, [
+        sinks.serverReply.slice(0, half),
+        sinks.serverReply.slice(half),
+      ]);
+    },
   });
-  await page.route(/^http:\/\/127\.0\.0\.1:(8188|7851)\//, (route) =>
-    route.abort("connectionrefused"),
-  );
 }
 
 let browser: Browser;

@@ -1,8 +1,9 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { Browser, Page, Route } from "playwright-core";
+import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "./browser";
 import { servePage, type PageServer } from "./page-server";
 import { ANSWERED_OFFER, openStoredPage, StoredHost } from "./stored-host";
+import { routeKobold } from "./kobold-route";
 
 // The built page over a store kept by this test: the help opens at the section a help button
 // names, its model guide keeps English cards under French headings and names the loaded model's
@@ -84,23 +85,7 @@ describe("the help compendium", () => {
 
 /** KoboldCpp on its usual address, answering while `kobold.up` holds; the helpers are absent. */
 async function answerKobold(page: Page, kobold: { up: boolean }) {
-  const answers: Record<string, string> = {
-    "/api/extra/version": '{"result":"KoboldCpp","version":"1.98.1"}',
-    "/api/v1/model": '{"result":"koboldcpp/magnum-v4-12b-Q4_K_M"}',
-    "/api/extra/true_max_context_length": '{"value":8192}',
-  };
-  await page.route("http://localhost:5001/**", (route: Route) => {
-    if (!kobold.up) return route.abort("connectionrefused");
-    const path = new URL(route.request().url()).pathname;
-    return route.fulfill({
-      status: 200,
-      headers: { "access-control-allow-origin": "*", "content-type": "application/json" },
-      body: answers[path] ?? "{}",
-    });
-  });
-  await page.route(/^http:\/\/127\.0\.0\.1:(8188|7851)\//, (route) =>
-    route.abort("connectionrefused"),
-  );
+  await routeKobold(page, { up: () => kobold.up });
 }
 
 describe("the help's model guide", () => {

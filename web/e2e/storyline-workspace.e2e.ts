@@ -5,6 +5,7 @@ import { germanText } from "../story/german-text-fixture";
 import { launchBrowser } from "./browser";
 import { servePage, type PageServer } from "./page-server";
 import { openStoredPage, StoredHost } from "./stored-host";
+import { fulfillJson, fulfillStream, routeKobold } from "./kobold-route";
 
 // The built page with a roleplay chat of 30 messages whose story covers the first nine, and
 // KoboldCpp answering on its usual address: the story-so-far workspace opened from the tool
@@ -91,23 +92,11 @@ interface Kobold {
 const CORS = { "access-control-allow-origin": "*" };
 
 /** A streamed chat reply of one piece. */
-function streamedReply(route: Route, text: string) {
-  const piece = { choices: [{ delta: { content: text }, finish_reason: "stop" }] };
-  return route.fulfill({
-    status: 200,
-    headers: { ...CORS, "content-type": "text/event-stream" },
-    body: `data: ${JSON.stringify(piece)}\n\ndata: [DONE]\n\n`,
-  });
-}
+const streamedReply = (route: Route, text: string) => fulfillStream(route, [text], true);
 
 /** A story request's answer whose content is `content`. */
-function storyAnswer(route: Route, content: string) {
-  return route.fulfill({
-    status: 200,
-    headers: { ...CORS, "content-type": "application/json" },
-    body: JSON.stringify({ choices: [{ message: { content }, finish_reason: "stop" }] }),
-  });
-}
+const storyAnswer = (route: Route, content: string) =>
+  fulfillJson(route, { choices: [{ message: { content }, finish_reason: "stop" }] });
 
 /**
  * KoboldCpp ready on its usual address. Chat completions wait and are never answered, except
@@ -115,31 +104,16 @@ function storyAnswer(route: Route, content: string) {
  */
 async function answerKobold(page: Page, replies: string[]): Promise<Kobold> {
   const kobold: Kobold = { completions: 0, held: [] };
-  const answers: Record<string, string> = {
-    "/api/extra/version": '{"result":"KoboldCpp","version":"1.98.1"}',
-    "/api/v1/model": '{"result":"koboldcpp/magnum-v4-12b-Q4_K_M"}',
-    "/api/extra/true_max_context_length": '{"value":8192}',
-  };
-  await page.route("http://localhost:5001/**", async (route) => {
-    const path = new URL(route.request().url()).pathname;
-    if (path === "/v1/chat/completions") {
+  await routeKobold(page, {
+    completion: (route) => {
       kobold.completions += 1;
       const body = route.request().postDataJSON() as { stream?: boolean } | null;
       const streamed = body?.stream === true;
       const reply = streamed ? replies.shift() : undefined;
       if (reply !== undefined) return streamedReply(route, reply);
       kobold.held.push(route);
-      return;
-    }
-    await route.fulfill({
-      status: 200,
-      headers: { ...CORS, "content-type": "application/json" },
-      body: answers[path] ?? "{}",
-    });
+    },
   });
-  await page.route(/^http:\/\/127\.0\.0\.1:(8188|7851)\//, (route) =>
-    route.abort("connectionrefused"),
-  );
   return kobold;
 }
 

@@ -1,10 +1,9 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page, Route } from "playwright-core";
-import { INITIAL_SYSTEM_INFO } from "../ai";
-import { createFakePieces } from "../app/persistence/pieces-fixture";
 import { launchBrowser } from "./browser";
-import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
+import { fulfillStream, routeKobold } from "./kobold-route";
+import { ANSWERED_OFFER, openStoredPage, StoredHost } from "./stored-host";
 
 // The AI theater on the built page with KoboldCpp answered on its usual address: an automatic
 // run of three turns with its marks, and a run that the user follows, stops following and stops.
@@ -39,71 +38,31 @@ function storedSession(change: Record<string, unknown>) {
 }
 
 async function startPage(session: Record<string, unknown>) {
-  const store = new Map<string, string>([
-    ["setting_language", "de"],
-    ["setting_security_offer_seen", "true"],
-    ["setting_player_input_mode", "strict"],
+  const host = new StoredHost([
+    ...ANSWERED_OFFER,
     ["holma_rp_theater_sessions", JSON.stringify([session])],
     ["holma_rp_active_theater_session", "theater_e2e"],
   ]);
-  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  let windowShown = false;
-  const saved = new Map<string, string>();
-  const pieces = createFakePieces();
-  await playHostChannel(page, (name, args) => {
-    if (name === "plugin:window|show") windowShown = true;
-    if (name === "save_state_pieces") {
-      for (const entry of pieces.join(args)) saved.set(entry.key, entry.value);
-    }
-    if (name === "get_system_info") return JSON.stringify({ ok: INITIAL_SYSTEM_INFO });
-    if (name === "get_state") return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
-    if (name === "get_state_pieces") {
-      const key = String(args.key);
-      return JSON.stringify({ ok: pieces.read(key, store.get(key) ?? null) });
-    }
-    if (name === "data_protection_status") {
-      return JSON.stringify({ ok: { protected: false, unlocked: false } });
-    }
-    return JSON.stringify({ ok: name === "plugin:event|listen" ? 1 : null });
-  });
   const completions = { count: 0 };
-  await page.route("http://localhost:5001/**", (route) => answerKobold(route, completions));
-  await page.route(/^http:\/\/127\.0\.0\.1:(8188|7851)\//, (route) =>
-    route.abort("connectionrefused"),
+  const { page, errors } = await openStoredPage(
+    browser,
+    server.url,
+    host,
+    { width: 1400, height: 900 },
+    (opened) =>
+      routeKobold(opened, {
+        model: "koboldcpp/test-model",
+        completion: (route) => answerCompletion(route, completions),
+      }),
   );
-  await page.goto(server.url);
-  await expect.poll(() => windowShown, POLL).toBe(true);
-  return { page, errors, completions, saved };
+  return { page, errors, completions, saved: host.store };
 }
 
-const CORS = { "access-control-allow-origin": "*", "access-control-allow-headers": "*" };
-
-function answerKobold(route: Route, completions: { count: number }) {
-  const path = new URL(route.request().url()).pathname;
-  if (route.request().method() === "OPTIONS") return route.fulfill({ status: 204, headers: CORS });
-  if (path === "/v1/chat/completions") {
-    completions.count += 1;
-    const text = `<ZANTO_TURN>Beitrag Nummer ${String(completions.count)} klingt durch den Raum.</ZANTO_TURN>`;
-    const body =
-      `data: ${JSON.stringify({ choices: [{ delta: { content: text }, finish_reason: "stop" }] })}\n\n` +
-      "data: [DONE]\n\n";
-    return route.fulfill({
-      status: 200,
-      headers: { ...CORS, "content-type": "text/event-stream" },
-      body,
-    });
-  }
-  const answers: Record<string, string> = {
-    "/api/extra/version": '{"result":"KoboldCpp","version":"1.98.1"}',
-    "/api/v1/model": '{"result":"koboldcpp/test-model"}',
-  };
-  return route.fulfill({
-    status: 200,
-    headers: { ...CORS, "content-type": "application/json" },
-    body: answers[path] ?? "{}",
-  });
+/** Each completion streams the next numbered turn. */
+function answerCompletion(route: Route, completions: { count: number }) {
+  completions.count += 1;
+  const text = `<ZANTO_TURN>Beitrag Nummer ${String(completions.count)} klingt durch den Raum.</ZANTO_TURN>`;
+  return fulfillStream(route, [text], true);
 }
 
 async function openTheater(page: Page) {

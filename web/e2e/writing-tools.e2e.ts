@@ -1,9 +1,9 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page, Route } from "playwright-core";
 import { launchBrowser } from "./browser";
-import { MACHINE_FIGURES } from "./machine-figures";
-import { playHostChannel } from "./host-channel-play";
 import { servePage, type PageServer } from "./page-server";
+import { fulfillJson, routeKobold } from "./kobold-route";
+import { openStoredPage, StoredHost } from "./stored-host";
 
 // The writing tools on the built page: the proofreader opened from the chat input, its limit,
 // Escape while it waits for the model, and a scene deleted under its correction; the insert
@@ -22,30 +22,11 @@ afterAll(async () => {
   await Promise.all([browser.close(), server.close()]);
 });
 
-function answer(name: string, args: Record<string, unknown>, store: Map<string, string>): string {
-  switch (name) {
-    case "get_state":
-      return JSON.stringify({ ok: store.get(String(args.key)) ?? null });
-    case "get_state_pieces":
-      return JSON.stringify({ ok: { value: store.get(String(args.key)) ?? null, pieces: null } });
-    case "data_protection_status":
-      return JSON.stringify({ ok: { protected: false, unlocked: false } });
-    case "plugin:event|listen":
-      return JSON.stringify({ ok: 1 });
-    case "get_system_info":
-      return JSON.stringify({ ok: MACHINE_FIGURES });
-    default:
-      return JSON.stringify({ ok: null });
-  }
-}
-
 interface PlayedKobold {
   completions: string[];
   /** Lets the held completions go with this reply text. */
   release: (text: string) => void;
 }
-
-const JSON_HEADERS = { "access-control-allow-origin": "*", "content-type": "application/json" };
 
 async function playKobold(page: Page): Promise<PlayedKobold> {
   const held: Route[] = [];
@@ -53,38 +34,17 @@ async function playKobold(page: Page): Promise<PlayedKobold> {
     completions: [],
     release: (text) => {
       for (const route of held.splice(0)) {
-        void route.fulfill({
-          status: 200,
-          headers: JSON_HEADERS,
-          body: JSON.stringify({ choices: [{ message: { content: text } }] }),
-        });
+        void fulfillJson(route, { choices: [{ message: { content: text } }] });
       }
     },
   };
-  const answers: Record<string, string> = {
-    "/api/extra/version": '{"result":"KoboldCpp","version":"1.98.1"}',
-    "/api/v1/model": '{"result":"koboldcpp/test-model"}',
-    "/api/extra/true_max_context_length": '{"value":8192}',
-  };
-  await page.route("http://localhost:5001/**", async (route) => {
-    const request = route.request();
-    const path = new URL(request.url()).pathname;
-    if (request.method() === "OPTIONS") {
-      return route.fulfill({
-        status: 204,
-        headers: { ...JSON_HEADERS, "access-control-allow-headers": "content-type" },
-      });
-    }
-    if (path === "/v1/chat/completions") {
-      kobold.completions.push(request.postData() ?? "");
+  await routeKobold(page, {
+    model: "koboldcpp/test-model",
+    completion: (route) => {
+      kobold.completions.push(route.request().postData() ?? "");
       held.push(route);
-      return;
-    }
-    return route.fulfill({ status: 200, headers: JSON_HEADERS, body: answers[path] ?? "{}" });
+    },
   });
-  await page.route(/^http:\/\/127\.0\.0\.1:(8188|7851)\//, (route) =>
-    route.abort("connectionrefused"),
-  );
   return kobold;
 }
 
@@ -94,7 +54,7 @@ async function startPage(
   turns: { role: string; content: string }[] = ONE_TURN,
   stored: Record<string, unknown> = {},
 ): Promise<{ page: Page; kobold: PlayedKobold; errors: string[] }> {
-  const store = new Map<string, string>([
+  const host = new StoredHost([
     ["setting_language", "de"],
     ["setting_player_input_mode", "classic"],
     ["setting_security_offer_seen", "true"],
@@ -104,14 +64,18 @@ async function startPage(
       typeof value === "string" ? value : JSON.stringify(value),
     ]),
   ]);
-  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  await playHostChannel(page, (name, args) => answer(name, args, store));
-  const kobold = await playKobold(page);
-  await page.goto(server.url);
+  let kobold: PlayedKobold | undefined;
+  const { page, errors } = await openStoredPage(
+    browser,
+    server.url,
+    host,
+    { width: 1400, height: 900 },
+    async (opened) => {
+      kobold = await playKobold(opened);
+    },
+  );
   await page.locator("textarea.chat-input").waitFor();
-  return { page, kobold, errors };
+  return { page, kobold: kobold!, errors };
 }
 
 async function proofreadInput(page: Page, text: string) {

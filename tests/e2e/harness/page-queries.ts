@@ -18,22 +18,59 @@ export const textsOf = (app: RunningApp, selector: string) =>
 export const clickOn = (app: RunningApp, selector: string) =>
   app.evaluate(`document.querySelector(${JSON.stringify(selector)}).click()`);
 
-/** The click on the button inside `scope` whose text is exactly `label`, as a page expression. */
-const buttonClick = (scope: string, label: string) =>
-  `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})]
-    .find((b) => b.textContent === ${JSON.stringify(label)}).click()`;
+/** How a button's text is matched to a label: whole, by its beginning, or anywhere in it. */
+export type LabelMatch = "is" | "startsWith" | "includes";
 
-/** Clicks the button inside `scope` whose text is exactly `label`. */
-export const clickButtonIn = (app: RunningApp, scope: string, label: string) =>
-  app.evaluate(buttonClick(scope, label));
+/** The click on the button inside `scope` whose text matches `label`, as a page expression. */
+const buttonClick = (scope: string, label: string, match: LabelMatch) => {
+  const wanted = JSON.stringify(label);
+  const test = match === "is" ? `b.textContent === ${wanted}` : `b.textContent.${match}(${wanted})`;
+  return `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})]
+    .find((b) => ${test}).click()`;
+};
+
+/** Clicks the button inside `scope` whose text matches `label` (exactly, unless told). */
+export const clickButtonIn = (
+  app: RunningApp,
+  scope: string,
+  label: string,
+  match: LabelMatch = "is",
+) => app.evaluate(buttonClick(scope, label, match));
 
 /** Clicks like `clickButtonIn`, as the user's own action: a file chooser opens only on one. */
-export async function pressButtonIn(app: RunningApp, scope: string, label: string) {
+export async function pressButtonIn(
+  app: RunningApp,
+  scope: string,
+  label: string,
+  match: LabelMatch = "is",
+) {
   const { exceptionDetails } = await app.page.Runtime.evaluate({
-    expression: buttonClick(scope, label),
+    expression: buttonClick(scope, label, match),
     userGesture: true,
   });
   if (exceptionDetails) throw new Error(exceptionDetails.text);
+}
+
+/** Puts `value` into the field `selector` as typing does; `event` is "input" or "change". */
+export const fillIn = (app: RunningApp, selector: string, value: string, event = "input") =>
+  app.evaluate(`(() => {
+    const field = document.querySelector(${JSON.stringify(selector)});
+    field.value = ${JSON.stringify(value)};
+    field.dispatchEvent(new Event(${JSON.stringify(event)}, { bubbles: true }));
+  })()`);
+
+/**
+ * The queries above over the window that `current` answers at each call, for a test file whose
+ * window is started again between its tests.
+ */
+export function pageQueries(current: () => RunningApp) {
+  return {
+    text: (selector: string) => textOf(current(), selector),
+    texts: (selector: string) => textsOf(current(), selector),
+    click: (selector: string) => clickOn(current(), selector),
+    fill: (selector: string, value: string, event?: string) =>
+      fillIn(current(), selector, value, event),
+  };
 }
 
 /**

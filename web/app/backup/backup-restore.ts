@@ -4,18 +4,14 @@ import {
   normalizeChatTemplateProfiles,
   START_PRESET_IDS,
   type AiParams,
-  type ChatTemplateProfiles,
-  type ResponseDisplayMode,
 } from "../../ai";
 import {
   parseChatControlLayout,
   parseInputMode,
   parseToolbarLayout,
   type ChatContext,
-  type ChatControlLayout,
   type InputMode,
   type LeftPanelTab,
-  type ToolbarLayout,
 } from "../../chat";
 import {
   normalizePacmanScores,
@@ -37,14 +33,8 @@ import {
   normalizePlayer,
   type ChatMemory,
   type ChatRecord,
-  type StorylineSettings,
 } from "../../records";
-import {
-  chatFontOr,
-  normalizeAccentColor,
-  parseUiScale,
-  type UiScaleMode,
-} from "../../shell/appearance";
+import { chatFontOr, normalizeAccentColor, parseUiScale } from "../../shell/appearance";
 import { isLanguage, type Language } from "../../shell/languages";
 import { isObject, type JsonObject } from "../../shell/record-helpers";
 import {
@@ -58,7 +48,6 @@ import {
   normalizeSdSettings,
   normalizeTheaterSession,
   normalizeTtsSettings,
-  type SdSettings,
   type TtsSettings,
 } from "../../tools";
 import {
@@ -82,30 +71,32 @@ export interface RestoreCurrent {
   readonly activeLoreId: string;
 }
 
-export interface RestoredSettings {
-  aiParams: AiParams;
-  chatTemplateProfiles: ChatTemplateProfiles;
-  sdSettings: SdSettings;
-  ttsSettings: TtsSettings;
-  isLightMode: boolean;
-  uiScaleMode: UiScaleMode;
-  spellcheckEnabled: boolean;
-  showWindowsVoiceTypingButton: boolean;
-  responseDisplayMode: ResponseDisplayMode;
-  playerInputMode: InputMode;
-  showPlayerInputModeHint: boolean;
-  quoteValidationEnabled: boolean;
-  toolbarLayout: ToolbarLayout;
-  chatControlLayout: ChatControlLayout;
-  storylineSettings: StorylineSettings;
-  accentColor: string;
-  chatFont: string;
-  isLeftPanelVisible: boolean;
-  isRightPanelVisible: boolean;
-  isChatControlsVisible: boolean;
-  isMessageSenderBarVisible: boolean;
-  securityAutoLockMinutes: number;
-}
+/** The settings a backup brings, as the snapshot holds them. */
+export type RestoredSettings = Pick<
+  AppStateSnapshot,
+  | "aiParams"
+  | "chatTemplateProfiles"
+  | "sdSettings"
+  | "ttsSettings"
+  | "isLightMode"
+  | "uiScaleMode"
+  | "spellcheckEnabled"
+  | "showWindowsVoiceTypingButton"
+  | "responseDisplayMode"
+  | "playerInputMode"
+  | "showPlayerInputModeHint"
+  | "quoteValidationEnabled"
+  | "toolbarLayout"
+  | "chatControlLayout"
+  | "storylineSettings"
+  | "accentColor"
+  | "chatFont"
+  | "isLeftPanelVisible"
+  | "isRightPanelVisible"
+  | "isChatControlsVisible"
+  | "isMessageSenderBarVisible"
+  | "securityAutoLockMinutes"
+>;
 
 /** The left panel's view of the chat that opens after the import. */
 export interface OpenChatView {

@@ -1,8 +1,7 @@
 import "../../shell/frame";
 import { render } from "preact";
 import { createPage, Page } from "../../app/page";
-import { createFakePieces } from "../../app/persistence/pieces-fixture";
-import { useTransport } from "../../shell/bridge";
+import { readyWindow, useStoreTransport } from "../in-page/stored-page";
 
 // The whole page over an in-page store, with the lore service's commands answered as the test
 // sets them: the browser test drives the lorebook's online view as the user does and reads what
@@ -46,37 +45,12 @@ function loreReply(name: string): Promise<unknown> {
   return Promise.resolve(reply ?? null);
 }
 
-const pieces = createFakePieces();
-useTransport({
-  listen: () => undefined,
-  call: (name, args) => {
-    if (name === "get_state") return Promise.resolve(store.get(String(args.key)) ?? null);
-    if (name === "get_state_pieces") {
-      const key = String(args.key);
-      return Promise.resolve(pieces.read(key, store.get(key) ?? null));
-    }
-    if (name === "save_state_pieces") {
-      for (const { key, value } of pieces.join(args)) store.set(key, value);
-    }
-    if (name === "data_protection_status") {
-      return Promise.resolve({ protected: false, unlocked: false });
-    }
-    if (name.includes("lore")) {
-      loreOnline.calls.push({ name, args, at: Date.now() });
-      return loreReply(name);
-    }
-    return Promise.resolve(null);
-  },
+useStoreTransport(store, (name, args) => {
+  if (!name.includes("lore")) return undefined;
+  loreOnline.calls.push({ name, args, at: Date.now() });
+  return loreReply(name);
 });
 
-const resolved = () => Promise.resolve();
-const page = createPage({
-  onCloseRequested: () => Promise.resolve(() => undefined),
-  destroy: resolved,
-  show: resolved,
-  setFocus: resolved,
-  setTheme: resolved,
-  setFullscreen: resolved,
-});
+const page = createPage(readyWindow);
 const root = document.getElementById("app");
 if (root) render(<Page page={page} />, root);

@@ -1,8 +1,7 @@
 import "../../shell/frame";
 import { render } from "preact";
 import { createPage, Page, type ZantoPage } from "../../app/page";
-import { createFakePieces } from "../../app/persistence/pieces-fixture";
-import { useTransport } from "../../shell/bridge";
+import { readyWindow, useStoreTransport } from "../in-page/stored-page";
 
 // The whole page over an in-page store holding a small lorebook, so the browser test can drive
 // the lorebook and the scene book as the user does and reach the cells the writing tools would
@@ -32,34 +31,8 @@ const store = new Map<string, string>([
   ],
 ]);
 
-const pieces = createFakePieces();
-useTransport({
-  listen: () => undefined,
-  call: (name, args) => {
-    if (name === "get_state") return Promise.resolve(store.get(String(args.key)) ?? null);
-    if (name === "get_state_pieces") {
-      const key = String(args.key);
-      return Promise.resolve(pieces.read(key, store.get(key) ?? null));
-    }
-    if (name === "save_state_pieces") {
-      for (const { key, value } of pieces.join(args)) store.set(key, value);
-    }
-    if (name === "data_protection_status") {
-      return Promise.resolve({ protected: false, unlocked: false });
-    }
-    return Promise.resolve(null);
-  },
-});
-
-const resolved = () => Promise.resolve();
-const page = createPage({
-  onCloseRequested: () => Promise.resolve(() => undefined),
-  destroy: resolved,
-  show: resolved,
-  setFocus: resolved,
-  setTheme: resolved,
-  setFullscreen: resolved,
-});
+useStoreTransport(store);
+const page = createPage(readyWindow);
 window.storyBooks = { page, store };
 const root = document.getElementById("app");
 if (root) render(<Page page={page} />, root);

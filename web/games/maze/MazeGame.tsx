@@ -1,11 +1,11 @@
 import { pick } from "../../shell/languages";
 import type { WaitingGameInputs } from "../frame/game-inputs";
-import { playGameSound } from "../frame/game-sound";
 import { WaitingGameShell } from "../frame/WaitingGameShell";
 import { BoardOverlay } from "../kit/BoardOverlay";
 import { DirectionPad } from "../kit/DirectionPad";
 import { HighScoreList } from "../kit/HighScoreList";
-import { useGameSession } from "../kit/use-game-session";
+import { phaseTexts } from "../kit/phase-texts";
+import { useTimedGame } from "../kit/use-timed-game";
 import type { PacmanHighScore } from "../result-records";
 import { MazeBoard } from "./MazeBoard";
 import { createMazeSession } from "./maze-session";
@@ -20,30 +20,13 @@ export interface MazeGameProps extends WaitingGameInputs {
 
 /** Eat every dot of the maze while the ghosts hunt you; level after level without end. */
 export function MazeGame(props: MazeGameProps) {
-  const session = useGameSession(
-    (onRecordScore) =>
-      createMazeSession({ random: Math.random, play: playGameSound, onRecordScore }),
-    props.onRecordScore,
-  );
+  const session = useTimedGame(createMazeSession, props.onRecordScore);
   const texts = pick(MAZE_STRINGS, props.language);
   const game = session.game.value;
   const phase = session.phase.value;
-  const heading =
-    phase === "level"
-      ? texts.cleared
-      : phase === "lost"
-        ? texts.lost
-        : phase === "paused"
-          ? texts.pause
-          : texts.title;
-  const overlayButton =
-    phase === "level"
-      ? texts.next
-      : phase === "paused"
-        ? texts.resume
-        : phase === "ready"
-          ? texts.start
-          : texts.again;
+  const { heading, button: overlayButton } = phaseTexts(phase, texts, {
+    level: { heading: texts.cleared, button: texts.next },
+  });
   const label = [
     `${texts.score} ${game.score}`,
     `${texts.lives} ${game.lives}`,

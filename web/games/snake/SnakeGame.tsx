@@ -1,11 +1,11 @@
 import { pick } from "../../shell/languages";
 import type { WaitingGameInputs } from "../frame/game-inputs";
-import { playGameSound } from "../frame/game-sound";
 import { WaitingGameShell } from "../frame/WaitingGameShell";
 import { BoardOverlay } from "../kit/BoardOverlay";
 import { DirectionPad } from "../kit/DirectionPad";
 import { HighScoreList } from "../kit/HighScoreList";
-import { useGameSession } from "../kit/use-game-session";
+import { phaseTexts } from "../kit/phase-texts";
+import { useTimedGame } from "../kit/use-timed-game";
 import type { SnakeHighScore } from "../result-records";
 import { SNAKE_CELLS } from "./snake-core";
 import { createSnakeSession } from "./snake-session";
@@ -20,11 +20,7 @@ export interface SnakeGameProps extends WaitingGameInputs {
 
 /** A snake on a closed 16 × 16 board, with a persistent list of the best scores. */
 export function SnakeGame(props: SnakeGameProps) {
-  const session = useGameSession(
-    (onRecordScore) =>
-      createSnakeSession({ random: Math.random, play: playGameSound, onRecordScore }),
-    props.onRecordScore,
-  );
+  const session = useTimedGame(createSnakeSession, props.onRecordScore);
   const texts = pick(SNAKE_STRINGS, props.language);
   const game = session.game.value;
   const phase = session.phase.value;
@@ -38,16 +34,11 @@ export function SnakeGame(props: SnakeGameProps) {
         : cell === game.food
           ? "snake-cell is-food"
           : "snake-cell";
-  const heading =
-    phase === "lost"
-      ? texts.lost
-      : phase === "won"
-        ? texts.won
-        : phase === "paused"
-          ? texts.pause
-          : texts.title;
-  const overlayButton =
-    phase === "paused" ? texts.resume : phase === "ready" ? texts.start : texts.newGame;
+  const { heading, button: overlayButton } = phaseTexts(
+    phase,
+    { ...texts, again: texts.newGame },
+    { won: { heading: texts.won } },
+  );
   const padButton = phase === "playing" ? texts.pause : overlayButton;
   return (
     <WaitingGameShell {...props} title={texts.title} instruction={texts.instruction} keyboardFocus>

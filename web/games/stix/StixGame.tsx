@@ -1,11 +1,11 @@
 import { pick } from "../../shell/languages";
 import type { WaitingGameInputs } from "../frame/game-inputs";
-import { playGameSound } from "../frame/game-sound";
 import { WaitingGameShell } from "../frame/WaitingGameShell";
 import { BoardOverlay } from "../kit/BoardOverlay";
 import { DirectionPad } from "../kit/DirectionPad";
 import { HighScoreList } from "../kit/HighScoreList";
-import { useGameSession } from "../kit/use-game-session";
+import { phaseTexts } from "../kit/phase-texts";
+import { useTimedGame } from "../kit/use-timed-game";
 import type { StixHighScore } from "../result-records";
 import { STIX_LEVELS, STIX_TARGET_PERCENT, STIX_TICK_MS, stixPicturePath } from "./stix-level";
 import { createStixSession } from "./stix-session";
@@ -21,11 +21,7 @@ export interface StixGameProps extends WaitingGameInputs {
 
 /** Claim 75 % of the field level by level, uncovering one city picture per level. */
 export function StixGame(props: StixGameProps) {
-  const session = useGameSession(
-    (onRecordScore) =>
-      createStixSession({ random: Math.random, play: playGameSound, onRecordScore }),
-    props.onRecordScore,
-  );
+  const session = useTimedGame(createStixSession, props.onRecordScore);
   const texts = pick(STIX_STRINGS, props.language);
   const allLevels = pick(STIX_ALL_LEVELS_STRINGS, props.language);
   const game = session.game.value;
@@ -33,16 +29,9 @@ export function StixGame(props: StixGameProps) {
   const slow = session.slowButton.value;
   const picture = `url("${stixPicturePath(game.level)}")`;
   const revealing = phase === "reveal";
-  const heading =
-    phase === "won"
-      ? allLevels
-      : phase === "lost"
-        ? texts.lost
-        : phase === "paused"
-          ? texts.pause
-          : texts.title;
-  const overlayButton =
-    phase === "paused" ? texts.resume : phase === "ready" ? texts.start : texts.again;
+  const { heading, button: overlayButton } = phaseTexts(phase, texts, {
+    won: { heading: allLevels },
+  });
   const primaryText =
     phase === "playing" ? texts.pause : phase === "paused" ? texts.resume : overlayButton;
   return (

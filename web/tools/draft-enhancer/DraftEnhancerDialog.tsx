@@ -1,7 +1,7 @@
 import "../writing/writing-tools.css";
 import { ToolDialog } from "../writing/ToolDialog";
 import { ToolMessageLine } from "../writing/ToolMessageLine";
-import { ToolTextBox } from "../writing/ToolTextBox";
+import { ToolSourceAndResult } from "../writing/ToolSourceAndResult";
 import type { ToolViewDeps } from "../writing/tool-view-deps";
 import { ENHANCE_MAX_CHARS, type DraftEnhancer } from "./draft-enhancer-model";
 import { enhanceStrings } from "./enhance-strings";
@@ -67,27 +67,23 @@ export function DraftEnhancerDialog(props: {
         ))}
       </div>
       <p class="muted small">ℹ️ {texts.contextHint}</p>
-      <div class="proofread-columns">
-        <ToolTextBox
-          label={texts.original}
-          value={source}
-          maxLength={ENHANCE_MAX_CHARS}
-          language={language}
-          spellcheck={view.spellcheck.value}
-          disabled={running}
-          onInput={tool.editSource}
-        />
-        <ToolTextBox
-          label={texts.preview}
-          value={result}
-          maxLength={TOOL_RESULT_MAX_CHARS}
-          language={language}
-          spellcheck={view.spellcheck.value}
-          disabled={running}
-          placeholder="—"
-          onInput={tool.editResult}
-        />
-      </div>
+      <ToolSourceAndResult
+        view={view}
+        running={running}
+        source={{
+          label: texts.original,
+          value: source,
+          maxLength: ENHANCE_MAX_CHARS,
+          onInput: tool.editSource,
+        }}
+        result={{
+          label: texts.preview,
+          value: result,
+          maxLength: TOOL_RESULT_MAX_CHARS,
+          onInput: tool.editResult,
+        }}
+        emptyResultEditable
+      />
       <ToolMessageLine error={tool.error.value} notice={tool.notice.value} warning={review} />
     </ToolDialog>
   );

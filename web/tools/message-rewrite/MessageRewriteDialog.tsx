@@ -2,7 +2,7 @@ import "../writing/writing-tools.css";
 import { ToolDialog } from "../writing/ToolDialog";
 import { PROOFREAD_MAX_CHARS } from "../proofreading/proofreader-model";
 import { ToolMessageLine } from "../writing/ToolMessageLine";
-import { ToolTextBox } from "../writing/ToolTextBox";
+import { ToolSourceAndResult } from "../writing/ToolSourceAndResult";
 import type { ToolViewDeps } from "../writing/tool-view-deps";
 import type { MessageRewrite } from "./message-rewrite-model";
 
@@ -17,7 +17,6 @@ export function MessageRewriteDialog(props: {
 }) {
   const { rewrite: tool, view } = props;
   if (!props.open) return null;
-  const language = view.language.value;
   const ui = view.uiStrings.value;
   const running = tool.isRewritingMessage.value;
   const source = tool.source.value;
@@ -50,28 +49,23 @@ export function MessageRewriteDialog(props: {
         onApply: tool.applyMessageRewrite,
       }}
     >
-      <div class="proofread-columns">
-        <ToolTextBox
-          label={ui.rewritePlayerOriginal}
-          value={source}
-          maxLength={PROOFREAD_MAX_CHARS}
-          language={language}
-          spellcheck={view.spellcheck.value}
-          disabled={running}
-          onInput={tool.editSource}
-        />
-        <ToolTextBox
-          label={ui.rewritePlayerSuggestion}
-          value={result}
-          language={language}
-          spellcheck={view.spellcheck.value}
-          disabled={running || result === ""}
-          placeholder="—"
-          onInput={(text) => {
+      <ToolSourceAndResult
+        view={view}
+        running={running}
+        source={{
+          label: ui.rewritePlayerOriginal,
+          value: source,
+          maxLength: PROOFREAD_MAX_CHARS,
+          onInput: tool.editSource,
+        }}
+        result={{
+          label: ui.rewritePlayerSuggestion,
+          value: result,
+          onInput: (text) => {
             tool.result.value = text;
-          }}
-        />
-      </div>
+          },
+        }}
+      />
       <ToolMessageLine error={tool.error.value} />
     </ToolDialog>
   );

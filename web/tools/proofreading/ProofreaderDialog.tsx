@@ -1,7 +1,7 @@
 import "../writing/writing-tools.css";
 import { ToolDialog } from "../writing/ToolDialog";
 import { ToolMessageLine } from "../writing/ToolMessageLine";
-import { ToolTextBox } from "../writing/ToolTextBox";
+import { ToolSourceAndResult } from "../writing/ToolSourceAndResult";
 import type { ToolViewDeps } from "../writing/tool-view-deps";
 import { proofreadStrings } from "./proofread-strings";
 import { PROOFREAD_MAX_CHARS, type Proofreader } from "./proofreader-model";
@@ -45,28 +45,23 @@ export function ProofreaderDialog(props: {
         onApply: tool.applyProofreading,
       }}
     >
-      <div class="proofread-columns">
-        <ToolTextBox
-          label={texts.original}
-          value={source}
-          maxLength={PROOFREAD_MAX_CHARS}
-          language={language}
-          spellcheck={view.spellcheck.value}
-          disabled={running}
-          onInput={tool.editSource}
-        />
-        <ToolTextBox
-          label={texts.corrected}
-          value={result}
-          language={language}
-          spellcheck={view.spellcheck.value}
-          disabled={running || result === ""}
-          placeholder="—"
-          onInput={(text) => {
+      <ToolSourceAndResult
+        view={view}
+        running={running}
+        source={{
+          label: texts.original,
+          value: source,
+          maxLength: PROOFREAD_MAX_CHARS,
+          onInput: tool.editSource,
+        }}
+        result={{
+          label: texts.corrected,
+          value: result,
+          onInput: (text) => {
             tool.result.value = text;
-          }}
-        />
-      </div>
+          },
+        }}
+      />
       <ToolMessageLine error={tool.error.value} notice={tool.notice.value} />
     </ToolDialog>
   );

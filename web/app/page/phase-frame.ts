@@ -1,0 +1,146 @@
+import { createInputModeChoice, registerChatScreenEscapes } from "../../chat";
+import { createGameResults, registerWaitingGamesEscape } from "../../games";
+import { registerPictureEscapes, registerSpeechSettingsEscape } from "../../tools";
+import {
+  createPageResume,
+  loreBookResume,
+  picturesResume,
+  sceneBookResume,
+  storylineResume,
+  theaterResume,
+  writingToolsResume,
+} from "../resume";
+import { createShellPage, type AppWindow } from "../startup";
+import { registerToolMenuEscapes } from "../toolbar";
+import { createPageKeys } from "./page-keys";
+import type { FeaturesPhase } from "./phase-features";
+import type { ScreenPhase } from "./phase-screen";
+import type { ServicesPhase } from "./phase-services";
+import type { StatePhase } from "./phase-state";
+
+// The last phase: the resume record over every part, the start-up and close sequences, the
+// window keys with the escape order of every overlay, and the input-mode and game-result
+// choices.
+
+export type FramePhase = ReturnType<typeof buildFramePhase>;
+
+const nothing = () => undefined;
+
+export function buildFramePhase(
+  appWindow: AppWindow,
+  base: StatePhase,
+  built: ServicesPhase,
+  features: FeaturesPhase,
+  screen: ScreenPhase,
+) {
+  const { state, dialogs, persistence, theaterRun } = base;
+  const { ai, aiScreens, services, protection } = built;
+  const { chatList, storyBooks, profiles, storyline, help, theaterStage } = features;
+  const { appearance, settings, chat, writing } = screen;
+  const resume = createPageResume({
+    state,
+    ai,
+    chatScreen: chat.screen,
+    chatListCells: chatList.sources.cells.list,
+    settingsDialog: settings.dialog,
+    loadWindowsUnlockStatus: () => void protection.loadWindowsUnlockStatus(),
+    more: [
+      help.resume,
+      theaterResume(theaterStage.theater, theaterRun, state.workspaces.theaterOpen),
+      loreBookResume(state.workspaces.loreBookOpen, state.loreDrafts, features.loreOnline.online),
+      sceneBookResume(state.workspaces.sceneBookOpen, state.sceneDrafts),
+      writingToolsResume(writing),
+      picturesResume(services.pictures, services.picturePrompts),
+      storylineResume(state.workspaces.storylineOpen, storyline.model),
+    ],
+  });
+  const shell = createShellPage(state, persistence, {
+    appWindow,
+    dialogs,
+    language: built.language.choice,
+    viewport: {
+      measureViewport: () => {
+        appearance.measureViewport();
+      },
+      handleViewportResize: appearance.handleViewportResize,
+    },
+    protection,
+    chat: chatList.startupHooks,
+    resume: {
+      parseUiResumeState: (text) => resume.parseUiResumeState(text),
+      applyUiResumeState: (record) => {
+        resume.applyUiResumeState(record);
+      },
+      restoreResumeScroll: (record) => resume.restoreResumeScroll(record),
+    },
+    ai: aiScreens.startupHooks,
+    tools: {
+      stopTheater: (showStopped) => {
+        theaterStage.theater.engine.stopTheater(showStopped);
+      },
+      stopSpeech: services.speech.stopSpeech,
+    },
+    restartAutoLockTimer: protection.autoLock.restartAutoLockTimer,
+    disposeFeatures: () => {
+      profiles.panel.preview.closeProfilePreview();
+      chat.screen.dispose();
+      storyline.model.dispose();
+      aiScreens.dispose();
+      ai.dispose();
+    },
+  });
+  const keys = createPageKeys({
+    state,
+    dialogs,
+    quitApp: () => void shell.quitApp(),
+  });
+  const { escapeOrder } = keys;
+  theaterStage.registerEscape(escapeOrder);
+  protection.registerEscape(escapeOrder);
+  keys.windowKeys.onUserActivity(protection.autoLock.noteUserActivity);
+  aiScreens.registerEscapes(escapeOrder);
+  registerWaitingGamesEscape(escapeOrder, ai.games);
+  help.registerEscape(escapeOrder);
+  chatList.registerEscapes(escapeOrder);
+  profiles.registerEscapes(escapeOrder);
+  storyBooks.registerEscapes(escapeOrder);
+  keys.windowKeys.setFullscreenToggle(() => void appearance.toggleFullscreen());
+  settings.dialog.registerEscape(escapeOrder);
+  registerToolMenuEscapes(escapeOrder, state.layout);
+  registerPictureEscapes(escapeOrder, services.pictures, services.picturePrompts);
+  registerSpeechSettingsEscape(escapeOrder, state.workspaces.ttsSettingsOpen, () => {
+    base.closeSpeechSettings();
+  });
+  registerChatScreenEscapes(escapeOrder, chat.screen);
+  writing.registerEscapes(escapeOrder);
+  escapeOrder.register("storyline", {
+    isOpen: () => state.workspaces.storylineOpen.peek(),
+    // Nothing closes the workspace while a story update runs.
+    onEscape: () => {
+      if (storyline.model.updatingChatId.peek() === "") storyline.workspace.closeStoryline();
+    },
+  });
+  const inputMode = createInputModeChoice({
+    inputMode: state.layout.playerInputMode,
+    chats: state.chats.chats,
+    language: state.shell.lang,
+    setupPending: state.shell.inputModeSetupPending,
+    saveNow: persistence.saveNow,
+  });
+  const gameResults = createGameResults({
+    lists: state.games,
+    activePlayerName: () => {
+      const { players, activePlayerId } = state.profiles;
+      const id = activePlayerId.peek();
+      return (
+        players
+          .peek()
+          .find((player) => player.id === id)
+          ?.name.trim() ?? ""
+      );
+    },
+    canSave: persistence.canSave,
+    saveNow: () => void persistence.commitAndSave(nothing),
+  });
+  return { resume, shell, keys, inputMode, gameResults };
+}
