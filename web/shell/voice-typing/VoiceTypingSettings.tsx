@@ -51,6 +51,7 @@ export function VoiceTypingSettings({
         <textarea
           ref={register}
           id="voice_typing_test_input"
+          class="edit-textarea tiny-textarea"
           rows={2}
           lang={lang.value}
           spellcheck={spellcheck.value}
@@ -63,7 +64,7 @@ export function VoiceTypingSettings({
         />
         <button
           type="button"
-          class="btn-secondary"
+          class="settings-btn"
           disabled={state === "starting"}
           onClick={() => void test.testVoiceTyping()}
         >
@@ -84,21 +85,21 @@ function VoiceTypingTestStatus(props: {
   switch (state) {
     case "starting":
       return (
-        <p class="voice-typing-status" role="status" aria-live="polite">
+        <p class="notice voice-typing-status" role="status" aria-live="polite">
           {texts.starting}
         </p>
       );
     case "waiting":
       return (
-        <p class="voice-typing-status waiting" aria-busy="true">
+        <p class="notice warning voice-typing-status waiting" aria-busy="true">
           {texts.waiting}
         </p>
       );
     case "success":
-      return <p class="voice-typing-status success">{texts.success}</p>;
+      return <p class="notice success voice-typing-status">{texts.success}</p>;
     case "error":
       return (
-        <p class="voice-typing-status error" role="alert">
+        <p class="notice error voice-typing-status" role="alert">
           {error}
         </p>
       );
