@@ -28,7 +28,7 @@ export function InsertPlayerMessageDialog({ screen }: { screen: ChatScreen }) {
   return (
     <div class="modal-overlay nested-modal proofreader-overlay">
       <div
-        class="modal-content player-message-insert-modal"
+        class="modal-content large-modal player-message-insert-modal"
         role="dialog"
         aria-modal="true"
         aria-labelledby="insert-player-title"

@@ -51,7 +51,6 @@ export function VoiceTypingSettings({
         <textarea
           ref={register}
           id="voice_typing_test_input"
-          class="edit-textarea tiny-textarea"
           rows={2}
           lang={lang.value}
           spellcheck={spellcheck.value}
@@ -64,7 +63,7 @@ export function VoiceTypingSettings({
         />
         <button
           type="button"
-          class="settings-btn"
+          class="btn-secondary"
           disabled={state === "starting"}
           onClick={() => void test.testVoiceTyping()}
         >
@@ -85,21 +84,21 @@ function VoiceTypingTestStatus(props: {
   switch (state) {
     case "starting":
       return (
-        <p class="notice voice-typing-status" role="status" aria-live="polite">
+        <p class="voice-typing-status" role="status" aria-live="polite">
           {texts.starting}
         </p>
       );
     case "waiting":
       return (
-        <p class="notice warning voice-typing-status waiting" aria-busy="true">
+        <p class="voice-typing-status waiting" aria-busy="true">
           {texts.waiting}
         </p>
       );
     case "success":
-      return <p class="notice success voice-typing-status">{texts.success}</p>;
+      return <p class="voice-typing-status success">{texts.success}</p>;
     case "error":
       return (
-        <p class="notice error voice-typing-status" role="alert">
+        <p class="voice-typing-status error" role="alert">
           {error}
         </p>
       );
