@@ -50,7 +50,12 @@ export function GenerationMonitorBlock(props: {
       <GenerationHealthLine session={session} systemInfo={props.systemInfo} language={language} />
       <div class="generation-actions">
         <PlayButton language={language} disabled={cancelled} onPlay={props.onPlay} />
-        <button type="button" disabled={cancelled} onClick={session.cancelGeneration}>
+        <button
+          type="button"
+          class="settings-btn compact danger-outline"
+          disabled={cancelled}
+          onClick={session.cancelGeneration}
+        >
           {generationText("cancelGeneration", language)}
         </button>
       </div>

@@ -68,7 +68,12 @@ export function LiveReplyReadout(props: LiveReplyReadoutProps) {
       </p>
       <div class="live-reply-actions">
         <PlayButton language={language} disabled={cancelled} onPlay={props.onPlay} />
-        <button type="button" disabled={cancelled} onClick={session.cancelGeneration}>
+        <button
+          type="button"
+          class="settings-btn compact danger-outline"
+          disabled={cancelled}
+          onClick={session.cancelGeneration}
+        >
           {generationText("cancel", language)}
         </button>
       </div>

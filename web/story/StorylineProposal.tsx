@@ -25,9 +25,9 @@ export function StorylineProposal({
     <section class="storyline-proposal">
       <h3>{`⚠️ ${pendingTitle(reason, strings)}`}</h3>
       <p>{pendingHint(reason, strings)}</p>
-      <textarea class="storyline-pending" readOnly value={storyline.pendingText} />
+      <textarea class="edit-textarea storyline-pending" readOnly value={storyline.pendingText} />
       {storyline.warnings.map((warning, index) => (
-        <div class="storyline-finding" key={`${index}-${warning.claim}`}>
+        <div class="notice warning storyline-finding" key={`${index}-${warning.claim}`}>
           <strong>{heading}</strong>
           <p>
             <span class="storyline-claim">{`„${warning.claim}“`}</span>
@@ -38,7 +38,7 @@ export function StorylineProposal({
         </div>
       ))}
       <div class="storyline-proposal-actions">
-        <button type="button" class="btn-secondary" onClick={onDiscard}>
+        <button type="button" class="settings-btn" onClick={onDiscard}>
           {strings.discard}
         </button>
         <button type="button" class="btn-send" onClick={onAccept}>

@@ -19,12 +19,12 @@ function ActivityHint({ sources }: { sources: StorylineWorkspaceSources }) {
     <div class="storyline-status storyline-status-neutral">
       <span>{`ℹ️ ${aiActivityHint(kind, sources.language.value)}`}</span>
       {kind === "ai-stopped" && (
-        <button type="button" class="btn-secondary" onClick={sources.startKobold}>
+        <button type="button" class="settings-btn compact" onClick={sources.startKobold}>
           {sources.startAiLabel.value}
         </button>
       )}
       {kind === "chat-generation" && sources.canCancelGeneration.value && (
-        <button type="button" class="btn-secondary" onClick={sources.cancelGeneration}>
+        <button type="button" class="settings-btn compact" onClick={sources.cancelGeneration}>
           {strings.stopGeneration}
         </button>
       )}

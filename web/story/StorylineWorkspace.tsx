@@ -25,7 +25,7 @@ function TextField({ sources, chat }: { sources: StorylineWorkspaceSources; chat
       </div>
       <textarea
         id="storyline_draft"
-        class="storyline-draft"
+        class="edit-textarea storyline-draft"
         maxLength={STORYLINE_TEXT_MAX_CHARS}
         placeholder={strings.empty}
         lang={language}
@@ -53,7 +53,7 @@ function Footer({ sources, chat }: { sources: StorylineWorkspaceSources; chat: C
     <div class="storyline-footer">
       <button
         type="button"
-        class="btn-secondary"
+        class="settings-btn danger-outline"
         disabled={updating}
         onClick={() => void workspace.clearStoryline()}
       >
@@ -62,7 +62,7 @@ function Footer({ sources, chat }: { sources: StorylineWorkspaceSources; chat: C
       {chat.storyline.history.length > 0 && (
         <button
           type="button"
-          class="btn-secondary"
+          class="settings-btn"
           disabled={updating}
           onClick={workspace.restorePreviousStoryline}
         >
@@ -79,7 +79,7 @@ function Footer({ sources, chat }: { sources: StorylineWorkspaceSources; chat: C
       </button>
       <button
         type="button"
-        class="btn-secondary"
+        class="settings-btn"
         disabled={blocked}
         onClick={() => void workspace.updateStorylineFromWorkspace("rebuild")}
       >
@@ -106,7 +106,7 @@ export function StorylineWorkspace({ sources }: { sources: StorylineWorkspaceSou
   return (
     <div class="modal-overlay">
       <div
-        class="modal-content large-modal fixed-action-dialog storyline-workspace"
+        class="modal-content large-modal storyline-modal fixed-action-dialog storyline-workspace"
         role="dialog"
         aria-modal="true"
         aria-labelledby="storyline_title"
@@ -128,7 +128,7 @@ export function StorylineWorkspace({ sources }: { sources: StorylineWorkspaceSou
           </div>
         </div>
         <div class="dialog-scroll-body storyline-body">
-          <p class="storyline-description">{strings.description}</p>
+          <p class="muted storyline-description">{strings.description}</p>
           <AiTaskProgress
             slot={sources.slot}
             kinds={["storyline"]}

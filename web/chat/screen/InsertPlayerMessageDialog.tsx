@@ -26,7 +26,7 @@ export function InsertPlayerMessageDialog({ screen }: { screen: ChatScreen }) {
   const position = insert.afterIndex.value;
   const blank = insert.text.value.trim() === "";
   return (
-    <div class="modal-overlay">
+    <div class="modal-overlay nested-modal proofreader-overlay">
       <div
         class="modal-content large-modal player-message-insert-modal"
         role="dialog"
@@ -74,17 +74,17 @@ export function InsertPlayerMessageDialog({ screen }: { screen: ChatScreen }) {
           {insert.text.value.length} / {INSERT_TEXT_MAX_CHARS}
         </p>
         {insert.error.value && (
-          <p class="insert-error" role="alert">
+          <p class="notice error insert-error" role="alert">
             {insert.error.value}
           </p>
         )}
         <div class="dialog-buttons">
-          <button type="button" class="btn-sm" onClick={insert.closeInsertPlayerMessage}>
+          <button type="button" class="settings-btn" onClick={insert.closeInsertPlayerMessage}>
             {texts.cancel}
           </button>
           <button
             type="button"
-            class="btn-sm"
+            class="settings-btn accent"
             disabled={blank}
             onClick={() => void insert.insertPlayerMessage(false)}
           >
@@ -92,7 +92,7 @@ export function InsertPlayerMessageDialog({ screen }: { screen: ChatScreen }) {
           </button>
           <button
             type="button"
-            class="btn-sm accent"
+            class="btn-send"
             disabled={!insert.canRequestReply()}
             onClick={() => void insert.insertPlayerMessage(true)}
           >

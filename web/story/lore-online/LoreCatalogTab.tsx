@@ -30,7 +30,7 @@ function CatalogCard({
       <div class="muted small">{catalogMetaLine(row, online.uiLanguage.value)}</div>
       <button
         type="button"
-        class="btn-sm"
+        class="settings-btn compact accent"
         disabled={online.transferRunning.value}
         onClick={() => void online.downloadLoreEntry(row)}
       >
@@ -84,17 +84,18 @@ export function LoreCatalogTab({ online }: { readonly online: LoreOnline }) {
         </span>
         <button
           type="button"
-          class="btn-sm"
+          class="settings-btn compact"
           disabled={loading || online.transferRunning.value}
           onClick={() => void online.loadLoreCatalog()}
         >
           {loading ? "Lädt …" : "↻ Aktualisieren"}
         </button>
       </div>
-      <label class="lore-online-field">
-        <span>Katalog durchsuchen</span>
+      <label class="setting-group lore-online-field">
+        <span class="setting-label">Katalog durchsuchen</span>
         <input
           type="search"
+          class="settings-select"
           value={cells.loreWebSearch.value}
           placeholder="Name, Kategorie oder Schlüsselwort"
           maxLength={500}
@@ -103,9 +104,10 @@ export function LoreCatalogTab({ online }: { readonly online: LoreOnline }) {
           }}
         />
       </label>
-      <label class="lore-online-field">
-        <span>Sprache der Lore</span>
+      <label class="setting-group lore-online-field">
+        <span class="setting-label">Sprache der Lore</span>
         <select
+          class="settings-select"
           value={cells.loreWebLanguage.value}
           onChange={(event) => {
             cells.loreWebLanguage.value = event.currentTarget.value;

@@ -26,10 +26,10 @@ export function LoreOnlineView({ online }: { readonly online: LoreOnline }) {
         {`Übertragen werden nur einzelne portable Lore-Einträge aus dem eigenen Lore-Verzeichnis von ${LORE_SERVICE}.`}
       </p>
       <div class="lore-online-actions">
-        <button type="button" class="btn-sm" onClick={online.openLoreWebsite}>
+        <button type="button" class="settings-btn compact blue" onClick={online.openLoreWebsite}>
           Im Browser öffnen
         </button>
-        <button type="button" class="btn-sm" onClick={online.closeLoreWeb}>
+        <button type="button" class="settings-btn compact" onClick={online.closeLoreWeb}>
           Zum Eintrag
         </button>
       </div>
@@ -60,8 +60,8 @@ export function LoreOnlineView({ online }: { readonly online: LoreOnline }) {
         Download wird immer als neuer lokaler Lore-Eintrag angelegt; Locations bleiben zunächst in
         allen Chats deaktiviert.
       </p>
-      {error !== "" && <p class="lore-online-error" role="alert">{`⚠️ ${error}`}</p>}
-      {status !== "" && <p class="lore-online-status">{`✓ ${status}`}</p>}
+      {error !== "" && <p class="notice error lore-online-error" role="alert">{`⚠️ ${error}`}</p>}
+      {status !== "" && <p class="notice success lore-online-status">{`✓ ${status}`}</p>}
       {view === "catalog" ? <LoreCatalogTab online={online} /> : <LorePublishTab online={online} />}
     </section>
   );

@@ -13,7 +13,7 @@ function AccountBlock({ online }: { readonly online: LoreOnline }) {
         <p>{`Sicher verbunden als ${account.displayName || "ZANTO-Nutzer/in"}.`}</p>
         <button
           type="button"
-          class="btn-sm"
+          class="settings-btn compact"
           disabled={cells.loreAccountBusy.value}
           onClick={() => void online.disconnectLoreAccount()}
         >
@@ -59,7 +59,7 @@ export function LorePublishTab({ online }: { readonly online: LoreOnline }) {
     <section class="lore-online-tab">
       <h4>ZANTO-Konto für Veröffentlichungen</h4>
       <AccountBlock online={online} />
-      <div class="lore-online-upload">
+      <div class="framed lore-online-upload">
         <span class="muted small">Ausgewählter Eintrag</span>
         <strong>{entry?.name ?? "Kein Eintrag"}</strong>
         <button
@@ -71,9 +71,10 @@ export function LorePublishTab({ online }: { readonly online: LoreOnline }) {
           {uploading ? "Wird hochgeladen …" : "☁️ Eintrag hochladen"}
         </button>
         {entry && (
-          <label class="lore-online-field">
-            <span>Originalsprache des Uploads</span>
+          <label class="setting-group lore-online-field">
+            <span class="setting-label">Originalsprache des Uploads</span>
             <select
+              class="settings-select"
               value={entry.language}
               onChange={(event) => {
                 online.setEntryLanguage(entry.id, event.currentTarget.value);

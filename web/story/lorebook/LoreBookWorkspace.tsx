@@ -53,7 +53,7 @@ export function LoreBookWorkspace(props: LoreBookWorkspaceProps) {
           </div>
           <div class="dialog-header-actions">
             {props.openHelp && (
-              <button type="button" class="btn-sm" onClick={props.openHelp}>
+              <button type="button" class="context-help-button" onClick={props.openHelp}>
                 {LORE_TEXTS.help}
               </button>
             )}

@@ -26,7 +26,7 @@ export function LoreContentField({ content, lang, spellcheck, onContent }: LoreC
     <textarea
       ref={fieldRef}
       id="lorebook_content"
-      class="lorebook-content"
+      class="edit-textarea lorebook-content"
       maxLength={LORE_CONTENT_MAX_CHARS}
       lang={lang}
       spellcheck={spellcheck}

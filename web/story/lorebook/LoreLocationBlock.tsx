@@ -34,7 +34,7 @@ export function LoreLocationBlock({ book, entry }: LoreLocationBlockProps) {
           </strong>{" "}
           <button
             type="button"
-            class="btn-sm"
+            class="settings-btn compact"
             onClick={() => {
               book.setActiveLocation(null);
             }}
@@ -45,7 +45,7 @@ export function LoreLocationBlock({ book, entry }: LoreLocationBlockProps) {
       ) : (
         <button
           type="button"
-          class="btn-sm lorebook-set-location"
+          class="settings-btn compact accent lorebook-set-location"
           disabled={!canStandHere}
           onClick={() => {
             book.setActiveLocation(entry.id);

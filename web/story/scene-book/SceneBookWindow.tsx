@@ -42,7 +42,7 @@ export function SceneBookWindow(props: SceneBookWindowProps) {
           <h2 id="scene_book_heading">{ui.bookTitle}</h2>
           <div class="dialog-header-actions">
             {props.openHelp && (
-              <button type="button" class="btn-sm" onClick={props.openHelp}>
+              <button type="button" class="context-help-button" onClick={props.openHelp}>
                 {ui.helpTopic}
               </button>
             )}
@@ -58,7 +58,11 @@ export function SceneBookWindow(props: SceneBookWindowProps) {
         </div>
         <div class="scene-book-body">
           <div class="scene-book-list">
-            <button type="button" class="btn-sm" onClick={() => void book.createScene()}>
+            <button
+              type="button"
+              class="settings-btn accent scene-book-new"
+              onClick={() => void book.createScene()}
+            >
               {ui.newScene}
             </button>
             {book.sceneBook.value.map((scene) => (
@@ -104,7 +108,7 @@ function SceneEditor({ book, scene, slots, spellcheck, language }: SceneEditorPr
   const variation = book.drafts.rewrittenText.value;
   return (
     <>
-      <label class="setting-group">
+      <label class="setting-group scene-book-title">
         <span class="setting-label">{ui.askSceneName}</span>
         <span class="scene-book-title-row">
           <input
@@ -117,7 +121,7 @@ function SceneEditor({ book, scene, slots, spellcheck, language }: SceneEditorPr
           />
           <button
             type="button"
-            class="btn-sm btn-danger-text"
+            class="settings-btn danger-outline"
             onClick={() => void book.deleteScene()}
           >
             {ui.delScene}
@@ -126,7 +130,7 @@ function SceneEditor({ book, scene, slots, spellcheck, language }: SceneEditorPr
       </label>
       {slots.draftGenerator?.(scene)}
       <textarea
-        class="scene-book-content"
+        class="edit-textarea scene-book-content"
         aria-label={ui.bookTitle}
         value={scene.content}
         lang={language}
@@ -138,7 +142,7 @@ function SceneEditor({ book, scene, slots, spellcheck, language }: SceneEditorPr
       {variation !== "" && (
         <div class="scene-book-variation">
           <strong>{ui.kiVar}</strong>
-          <textarea class="scene-book-content" value={variation} readOnly />
+          <textarea class="edit-textarea scene-book-content" value={variation} readOnly />
           <div class="scene-book-actions">
             <button type="button" class="btn-sm" onClick={book.applyVariation}>
               {ui.applyTxt}
@@ -154,7 +158,7 @@ function SceneEditor({ book, scene, slots, spellcheck, language }: SceneEditorPr
       )}
       <div class="scene-book-actions scene-book-footer">
         {slots.footerTools?.(scene)}
-        <button type="button" class="btn-sm" onClick={book.copyOriginal}>
+        <button type="button" class="settings-btn compact" onClick={book.copyOriginal}>
           {ui.copyOrig}
         </button>
       </div>

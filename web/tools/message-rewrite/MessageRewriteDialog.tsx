@@ -33,7 +33,7 @@ export function MessageRewriteDialog(props: {
           <p class="muted rewrite-sender">{tool.rewriteSender()?.name ?? props.activePlayerName}</p>
           <p class="muted">{ui.rewritePlayerDesc}</p>
           {tool.rewriteHasLaterMessages() && (
-            <p class="tool-notice warning">{ui.rewritePlayerTimelineWarning}</p>
+            <p class="notice warning tool-notice">{ui.rewritePlayerTimelineWarning}</p>
           )}
         </>
       }

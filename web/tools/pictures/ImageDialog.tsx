@@ -7,6 +7,7 @@ import type { ImageJob } from "./image-job";
 import { ImageJobProgress } from "./ImageJobProgress";
 import type { ImagePromptTools } from "./image-prompt-tools";
 import { PromptTranslatorLayer } from "./PromptTranslatorLayer";
+import "./pictures.css";
 
 export interface ImageDialogProps {
   job: ImageJob;
@@ -49,7 +50,11 @@ export function ImageDialog(props: ImageDialogProps) {
   const memoryState = job.comfyMemoryState.value;
   return (
     <div class="modal-overlay">
-      <div class="modal-content responsive-wide-modal image-dialog" role="dialog" aria-modal="true">
+      <div
+        class="modal-content responsive-wide-modal fixed-action-dialog image-dialog"
+        role="dialog"
+        aria-modal="true"
+      >
         <div class="dialog-topbar menu-title-row">
           <h2>{ui.sdTitle}</h2>
           <div class="dialog-header-actions">
@@ -64,7 +69,7 @@ export function ImageDialog(props: ImageDialogProps) {
           </div>
         </div>
         <div class="dialog-scroll-body">
-          <p>{ui.sdDesc}</p>
+          <p class="muted image-dialog-intro">{ui.sdDesc}</p>
           <AiTaskProgress
             slot={props.slot}
             kinds={["image-auto-prompt"]}
@@ -72,67 +77,81 @@ export function ImageDialog(props: ImageDialogProps) {
             onPlay={props.openWaitingGames}
           />
           <ImageJobProgress job={job} language={props.language} onPlay={props.openWaitingGames} />
-          <p class="image-unload-hint">{ui.sdAutoUnloadHint}</p>
-          <label>
-            {ui.apiUrl}
-            <input
-              type="text"
-              spellcheck={false}
-              disabled={fieldsLocked}
-              value={values.url}
-              onInput={(event) => {
-                setText("url", event.currentTarget.value);
-              }}
-            />
-          </label>
-          {isRemoteServiceUrl(values.url) && <p class="service-hint">⚠️ {remoteHint}</p>}
-          <label>
-            {ui.ckptName}
-            <input
-              type="text"
-              spellcheck={false}
-              disabled={fieldsLocked}
-              placeholder="z.B. juggernautXL_v8Rundiffusion.safetensors"
-              value={values.model}
-              onInput={(event) => {
-                setText("model", event.currentTarget.value);
-              }}
-            />
-          </label>
-          <div class="image-prompt-head">
-            <span>{ui.prompt}</span>
-            <div class="image-prompt-actions">
-              <button
-                type="button"
-                disabled={promptWorkRuns}
-                onClick={prompts.openPromptTranslator}
-              >
-                {ui.translatePromptBtn}
-              </button>
-              <button
-                type="button"
-                disabled={promptWorkRuns}
-                onClick={() => void prompts.generateImagePromptFromChat()}
-              >
-                {autoPrompting ? ui.analyzing : ui.autoPrompt}
-              </button>
+          <p class="notice image-unload-hint">{ui.sdAutoUnloadHint}</p>
+          <div class="two-columns">
+            <div class="image-field-stack">
+              <label class="setting-group image-field">
+                <span class="setting-label">{ui.apiUrl}</span>
+                <input
+                  type="text"
+                  class="settings-select"
+                  spellcheck={false}
+                  disabled={fieldsLocked}
+                  value={values.url}
+                  onInput={(event) => {
+                    setText("url", event.currentTarget.value);
+                  }}
+                />
+              </label>
+              {isRemoteServiceUrl(values.url) && (
+                <p class="notice warning service-hint">⚠️ {remoteHint}</p>
+              )}
             </div>
+            <label class="setting-group image-field">
+              <span class="setting-label">{ui.ckptName}</span>
+              <input
+                type="text"
+                class="settings-select"
+                spellcheck={false}
+                disabled={fieldsLocked}
+                placeholder="z.B. juggernautXL_v8Rundiffusion.safetensors"
+                value={values.model}
+                onInput={(event) => {
+                  setText("model", event.currentTarget.value);
+                }}
+              />
+            </label>
           </div>
-          <label>
-            <span class="visually-hidden">{ui.prompt}</span>
+          <div class="image-field-stack">
+            <div class="menu-title-row image-prompt-head">
+              <span class="setting-label">{ui.prompt}</span>
+              <div class="dialog-header-actions image-prompt-actions">
+                <button
+                  type="button"
+                  class="settings-btn compact blue"
+                  disabled={promptWorkRuns}
+                  onClick={prompts.openPromptTranslator}
+                >
+                  {ui.translatePromptBtn}
+                </button>
+                <button
+                  type="button"
+                  class="settings-btn compact accent"
+                  disabled={promptWorkRuns}
+                  onClick={() => void prompts.generateImagePromptFromChat()}
+                >
+                  {autoPrompting ? ui.analyzing : ui.autoPrompt}
+                </button>
+              </div>
+            </div>
+            <label>
+              <span class="visually-hidden">{ui.prompt}</span>
+              <textarea
+                class="edit-textarea first-message-textarea"
+                lang="en"
+                spellcheck={false}
+                disabled={fieldsLocked}
+                value={values.prompt}
+                onInput={(event) => {
+                  setText("prompt", event.currentTarget.value);
+                }}
+              />
+            </label>
+          </div>
+          <label class="setting-group image-field">
+            <span class="setting-label">{ui.negPrompt}</span>
             <textarea
-              lang="en"
-              spellcheck={false}
-              disabled={fieldsLocked}
-              value={values.prompt}
-              onInput={(event) => {
-                setText("prompt", event.currentTarget.value);
-              }}
-            />
-          </label>
-          <label>
-            {ui.negPrompt}
-            <textarea
+              class="edit-textarea short-textarea"
               lang="en"
               spellcheck={false}
               disabled={fieldsLocked}
@@ -142,7 +161,7 @@ export function ImageDialog(props: ImageDialogProps) {
               }}
             />
           </label>
-          <div class="image-size-row">
+          <div class="three-columns image-size-row">
             {(
               [
                 ["width", ui.width, 64, 256, 2048],
@@ -150,10 +169,11 @@ export function ImageDialog(props: ImageDialogProps) {
                 ["steps", ui.steps, 1, 1, 100],
               ] as const
             ).map(([field, label, step, min, max]) => (
-              <label key={field}>
-                {label}
+              <label key={field} class="setting-group image-field">
+                <span class="setting-label">{label}</span>
                 <input
                   type="number"
+                  class="number-input"
                   step={step}
                   min={min}
                   max={max}
@@ -167,13 +187,13 @@ export function ImageDialog(props: ImageDialogProps) {
             ))}
           </div>
           {job.imageError.value !== "" && (
-            <p class="image-error" role="alert">
+            <p class="notice error image-error" role="alert">
               {job.imageError.value}
             </p>
           )}
           {job.comfyMemoryText.value !== "" && (
             <p
-              class={`comfy-memory comfy-memory-${memoryState}`}
+              class={`notice comfy-memory comfy-memory-${memoryState}`}
               role={memoryState === "failed" ? "alert" : "status"}
             >
               {job.comfyMemoryText.value}
@@ -183,6 +203,7 @@ export function ImageDialog(props: ImageDialogProps) {
         <div class="dialog-actions">
           <button
             type="button"
+            class="settings-btn"
             disabled={running || autoPrompting || releasing}
             onClick={() => {
               job.imageDialogOpen.value = false;

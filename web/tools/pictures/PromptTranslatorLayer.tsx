@@ -30,23 +30,34 @@ export function PromptTranslatorLayer(props: PromptTranslatorLayerProps) {
   const languageName = promptLanguageName(language);
   const error = prompts.promptTranslatorError.value;
   return (
-    <div class="modal-overlay prompt-translator-layer">
-      <div class="modal-content prompt-translator" role="dialog" aria-modal="true">
-        <h2>{ui.translatePromptTitle}</h2>
-        <span class="prompt-translator-badge">
-          {`${languageFlag(language)} ${languageName} → English`.trim()}
-        </span>
-        <p>{ui.translatePromptDesc}</p>
+    <div class="modal-overlay nested-modal prompt-translator-layer">
+      <div
+        class="modal-content prompt-translator-modal prompt-translator"
+        role="dialog"
+        aria-modal="true"
+      >
+        <div class="menu-title-row prompt-translator-head">
+          <h2>{ui.translatePromptTitle}</h2>
+          <span class="language-badge prompt-translator-badge">
+            {`${languageFlag(language)} ${languageName} → English`.trim()}
+          </span>
+        </div>
+        <p class="muted">{ui.translatePromptDesc}</p>
         <AiTaskProgress
           slot={props.slot}
           kinds={["image-prompt-translation"]}
           language={language}
           onPlay={props.openWaitingGames}
         />
-        {!props.koboldReady && <p class="prompt-translator-warning">{ui.errNoModel}</p>}
-        <label>
-          {fillPlaceholders(ui.translatePromptLabel, { language: languageName })}
+        {!props.koboldReady && (
+          <p class="notice warning prompt-translator-warning">{ui.errNoModel}</p>
+        )}
+        <label class="setting-group prompt-translator-field">
+          <span class="setting-label">
+            {fillPlaceholders(ui.translatePromptLabel, { language: languageName })}
+          </span>
           <textarea
+            class="edit-textarea short-textarea"
             maxLength={TRANSLATION_INPUT_MAX_CHARS}
             placeholder={ui.translatePromptPlaceholder}
             lang={language}
@@ -57,17 +68,22 @@ export function PromptTranslatorLayer(props: PromptTranslatorLayerProps) {
               prompts.promptTranslatorError.value = "";
             }}
           />
+          <span class="muted small prompt-translator-count">
+            {description.length} / {TRANSLATION_INPUT_MAX_CHARS}
+          </span>
         </label>
-        <span class="prompt-translator-count">
-          {description.length} / {TRANSLATION_INPUT_MAX_CHARS}
-        </span>
         {error !== "" && (
-          <p class="image-error" role="alert">
+          <p class="notice error image-error" role="alert">
             {error}
           </p>
         )}
         <div class="dialog-actions">
-          <button type="button" disabled={translating} onClick={prompts.closePromptTranslator}>
+          <button
+            type="button"
+            class="settings-btn"
+            disabled={translating}
+            onClick={prompts.closePromptTranslator}
+          >
             {ui.cancel}
           </button>
           <button

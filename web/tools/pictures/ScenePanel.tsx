@@ -1,5 +1,6 @@
 import type { ReadonlySignal } from "@preact/signals";
 import type { BaseStrings } from "../../shell/i18n";
+import "./pictures.css";
 
 export interface ScenePanelProps {
   /** The open chat's picture as a data URL, empty for none. */
@@ -22,22 +23,24 @@ export function ScenePanel({
     return (
       <div class="scene-panel">
         <img class="scene-image" src={sceneImage} alt="Szenerie" />
-        <button type="button" onClick={openImageDialog}>
-          {ui.newImgBtn}
-        </button>
-        <button type="button" onClick={removeSceneImage}>
-          {ui.delImgBtn}
-        </button>
+        <div class="scene-panel-actions">
+          <button type="button" class="settings-btn" onClick={openImageDialog}>
+            {ui.newImgBtn}
+          </button>
+          <button type="button" class="settings-btn danger-outline" onClick={removeSceneImage}>
+            {ui.delImgBtn}
+          </button>
+        </div>
       </div>
     );
   }
   const online = comfyOnline.value;
+  // The label brings its own 🎨; label and status sit on lines of their own.
   return (
     <div class="scene-panel">
-      <button type="button" class="scene-placeholder" onClick={openImageDialog}>
-        <span aria-hidden="true">🎨</span>
-        <span>{ui.genImgBtn}</span>
-        <span style={{ color: online ? "#10b981" : "#ef4444" }}>
+      <button type="button" class="settings-btn scene-placeholder" onClick={openImageDialog}>
+        <span class="scene-placeholder-label">{ui.genImgBtn}</span>
+        <span class={`scene-comfy-status ${online ? "online" : "offline"}`}>
           {online ? "ComfyUI ist verbunden" : "ComfyUI ist offline"}
         </span>
       </button>

@@ -8,7 +8,12 @@ export function ProofreadButton(props: {
   readonly onClick: () => void;
 }) {
   return (
-    <button type="button" class="btn-sm" disabled={props.disabled} onClick={props.onClick}>
+    <button
+      type="button"
+      class="settings-btn compact"
+      disabled={props.disabled}
+      onClick={props.onClick}
+    >
       {proofreadStrings(props.language).button}
     </button>
   );

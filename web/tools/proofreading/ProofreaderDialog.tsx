@@ -26,7 +26,6 @@ export function ProofreaderDialog(props: {
   return (
     <ToolDialog
       view={view}
-      overlayClass="proofreader-overlay"
       modalClass="proofreader-modal"
       titleId="proofreader-title"
       title={texts.title}

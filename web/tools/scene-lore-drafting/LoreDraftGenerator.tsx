@@ -1,6 +1,7 @@
 import type { LoreEntry } from "../../records";
 import type { BaseStrings } from "../../shell/i18n";
 import type { LoreDraftCellsIn, LoreDrafter } from "./lore-drafter";
+import "./drafting.css";
 
 // The lore entry's generator: its toggle, the notes panel while shown, and the preview card
 // while a draft made for this entry waits.
@@ -25,7 +26,7 @@ export function LoreDraftGenerator(props: {
     <div class="lore-draft-generator">
       <button
         type="button"
-        class="btn-sm"
+        class="settings-btn compact accent"
         onClick={() => {
           cells.showLoreGenerator.value = !shown;
         }}
@@ -33,11 +34,11 @@ export function LoreDraftGenerator(props: {
         {shown ? ui.hideDraft : ui.genFromDraft}
       </button>
       {shown && (
-        <div class="lore-draft-panel">
-          <label>
-            <span>{ui.draftLabel}</span>
+        <div class="framed draft-panel lore-draft-panel">
+          <label class="setting-group">
+            <span class="setting-label">{ui.draftLabel}</span>
             <textarea
-              class="edit-textarea"
+              class="edit-textarea short-textarea draft-notes"
               value={cells.loreDraftText.value}
               lang={props.language}
               spellcheck={props.spellcheck}
@@ -48,7 +49,7 @@ export function LoreDraftGenerator(props: {
           </label>
           <button
             type="button"
-            class="btn-sm accent"
+            class="btn-send"
             disabled={running || cells.loreDraftText.value.trim() === ""}
             onClick={() => void drafter.draftLoreEntry()}
           >
@@ -57,15 +58,15 @@ export function LoreDraftGenerator(props: {
         </div>
       )}
       {error !== "" && (
-        <p class="tool-error" role="alert">
+        <p class="notice error tool-error" role="alert">
           {error}
         </p>
       )}
       {preview !== "" && cells.lorePreviewTargetId.value === props.entry.id && (
-        <div class="lore-draft-preview">
+        <div class="framed draft-preview lore-draft-preview">
           <strong>{ui.kiVar}</strong>
           <textarea class="edit-textarea" value={preview} readOnly />
-          <div class="dialog-buttons">
+          <div class="draft-preview-actions">
             <button type="button" class="btn-sm accent" onClick={drafter.applyPreview}>
               {APPLY_LABEL}
             </button>

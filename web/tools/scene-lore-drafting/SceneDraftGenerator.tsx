@@ -1,6 +1,7 @@
 import type { BaseStrings } from "../../shell/i18n";
 import type { SceneDraftCellsIn, SceneTools } from "./scene-tools";
 import { parseSceneDraftMode } from "./scene-tasks";
+import "./drafting.css";
 
 // The scene book's generator: its toggle and, while shown, the notes, the mode and the button
 // that writes a scene from them into the scene book's variation.
@@ -19,7 +20,7 @@ export function SceneDraftGenerator(props: {
     <div class="scene-draft-generator">
       <button
         type="button"
-        class="btn-sm"
+        class="settings-btn compact accent"
         onClick={() => {
           cells.showDraftGenerator.value = !shown;
         }}
@@ -27,11 +28,11 @@ export function SceneDraftGenerator(props: {
         {shown ? ui.hideDraft : ui.genFromDraft}
       </button>
       {shown && (
-        <div class="scene-draft-panel">
-          <label>
-            <span>{ui.draftLabel}</span>
+        <div class="framed draft-panel scene-draft-panel">
+          <label class="setting-group">
+            <span class="setting-label">{ui.draftLabel}</span>
             <textarea
-              class="edit-textarea"
+              class="edit-textarea short-textarea draft-notes"
               value={cells.sceneDraftText.value}
               lang={props.language}
               spellcheck={props.spellcheck}
@@ -52,7 +53,7 @@ export function SceneDraftGenerator(props: {
           </select>
           <button
             type="button"
-            class="btn-sm accent"
+            class="btn-send"
             disabled={running || cells.sceneDraftText.value.trim() === ""}
             onClick={() => void tools.draftScene()}
           >

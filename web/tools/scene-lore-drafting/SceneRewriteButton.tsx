@@ -12,7 +12,7 @@ export function SceneRewriteButton(props: {
   return (
     <button
       type="button"
-      class="btn-sm"
+      class="settings-btn compact"
       disabled={running}
       onClick={() => void props.tools.rewriteScene()}
     >

@@ -3,6 +3,7 @@ import type { BaseStrings } from "../../shell/i18n";
 import { isRemoteServiceUrl } from "../services/service-policy";
 import type { SpeechTimingMode, TtsSettings } from "../services/service-settings";
 import type { SpeechChannel } from "./speech-channel";
+import "./speech-settings.css";
 
 export interface SpeechSettingsDialogProps {
   open: Signal<boolean>;
@@ -31,7 +32,11 @@ export function SpeechSettingsDialog(props: SpeechSettingsDialogProps) {
   const text = speech.ttsStatusText.value || (online ? ui.ttsOnline : ui.ttsOffline);
   return (
     <div class="modal-overlay">
-      <div class="modal-content speech-settings-dialog" role="dialog" aria-modal="true">
+      <div
+        class="modal-content large-modal fixed-action-dialog speech-settings-dialog"
+        role="dialog"
+        aria-modal="true"
+      >
         <div class="dialog-topbar menu-title-row">
           <h2>{ui.ttsTitle}</h2>
           <div class="dialog-header-actions">
@@ -44,22 +49,25 @@ export function SpeechSettingsDialog(props: SpeechSettingsDialogProps) {
           </div>
         </div>
         <div class="dialog-scroll-body">
-          <p>{ui.ttsDesc}</p>
-          <label>
-            <input
-              type="checkbox"
-              checked={values.enabled}
-              onChange={(event) => {
-                const enabled = event.currentTarget.checked;
-                change({ enabled });
-                if (!enabled) speech.stopSpeech(true);
-              }}
-            />
-            {ui.ttsEnable}
-          </label>
-          <label>
-            {ui.ttsTimingLabel}
+          <p class="muted speech-intro">{ui.ttsDesc}</p>
+          <div class="checkbox-card setting-group">
+            <label>
+              <input
+                type="checkbox"
+                checked={values.enabled}
+                onChange={(event) => {
+                  const enabled = event.currentTarget.checked;
+                  change({ enabled });
+                  if (!enabled) speech.stopSpeech(true);
+                }}
+              />
+              {ui.ttsEnable}
+            </label>
+          </div>
+          <label class="setting-group">
+            <span class="setting-label">{ui.ttsTimingLabel}</span>
             <select
+              class="settings-select"
               value={values.timingMode}
               onChange={(event) => {
                 change({ timingMode: event.currentTarget.value as SpeechTimingMode });
@@ -69,12 +77,13 @@ export function SpeechSettingsDialog(props: SpeechSettingsDialogProps) {
               <option value="after_response">{ui.ttsTimingComplete}</option>
               <option value="sentence_stream">{ui.ttsTimingSentence}</option>
             </select>
+            <span class="muted small speech-timing-hint">{ui.ttsTimingHint}</span>
           </label>
-          <p class="speech-timing-hint">{ui.ttsTimingHint}</p>
-          <label>
-            {ui.apiUrl}
+          <label class="setting-group">
+            <span class="setting-label">{ui.apiUrl}</span>
             <input
               type="text"
+              class="settings-select"
               spellcheck={false}
               placeholder="http://127.0.0.1:7851"
               value={values.url}
@@ -84,23 +93,28 @@ export function SpeechSettingsDialog(props: SpeechSettingsDialogProps) {
               }}
             />
           </label>
-          {isRemoteServiceUrl(values.url) && <p class="service-hint">⚠️ {props.remoteHint}</p>}
-          <div
-            class={`speech-status speech-status-${status}`}
-            role={status === "error" ? "alert" : "status"}
-          >
-            <span aria-hidden="true">{sign}</span> {text}
+          {isRemoteServiceUrl(values.url) && (
+            <p class="notice warning service-hint">⚠️ {props.remoteHint}</p>
+          )}
+          <div class="framed speech-status-card">
+            <div
+              class={`speech-status speech-status-${status}`}
+              role={status === "error" ? "alert" : "status"}
+            >
+              <span aria-hidden="true">{sign}</span> {text}
+            </div>
+            <p class="muted small">{ui.ttsHint}</p>
+            <button
+              type="button"
+              class="settings-btn danger-outline"
+              disabled={status === "idle"}
+              onClick={() => {
+                speech.stopSpeech(true);
+              }}
+            >
+              {ui.ttsStop}
+            </button>
           </div>
-          <p>{ui.ttsHint}</p>
-          <button
-            type="button"
-            disabled={status === "idle"}
-            onClick={() => {
-              speech.stopSpeech(true);
-            }}
-          >
-            {ui.ttsStop}
-          </button>
         </div>
       </div>
     </div>

@@ -29,6 +29,7 @@ export function NextSpeakerList(props: { sources: TheaterViewSources; session: T
   const { workspace } = sources.theater;
   return (
     <select
+      class="settings-select"
       aria-label={workspace.strings.value.nextSpeaker}
       disabled={isRunning(sources)}
       value={String(session.nextRoleIndex)}
@@ -65,7 +66,7 @@ function PrimaryButton(props: { sources: TheaterViewSources; session: TheaterSes
 function ErrorLine({ sources }: { sources: TheaterViewSources }) {
   const error = sources.theater.engine.theaterError.value;
   return error === "" ? null : (
-    <p class="theater-error" role="alert">
+    <p class="notice error theater-error" role="alert">
       {error}
     </p>
   );
@@ -85,7 +86,7 @@ function DirectorNote(props: {
   return (
     <textarea
       ref={ref}
-      class="theater-director-note"
+      class="edit-textarea tiny-textarea theater-director-note"
       aria-label={workspace.strings.value.directorNote}
       placeholder={workspace.strings.value.directorPlaceholder}
       maxLength={4_000}
@@ -116,7 +117,7 @@ export function TheaterControlPanel(props: {
     <aside class="theater-control-panel">
       <div class="theater-panel-head">
         <h3>{text.compactInfo}</h3>
-        <button type="button" onClick={workspace.collapseTheaterPanel}>
+        <button type="button" class="btn-icon compact" onClick={workspace.collapseTheaterPanel}>
           → {text.hideInfo}
         </button>
       </div>
@@ -142,39 +143,43 @@ export function TheaterControlPanel(props: {
       )}
       {latest.turns > 0 && (
         <div class="theater-jumps">
-          <button type="button" onClick={workspace.jumpToLatestTheaterOutput}>
+          <button type="button" class="btn-sm" onClick={workspace.jumpToLatestTheaterOutput}>
             ↓ {text.jumpLatest}
           </button>
-          <button type="button" onClick={workspace.jumpToAutoRunStart}>
+          <button type="button" class="btn-sm" onClick={workspace.jumpToAutoRunStart}>
             ↑ {text.jumpRunStart}
           </button>
         </div>
       )}
-      <label>
-        {text.nextSpeaker}
+      <label class="setting-group">
+        <span class="setting-label">{text.nextSpeaker}</span>
         <NextSpeakerList sources={sources} session={session} />
       </label>
-      <label>
-        {text.directorNote}
+      <label class="setting-group">
+        <span class="setting-label">{text.directorNote}</span>
         <DirectorNote sources={sources} session={session} />
       </label>
       <ErrorLine sources={sources} />
       <PrimaryButton sources={sources} session={session} />
-      <button
-        type="button"
-        onClick={() => {
-          engine.stopTheater(true);
-        }}
-      >
-        {text.stop}
-      </button>
-      <button
-        type="button"
-        disabled={isRunning(sources)}
-        onClick={() => void workspace.clearTheaterHistory()}
-      >
-        🧹 {text.clear}
-      </button>
+      <div class="theater-panel-actions">
+        <button
+          type="button"
+          class="settings-btn danger-outline"
+          onClick={() => {
+            engine.stopTheater(true);
+          }}
+        >
+          {text.stop}
+        </button>
+        <button
+          type="button"
+          class="settings-btn"
+          disabled={isRunning(sources)}
+          onClick={() => void workspace.clearTheaterHistory()}
+        >
+          🧹 {text.clear}
+        </button>
+      </div>
     </aside>
   );
 }
@@ -198,10 +203,10 @@ export function TheaterCompactBar(props: { sources: TheaterViewSources; session:
       )}
       <NextSpeakerList sources={sources} session={session} />
       <PrimaryButton sources={sources} session={session} />
-      <button type="button" onClick={workspace.toggleCompactDirector}>
+      <button type="button" class="settings-btn compact" onClick={workspace.toggleCompactDirector}>
         🎬 {directorOpen ? text.closeDirector : text.openDirector}
       </button>
-      <button type="button" onClick={workspace.expandTheaterPanel}>
+      <button type="button" class="settings-btn compact" onClick={workspace.expandTheaterPanel}>
         ← {text.showInfo}
       </button>
       {directorOpen && <DirectorNote sources={sources} session={session} focus />}

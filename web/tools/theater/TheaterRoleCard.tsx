@@ -21,6 +21,7 @@ export function TheaterRoleCard(props: {
         )}
         <input
           type="text"
+          class="settings-select theater-role-name"
           aria-label={text.roleName}
           maxLength={120}
           value={role.name}
@@ -31,6 +32,7 @@ export function TheaterRoleCard(props: {
         {!props.first && (
           <button
             type="button"
+            class="btn-icon compact"
             title={text.moveUp}
             onClick={() => {
               workspace.moveTheaterRole(role.id, -1);
@@ -42,6 +44,7 @@ export function TheaterRoleCard(props: {
         {!props.last && (
           <button
             type="button"
+            class="btn-icon compact"
             title={text.moveDown}
             onClick={() => {
               workspace.moveTheaterRole(role.id, 1);
@@ -52,6 +55,7 @@ export function TheaterRoleCard(props: {
         )}
         <button
           type="button"
+          class="btn-icon compact btn-danger-text"
           title={text.remove}
           onClick={() => {
             workspace.removeTheaterRole(role.id);
@@ -61,6 +65,7 @@ export function TheaterRoleCard(props: {
         </button>
       </div>
       <textarea
+        class="edit-textarea short-textarea theater-text"
         aria-label={text.rolePrompt}
         placeholder={text.rolePrompt}
         maxLength={30_000}
@@ -110,10 +115,11 @@ function VoiceRow(props: {
   const { sources } = props;
   return (
     <div class="theater-voice-row">
-      <span>{props.label}</span>
+      <span class="setting-label">{props.label}</span>
       <span class="theater-voice-name">{props.voice}</span>
       <button
         type="button"
+        class="btn-icon compact"
         onClick={() =>
           void sources.theater.workspace.chooseTheaterVoiceFile(props.roleId, props.narrator)
         }
@@ -122,6 +128,7 @@ function VoiceRow(props: {
       </button>
       <button
         type="button"
+        class="btn-icon compact"
         onClick={() => {
           sources.previewVoice(props.voice);
         }}

@@ -15,6 +15,7 @@ export function TheaterSetup({ sources }: { sources: TheaterViewSources }) {
       <div class="theater-setup-column">
         <div class="theater-session-bar">
           <select
+            class="settings-select"
             aria-label={text.session}
             value={session.id}
             onChange={(event) => {
@@ -27,17 +28,22 @@ export function TheaterSetup({ sources }: { sources: TheaterViewSources }) {
               </option>
             ))}
           </select>
-          <button type="button" onClick={workspace.createTheaterSession}>
+          <button type="button" class="settings-btn" onClick={workspace.createTheaterSession}>
             ➕ {text.newSession}
           </button>
-          <button type="button" onClick={() => void workspace.deleteTheaterSession()}>
+          <button
+            type="button"
+            class="settings-btn danger-outline"
+            onClick={() => void workspace.deleteTheaterSession()}
+          >
             🗑️ {text.deleteSession}
           </button>
         </div>
-        <label>
-          {text.sessionTitle}
+        <label class="setting-group">
+          <span class="setting-label">{text.sessionTitle}</span>
           <input
             type="text"
+            class="settings-select"
             maxLength={160}
             value={session.title}
             onInput={(event) => {
@@ -45,9 +51,10 @@ export function TheaterSetup({ sources }: { sources: TheaterViewSources }) {
             }}
           />
         </label>
-        <label>
-          {text.scenario}
+        <label class="setting-group">
+          <span class="setting-label">{text.scenario}</span>
           <textarea
+            class="edit-textarea tall-textarea theater-text"
             maxLength={40_000}
             spellcheck={spellcheck}
             placeholder={text.scenarioHint}
@@ -57,9 +64,10 @@ export function TheaterSetup({ sources }: { sources: TheaterViewSources }) {
             }}
           />
         </label>
-        <label>
-          {text.opening}
+        <label class="setting-group">
+          <span class="setting-label">{text.opening}</span>
           <textarea
+            class="edit-textarea prompt-textarea theater-text"
             maxLength={30_000}
             spellcheck={spellcheck}
             placeholder={text.openingHint}
@@ -84,10 +92,12 @@ function TheaterCast(props: { sources: TheaterViewSources; session: TheaterSessi
   return (
     <div class="theater-setup-column theater-cast">
       <h3>
-        {text.cast} <span>{`${String(session.roles.length)} / ${String(MAX_THEATER_ROLES)}`}</span>
+        {text.cast}{" "}
+        <span class="theater-count">{`${String(session.roles.length)} / ${String(MAX_THEATER_ROLES)}`}</span>
       </h3>
       <div class="theater-add-row">
         <select
+          class="settings-select"
           aria-label={text.addExisting}
           value={workspace.theaterSelectedCharacterId.value}
           onChange={(event) => {
@@ -100,10 +110,20 @@ function TheaterCast(props: { sources: TheaterViewSources; session: TheaterSessi
             </option>
           ))}
         </select>
-        <button type="button" disabled={full} onClick={() => void workspace.addCharacterRole()}>
+        <button
+          type="button"
+          class="settings-btn"
+          disabled={full}
+          onClick={() => void workspace.addCharacterRole()}
+        >
           ➕ {text.add}
         </button>
-        <button type="button" disabled={full} onClick={workspace.addCustomRole}>
+        <button
+          type="button"
+          class="settings-btn accent"
+          disabled={full}
+          onClick={workspace.addCustomRole}
+        >
           ✨ {text.addCustom}
         </button>
       </div>
@@ -138,8 +158,10 @@ function TheaterOptionsColumn(props: { sources: TheaterViewSources; session: The
           workspace.editSession({ [key]: event.currentTarget.checked });
         }}
       />
-      {label}
-      {hint !== null && <small>{hint}</small>}
+      <span>
+        {label}
+        {hint !== null && <small>{hint}</small>}
+      </span>
     </label>
   );
   return (
@@ -154,8 +176,8 @@ function TheaterOptionsColumn(props: { sources: TheaterViewSources; session: The
         "autoCompleteTurns",
       )}
       {session.autoCompleteTurns && (
-        <label>
-          {text.continuationLimit}
+        <label class="theater-number">
+          <span>{text.continuationLimit}</span>
           <CommittedNumberField
             min={1}
             max={5}
@@ -168,8 +190,8 @@ function TheaterOptionsColumn(props: { sources: TheaterViewSources; session: The
         </label>
       )}
       {check(text.lore, null, session.useLorebook, "useLorebook")}
-      <label>
-        {text.delay}
+      <label class="theater-number">
+        <span>{text.delay}</span>
         <CommittedNumberField
           min={0}
           max={30}
@@ -178,8 +200,8 @@ function TheaterOptionsColumn(props: { sources: TheaterViewSources; session: The
           onCommit={workspace.setDelayField}
         />
       </label>
-      <label>
-        {text.limit}
+      <label class="theater-number">
+        <span>{text.limit}</span>
         <CommittedNumberField
           min={1}
           max={200}
@@ -191,11 +213,11 @@ function TheaterOptionsColumn(props: { sources: TheaterViewSources; session: The
         />
       </label>
       {engine.theaterError.value !== "" && (
-        <p class="theater-error" role="alert">
+        <p class="notice error theater-error" role="alert">
           {engine.theaterError.value}
         </p>
       )}
-      <button type="button" class="btn-send" onClick={workspace.openTheaterStage}>
+      <button type="button" class="btn-send wide-action" onClick={workspace.openTheaterStage}>
         🎬 {text.openStage}
       </button>
     </div>
@@ -232,6 +254,7 @@ function CommittedNumberField(props: {
     <input
       ref={ref}
       type="number"
+      class="number-input"
       min={props.min}
       max={props.max}
       step={props.step}

@@ -31,16 +31,17 @@ export function TheaterTurnCard(props: {
       {editing ? (
         <div class="theater-turn-editor">
           <textarea
+            class="edit-textarea"
             spellcheck={sources.spellcheck.value}
             value={workspace.theaterEditingText.value}
             onInput={(event) => {
               workspace.theaterEditingText.value = event.currentTarget.value;
             }}
           />
-          <button type="button" onClick={workspace.saveTheaterMessageEdit}>
+          <button type="button" class="btn-send" onClick={workspace.saveTheaterMessageEdit}>
             {text.save}
           </button>
-          <button type="button" onClick={workspace.cancelTheaterMessageEdit}>
+          <button type="button" class="settings-btn" onClick={workspace.cancelTheaterMessageEdit}>
             {text.cancel}
           </button>
         </div>
@@ -54,6 +55,7 @@ export function TheaterTurnCard(props: {
         {role !== undefined && (
           <button
             type="button"
+            class="btn-icon compact"
             onClick={() => {
               workspace.speakTheaterMessage(message, role);
             }}
@@ -64,6 +66,7 @@ export function TheaterTurnCard(props: {
         {message.completionState === "truncated" && (
           <button
             type="button"
+            class="btn-icon compact accent"
             disabled={running}
             onClick={() => {
               workspace.continueTruncatedTheaterTurn(message);
@@ -74,13 +77,18 @@ export function TheaterTurnCard(props: {
         )}
         <button
           type="button"
+          class="btn-icon compact"
           onClick={() => {
             workspace.startTheaterMessageEdit(message);
           }}
         >
           ✏️ {text.edit}
         </button>
-        <button type="button" onClick={() => void workspace.deleteTheaterMessagesFrom(message.id)}>
+        <button
+          type="button"
+          class="btn-icon compact btn-danger-text"
+          onClick={() => void workspace.deleteTheaterMessagesFrom(message.id)}
+        >
           🗑️ {text.deleteFrom}
         </button>
       </div>

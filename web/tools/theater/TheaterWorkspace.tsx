@@ -16,7 +16,7 @@ export function TheaterWorkspace({ sources }: { sources: TheaterViewSources }) {
   return (
     <div class="modal-overlay theater-overlay">
       <div
-        class="modal-content theater-workspace"
+        class="modal-content theater-modal fixed-action-dialog theater-workspace"
         role="dialog"
         aria-modal="true"
         aria-label={text.title}
@@ -39,6 +39,7 @@ export function TheaterWorkspace({ sources }: { sources: TheaterViewSources }) {
             {onStage && session.autoPlay && (
               <button
                 type="button"
+                class="settings-btn accent"
                 disabled={autoRunning || engine.theaterTurnRunning.value}
                 onClick={workspace.startTheaterAutoRun}
               >
@@ -47,6 +48,7 @@ export function TheaterWorkspace({ sources }: { sources: TheaterViewSources }) {
             )}
             <button
               type="button"
+              class="settings-btn danger-outline"
               onClick={() => {
                 engine.stopTheater(true);
               }}
@@ -63,12 +65,19 @@ export function TheaterWorkspace({ sources }: { sources: TheaterViewSources }) {
           </div>
         </div>
         <div class="theater-tabs" role="tablist">
-          <button type="button" role="tab" aria-selected={!onStage} onClick={workspace.showSetup}>
+          <button
+            type="button"
+            role="tab"
+            class="theater-tab"
+            aria-selected={!onStage}
+            onClick={workspace.showSetup}
+          >
             ⚙️ {text.setup}
           </button>
           <button
             type="button"
             role="tab"
+            class="theater-tab"
             aria-selected={onStage}
             onClick={workspace.openTheaterStage}
           >

@@ -20,7 +20,6 @@ export interface ToolDialogButtons {
 export function ToolDialog(props: {
   readonly view: ToolViewDeps;
   readonly modalClass: string;
-  readonly overlayClass?: string;
   readonly titleId: string;
   readonly title: string;
   /** Beside the title, before the badge. */
@@ -36,34 +35,41 @@ export function ToolDialog(props: {
   const ui = view.uiStrings.value;
   const ready = view.koboldStatus.value === "ready";
   return (
-    <div class={`modal-overlay nested-modal${props.overlayClass ? ` ${props.overlayClass}` : ""}`}>
+    <div class="modal-overlay nested-modal proofreader-overlay">
       <div
-        class={`modal-content ${props.modalClass}`}
+        class={`modal-content fixed-action-dialog tool-dialog ${props.modalClass}`}
         role="dialog"
         aria-modal="true"
         aria-labelledby={props.titleId}
       >
-        <div class="tool-title-row">
+        <div class="dialog-topbar tool-title-row">
           <h2 id={props.titleId}>{props.title}</h2>
           {props.titleAside}
-          <span class="tool-badge">{props.badge}</span>
+          <span class="language-badge tool-badge">{props.badge}</span>
         </div>
-        {props.intro}
-        {!ready && <p class="tool-notice warning">{ui.errNoModel}</p>}
-        <AiTaskProgress
-          slot={view.slot}
-          kinds={[props.taskKind]}
-          language={view.language.value}
-          onPlay={view.onPlay}
-        />
-        {props.children}
-        <div class="dialog-buttons">
-          <button type="button" class="btn-sm" disabled={buttons.running} onClick={buttons.onClose}>
+        <div class="dialog-scroll-body tool-dialog-body">
+          {props.intro}
+          {!ready && <p class="notice warning tool-notice">{ui.errNoModel}</p>}
+          <AiTaskProgress
+            slot={view.slot}
+            kinds={[props.taskKind]}
+            language={view.language.value}
+            onPlay={view.onPlay}
+          />
+          {props.children}
+        </div>
+        <div class="dialog-buttons tool-dialog-buttons">
+          <button
+            type="button"
+            class="settings-btn"
+            disabled={buttons.running}
+            onClick={buttons.onClose}
+          >
             {ui.cancel}
           </button>
           <button
             type="button"
-            class="btn-sm"
+            class="settings-btn accent"
             disabled={buttons.running || buttons.runDisabled || !ready}
             onClick={buttons.onRun}
           >
@@ -71,7 +77,7 @@ export function ToolDialog(props: {
           </button>
           <button
             type="button"
-            class="btn-sm accent"
+            class="btn-send"
             disabled={buttons.running || buttons.applyDisabled}
             onClick={buttons.onApply}
           >

@@ -3,7 +3,7 @@
 export function ToolMessageLine(props: { error: string; notice?: string; warning?: boolean }) {
   if (props.error !== "") {
     return (
-      <p class="tool-error" role="alert">
+      <p class="notice error tool-error" role="alert">
         {props.error}
       </p>
     );
@@ -11,11 +11,11 @@ export function ToolMessageLine(props: { error: string; notice?: string; warning
   const notice = props.notice ?? "";
   if (notice === "") return null;
   return props.warning ? (
-    <p class="tool-notice warning" role="alert">
+    <p class="notice warning tool-notice" role="alert">
       {notice}
     </p>
   ) : (
-    <p class="tool-notice" role="status">
+    <p class="notice tool-notice" role="status">
       {notice}
     </p>
   );
