@@ -9,7 +9,8 @@ import { chromium } from "playwright-core";
 import { until } from "./timing.mjs";
 import { RETURNING_USER } from "./window.mjs";
 
-const BUILT_PAGE = fileURLToPath(new URL("../../../build/web", import.meta.url));
+const BUILT_PAGE =
+  process.env.ZANTO_WEB_DIR ?? fileURLToPath(new URL("../../../build/web", import.meta.url));
 const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
 const LIMIT_MS = 60_000;
 
