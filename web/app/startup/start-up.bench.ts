@@ -1,7 +1,13 @@
 import { bench, describe } from "vitest";
 import { largeHistory } from "../../bench/kit/large-history";
 import { createPendingKeys, createPersistence } from "../persistence";
-import { collectState, createAppState, createStateEncoder, normalizeAllState } from "../state";
+import {
+  collectState,
+  createAppState,
+  createStateEncoder,
+  normalizeAllState,
+  storedText,
+} from "../state";
 import { loadStoredState } from "./load-stored-state";
 import { installFakeStore } from "./page-fixture";
 import { emptyUiResumeState } from "../../shell/resume";
@@ -65,20 +71,23 @@ describe("preparing the save of 200 chats × 500 messages", () => {
   });
 
   // The chats as this version stores them, held by the native side under the ids it answered.
-  const storedText = JSON.stringify(saved.chats.chats.value);
+  const storedChatsText = JSON.stringify(saved.chats.chats.value);
   const storedIds = saved.chats.chats.value.map((_, index) => `stored.1.${index}`);
   const checkedEncoder = () => {
     const encoder = createStateEncoder();
-    encoder.adoptStoredChats(saved.chats.chats.value, storedText, storedIds);
+    encoder.adoptStoredChats(saved.chats.chats.value, storedChatsText, storedIds);
     let checked = 0;
     while (encoder.checkStoredChat()) checked += 1;
     if (checked !== storedIds.length) throw new Error(`only ${checked} stored chats taken`);
     return encoder;
   };
-  const storedForms = new Map<string, string | string[]>(
+  const storedForms = new Map(
     checkedEncoder()
       .encode(snapshot())
-      .map((entry) => [entry.key, "value" in entry ? entry.value : entry.pieces.map((p) => p.id)]),
+      .map((entry) => [
+        entry.key,
+        "pieces" in entry ? entry.pieces.map((p) => p.id) : storedText(entry),
+      ]),
   );
 
   bench("idle time after the load: the loaded chats checked against the stored text", () => {
