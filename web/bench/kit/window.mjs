@@ -156,7 +156,7 @@ export async function taskTime(page) {
 export function storedColumn(home, key, column) {
   const database = join(home, "data", APP_ID, "holma_rp.db");
   const query = `SELECT ${column} FROM app_state WHERE key = '${key}'`;
-  return execFileSync("sqlite3", ["-cmd", ".timeout 5000", database, query], {
+  return execFileSync("sqlite3", ["-cmd", ".timeout 60000", database, query], {
     encoding: "utf8",
     maxBuffer: 1 << 30,
   }).trim();
