@@ -11,17 +11,26 @@ namespace {
 
 constexpr std::string_view kExpectedEntry = "struct StateWrite or a list in pieces";
 
-core::Result<PieceIds> decode_ids(const core::Json& ids) {
-    if (!ids.is_array()) {
-        return core::fail(core::invalid_type(ids, "a sequence"));
+core::Result<std::vector<std::string>> decode_strings(const core::Json& texts) {
+    if (!texts.is_array()) {
+        return core::fail(core::invalid_type(texts, "a sequence"));
     }
-    PieceIds decoded;
-    decoded.reserve(ids.size());
-    for (const auto& id : ids) {
-        TRY_ASSIGN(std::string text, core::decode_string(id));
-        decoded.push_back(std::move(text));
+    std::vector<std::string> decoded;
+    decoded.reserve(texts.size());
+    for (const auto& text : texts) {
+        TRY_ASSIGN(std::string one, core::decode_string(text));
+        decoded.push_back(std::move(one));
     }
     return decoded;
+}
+
+core::Result<SplicedText> decode_spliced(const core::Json& parts, const core::Json& values) {
+    TRY_ASSIGN(auto decoded_parts, decode_strings(parts));
+    TRY_ASSIGN(auto decoded_values, decode_strings(values));
+    if (decoded_parts.size() != decoded_values.size() + 1) {
+        return core::fail(core::invalid_length(decoded_parts.size(), "one part more than values"));
+    }
+    return SplicedText{std::move(decoded_parts), std::move(decoded_values)};
 }
 
 core::Result<PieceWrite> decode_entry(const core::Json& entry) {
@@ -38,8 +47,16 @@ core::Result<PieceWrite> decode_entry(const core::Json& entry) {
         return PieceWrite{std::move(key_text), std::move(text)};
     }
     if (const auto pieces = entry.find("pieces"); pieces != entry.end()) {
-        TRY_ASSIGN(PieceIds ids, decode_ids(*pieces));
+        TRY_ASSIGN(PieceIds ids, decode_strings(*pieces));
         return PieceWrite{std::move(key_text), std::move(ids)};
+    }
+    if (const auto parts = entry.find("parts"); parts != entry.end()) {
+        const auto values = entry.find("values");
+        if (values == entry.end()) {
+            return core::fail(core::missing_field("values"));
+        }
+        TRY_ASSIGN(SplicedText spliced, decode_spliced(*parts, *values));
+        return PieceWrite{std::move(key_text), std::move(spliced)};
     }
     return core::fail(core::missing_field("value"));
 }
@@ -137,19 +154,43 @@ core::Result<std::vector<PieceWrite>> decode_piece_writes(const core::Json& entr
     return writes;
 }
 
-core::Result<std::map<std::string, std::string>> decode_piece_texts(const core::Json& pieces) {
+core::Result<std::map<std::string, SplicedText>> decode_piece_texts(const core::Json& pieces) {
     if (!pieces.is_object()) {
         return core::fail(core::invalid_type(pieces, "a map"));
     }
-    std::map<std::string, std::string> texts;
+    std::map<std::string, SplicedText> texts;
     for (const auto& [id, text] : pieces.items()) {
+        if (text.is_object()) {
+            const auto parts = text.find("parts");
+            const auto values = text.find("values");
+            if (parts == text.end() || values == text.end()) {
+                return core::fail(core::missing_field(parts == text.end() ? "parts" : "values"));
+            }
+            TRY_ASSIGN(SplicedText spliced, decode_spliced(*parts, *values));
+            texts.emplace(id, std::move(spliced));
+            continue;
+        }
         TRY_ASSIGN(std::string decoded, core::decode_string(text));
-        texts.emplace(id, std::move(decoded));
+        texts.emplace(id, SplicedText{{std::move(decoded)}, {}});
     }
     return texts;
 }
 
-void StatePieces::add(std::map<std::string, std::string> texts) {
+bool StatePieces::append_spliced(const SplicedText& text, std::string& out) const {
+    for (std::size_t index = 0; index < text.parts.size(); ++index) {
+        out += text.parts[index];
+        if (index < text.values.size()) {
+            const auto found = texts_.find(text.values[index]);
+            if (found == texts_.end() || !found->second.values.empty()) {
+                return false;
+            }
+            out += found->second.parts.front();
+        }
+    }
+    return true;
+}
+
+void StatePieces::add(std::map<std::string, SplicedText> texts) {
     const std::lock_guard guard(mutex_);
     for (auto& [id, text] : texts) {
         texts_.insert_or_assign(id, std::move(text));
@@ -166,26 +207,25 @@ core::Result<std::vector<StateWrite>> StatePieces::assemble(
             plain.push_back({write.key, *text});
             continue;
         }
-        const auto& ids = std::get<PieceIds>(write.value);
-        std::vector<const std::string*> parts;
-        parts.reserve(ids.size());
-        std::size_t length = 2 + (ids.empty() ? 0 : ids.size() - 1);
-        for (const std::string& id : ids) {
-            const auto found = texts_.find(id);
-            if (found == texts_.end()) {
+        std::string joined;
+        if (const auto* spliced = std::get_if<SplicedText>(&write.value)) {
+            if (!append_spliced(*spliced, joined)) {
                 return core::fail(std::string(kMissingPiece));
             }
-            parts.push_back(&found->second);
-            length += found->second.size();
+            plain.push_back({write.key, std::move(joined)});
+            continue;
         }
-        std::string joined;
-        joined.reserve(length);
         joined += '[';
-        for (std::size_t index = 0; index < parts.size(); ++index) {
-            if (index > 0) {
+        bool first = true;
+        for (const std::string& id : std::get<PieceIds>(write.value)) {
+            const auto found = texts_.find(id);
+            if (!first) {
                 joined += ',';
             }
-            joined += *parts[index];
+            first = false;
+            if (found == texts_.end() || !append_spliced(found->second, joined)) {
+                return core::fail(std::string(kMissingPiece));
+            }
         }
         joined += ']';
         plain.push_back({write.key, std::move(joined)});
@@ -198,6 +238,8 @@ void StatePieces::stored(const std::vector<PieceWrite>& writes) {
     for (const PieceWrite& write : writes) {
         if (const auto* ids = std::get_if<PieceIds>(&write.value)) {
             stored_lists_.insert_or_assign(write.key, *ids);
+        } else if (const auto* spliced = std::get_if<SplicedText>(&write.value)) {
+            stored_lists_.insert_or_assign(write.key, spliced->values);
         } else {
             stored_lists_.erase(write.key);
         }
@@ -216,7 +258,7 @@ std::optional<PieceIds> StatePieces::adopt_stored(const std::string& key, std::s
     ids.reserve(elements->size());
     for (const std::string_view element : *elements) {
         std::string id = prefix + std::to_string(ids.size());
-        texts_.insert_or_assign(id, std::string(element));
+        texts_.insert_or_assign(id, SplicedText{{std::string(element)}, {}});
         ids.push_back(std::move(id));
     }
     stored_lists_.insert_or_assign(key, ids);
@@ -233,7 +275,12 @@ void StatePieces::clear() {
 void StatePieces::keep_only_stored_texts() {
     std::unordered_set<std::string_view> kept;
     for (const auto& [key, ids] : stored_lists_) {
-        kept.insert(ids.begin(), ids.end());
+        for (const std::string& id : ids) {
+            kept.insert(id);
+            if (const auto found = texts_.find(id); found != texts_.end()) {
+                kept.insert(found->second.values.begin(), found->second.values.end());
+            }
+        }
     }
     std::erase_if(texts_, [&kept](const auto& item) { return !kept.contains(item.first); });
 }

@@ -18,23 +18,34 @@
 // (a chat with all its messages) as its own JSON text under an id of its own choosing, and sends
 // a text only once; a list value names its records' ids and is joined here into the same compact
 // JSON array the page would have sent whole. So a save after one chat changed carries that chat's
-// text alone, whatever the size of the others.
+// text alone, whatever the size of the others. A large text inside a record or value (a picture)
+// is a held text of its own, spliced in where the record names it, so it too travels only once.
 namespace zanto::state {
 
 // The ids of a list value's records, in order.
 using PieceIds = std::vector<std::string>;
 
-// One entry of a batch in pieces: a key with its text, or with the ids of its list's records.
-struct PieceWrite {
-    std::string key;
-    std::variant<std::string, PieceIds> value;
+// A text with held texts between its parts: parts[0], the text of values[0], parts[1], ...; there
+// is one part more than values.
+struct SplicedText {
+    std::vector<std::string> parts;
+    PieceIds values;
 };
 
-// Reads `entries`: {"key", "value"} objects as in a plain batch, or {"key", "pieces": [ids]}.
+// One entry of a batch in pieces: a key with its text, with the ids of its list's records, or
+// with a text that names held texts.
+struct PieceWrite {
+    std::string key;
+    std::variant<std::string, PieceIds, SplicedText> value;
+};
+
+// Reads `entries`: {"key", "value"} objects as in a plain batch, {"key", "pieces": [ids]}, or
+// {"key", "parts": [texts], "values": [ids]}.
 core::Result<std::vector<PieceWrite>> decode_piece_writes(const core::Json& entries);
 
-// Reads `pieces`: an object from piece id to the record's JSON text.
-core::Result<std::map<std::string, std::string>> decode_piece_texts(const core::Json& pieces);
+// Reads `pieces`: an object from piece id to the record's JSON text, or to {"parts", "values"}
+// when held texts are spliced into it.
+core::Result<std::map<std::string, SplicedText>> decode_piece_texts(const core::Json& pieces);
 
 // The elements of a JSON array text as they stand in it, without the space around them; none when
 // the text is not one array. Reads only the array's structure, not the values' grammar.
@@ -47,10 +58,11 @@ inline constexpr std::string_view kMissingPiece = "Ein Teil eines Speicherwerts 
 class StatePieces {
 public:
     // Keeps the texts for the writes that name them.
-    void add(std::map<std::string, std::string> texts);
+    void add(std::map<std::string, SplicedText> texts);
 
-    // The plain batch for `writes`: list values joined as "[a,b,...]". Fails with kMissingPiece
-    // when an id has no text here.
+    // The plain batch for `writes`: list values joined as "[a,b,...]", held texts spliced in.
+    // Fails with kMissingPiece when an id has no text here, or names a text that itself names
+    // others.
     core::Result<std::vector<StateWrite>> assemble(const std::vector<PieceWrite>& writes) const;
 
     // After `writes` were stored: their lists are the stored ones now, and only the texts of the
@@ -66,12 +78,18 @@ public:
     void clear();
 
 private:
-    // Drops the texts no stored list names. Called with the mutex held.
+    // Drops the texts no stored value names, directly or through a record. Called with the
+    // mutex held.
     void keep_only_stored_texts();
+
+    // Appends `text` with its held texts spliced in; false when one is missing. Called with the
+    // mutex held.
+    bool append_spliced(const SplicedText& text, std::string& out) const;
 
     mutable std::mutex mutex_;
     std::uint64_t adoptions_ = 0;
-    std::unordered_map<std::string, std::string> texts_;
+    std::unordered_map<std::string, SplicedText> texts_;
+    // The ids each stored value is made of: its list's records, or the texts spliced into it.
     std::map<std::string, PieceIds> stored_lists_;
 };
 

@@ -79,6 +79,35 @@ TEST_F(StatePiecesTest, AFailedWriteStoresNothingAndKeepsEveryTextForTheRetry) {
     EXPECT_EQ(get("chats"), Json("[1,2]"));
 }
 
+Json spliced(const Json& parts, const Json& values) {
+    return Json{{"parts", parts}, {"values", values}};
+}
+
+TEST_F(StatePiecesTest, SplicesHeldTextsIntoRecordsAndValuesAndSendsEachOnce) {
+    const std::string picture = R"("data:image/png;base64,AAAA")";
+    // A chat and its checkpoint name the same picture, and so does a profile list value.
+    Json chat = spliced({R"({"id":"a","sceneImage":)", R"(,"checkpoints":[{"sceneImage":)", "}]}"},
+                        {"pic", "pic"});
+    Json profiles = {{"key", "chars"}, {"parts", {R"([{"avatar":)", "}]"}}, {"values", {"pic"}}};
+    ASSERT_TRUE(
+        save(Json::array({list("chats", {"a"}), profiles}), {{"a", chat}, {"pic", picture}}));
+    const std::string stored_chat = R"([{"id":"a","sceneImage":)" + picture +
+                                    R"(,"checkpoints":[{"sceneImage":)" + picture + "}]}]";
+    EXPECT_EQ(get("chats"), Json(stored_chat));
+    EXPECT_EQ(get("chars"), Json(R"([{"avatar":)" + picture + "}]"));
+
+    // A changed chat names the held picture without sending it again.
+    ASSERT_TRUE(save(Json::array({list("chats", {"a2"})}),
+                     {{"a2", spliced({R"({"id":"a2","sceneImage":)", "}"}, {"pic"})}}));
+    EXPECT_EQ(get("chats"), Json(R"([{"id":"a2","sceneImage":)" + picture + "}]"));
+
+    // Once no stored value names the picture, it is gone.
+    ASSERT_TRUE(save(Json::array({list("chats", {"b"}), text("chars", "[]")}), {{"b", "{}"}}));
+    const auto stale = save(Json::array({list("chats", {"a2"})}));
+    ASSERT_FALSE(stale);
+    EXPECT_EQ(stale.error(), kMissingPiece);
+}
+
 TEST_F(StatePiecesTest, RefusesAMissingTextOrAMalformedEntryBeforeWriting) {
     struct Case {
         Json entries;
@@ -99,6 +128,20 @@ TEST_F(StatePiecesTest, RefusesAMissingTextOrAMalformedEntryBeforeWriting) {
                   "`1`, expected a string"},
              Case{Json::array({list("bad key", Json::array())}), Json::object(),
                   "Ein Speicherschlüssel ist ungültig."},
+             Case{Json::array({list("chats", {"a"})}),
+                  {{"a", spliced({"{", "}"}, {"nowhere"})}},
+                  std::string(kMissingPiece)},
+             // A held text spliced into another must be plain text itself.
+             Case{Json::array({list("chats", {"a"})}),
+                  {{"a", spliced({"{", "}"}, {"b"})}, {"b", spliced({"x", "y"}, {"a"})}},
+                  std::string(kMissingPiece)},
+             Case{Json::array(
+                      {Json{{"key", "lang"}, {"parts", {"a", "b"}}, {"values", Json::array()}}}),
+                  Json::object(),
+                  "invalid args `entries` for command `save_state_pieces`: invalid length 2, "
+                  "expected one part more than values"},
+             Case{Json::array({Json{{"key", "lang"}, {"parts", {"a"}}}}), Json::object(),
+                  "invalid args `entries` for command `save_state_pieces`: missing field `values`"},
          }) {
         const auto answer = save(item.entries, item.pieces);
         ASSERT_FALSE(answer) << item.entries.dump();

@@ -4,8 +4,8 @@
 // engine's own count of task time: scripts, style, layout, paint), which should stay under 20 %.
 // The save that follows sending the turn lands before the stream starts, so the figure holds the
 // streamed reply alone. Each run is a fresh page. Prints one figure per line: "name: median".
-import { chromium } from "playwright-core";
-import { installHost, servePage } from "./built-page.mjs";
+import { launchBrowser, openPage } from "./kit/page.mjs";
+import { median, until } from "./kit/timing.mjs";
 
 const RUNS = 5;
 const MESSAGES = 2_000;
@@ -48,8 +48,6 @@ const chat = {
   ),
 };
 const stored = {
-  setting_security_offer_seen: "true",
-  setting_player_input_mode: "classic",
   // No story update holds the reply back: it streams into the bubble as it arrives.
   setting_storyline: JSON.stringify({ enabled: false }),
   holma_rp_chars: JSON.stringify([{ id: "c1", name: "Mira", prompt: "Mira erzählt." }]),
@@ -116,14 +114,6 @@ function fakeServer({ pieces, intervalMs }) {
   };
 }
 
-async function until(condition, what) {
-  const deadline = Date.now() + LIMIT_MS;
-  while (!(await condition())) {
-    if (Date.now() > deadline) throw new Error(`${what} did not happen`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
-
 /** The page's main-thread task time and the engine's clock, both in seconds. */
 async function taskSeconds(cdp) {
   const { metrics } = await cdp.send("Performance.getMetrics");
@@ -132,23 +122,25 @@ async function taskSeconds(cdp) {
 }
 
 /** One reply streamed into a freshly started page: the busy share of its main thread. */
-async function streamOnce(browser, url) {
-  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
-  try {
-    let saves = 0;
-    const shown = await installHost(page, { get_system_info: MACHINE }, stored, (name) => {
+async function streamOnce(chromium) {
+  let saves = 0;
+  const page = await openPage(chromium, {
+    answers: { get_system_info: MACHINE },
+    stored,
+    onCall: (name) => {
       if (name === "save_state_pieces") saves += 1;
-    });
-    await page.addInitScript(fakeServer, { pieces: PIECES, intervalMs: PIECE_INTERVAL_MS });
-    await page.goto(url);
-    await until(shown, "the window's show");
+    },
+    prepare: (page) =>
+      page.addInitScript(fakeServer, { pieces: PIECES, intervalMs: PIECE_INTERVAL_MS }),
+  });
+  try {
     await page.getByRole("button", { name: "🛑 KI Stoppen" }).waitFor({ timeout: LIMIT_MS });
     await page.locator(`.message[data-message-index="${MESSAGES - 1}"]`).waitFor();
     await page.locator(".chat-input").fill("Erzähl weiter.");
     const savesBefore = saves;
     await page.locator(".btn-send").click();
     await page.locator(".live-bubble").waitFor();
-    await until(() => saves > savesBefore, "the save of the sent turn");
+    await until(() => saves > savesBefore, Date.now() + LIMIT_MS, "the save of the sent turn");
     const cdp = await page.context().newCDPSession(page);
     await cdp.send("Performance.enable");
     const before = await taskSeconds(cdp);
@@ -164,22 +156,15 @@ async function streamOnce(browser, url) {
   }
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
-const { url, server } = await servePage();
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
-  args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-sync"],
-});
+const chromium = await launchBrowser();
 try {
   const shares = [];
-  for (let run = 0; run < RUNS; run += 1) shares.push(await streamOnce(browser, url));
+  for (let run = 0; run < RUNS; run += 1) shares.push(await streamOnce(chromium));
   const percent = (share) => (share * 100).toFixed(1);
   console.log(
     `web/chat/streaming 100 pieces per second into ${MESSAGES} messages, main thread busy: ` +
       `${percent(median(shares))} % median (runs ${shares.map(percent).join(", ")})`,
   );
 } finally {
-  await browser.close();
-  server.close();
+  await chromium.close();
 }

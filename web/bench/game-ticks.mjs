@@ -2,8 +2,8 @@
 // Chromium: the script of the timer's callback with the render and layout it causes ("work"),
 // and the time until its frame has been painted ("to paint"). Ticks come at least 90 ms apart,
 // so each should stay well within one 16 ms frame. Prints "name: median, worst".
-import { chromium } from "playwright-core";
-import { installHost, servePage } from "./built-page.mjs";
+import { launchBrowser, openPage } from "./kit/page.mjs";
+import { median } from "./kit/timing.mjs";
 
 const SAMPLES = 30;
 const SYSTEM_INFO = {
@@ -11,9 +11,8 @@ const SYSTEM_INFO = {
   ...{ gpus: [], cpu_cores: 8, cpu_physical_cores: 4, cpu_name: "CPU", os_name: "Linux" },
 };
 
-/** The native side as far as the page needs it, and every repeating timer's callback timed. */
-async function preparePage(page) {
-  const shown = await installHost(page, { get_system_info: SYSTEM_INFO });
+/** Every repeating timer's callback timed. */
+async function timeTicks(page) {
   await page.addInitScript(() => {
     window.tickTimes = [];
     const every = window.setInterval.bind(window);
@@ -35,7 +34,6 @@ async function preparePage(page) {
           });
       }, ms);
   });
-  return () => shown;
 }
 
 const key = (page, name) =>
@@ -64,20 +62,15 @@ async function ticksOf(page, title, intervals) {
 }
 
 function summary(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  return `${sorted[Math.floor(sorted.length / 2)].toFixed(3)} ms median, ${sorted[sorted.length - 1].toFixed(3)} ms worst`;
+  return `${median(values).toFixed(3)} ms median, ${Math.max(...values).toFixed(3)} ms worst`;
 }
 
-const { url, server } = await servePage();
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
-  args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-sync"],
-});
+const chromium = await launchBrowser();
 try {
-  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
-  const shown = await preparePage(page);
-  await page.goto(url);
-  while (!shown()) await new Promise((resolve) => setTimeout(resolve, 20));
+  const page = await openPage(chromium, {
+    answers: { get_system_info: SYSTEM_INFO },
+    prepare: timeTicks,
+  });
   await page.getByRole("button", { name: "Spiele", exact: true }).click();
   const games = [
     ["Stix", [105]],
@@ -91,6 +84,5 @@ try {
     console.log(`web/games/${title} tick (to paint): ${summary(ticks.map((t) => t.paint))}`);
   }
 } finally {
-  await browser.close();
-  server.close();
+  await chromium.close();
 }

@@ -1,8 +1,9 @@
 // Measures the waiting games in the built page (build/web) in Debian's Chromium: from a menu
 // click to the game's first paint, and from one move to the next paint. Prints one figure per
 // line: "name: median". Each figure should fit within one 16 ms frame.
-import { chromium } from "playwright-core";
-import { installHost, servePage } from "./built-page.mjs";
+import { launchBrowser, openPage } from "./kit/page.mjs";
+import { product } from "./kit/product.mjs";
+import { median } from "./kit/timing.mjs";
 
 const RUNS = 15;
 
@@ -36,17 +37,12 @@ function timeToPaint(page, action, argument) {
   );
 }
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
-};
-
 const click = "document.querySelector(arg).click();";
 const clickEntry = `[...document.querySelectorAll(".game-menu-entry")]
   .find((entry) => entry.querySelector(".game-menu-title").textContent === arg).click();`;
 const toMenu = `document.querySelector(".game-menu-button").click();`;
 
-async function measure(page) {
+async function measure(page, replyMs) {
   const figures = {};
   const record = (name, { work, paint }) => {
     (figures[`${name} (work)`] ??= []).push(work);
@@ -68,10 +64,10 @@ async function measure(page) {
       }
       if (title === "Vier gewinnt") {
         record("games/connect four drop", await timeToPaint(page, click, ".connect-drop"));
-        // ZANTO's reply comes 320 ms after a disc, timed from its timer's due time.
+        // ZANTO's reply comes a fixed time after a disc, timed from its timer's due time.
         await page.waitForSelector(".connect-board .is-computer");
         const reply = await page.evaluate(
-          () =>
+          (delay) =>
             new Promise((resolve) => {
               const board = document.querySelector(".connect-board");
               const started = performance.now();
@@ -80,15 +76,16 @@ async function measure(page) {
                 if (board.querySelectorAll(".is-computer").length < 2) return;
                 observer.disconnect();
                 document.body.getBoundingClientRect();
-                const work = performance.now() - started - 320;
+                const work = performance.now() - started - delay;
                 requestAnimationFrame(() => {
                   setTimeout(() => {
-                    resolve({ work, paint: performance.now() - started - 320 });
+                    resolve({ work, paint: performance.now() - started - delay });
                   }, 0);
                 });
               });
               observer.observe(board, { subtree: true, attributes: true });
             }),
+          replyMs,
         );
         record("games/connect four reply", reply);
       }
@@ -98,22 +95,15 @@ async function measure(page) {
   return figures;
 }
 
-const { url, server } = await servePage();
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
-  args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-sync"],
-});
+const { COMPUTER_REPLY_MS } = await product();
+const chromium = await launchBrowser();
 try {
-  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
-  const shown = await installHost(page);
-  await page.goto(url);
-  while (!shown()) await new Promise((resolve) => setTimeout(resolve, 20));
+  const page = await openPage(chromium);
   await page.getByRole("button", { name: "Spiele", exact: true }).click();
-  const figures = await measure(page);
+  const figures = await measure(page, COMPUTER_REPLY_MS);
   for (const [name, values] of Object.entries(figures)) {
     console.log(`web/${name}: ${median(values).toFixed(3)} ms median`);
   }
 } finally {
-  await browser.close();
-  server.close();
+  await chromium.close();
 }

@@ -1,8 +1,8 @@
 // Measures the help in the built page (build/web) in Debian's Chromium: from the tool bar's help
 // button to the painted help, over an open chat of 2,000 messages. Prints one figure per line:
 // "name: median". The help should be painted within 150 ms.
-import { chromium } from "playwright-core";
-import { installHost, median, servePage } from "./built-page.mjs";
+import { median } from "./kit/timing.mjs";
+import { launchBrowser, openPage } from "./kit/page.mjs";
 
 const RUNS = 9;
 const MESSAGES = 2_000;
@@ -38,20 +38,9 @@ function openToPaint(page) {
   );
 }
 
-const { url, server } = await servePage();
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
-  args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-sync"],
-});
+const chromium = await launchBrowser();
 try {
-  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
-  const shown = await installHost(
-    page,
-    {},
-    { setting_security_offer_seen: "true", holma_rp_chat: JSON.stringify(chat) },
-  );
-  await page.goto(url);
-  while (!shown()) await new Promise((resolve) => setTimeout(resolve, 20));
+  const page = await openPage(chromium, { stored: { holma_rp_chat: JSON.stringify(chat) } });
   await page.locator("article.message").first().waitFor();
   const figures = [];
   for (let run = 0; run < RUNS; run += 1) {
@@ -63,6 +52,5 @@ try {
     `web/help open over ${MESSAGES} messages to paint: ${median(figures).toFixed(3)} ms median`,
   );
 } finally {
-  await browser.close();
-  server.close();
+  await chromium.close();
 }

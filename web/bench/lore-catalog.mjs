@@ -3,8 +3,8 @@
 // work on the page's thread: the filter, the cards drawn for the new rows and the new layout). The search text is typed up to one row and taken back key by key, so the figure
 // holds the narrowing keystrokes and the ones that bring the whole list back. Prints one figure
 // per line: "name: median".
-import { chromium } from "playwright-core";
-import { installHost, median, servePage, workOf } from "./built-page.mjs";
+import { median } from "./kit/timing.mjs";
+import { launchBrowser, openPage, workOf } from "./kit/page.mjs";
 
 const ROUNDS = 5;
 const QUERY = "hafen1999";
@@ -33,23 +33,14 @@ const typeKey = (key) => `${search}.focus(); document.execCommand("insertText", 
 const takeBackKey = `${search}.focus(); document.execCommand("delete");`;
 const counter = () => document.querySelector(".lore-online-tab-head .muted")?.textContent;
 
-const { url, server } = await servePage();
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
-  args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-sync"],
-});
+const chromium = await launchBrowser();
 try {
-  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
-  const shown = await installHost(
-    page,
-    {
+  const page = await openPage(chromium, {
+    answers: {
       list_web_lore: JSON.stringify(catalog),
       lore_account_status: JSON.stringify({ connected: false }),
     },
-    { setting_security_offer_seen: "true" },
-  );
-  await page.goto(url);
-  while (!shown()) await new Promise((resolve) => setTimeout(resolve, 20));
+  });
   await page.locator(".lore-chip.menu").click();
   await page.getByRole("button", { name: "🌐 zanto.example-Lore" }).click();
   // Every language shown, so a keystroke that brings the list back renders all 2,000 cards.
@@ -75,6 +66,5 @@ try {
     `web/lore catalogue keystroke over 2,000 rows: ${median(keystrokes).toFixed(3)} ms median`,
   );
 } finally {
-  await browser.close();
-  server.close();
+  await chromium.close();
 }

@@ -3,8 +3,8 @@
 // (target under 200 ms) and one keystroke in the long entry's text (target under 16 ms of work on
 // the page's thread: the list, the open chat's lorebook, the quick bar and the matching). Prints
 // one figure per line: "name: median".
-import { chromium } from "playwright-core";
-import { installHost, median, servePage, workOf } from "./built-page.mjs";
+import { median } from "./kit/timing.mjs";
+import { launchBrowser, openPage, workOf } from "./kit/page.mjs";
 
 const RUNS = 15;
 
@@ -33,24 +33,14 @@ const placeCaret = `const area = document.querySelector(".lorebook-content");
   area.setSelectionRange(area.value.length - 1, area.value.length);`;
 const typeOneKey = `document.execCommand("insertText", false, String(Date.now() % 10));`;
 
-const { url, server } = await servePage();
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
-  args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-sync"],
-});
+const chromium = await launchBrowser();
 try {
-  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
-  const shown = await installHost(
-    page,
-    {},
-    {
-      setting_security_offer_seen: "true",
+  const page = await openPage(chromium, {
+    stored: {
       holma_rp_lorebook: JSON.stringify(lorebook),
       holma_rp_chat: JSON.stringify(messages),
     },
-  );
-  await page.goto(url);
-  while (!shown()) await new Promise((resolve) => setTimeout(resolve, 20));
+  });
   await page.locator(".lore-chip.menu").waitFor();
   const figures = { open: [], keystroke: [] };
   for (let run = 0; run < RUNS; run += 1) {
@@ -68,6 +58,5 @@ try {
     `web/lorebook keystroke in 500,000 characters: ${median(figures.keystroke).toFixed(3)} ms median`,
   );
 } finally {
-  await browser.close();
-  server.close();
+  await chromium.close();
 }

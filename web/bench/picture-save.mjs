@@ -6,24 +6,20 @@
 // measured from its change until the value is stored: the engine's count of main-thread task
 // time, and the longest single task in that span (the longest the page could not answer).
 // Prints "name: median" lines.
-import { spawn } from "node:child_process";
 import { randomBytes } from "node:crypto";
-import { mkdtempSync, rmSync } from "node:fs";
 import { createServer } from "node:http";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
 import { deflateSync } from "node:zlib";
+import { product } from "./kit/product.mjs";
+import { median, sleep, until } from "./kit/timing.mjs";
 import {
-  attach,
-  BIN,
-  environment,
   evaluate,
-  freePort,
-  sleep,
-  store,
-  storedChats,
+  newHome,
   storedColumn,
-} from "./window-bench.mjs";
+  storeReturningUser,
+  taskTime,
+  untilInPage,
+  withWindow,
+} from "./kit/window.mjs";
 
 const RUNS = 5;
 const LIMIT_MS = 120_000;
@@ -118,19 +114,6 @@ async function startComfyUi(picture, sent) {
   };
 }
 
-async function until(condition, deadline, what) {
-  while (!(await condition())) {
-    if (Date.now() > deadline) throw new Error(`${what} did not happen`);
-    await sleep(20);
-  }
-}
-
-/** Main-thread task time of the page so far, in milliseconds. */
-async function taskTime(page) {
-  const { metrics } = await page.Performance.getMetrics();
-  return metrics.find((metric) => metric.name === "TaskDuration").value * 1000;
-}
-
 /** Starts counting the page's long tasks; `longestTask` answers the longest since the last call. */
 const WATCH_LONG_TASKS = `(() => {
   window.__longestTask = 0;
@@ -174,106 +157,99 @@ async function measuredSave(page, home, deadline, change, what) {
   return { total: (await taskTime(page)) - startedAt, longest: await longestTask(page) };
 }
 
-async function oneRun(comfyUrl) {
-  const home = mkdtempSync(join(tmpdir(), "zanto-bench-"));
-  store(home, {
-    setting_language: "de",
-    setting_player_input_mode: "classic",
-    setting_security_offer_seen: "true",
+async function oneRun(comfyUrl, chatsText) {
+  const { home, remove } = newHome();
+  storeReturningUser(home, {
     setting_right_panel_visible: "true",
-    holma_rp_chats_v2: JSON.stringify(storedChats()),
+    holma_rp_chats_v2: chatsText,
     holma_rp_active_chat: "chat_0",
     holma_rp_sd_settings: JSON.stringify({ url: comfyUrl, prompt: "harbour, evening" }),
   });
-  const port = await freePort();
-  const child = spawn(join(BIN, "zanto"), [], { stdio: "ignore", env: environment(home, port) });
-  const exited = new Promise((resolve) => child.once("exit", (code) => resolve(code)));
   try {
-    const deadline = Date.now() + LIMIT_MS;
-    const page = await attach(port, deadline);
-    await page.Performance.enable();
-    const loaded = `document.visibilityState === "visible" && !!document.querySelector(".scene-placeholder")`;
-    await until(async () => (await evaluate(page, loaded)) === true, deadline, "the load");
-    await evaluate(page, WATCH_LONG_TASKS);
-    // The load's own settling and first save end before the picture is asked for.
-    await sleep(3_000);
-    await evaluate(page, `document.querySelector(".scene-placeholder").click()`);
-    await until(
-      async () => (await evaluate(page, `!!document.querySelector(".image-dialog")`)) === true,
-      deadline,
-      "the picture dialog",
+    return await withWindow(home, LIMIT_MS, (page, deadline) =>
+      savesAroundPicture(page, home, deadline),
     );
-    const shownPicture = `document.querySelector(".scene-image")?.getAttribute("src")?.length ?? 0`;
-    let shownAfterLastByte = 0;
-    // The moment the page puts the picture in, seen by the page itself: a poll from here would
-    // wait for whatever holds the main thread after it.
-    await evaluate(page, WATCH_PICTURE);
-    const pictureSave = await measuredSave(
-      page,
-      home,
-      deadline,
-      async () => {
-        await evaluate(
-          page,
-          `[...document.querySelectorAll(".image-dialog button")]
-            .find((button) => button.textContent.includes("🖌️")).click()`,
-        );
-        await until(
-          async () => (await evaluate(page, shownPicture)) > PICTURE_BYTES,
-          deadline,
-          "the picture",
-        );
-        shownAfterLastByte = (await evaluate(page, "window.__pictureShownAt")) - sent.lastByteAt;
-      },
-      "the picture's save",
-    );
-    await until(
-      async () => (await evaluate(page, `!!document.querySelector(".image-dialog")`)) === false,
-      deadline,
-      "the dialog's close",
-    );
-    await sleep(1_500);
-    const nextSave = await measuredSave(
-      page,
-      home,
-      deadline,
-      async () => {
-        await evaluate(
-          page,
-          `[...document.querySelectorAll(".message-actions button[title]")]
-            .filter((button) => button.textContent.includes("🗑")).at(-1).click()`,
-        );
-        await until(
-          async () =>
-            (await evaluate(page, `!!document.querySelector(".app-dialog-primary")`)) === true,
-          deadline,
-          "the delete question",
-        );
-        await evaluate(page, `document.querySelector(".app-dialog-primary").click()`);
-      },
-      "the next save",
-    );
-    await page.close();
-    child.kill("SIGTERM");
-    await exited;
-    return { shownAfterLastByte, pictureSave, nextSave };
   } finally {
-    if (child.exitCode === null) child.kill("SIGKILL");
-    await exited;
-    rmSync(home, { recursive: true, force: true });
+    remove();
   }
+}
+
+async function savesAroundPicture(page, home, deadline) {
+  await page.Performance.enable();
+  const loaded = `document.visibilityState === "visible" && !!document.querySelector(".scene-placeholder")`;
+  await untilInPage(page, loaded, deadline, "the load");
+  await evaluate(page, WATCH_LONG_TASKS);
+  // The load's own settling and first save end before the picture is asked for.
+  await sleep(3_000);
+  await evaluate(page, `document.querySelector(".scene-placeholder").click()`);
+  await until(
+    async () => (await evaluate(page, `!!document.querySelector(".image-dialog")`)) === true,
+    deadline,
+    "the picture dialog",
+  );
+  const shownPicture = `document.querySelector(".scene-image")?.getAttribute("src")?.length ?? 0`;
+  let shownAfterLastByte = 0;
+  // The moment the page puts the picture in, seen by the page itself: a poll from here would
+  // wait for whatever holds the main thread after it.
+  await evaluate(page, WATCH_PICTURE);
+  const pictureSave = await measuredSave(
+    page,
+    home,
+    deadline,
+    async () => {
+      await evaluate(
+        page,
+        `[...document.querySelectorAll(".image-dialog button")]
+            .find((button) => button.textContent.includes("🖌️")).click()`,
+      );
+      await until(
+        async () => (await evaluate(page, shownPicture)) > PICTURE_BYTES,
+        deadline,
+        "the picture",
+      );
+      shownAfterLastByte = (await evaluate(page, "window.__pictureShownAt")) - sent.lastByteAt;
+    },
+    "the picture's save",
+  );
+  await until(
+    async () => (await evaluate(page, `!!document.querySelector(".image-dialog")`)) === false,
+    deadline,
+    "the dialog's close",
+  );
+  await sleep(1_500);
+  const nextSave = await measuredSave(
+    page,
+    home,
+    deadline,
+    async () => {
+      await evaluate(
+        page,
+        `[...document.querySelectorAll(".message-actions button[title]")]
+            .filter((button) => button.textContent.includes("🗑")).at(-1).click()`,
+      );
+      await until(
+        async () =>
+          (await evaluate(page, `!!document.querySelector(".app-dialog-primary")`)) === true,
+        deadline,
+        "the delete question",
+      );
+      await evaluate(page, `document.querySelector(".app-dialog-primary").click()`);
+    },
+    "the next save",
+  );
+  return { shownAfterLastByte, pictureSave, nextSave };
 }
 
 /** When the picture's last byte left the server, as the clock of this process tells. */
 const sent = { lastByteAt: 0 };
 const comfy = await startComfyUi(pictureAtCap(), sent);
+const chatsText = JSON.stringify((await product()).largeHistory());
 const runs = [];
 try {
-  for (let run = 0; run < RUNS; run++) runs.push(await oneRun(comfy.url));
+  for (let run = 0; run < RUNS; run++) runs.push(await oneRun(comfy.url, chatsText));
 } finally {
   await comfy.close();
 }
-const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)].toFixed(0);
 for (const [name, pick] of [
   ["picture_shown_after_last_byte", (run) => run.shownAfterLastByte],
   ["picture_shown_and_saved_main_thread", (run) => run.pictureSave.total],
@@ -281,5 +257,7 @@ for (const [name, pick] of [
   ["next_save_with_picture_main_thread", (run) => run.nextSave.total],
   ["next_save_with_picture_longest_task", (run) => run.nextSave.longest],
 ]) {
-  console.log(`zanto/${name}_30mib_200x500_offscreen: ${median(runs.map(pick))} ms median`);
+  console.log(
+    `zanto/${name}_30mib_200x500_offscreen: ${median(runs.map(pick)).toFixed(0)} ms median`,
+  );
 }

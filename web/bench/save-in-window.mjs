@@ -5,86 +5,40 @@
 // figure holds the change's own rendering too, and the first save's figure the load's check of
 // the stored chats in idle time. The store is written by a first start, as this version writes
 // it; each measured start then opens it. Prints "name: median" lines.
-import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { product } from "./kit/product.mjs";
+import { median, sleep, until } from "./kit/timing.mjs";
 import {
-  attach,
-  BIN,
-  environment,
+  CHAT_SHOWN,
   evaluate,
-  freePort,
-  sleep,
-  store,
-  storedChats,
+  newHome,
   storedColumn,
-} from "./window-bench.mjs";
+  storeReturningUser,
+  taskTime,
+  untilInPage,
+  withWindow,
+} from "./kit/window.mjs";
 
 const RUNS = 5;
 const LIMIT_MS = 60_000;
 const SETTLE_MS = 3_000;
-/** The page's save debounce. */
-const SAVE_DEBOUNCE_MS = 1_000;
-
-/** Main-thread task time of the page so far, in milliseconds. */
-async function taskTime(page) {
-  const { metrics } = await page.Performance.getMetrics();
-  return metrics.find((metric) => metric.name === "TaskDuration").value * 1000;
-}
-
-async function until(condition, deadline, what) {
-  while (!(await condition())) {
-    if (Date.now() > deadline) throw new Error(`${what} did not happen`);
-    await sleep(20);
-  }
-}
-
-/**
- * Runs the window on `home` and hands its page to `use`; the window is closed after, or killed
- * when `use` fails.
- */
-async function withWindow(home, use) {
-  const port = await freePort();
-  const child = spawn(join(BIN, "zanto"), [], { stdio: "ignore", env: environment(home, port) });
-  const exited = new Promise((resolve) => child.once("exit", (code) => resolve(code)));
-  try {
-    const deadline = Date.now() + LIMIT_MS;
-    const page = await attach(port, deadline);
-    const result = await use(page, deadline);
-    await page.close();
-    child.kill("SIGTERM");
-    await exited;
-    return result;
-  } finally {
-    if (child.exitCode === null) child.kill("SIGKILL");
-    await exited;
-  }
-}
+const { SAVE_DEBOUNCE_MS, largeHistory } = await product();
 
 /** A data folder holding the chats as this version stores them: the fixture, once saved. */
-async function storedByThisVersion() {
-  const home = mkdtempSync(join(tmpdir(), "zanto-bench-"));
-  store(home, {
-    setting_language: "de",
-    setting_player_input_mode: "classic",
-    setting_security_offer_seen: "true",
-    holma_rp_chats_v2: JSON.stringify(storedChats()),
+async function storedByThisVersion(home) {
+  storeReturningUser(home, {
+    holma_rp_chats_v2: JSON.stringify(largeHistory()),
     holma_rp_active_chat: "chat_0",
   });
-  await withWindow(home, async (_page, deadline) => {
+  await withWindow(home, LIMIT_MS, async (_page, deadline) => {
     const uiState = () => storedColumn(home, "holma_rp_ui_resume_state", "length(value)");
     await until(async () => uiState() !== "", deadline, "the first save");
   });
-  return home;
 }
 
 function saves(home) {
-  return withWindow(home, async (page, deadline) => {
+  return withWindow(home, LIMIT_MS, async (page, deadline) => {
     await page.Performance.enable();
-    const loaded = `document.visibilityState === "visible" &&
-      document.querySelector(".chat-header-title strong")?.textContent === "Abenteuer"`;
-    await until(async () => (await evaluate(page, loaded)) === true, deadline, "the load");
+    await untilInPage(page, CHAT_SHOWN, deadline, "the load");
     // The end of the load is a change: its save writes what differs from the stored values,
     // here nothing, so no stored value tells when it is done. The figure is the main-thread time
     // of the settling after the load: the check of the stored chats in idle time, and the save
@@ -100,9 +54,9 @@ function saves(home) {
       `[...document.querySelectorAll(".message-actions button[title]")]
         .filter((button) => button.textContent.includes("🗑")).at(-1).click()`,
     );
-    await until(
-      async () =>
-        (await evaluate(page, `!!document.querySelector(".app-dialog-primary")`)) === true,
+    await untilInPage(
+      page,
+      `!!document.querySelector(".app-dialog-primary")`,
       deadline,
       "the delete question",
     );
@@ -121,20 +75,20 @@ function saves(home) {
   });
 }
 
-const home = await storedByThisVersion();
+const { home, remove } = newHome();
 const runs = [];
 try {
+  await storedByThisVersion(home);
   for (let run = 0; run < RUNS; run++) runs.push(await saves(home));
 } finally {
-  rmSync(home, { recursive: true, force: true });
+  remove();
 }
-const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)].toFixed(0);
 console.log(
-  `zanto/settling_after_load_with_first_save_main_thread_200x500_offscreen: ${median(runs.map((run) => run.first))} ms median`,
+  `zanto/settling_after_load_with_first_save_main_thread_200x500_offscreen: ${median(runs.map((run) => run.first)).toFixed(0)} ms median`,
 );
 console.log(
-  `zanto/save_after_deleting_one_message_main_thread_200x500_offscreen: ${median(runs.map((run) => run.oneChat))} ms median`,
+  `zanto/save_after_deleting_one_message_main_thread_200x500_offscreen: ${median(runs.map((run) => run.oneChat)).toFixed(0)} ms median`,
 );
 console.log(
-  `zanto/save_alone_after_deleting_one_message_main_thread_200x500_offscreen: ${median(runs.map((run) => run.saveAlone))} ms median`,
+  `zanto/save_alone_after_deleting_one_message_main_thread_200x500_offscreen: ${median(runs.map((run) => run.saveAlone)).toFixed(0)} ms median`,
 );

@@ -14,22 +14,13 @@
 //   startup_to_reveal the page's start-up (stored settings read, data-protection check, theme)
 //                    until it asks the window to show itself
 //   reveal_to_paint  the window shown, the page laid out, drawn and composited
-import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { fileURLToPath } from "node:url";
-import CDP from "chrome-remote-interface";
 import { descendantStarts } from "./process-starts.mjs";
-import { freePort } from "./window-bench.mjs";
+import { median, until } from "./kit/timing.mjs";
+import { evaluate, newHome, startWindow } from "./kit/window.mjs";
 
-const BIN =
-  process.env.ZANTO_BIN_DIR ?? fileURLToPath(new URL("../../build/ci/bin", import.meta.url));
 const RUNS = 7;
 const LIMIT_MS = 30_000;
 const ENGINE_HELPER = "QtWebEngineProcess";
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // The page's timeline once it has painted: epoch milliseconds of each point, or null before
 // the first paint. The marks are the page's own (main.tsx, reveal-window.ts).
@@ -67,55 +58,20 @@ function engineLaunch(pid) {
   return Math.min(...helpers.map(({ afterRootMs }) => afterRootMs));
 }
 
-async function paintedTimeline(port, deadline) {
-  while (Date.now() < deadline) {
-    try {
-      const targets = await CDP.List({ host: "127.0.0.1", port });
-      const target = targets.find((candidate) => candidate.url.startsWith("zanto://app"));
-      if (target) {
-        const page = await CDP({ host: "127.0.0.1", port, target: target.id });
-        try {
-          while (Date.now() < deadline) {
-            const { result } = await page.Runtime.evaluate({
-              expression: PAGE_TIMELINE,
-              returnByValue: true,
-            });
-            if (result.value) return result.value;
-            await sleep(20);
-          }
-        } finally {
-          await page.close();
-        }
-      }
-    } catch {
-      // the debugging port is not open yet
-    }
-    await sleep(20);
-  }
-  throw new Error("no first paint");
-}
-
 /** The points of one start, in ms after the process start. */
 async function startOnce() {
-  const home = mkdtempSync(join(tmpdir(), "zanto-bench-"));
-  const port = await freePort();
-  const started = Date.now();
-  const child = spawn(join(BIN, "zanto"), [], {
-    stdio: "ignore",
-    env: {
-      PATH: "/usr/bin:/bin",
-      HOME: home,
-      XDG_DATA_HOME: join(home, "data"),
-      XDG_CONFIG_HOME: join(home, "config"),
-      XDG_CACHE_HOME: join(home, "cache"),
-      XDG_RUNTIME_DIR: home,
-      QT_QPA_PLATFORM: "offscreen",
-      QTWEBENGINE_DISABLE_SANDBOX: "1",
-      QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}`,
-    },
-  });
+  const { home, remove } = newHome();
+  const deadline = Date.now() + LIMIT_MS;
+  let window;
   try {
-    const timeline = await paintedTimeline(port, started + LIMIT_MS);
+    window = await startWindow(home, deadline);
+    const { child, page, startedAt: started } = window;
+    let timeline = null;
+    await until(
+      async () => (timeline = await evaluate(page, PAGE_TIMELINE)) !== null,
+      deadline,
+      "the first paint",
+    );
     const points = { start: 0, engine: engineLaunch(child.pid) };
     for (const [name, epochMs] of Object.entries(timeline)) {
       if (epochMs === null) throw new Error(`the page left no ${name} mark`);
@@ -123,13 +79,14 @@ async function startOnce() {
     }
     return points;
   } finally {
-    child.kill("SIGKILL");
-    await new Promise((resolve) => child.once("exit", resolve));
-    rmSync(home, { recursive: true, force: true });
+    if (window) {
+      await window.page.close();
+      window.child.kill("SIGKILL");
+      await window.exited;
+    }
+    remove();
   }
 }
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const runs = [];
 for (let run = 0; run < RUNS; run++) runs.push(await startOnce());

@@ -1,8 +1,8 @@
 // Measures the AI theater in the built page (build/web) in Debian's Chromium: from the tool
 // bar's theater button to the painted stage of a performance with 2,000 turns. Prints one figure
 // per line: "name: median". The stage should be painted within 500 ms.
-import { chromium } from "playwright-core";
-import { installHost, servePage } from "./built-page.mjs";
+import { median } from "./kit/timing.mjs";
+import { launchBrowser, openPage } from "./kit/page.mjs";
 
 const RUNS = 9;
 const TURNS = 2_000;
@@ -52,29 +52,14 @@ function openToPaint(page) {
   );
 }
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
-};
-
-const { url, server } = await servePage();
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
-  args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-sync"],
-});
+const chromium = await launchBrowser();
 try {
-  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
-  const shown = await installHost(
-    page,
-    {},
-    {
-      setting_security_offer_seen: "true",
+  const page = await openPage(chromium, {
+    stored: {
       holma_rp_theater_sessions: JSON.stringify([session]),
       holma_rp_active_theater_session: session.id,
     },
-  );
-  await page.goto(url);
-  while (!shown()) await new Promise((resolve) => setTimeout(resolve, 20));
+  });
   const figures = [];
   for (let run = 0; run < RUNS; run += 1) {
     figures.push(await openToPaint(page));
@@ -85,6 +70,5 @@ try {
     `web/theater/stage with ${TURNS} turns to paint: ${median(figures).toFixed(3)} ms median`,
   );
 } finally {
-  await browser.close();
-  server.close();
+  await chromium.close();
 }

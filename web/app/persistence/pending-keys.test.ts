@@ -1,7 +1,14 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { fakePage } from "../startup/page-fixture";
 import type { ShellPage } from "../startup";
-import { PERSISTED_KEYS, createStateEncoder, fullBatch, type AppState } from "../state";
+import type { ChatCheckpoint, ChatRecord } from "../../records";
+import {
+  LARGE_TEXT_CHARS,
+  PERSISTED_KEYS,
+  createStateEncoder,
+  fullBatch,
+  type AppState,
+} from "../state";
 import { createPendingKeys } from "./pending-keys";
 
 // A save sends only what differs from the last stored values, and yet the store must end up with
@@ -50,6 +57,93 @@ function expectStoredAsFullBatch(page: ShellPage, values: Map<string, string>, a
 
 const earlierLists: unknown[] = [];
 
+/** Pictures long enough to travel apart from their records, with characters JSON escapes. */
+const PICTURE = `data:image/png;base64,${"A/+".repeat(LARGE_TEXT_CHARS / 3)}"\\`;
+const OTHER_PICTURE = `data:image/png;base64,${"B".repeat(LARGE_TEXT_CHARS)}`;
+
+function changeChat(state: AppState, id: string, change: (chat: ChatRecord) => ChatRecord) {
+  const { chats } = state.chats;
+  chats.value = chats.value.map((chat) => (chat.id === id ? change(chat) : chat));
+}
+
+const checkpointOf = (chat: ChatRecord, id: string): ChatCheckpoint => ({
+  id,
+  name: id,
+  createdAt: "2026-12-16T13:05:00.000Z",
+  messages: chat.messages,
+  storyline: chat.storyline,
+  sceneImage: chat.sceneImage,
+  activeLocationLoreId: null,
+  loreEntryStates: {},
+});
+
+const withCheckpointPicture = (chat: ChatRecord, index: number, sceneImage: string) => ({
+  ...chat,
+  checkpoints: chat.checkpoints.map((point, at) =>
+    at === index ? { ...point, sceneImage } : point,
+  ),
+});
+
+const PICTURE_CHANGES: [string, (state: AppState) => void][] = [
+  [
+    "a picture in a chat",
+    (state) => {
+      changeChat(state, "c1", (chat) => ({ ...chat, sceneImage: PICTURE }));
+    },
+  ],
+  [
+    "the picture in two checkpoints",
+    (state) => {
+      changeChat(state, "c1", (chat) => ({
+        ...chat,
+        checkpoints: [checkpointOf(chat, "p1"), checkpointOf(chat, "p2")],
+      }));
+    },
+  ],
+  [
+    "the picture as an avatar",
+    ({ profiles: { characters } }) =>
+      (characters.value = characters.value.map((profile) => ({ ...profile, avatar: PICTURE }))),
+  ],
+  [
+    "a message beside the picture",
+    (state) => {
+      changeChat(state, "c1", (chat) => ({
+        ...chat,
+        messages: [...chat.messages, chat.messages[0]!],
+      }));
+    },
+  ],
+  [
+    "a checkpoint's picture replaced",
+    (state) => {
+      changeChat(state, "c1", (chat) => withCheckpointPicture(chat, 0, OTHER_PICTURE));
+    },
+  ],
+  [
+    "a checkpoint's picture removed",
+    (state) => {
+      changeChat(state, "c1", (chat) => withCheckpointPicture(chat, 1, ""));
+    },
+  ],
+  [
+    "a checkpoint's picture restored to the chat",
+    (state) => {
+      changeChat(state, "c1", (chat) => ({ ...chat, sceneImage: chat.checkpoints[0]!.sceneImage }));
+    },
+  ],
+  [
+    "the chat's picture removed",
+    (state) => {
+      changeChat(state, "c1", (chat) => ({ ...chat, sceneImage: "" }));
+    },
+  ],
+  [
+    "a chat with its pictures removed",
+    ({ chats: { chats } }) => (chats.value = chats.value.slice(1)),
+  ],
+];
+
 const CHANGES: [string, (state: AppState) => void][] = [
   ["nothing", () => undefined],
   [
@@ -81,6 +175,24 @@ describe("a save of what changed", () => {
       change(state);
       await page.persistence.saveAllState();
       expectStoredAsFullBatch(page, store.values, name);
+    }
+  });
+
+  it("stores pictures in chats, checkpoints and avatars as a full batch does, sending each once", async () => {
+    const { page, state, store } = await loaded();
+    await page.persistence.saveAllState();
+    for (const [name, change] of PICTURE_CHANGES) {
+      change(state);
+      await page.persistence.saveAllState();
+      expectStoredAsFullBatch(page, store.values, name);
+      expect(store.values.get("holma_rp_chats_v2")).toBe(JSON.stringify(state.chats.chats.value));
+      expect(store.values.get("holma_rp_chars")).toBe(
+        JSON.stringify(state.profiles.characters.value),
+      );
+      // Only the saves that bring a picture the store does not hold yet carry one.
+      const carriesPicture = (store.sentChars.at(-1) ?? 0) > LARGE_TEXT_CHARS;
+      const bringsPicture = ["a picture in a chat", "a checkpoint's picture replaced"];
+      expect([name, carriesPicture]).toEqual([name, bringsPicture.includes(name)]);
     }
   });
 
@@ -163,7 +275,7 @@ describe("the first save after a load", () => {
 describe("the pieces of a list", () => {
   const chatsEntry = (ids: string[]) => ({
     key: "holma_rp_chats_v2" as const,
-    pieces: ids.map((id) => ({ id, text: `{"id":"${id}"}` })),
+    pieces: ids.map((id) => ({ id, parts: [`{"id":"${id}"}`], values: [] })),
   });
 
   it("go to the native side once, and again in full after a failed write", () => {

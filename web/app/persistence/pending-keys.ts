@@ -1,15 +1,26 @@
-import type { EncodedEntry } from "../state";
+import type { EncodedEntry, SplicedText } from "../state";
 
 // Which of the 43 values a save has to send. The store holds what the last successful save wrote;
 // a value whose text is the same is not sent again, so the stored result is the one a batch of
 // all values would give. Lists travel as the ids of their records' texts, and a record text goes
-// to the native side only once: it keeps the texts of the lists it stored.
+// to the native side only once: it keeps the texts of the lists it stored. Large texts inside
+// records and values (pictures) travel the same way, once, and are named by id after.
+
+/** A text in parts with the ids of the held texts between them, as the command takes it. */
+interface SplicedForm {
+  parts: readonly string[];
+  values: readonly string[];
+}
 
 /** The arguments of one `save_state_pieces` write. */
 export interface PiecesRequest {
-  entries: ({ key: string; value: string } | { key: string; pieces: string[] })[];
-  /** The record texts the native side does not hold yet, by id. */
-  pieces: Record<string, string>;
+  entries: (
+    | { key: string; value: string }
+    | { key: string; pieces: string[] }
+    | ({ key: string } & SplicedForm)
+  )[];
+  /** The record texts and large texts the native side does not hold yet, by id. */
+  pieces: Record<string, string | SplicedForm>;
 }
 
 export interface PreparedWrite {
@@ -20,14 +31,43 @@ export interface PreparedWrite {
   failed: () => void;
 }
 
-/** A value as the store holds it: its text, or the ids of its list's records. */
-export type StoredForm = string | readonly string[];
+/**
+ * A value as the store holds it: its text, the ids of its list's records, or its text in parts
+ * around the ids of large texts.
+ */
+export type StoredForm = string | readonly string[] | SplicedForm;
+
+const sameList = (a: readonly string[], b: readonly string[]) =>
+  a.length === b.length && a.every((item, index) => item === b[index]);
 
 function sameForm(stored: StoredForm | undefined, next: StoredForm): boolean {
   if (typeof next === "string" || typeof stored === "string" || stored === undefined) {
     return stored === next;
   }
-  return stored.length === next.length && stored.every((id, index) => id === next[index]);
+  if ("parts" in next || "parts" in stored) {
+    return (
+      "parts" in next &&
+      "parts" in stored &&
+      sameList(stored.parts, next.parts) &&
+      sameList(stored.values, next.values)
+    );
+  }
+  return sameList(stored, next);
+}
+
+const splicedForm = (text: SplicedText): SplicedForm => ({
+  parts: text.parts,
+  values: text.values.map((value) => value.id),
+});
+
+/** The form of an entry, and the ids of the large texts its records hold. */
+function formOf(entry: EncodedEntry): { form: StoredForm; recordTexts: string[] } {
+  if ("value" in entry) return { form: entry.value, recordTexts: [] };
+  if ("spliced" in entry) return { form: splicedForm(entry.spliced), recordTexts: [] };
+  return {
+    form: entry.pieces.map((piece) => piece.id),
+    recordTexts: entry.pieces.flatMap((piece) => piece.values.map((value) => value.id)),
+  };
 }
 
 export interface PendingKeys {
@@ -41,40 +81,59 @@ export interface PendingKeys {
 
 export function createPendingKeys(): PendingKeys {
   const storedForms = new Map<string, StoredForm>();
+  /** The large texts the records of each stored list hold. */
+  const recordTextsOf = new Map<string, readonly string[]>();
   /** Bumped by `forget`, so a batch that ends later cannot claim the key as stored. */
   const generations = new Map<string, number>();
   let heldIds = new Set<string>();
 
   function heldAfterStore(): Set<string> {
     const ids = new Set<string>();
-    for (const form of storedForms.values()) {
-      if (typeof form !== "string") for (const id of form) ids.add(id);
+    for (const [key, form] of storedForms) {
+      if (typeof form === "string") continue;
+      for (const id of "parts" in form ? form.values : form) ids.add(id);
+      for (const id of recordTextsOf.get(key) ?? []) ids.add(id);
     }
     return ids;
   }
 
   function prepare(entries: readonly EncodedEntry[]): PreparedWrite | null {
     const request: PiecesRequest = { entries: [], pieces: {} };
-    const sent: [string, StoredForm, number][] = [];
+    const sent: [string, StoredForm, readonly string[], number][] = [];
+    const sendLargeTexts = (text: SplicedText) => {
+      for (const value of text.values) {
+        if (!heldIds.has(value.id)) request.pieces[value.id] ??= JSON.stringify(value.value);
+      }
+    };
     for (const entry of entries) {
-      const form = "value" in entry ? entry.value : entry.pieces.map((piece) => piece.id);
+      const { form, recordTexts } = formOf(entry);
       if (sameForm(storedForms.get(entry.key), form)) continue;
-      sent.push([entry.key, form, generations.get(entry.key) ?? 0]);
+      sent.push([entry.key, form, recordTexts, generations.get(entry.key) ?? 0]);
       if ("value" in entry) {
         request.entries.push({ key: entry.key, value: entry.value });
         continue;
       }
+      if ("spliced" in entry) {
+        request.entries.push({ key: entry.key, ...splicedForm(entry.spliced) });
+        sendLargeTexts(entry.spliced);
+        continue;
+      }
       request.entries.push({ key: entry.key, pieces: form as string[] });
       for (const piece of entry.pieces) {
-        if (!heldIds.has(piece.id)) request.pieces[piece.id] = piece.text;
+        if (heldIds.has(piece.id)) continue;
+        request.pieces[piece.id] =
+          piece.values.length === 0 ? (piece.parts[0] ?? "") : splicedForm(piece);
+        sendLargeTexts(piece);
       }
     }
     if (sent.length === 0) return null;
     return {
       request,
       stored() {
-        for (const [key, form, generation] of sent) {
-          if ((generations.get(key) ?? 0) === generation) storedForms.set(key, form);
+        for (const [key, form, recordTexts, generation] of sent) {
+          if ((generations.get(key) ?? 0) !== generation) continue;
+          storedForms.set(key, form);
+          recordTextsOf.set(key, recordTexts);
         }
         heldIds = heldAfterStore();
       },
@@ -86,11 +145,15 @@ export function createPendingKeys(): PendingKeys {
 
   function forget(key: string) {
     storedForms.delete(key);
+    recordTextsOf.delete(key);
     generations.set(key, (generations.get(key) ?? 0) + 1);
   }
 
   function adopt(stored: ReadonlyMap<string, StoredForm>) {
-    for (const [key, form] of stored) storedForms.set(key, form);
+    for (const [key, form] of stored) {
+      storedForms.set(key, form);
+      recordTextsOf.delete(key);
+    }
     heldIds = heldAfterStore();
   }
 

@@ -2,7 +2,8 @@ import type { StateWrite } from "../state";
 
 // What the native side makes of the state commands in pieces, for the fake stores of the tests:
 // a stored list read in pieces is held under ids of its elements, and a `save_state_pieces` write
-// joins its lists from the record texts sent now or held from the lists stored or read before.
+// joins its lists from the record texts sent now or held from the lists stored or read before,
+// with the large texts they name spliced in.
 
 interface PiecesArgs {
   entries?: unknown;
@@ -25,33 +26,58 @@ function listElements(text: string): string[] | null {
   }
 }
 
+/** A held text: its parts, with the ids of the texts spliced between them. */
+interface Held {
+  parts: string[];
+  values: string[];
+}
+
+type Entry =
+  { key: string; value: string } | { key: string; pieces: string[] } | ({ key: string } & Held);
+
+const MISSING = "Ein Teil eines Speicherwerts fehlt.";
+
 export function createFakePieces(): FakePieces {
-  const texts = new Map<string, string>();
+  const texts = new Map<string, Held>();
   const storedLists = new Map<string, string[]>();
   let reads = 0;
   const keepOnlyStoredTexts = () => {
-    const kept = new Set([...storedLists.values()].flat());
+    const kept = new Set<string>();
+    for (const id of [...storedLists.values()].flat()) {
+      kept.add(id);
+      for (const value of texts.get(id)?.values ?? []) kept.add(value);
+    }
     for (const id of texts.keys()) if (!kept.has(id)) texts.delete(id);
   };
+  const spliced = ({ parts, values }: Held) =>
+    parts
+      .map((part, index) => {
+        const id = values[index];
+        if (id === undefined) return part;
+        const value = texts.get(id);
+        if (value === undefined || value.values.length > 0) throw new Error(MISSING);
+        return part + (value.parts[0] ?? "");
+      })
+      .join("");
   return {
     join({ entries, pieces }) {
-      for (const [id, text] of Object.entries((pieces ?? {}) as Record<string, string>)) {
-        texts.set(id, text);
+      for (const [id, text] of Object.entries((pieces ?? {}) as Record<string, string | Held>)) {
+        texts.set(id, typeof text === "string" ? { parts: [text], values: [] } : text);
       }
-      const writes = (entries ?? []) as (
-        { key: string; value: string } | { key: string; pieces: string[] }
-      )[];
+      const writes = (entries ?? []) as Entry[];
       const joined = writes.map((entry) => {
         if ("value" in entry) return { key: entry.key, value: entry.value };
+        if ("parts" in entry) return { key: entry.key, value: spliced(entry) };
         const parts = entry.pieces.map((id) => {
           const text = texts.get(id);
-          if (text === undefined) throw new Error("Ein Teil eines Speicherwerts fehlt.");
-          return text;
+          if (text === undefined) throw new Error(MISSING);
+          return spliced(text);
         });
         return { key: entry.key, value: `[${parts.join(",")}]` };
       });
       for (const entry of writes) {
         if ("pieces" in entry) storedLists.set(entry.key, entry.pieces);
+        else if ("parts" in entry) storedLists.set(entry.key, entry.values);
         else storedLists.delete(entry.key);
       }
       keepOnlyStoredTexts();
@@ -63,7 +89,7 @@ export function createFakePieces(): FakePieces {
       reads += 1;
       const ids = elements.map((element, index) => {
         const id = `stored.${reads}.${index}`;
-        texts.set(id, element);
+        texts.set(id, { parts: [element], values: [] });
         return id;
       });
       storedLists.set(key, ids);

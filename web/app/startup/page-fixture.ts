@@ -24,6 +24,8 @@ export interface FakeStore {
   batches: StateWrite[][];
   /** The ids of the record texts each batch write carried, in call order. */
   sentPieceIds: string[][];
+  /** The length of each `save_state_pieces` call's JSON arguments. */
+  sentChars: number[];
   /** Every single-key write, in call order. */
   singleWrites: StateWrite[];
   /** Keys whose read fails with the given text. */
@@ -48,6 +50,7 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
     reads: [],
     batches: [],
     sentPieceIds: [],
+    sentChars: [],
     singleWrites: [],
     failingReads: new Map(),
     batchFailures: [],
@@ -81,6 +84,7 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
         const batch = pieces.join(args);
         store.batches.push(batch);
         store.sentPieceIds.push(Object.keys(args.pieces ?? {}));
+        store.sentChars.push(JSON.stringify(args).length);
         for (const { key, value } of batch) store.values.set(key, value);
         return null;
       },

@@ -1,8 +1,13 @@
 import { bench, describe } from "vitest";
-import type { ChatMessage } from "../../records";
-import { fingerprintMessages } from "../../story";
+import { largeHistory } from "../../bench/kit/large-history";
 import { createPendingKeys, createPersistence } from "../persistence";
-import { collectState, createAppState, createStateEncoder, normalizeAllState } from "../state";
+import {
+  collectState,
+  createAppState,
+  createStateEncoder,
+  normalizeAllState,
+  storedText,
+} from "../state";
 import { loadStoredState } from "./load-stored-state";
 import { installFakeStore } from "./page-fixture";
 import { emptyUiResumeState } from "../../shell/resume";
@@ -12,55 +17,7 @@ import { emptyUiResumeState } from "../../shell/resume";
 // what changed, with the command's JSON text for the window's channel. The save in the window,
 // the channel and the database included, is measured by bench/save-in-window.mjs.
 
-function storedMessages(chatIndex: number): ChatMessage[] {
-  return Array.from({ length: 500 }, (_, index): ChatMessage => {
-    const content = `Nachricht ${index} im Chat ${chatIndex}: *geht zur Tür* „Komm mit“, sagt sie leise.`;
-    const timestamp = "14:05 – 16.12.2026";
-    if (index % 2 === 0) return { role: "user", content, timestamp, charId: null };
-    const variant = {
-      id: `variant_${chatIndex}_${index}`,
-      content,
-      timestamp,
-      charId: "default_char",
-    };
-    return {
-      role: "ai",
-      content,
-      timestamp,
-      charId: "default_char",
-      variants: [variant],
-      activeVariantId: variant.id,
-    };
-  });
-}
-
-function storedChats(): string {
-  return JSON.stringify(
-    Array.from({ length: 200 }, (_, chatIndex) => {
-      const messages = storedMessages(chatIndex);
-      return {
-        id: `chat_${chatIndex}`,
-        title: "Abenteuer",
-        charId: "default_char",
-        playerId: "default_player",
-        messages,
-        aiParams: { temperature: 0.8 },
-        aiProfileMode: "manual",
-        storyline: {
-          privacyVersion: 1,
-          text: "Mara und der Wirt reden lange über die alte Karte und den Weg zum Turm.",
-          language: "de",
-          coveredMessageCount: 480,
-          sourceFingerprint: fingerprintMessages(messages, 480),
-        },
-        createdAt: "2026-12-16T13:05:00.000Z",
-        updatedAt: "2026-12-16T13:05:00.000Z",
-      };
-    }),
-  );
-}
-
-const chatsText = storedChats();
+const chatsText = JSON.stringify(largeHistory());
 const hooks = {
   createChat: () => undefined,
   parseUiResumeState: () => null,
@@ -114,20 +71,23 @@ describe("preparing the save of 200 chats × 500 messages", () => {
   });
 
   // The chats as this version stores them, held by the native side under the ids it answered.
-  const storedText = JSON.stringify(saved.chats.chats.value);
+  const storedChatsText = JSON.stringify(saved.chats.chats.value);
   const storedIds = saved.chats.chats.value.map((_, index) => `stored.1.${index}`);
   const checkedEncoder = () => {
     const encoder = createStateEncoder();
-    encoder.adoptStoredChats(saved.chats.chats.value, storedText, storedIds);
+    encoder.adoptStoredChats(saved.chats.chats.value, storedChatsText, storedIds);
     let checked = 0;
     while (encoder.checkStoredChat()) checked += 1;
     if (checked !== storedIds.length) throw new Error(`only ${checked} stored chats taken`);
     return encoder;
   };
-  const storedForms = new Map<string, string | string[]>(
+  const storedForms = new Map(
     checkedEncoder()
       .encode(snapshot())
-      .map((entry) => [entry.key, "value" in entry ? entry.value : entry.pieces.map((p) => p.id)]),
+      .map((entry) => [
+        entry.key,
+        "pieces" in entry ? entry.pieces.map((p) => p.id) : storedText(entry),
+      ]),
   );
 
   bench("idle time after the load: the loaded chats checked against the stored text", () => {

@@ -36,5 +36,6 @@ export {
   type StatePiece,
   type StateEncoder,
 } from "./state-encoder";
+export { LARGE_TEXT_CHARS, type LargeText, type SplicedText } from "./large-texts";
 export { installStateRules, isValidSenderSelection } from "./state-rules";
 export { chatRecordDeps } from "./chat-record-deps";

@@ -5,21 +5,27 @@ import {
   type PersistedKey,
   type StateWrite,
 } from "./snapshot";
+import { createLargeTexts, joinedText, type LargeText, type SplicedText } from "./large-texts";
 import { createStoredListCheck, type StoredListCheck } from "./stored-list-check";
 
 // The stored form of a snapshot. The chats are most of the state, and a save usually follows a
 // change of one of them; since a chat changes only by being replaced with a changed copy, each
 // chat record is encoded once and its text kept as a piece, whose id is new for every new text.
+// Large texts inside records (pictures) are cut out of the records' texts and named by id.
 
 /** One record of a list value: its compact JSON text under an id that names exactly this text. */
-export interface StatePiece {
+export interface StatePiece extends SplicedText {
   id: string;
-  text: string;
 }
 
-/** A stored value as the encoder gives it: a text, or the records of a list value in order. */
+/**
+ * A stored value as the encoder gives it: a text, a text with large texts spliced in, or the
+ * records of a list value in order.
+ */
 export type EncodedEntry =
-  { key: PersistedKey; value: string } | { key: PersistedKey; pieces: readonly StatePiece[] };
+  | { key: PersistedKey; value: string }
+  | { key: PersistedKey; spliced: SplicedText }
+  | { key: PersistedKey; pieces: readonly StatePiece[] };
 
 export interface StateEncoder {
   /** All 43 entries of the snapshot, in key order. */
@@ -34,26 +40,39 @@ export interface StateEncoder {
   checkStoredChat: () => boolean;
 }
 
-/** Texts as they are, switches as "true"/"false", numbers in decimal, records as compact JSON. */
-function storedForm(value: AppStateSnapshot[keyof AppStateSnapshot]): string {
-  if (typeof value === "string") return value;
-  if (typeof value === "boolean" || typeof value === "number") return String(value);
-  return JSON.stringify(value);
+/** Texts as they are, switches as "true"/"false", numbers in decimal. */
+function isPlain(value: unknown): value is string | boolean | number {
+  return typeof value === "string" || typeof value === "boolean" || typeof value === "number";
+}
+
+/** The large texts an encode names. */
+function largeTextsOf(entries: readonly EncodedEntry[]): LargeText[] {
+  return entries.flatMap((entry) => {
+    if ("spliced" in entry) return entry.spliced.values;
+    if ("pieces" in entry) return entry.pieces.flatMap((piece) => piece.values);
+    return [];
+  });
 }
 
 /** `idPrefix` keeps the ids of two encoders apart. */
 export function createStateEncoder(idPrefix: string = crypto.randomUUID()): StateEncoder {
   const chatPieces = new WeakMap<ChatRecord, StatePiece>();
+  const largeTexts = createLargeTexts(idPrefix);
   let storedChats: StoredListCheck | null = null;
   let counter = 0;
   const chatPiece = (chat: ChatRecord) => {
     let piece = chatPieces.get(chat);
     if (piece === undefined) {
       counter += 1;
-      piece = { id: `${idPrefix}.${counter}`, text: JSON.stringify(chat) };
+      piece = { id: `${idPrefix}.${counter}`, ...largeTexts.encode(chat) };
       chatPieces.set(chat, piece);
     }
     return piece;
+  };
+  const valueEntry = (key: PersistedKey, value: unknown): EncodedEntry => {
+    if (isPlain(value)) return { key, value: typeof value === "string" ? value : String(value) };
+    const spliced = largeTexts.encode(value);
+    return spliced.values.length === 0 ? { key, value: spliced.parts[0] ?? "" } : { key, spliced };
   };
   const checkStoredChat = () => {
     if (storedChats?.step()) return true;
@@ -63,24 +82,28 @@ export function createStateEncoder(idPrefix: string = crypto.randomUUID()): Stat
   return {
     encode(snapshot) {
       while (checkStoredChat()) continue;
-      return PERSISTED_KEYS.map(([key, field]) =>
+      const entries = PERSISTED_KEYS.map(([key, field]): EncodedEntry =>
         field === "chats"
           ? { key, pieces: snapshot.chats.map(chatPiece) }
-          : { key, value: storedForm(snapshot[field]) },
+          : valueEntry(key, snapshot[field]),
       );
+      largeTexts.keepOnly(largeTextsOf(entries));
+      return entries;
     },
     adoptStoredChats(chats, text, ids) {
       storedChats = createStoredListCheck(chats, text, ids, (chat, id, pieceText) => {
-        if (!chatPieces.has(chat)) chatPieces.set(chat, { id, text: pieceText });
+        if (!chatPieces.has(chat)) chatPieces.set(chat, { id, parts: [pieceText], values: [] });
       });
     },
     checkStoredChat,
   };
 }
 
-/** The stored text of an entry: a list's records joined into one compact JSON array. */
+/** The stored text of an entry: large texts spliced in, a list's records joined into one array. */
 export function storedText(entry: EncodedEntry): string {
-  return "value" in entry ? entry.value : `[${entry.pieces.map((piece) => piece.text).join(",")}]`;
+  if ("value" in entry) return entry.value;
+  if ("spliced" in entry) return joinedText(entry.spliced);
+  return `[${entry.pieces.map(joinedText).join(",")}]`;
 }
 
 /** The whole batch as plain writes, every value as it is stored. */

@@ -1,17 +1,20 @@
-// The built page (build/web) served on a loopback port, the native side as far as the page needs
-// it to start in Debian's Chromium, and the measures of page work: for the benchmarks of the page.
+// The built page (build/web) in Debian's Chromium for the benchmarks of the page: served on a
+// loopback port, with the native side as far as the page needs it to start as a returning
+// user's, and the measures of page work.
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize, sep } from "node:path";
 import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+import { until } from "./timing.mjs";
+import { RETURNING_USER } from "./window.mjs";
 
-const BUILT_PAGE = fileURLToPath(new URL("../../build/web", import.meta.url));
+const BUILT_PAGE =
+  process.env.ZANTO_WEB_DIR ?? fileURLToPath(new URL("../../../build/web", import.meta.url));
 const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
+const LIMIT_MS = 60_000;
 
-// A language and an input method chosen, so the page starts without its first-start choices.
-const STORED = { setting_language: "de", setting_player_input_mode: "strict" };
-
-export function servePage() {
+function servePage() {
   const server = createServer((request, response) => {
     const path = new URL(request.url ?? "/", "http://localhost").pathname;
     const file = normalize(join(BUILT_PAGE, path === "/" ? "index.html" : path));
@@ -29,22 +32,22 @@ export function servePage() {
 }
 
 /**
- * Answers the page's commands: the stored choices and `stored` values, an unprotected store,
- * `answers` by command name, and null for the rest; `onCall` hears the name of every command.
- * Returns whether the page has shown its window.
+ * Answers the page's commands: a returning user's store with `stored` values, an unprotected
+ * store, `answers` by command name, and null for the rest; `onCall` hears the name of every
+ * command. Returns whether the page has shown its window.
  */
-export async function installHost(page, answers = {}, stored = {}, onCall = () => undefined) {
+async function installHost(page, answers, stored, onCall) {
   let shown = false;
+  const valueOf = (argsJson) => {
+    const { key } = JSON.parse(argsJson);
+    return stored[key] ?? RETURNING_USER[key] ?? null;
+  };
   await page.exposeFunction("zantoHostCall", (name, argsJson) => {
     onCall(name);
     if (name === "plugin:window|show") shown = true;
-    if (name === "get_state") {
-      const { key } = JSON.parse(argsJson);
-      return JSON.stringify({ ok: stored[key] ?? STORED[key] ?? null });
-    }
+    if (name === "get_state") return JSON.stringify({ ok: valueOf(argsJson) });
     if (name === "get_state_pieces") {
-      const { key } = JSON.parse(argsJson);
-      return JSON.stringify({ ok: { value: stored[key] ?? STORED[key] ?? null, pieces: null } });
+      return JSON.stringify({ ok: { value: valueOf(argsJson), pieces: null } });
     }
     if (name === "data_protection_status") {
       return JSON.stringify({ ok: { protected: false, unlocked: false } });
@@ -71,6 +74,39 @@ export async function installHost(page, answers = {}, stored = {}, onCall = () =
   return () => shown;
 }
 
+/** Serves the built page and starts Chromium; `close` ends both. */
+export async function launchBrowser() {
+  const { url, server } = await servePage();
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
+    args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-sync"],
+  });
+  return {
+    browser,
+    url,
+    close: async () => {
+      await browser.close();
+      server.close();
+    },
+  };
+}
+
+/**
+ * A new page of the built page, once it has shown its window. `answers`, `stored` and `onCall`
+ * go to the native side's stand-in; `prepare(page)` runs before the page loads.
+ */
+export async function openPage(
+  { browser, url },
+  { answers = {}, stored = {}, onCall = () => undefined, prepare = async () => undefined } = {},
+) {
+  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  const shown = await installHost(page, answers, stored, onCall);
+  await prepare(page);
+  await page.goto(url);
+  await until(shown, Date.now() + LIMIT_MS, "the window's show");
+  return page;
+}
+
 /**
  * Runs `action` in the page and answers the work it causes on the page's thread (the action,
  * the render queued in a microtask and the new layout), in milliseconds.
@@ -92,5 +128,3 @@ export function workOf(page, action) {
     action,
   );
 }
-
-export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
