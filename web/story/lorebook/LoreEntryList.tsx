@@ -111,6 +111,7 @@ const LoreRow = memo(function LoreRow(props: LoreRowProps) {
       <button
         type="button"
         class="lorebook-row-name"
+        title={entry.name}
         aria-current={selected}
         onClick={() => {
           book.selectLoreEntry(entry.id);
