@@ -26,7 +26,7 @@ export function InsertPlayerMessageDialog({ screen }: { screen: ChatScreen }) {
   const position = insert.afterIndex.value;
   const blank = insert.text.value.trim() === "";
   return (
-    <div class="modal-overlay">
+    <div class="modal-overlay nested-modal proofreader-overlay">
       <div
         class="modal-content large-modal player-message-insert-modal"
         role="dialog"
