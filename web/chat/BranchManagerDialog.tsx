@@ -27,7 +27,7 @@ export function BranchManagerDialog({ sources }: { sources: ChatScreensSources }
     danger: true,
   };
   return (
-    <div class="modal-overlay">
+    <div class="modal-overlay nested-modal">
       <div
         class="modal-content branch-manager-modal fixed-action-dialog"
         role="dialog"

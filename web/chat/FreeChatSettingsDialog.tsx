@@ -42,7 +42,7 @@ export function FreeChatSettingsDialog({ sources }: { sources: ChatScreensSource
     formatting: texts.formattingLabel,
   };
   return (
-    <div class="modal-overlay">
+    <div class="modal-overlay nested-modal">
       <div
         class="modal-content free-chat-settings-modal fixed-action-dialog"
         role="dialog"

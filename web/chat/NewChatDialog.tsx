@@ -32,7 +32,7 @@ export function NewChatDialog({ sources }: { sources: ChatScreensSources }) {
   const language = sources.language.value;
   const ui = pick(BASE_STRINGS, language);
   return (
-    <div class="modal-overlay">
+    <div class="modal-overlay nested-modal">
       <div
         class="modal-content new-chat-dialog"
         role="dialog"

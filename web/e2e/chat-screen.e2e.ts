@@ -98,7 +98,8 @@ describe("chat screen", () => {
   it("inserts a player turn through its dialog", async () => {
     const page = await openScreen("messages=2");
     const senderActions = page.locator(".sender-actions");
-    await senderActions.getByRole("button", { name: "✍️ Spielernachricht einfügen" }).click();
+    // Below 1450 px the button shows its short label; its title keeps the full one.
+    await senderActions.getByTitle("✍️ Spielernachricht einfügen").click();
     const dialog = page.locator(".player-message-insert-modal");
     await dialog.locator("textarea").fill("*Ich winke.* „Hallo“");
     await dialog.getByRole("button", { name: "Nur einfügen" }).click();

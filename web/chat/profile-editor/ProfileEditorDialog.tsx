@@ -231,61 +231,63 @@ export function ProfileEditorDialog(props: ProfileEditorDialogProps) {
   return (
     <div class="modal-overlay">
       <div
-        class="modal-content large-modal profile-editor-modal"
+        class="modal-content profile-editor-modal fixed-action-dialog"
         role="dialog"
         aria-modal="true"
         aria-labelledby="profile-editor-title"
       >
-        <header class="profile-editor-head">
+        <header class="dialog-topbar">
           <h2 id="profile-editor-title">
             {fillPlaceholders(texts.title, { type: texts.kinds[edited.kind] })}
           </h2>
-          {edited.kind === "char" && openHelp && (
+          <div class="dialog-header-actions">
+            {edited.kind === "char" && openHelp && (
+              <button
+                type="button"
+                class="context-help-button"
+                onClick={() => {
+                  openHelp(CHARACTER_HELP_SECTION);
+                }}
+              >
+                {texts.help}
+              </button>
+            )}
             <button
               type="button"
-              class="btn-sm"
+              class="btn-send dialog-save-close"
               onClick={() => {
-                openHelp(CHARACTER_HELP_SECTION);
+                void editor.saveAndClose();
               }}
             >
-              {texts.help}
+              {texts.saveClose}
             </button>
-          )}
+          </div>
         </header>
-        {character && (
-          <CharacterFieldsView
-            character={character}
-            editor={editor}
-            texts={texts}
-            language={language}
-            tools={tools}
-          />
-        )}
-        {edited.kind === "group" && <p class="muted">{texts.groupHint}</p>}
-        {player && (
-          <TextField
-            label={texts.roleDescription}
-            value={player.prompt}
-            language={language}
-            onInput={(prompt) => {
-              editor.setPlayerPrompt(edited.id, prompt);
-            }}
-            proofread={tools.proofread}
-            field="playerPrompt"
-            profileId={player.id}
-          />
-        )}
-        <footer class="modal-actions">
-          <button
-            type="button"
-            class="accent"
-            onClick={() => {
-              void editor.saveAndClose();
-            }}
-          >
-            {texts.saveClose}
-          </button>
-        </footer>
+        <div class="dialog-scroll-body">
+          {character && (
+            <CharacterFieldsView
+              character={character}
+              editor={editor}
+              texts={texts}
+              language={language}
+              tools={tools}
+            />
+          )}
+          {edited.kind === "group" && <p class="muted">{texts.groupHint}</p>}
+          {player && (
+            <TextField
+              label={texts.roleDescription}
+              value={player.prompt}
+              language={language}
+              onInput={(prompt) => {
+                editor.setPlayerPrompt(edited.id, prompt);
+              }}
+              proofread={tools.proofread}
+              field="playerPrompt"
+              profileId={player.id}
+            />
+          )}
+        </div>
       </div>
     </div>
   );

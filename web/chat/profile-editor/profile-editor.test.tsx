@@ -67,7 +67,7 @@ describe("profile editor", () => {
     });
 
     await act(() => {
-      host.querySelector<HTMLButtonElement>(".modal-actions button")?.click();
+      host.querySelector<HTMLButtonElement>(".dialog-save-close")?.click();
     });
     expect(editor.edited.value).toBeNull();
     expect(host.querySelector("[role=dialog]")).toBeNull();

@@ -11,7 +11,7 @@ export function InputModeSetupScreen(props: {
 }) {
   const texts = inputModeTexts(props.language);
   return (
-    <div class="modal-overlay">
+    <div class="modal-overlay top-modal">
       <div
         class="modal-content responsive-wide-modal player-input-mode-setup-modal"
         role="dialog"

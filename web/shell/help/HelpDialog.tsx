@@ -60,9 +60,9 @@ export function HelpDialog({ sources }: { sources: HelpDialogSources }) {
     [`🧠 ${s.contextTokens}`, s.h5ContextHelp],
   ];
   return (
-    <div class="modal help-modal" role="presentation">
+    <div class="modal-overlay" role="presentation">
       <div
-        class="modal-content help-dialog"
+        class="modal-content help-modal help-dialog"
         role="dialog"
         aria-modal="true"
         aria-labelledby="help-title"
@@ -74,11 +74,11 @@ export function HelpDialog({ sources }: { sources: HelpDialogSources }) {
           help.onHelpKeydown(event);
         }}
       >
-        <header class="help-header">
+        <header class="help-header dialog-topbar">
           <h2 id="help-title">{s.hTitle}</h2>
           <button
             type="button"
-            class="help-close"
+            class="settings-btn help-close"
             ref={(element) => {
               help.elements.closeButton = element;
             }}

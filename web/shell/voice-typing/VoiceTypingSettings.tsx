@@ -2,6 +2,7 @@ import type { ReadonlySignal, Signal } from "@preact/signals";
 import { useCallback } from "preact/hooks";
 import type { VoiceTypingStrings } from "./voice-typing-strings";
 import type { VoiceTypingTest } from "./voice-typing-test";
+import "./voice-typing.css";
 
 export interface VoiceTypingSettingsProps {
   readonly strings: ReadonlySignal<VoiceTypingStrings>;
@@ -44,7 +45,7 @@ export function VoiceTypingSettings({
         </label>
       </div>
       <p class="muted small">{texts.hint}</p>
-      <p class="muted small">ℹ️ {texts.privacy}</p>
+      <p class="voice-typing-privacy small">ℹ️ {texts.privacy}</p>
       <div class="voice-typing-test">
         <strong>{texts.testTitle}</strong>
         <p class="muted small">{texts.testHint}</p>
@@ -63,7 +64,7 @@ export function VoiceTypingSettings({
         />
         <button
           type="button"
-          class="btn-secondary"
+          class="settings-btn"
           disabled={state === "starting"}
           onClick={() => void test.testVoiceTyping()}
         >
