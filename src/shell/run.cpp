@@ -9,6 +9,9 @@
 #include <QWebEngineScript>
 #include <chrono>
 #include <iostream>
+#include <string_view>
+
+#include <unistd.h>
 
 #include "app/all_commands.h"
 #include "app/app_setup.h"
@@ -39,9 +42,21 @@ namespace {
 // How long a page that listens to close requests may stay silent before the window closes anyway.
 constexpr std::chrono::seconds kCloseGrace{5};
 
-int fatal(const std::string& message) {
+// The README section of the same name says how to start ZANTO as a normal user.
+constexpr std::string_view kRootRefusal =
+    "ZANTO's web engine does not run as root, because its sandbox forbids it. Start ZANTO as a "
+    "normal user (README.md, section \"Running as a normal user\").";
+
+int fatal(std::string_view message) {
     std::cerr << message << '\n';
     return 1;
+}
+
+// As root the web engine refuses to start unless its sandbox is off, and says so in a page of
+// its own flags and error lines. Only the tests switch the sandbox off (the engine's own
+// variable); a user is told what to do instead, before anything of Qt runs.
+bool refused_as_root() {
+    return geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
 }
 
 QString qt_text(std::string_view text) {
@@ -121,6 +136,9 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
 }  // namespace
 
 int run(int argc, char** argv) {
+    if (refused_as_root()) {
+        return fatal(kRootRefusal);
+    }
     register_page_scheme();
     // The web view renders through OpenGL contexts shared with the window's.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
