@@ -77,7 +77,11 @@ beforeAll(async () => {
       },
     ]),
     holma_rp_scenebook: JSON.stringify([
-      { id: "scene_quay", title: "Am Kai", content: "Möwen kreischen über dem Kai." },
+      {
+        id: "scene_quay",
+        title: "Am Kai",
+        content: "Möwen kreischen über dem Kai.",
+      },
     ]),
     holma_rp_chat: JSON.stringify([
       { role: "user", content: "Wo sind wir?" },
@@ -103,9 +107,11 @@ describe("the writing tools in the window", () => {
 
   it("proofreads the chat input and applies the correction", async () => {
     await fill(".chat-input", "hallo welt, wie gehts");
-    await press(".composer-row", "📝");
+    await press(".composer-row", "✓ Text prüfen");
     await waitFor(async () => (await text("#proofreader-title")) !== null);
-    await queueReplies({ text: "<ZANTO_CORRECTED>Hallo Welt, wie geht's?</ZANTO_CORRECTED>" });
+    await queueReplies({
+      text: "<ZANTO_CORRECTED>Hallo Welt, wie geht's?</ZANTO_CORRECTED>",
+    });
     await press(".proofreader-modal .dialog-buttons", "Text prüfen");
     await press(".proofreader-modal .dialog-buttons", "Korrektur übernehmen");
     await waitFor(async () => (await text("#proofreader-title")) === null);
@@ -129,7 +135,7 @@ describe("the writing tools in the window", () => {
 
   it("elaborates a draft with two quoted passages and keeps its speech", async () => {
     await fill(".chat-input", 'Ich trete vor. "Wer da?" Ich warte. „Antworte!“');
-    await press(".composer-row", "✨");
+    await press(".composer-row", "✨ Ausarbeiten");
     await waitFor(async () => (await text(".player-draft-enhancer-modal")) !== null);
     await queueReplies({
       text:

@@ -43,7 +43,7 @@ import { createPageStoryBooks } from "./page-story-books";
 import { createPageStoryline } from "./page-storyline";
 import { createPageTheater } from "./page-theater";
 import { createPageVoiceTyping } from "./page-voice-typing";
-import { createPageWritingTools } from "./page-writing-tools";
+import { createPageWritingTools, inputToolLabels } from "./page-writing-tools";
 import { samplingChats } from "./sampling-chats";
 
 // The page put together: one state, its persistence, the dialogs, the AI control on the
@@ -422,6 +422,7 @@ export function createPage(appWindow: AppWindow) {
     replySpeech: services.replySpeech,
     speakMessage: services.speakMessage,
     writingTools: {
+      inputToolLabels: computed(() => inputToolLabels(state.shell.lang.value)),
       proofreadInput: () => {
         writing.chatTools.proofreadInput();
       },
