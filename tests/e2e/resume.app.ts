@@ -11,17 +11,21 @@ import {
 
 // The window reopens where the user left it: a typed draft, an open message editor and the help
 // at its section and scroll offset come back after the user quit through the quit question and
-// started the program again.
+// started the program again; so does the profile editor with the text typed into it.
 
 let home: AppHome;
 let app: RunningApp | null = null;
 
+const FIRST_START = {
+  setting_language: "de",
+  setting_security_offer_seen: "true",
+  setting_player_input_mode: "classic",
+};
+
 beforeAll(() => {
   home = makeHome();
   storeValues(home, {
-    setting_language: "de",
-    setting_security_offer_seen: "true",
-    setting_player_input_mode: "classic",
+    ...FIRST_START,
     // The former single-chat format: carried over as the open chat at the first start.
     holma_rp_chat: JSON.stringify([{ role: "user", content: "Wo sind wir?" }]),
   });
@@ -98,5 +102,50 @@ describe("a new start", () => {
     await expect(
       again.evaluate(`document.querySelector(".edit-textarea")?.value ?? null`),
     ).resolves.toBe(EDITED);
+  }, 60_000);
+});
+
+describe("the profile editor", () => {
+  const ROLE = "Eine Kapitänin, die jedem Hafen misstraut.";
+  /** The editor's title and the text of its role description, or null while it is closed. */
+  const editorState = (running: RunningApp) =>
+    running.evaluate<[string, string] | null>(`(() => {
+      const title = document.querySelector("#profile-editor-title");
+      const boxes = document.querySelectorAll(".profile-editor-modal textarea");
+      return title ? [title.textContent, boxes[1].value] : null;
+    })()`);
+
+  it("comes back open on the character it edited, with the typed description", async () => {
+    const editorHome = makeHome();
+    try {
+      storeValues(editorHome, FIRST_START);
+      app = await launch(editorHome);
+      const running = app;
+      await waitFor(
+        () => running.evaluate<boolean>(`document.querySelector(".profile-definition") !== null`),
+        20_000,
+      );
+      await running.evaluate(`document.querySelector(".profile-definition").click()`);
+      await waitFor(async () => (await editorState(running)) !== null);
+      await running.evaluate(`(() => {
+        const box = document.querySelectorAll(".profile-editor-modal textarea")[1];
+        box.value = ${JSON.stringify(ROLE)};
+        box.dispatchEvent(new Event("input", { bubbles: true }));
+      })()`);
+      expect(await quitThroughQuestion(running, editorHome)).toBe(0);
+      const stored = JSON.parse(storedRows(editorHome).holma_rp_ui_resume_state ?? "{}") as {
+        workspace?: string;
+      };
+      expect(stored.workspace).toBe("prompt-editor");
+
+      app = await launch(editorHome);
+      const again = app;
+      await waitFor(async () => (await editorState(again)) !== null, 20_000);
+      expect(await editorState(again)).toEqual(["📝 Charakter bearbeiten", ROLE]);
+    } finally {
+      await app?.kill();
+      app = null;
+      editorHome.remove();
+    }
   }, 60_000);
 });
