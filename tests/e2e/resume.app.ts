@@ -11,7 +11,8 @@ import {
 
 // The window reopens where the user left it: a typed draft, an open message editor and the help
 // at its section and scroll offset come back after the user quit through the quit question and
-// started the program again; so does the profile editor with the text typed into it.
+// started the program again; so does the profile editor with the text typed into it. A window
+// killed right after its load reopens a long chat at its newest turn.
 
 let home: AppHome;
 let app: RunningApp | null = null;
@@ -148,4 +149,53 @@ describe("the profile editor", () => {
       editorHome.remove();
     }
   }, 60_000);
+});
+
+describe("a window killed right after its load", () => {
+  const TURNS = Array.from({ length: 300 }, (_, index) => ({
+    role: index % 2 === 0 ? "user" : "assistant",
+    content: `Zug ${index + 1}: Die Möwen kreisen über dem Hafen, und der Wind dreht nach Westen.`,
+  }));
+  /** Where the newest message stands in the list's view, and the list's offset. */
+  const newestTurn = (running: RunningApp) =>
+    running.evaluate<{ inView: boolean; offset: number }>(`(() => {
+      const history = document.querySelector(".chat-history");
+      const rows = document.querySelectorAll("article.message");
+      if (!history || rows.length === 0) return { inView: false, offset: -1 };
+      const list = history.getBoundingClientRect();
+      const { top, bottom } = rows[rows.length - 1].getBoundingClientRect();
+      return { inView: bottom > list.top && top < list.bottom, offset: history.scrollTop };
+    })()`);
+  const storedChatOffset = (killedHome: AppHome) =>
+    (
+      JSON.parse(storedRows(killedHome).holma_rp_ui_resume_state ?? "{}") as {
+        scroll?: { chat?: number };
+      }
+    ).scroll?.chat ?? null;
+
+  it("reopens a 300-message chat at its newest turn", async () => {
+    const killedHome = makeHome();
+    try {
+      storeValues(killedHome, { ...FIRST_START, holma_rp_chat: JSON.stringify(TURNS) });
+      app = await launch(killedHome);
+      const running = app;
+      await waitFor(async () => (await newestTurn(running)).inView, 20_000);
+      const { offset } = await newestTurn(running);
+      expect(offset).toBeGreaterThan(0);
+      // The save that follows the load records where the list is, not where it was before it
+      // was placed; then the window goes without a word.
+      await waitFor(() => storedChatOffset(killedHome) === offset, 20_000);
+      await running.kill();
+
+      app = await launch(killedHome);
+      const again = app;
+      // The list comes back at the recorded offset, and that shows the newest turn.
+      await waitFor(async () => (await newestTurn(again)).offset === offset, 20_000);
+      expect((await newestTurn(again)).inView).toBe(true);
+    } finally {
+      await app?.kill();
+      app = null;
+      killedHome.remove();
+    }
+  }, 80_000);
 });
