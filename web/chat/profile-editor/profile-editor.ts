@@ -63,7 +63,7 @@ export function createProfileEditor(deps: ProfileEditorDeps) {
   }
 
   return {
-    edited: edited as ReadonlySignal<EditedProfile | null>,
+    edited,
     /** The edited character as it is now, or null (another kind, or the profile is gone). */
     character: computed(
       () => deps.characters.value.find((profile) => profile.id === idOf("char")) ?? null,
