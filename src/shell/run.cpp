@@ -104,7 +104,7 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
     // before the event loop does, which serves it its files.
     page.load(page_url());
     window.setWindowIcon(QIcon(QPixmap::fromImage(window_icon(web_files))));
-    const PageDownloads downloads(profile, window);
+    PageDownloads downloads(profile, window);
     // When the window goes, so does the KoboldCpp server this run started.
     QObject::connect(&window, &MainWindow::ending, [&state] { kobold::clean_up_on_exit(state); });
     // And the application: closing a window that was never shown (the page was still starting)
@@ -116,7 +116,7 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
     core::TaskPool task_pool;
     core::BlockingPool blocking_pool;
     const core::Dispatcher dispatcher(table, state, sync_lane, task_pool, blocking_pool);
-    ShellCommands shell_commands(window, close_requests, platform::system_url_opener());
+    ShellCommands shell_commands(window, close_requests, downloads, platform::system_url_opener());
     HostBridge bridge(dispatcher, shell_commands, page, nullptr);
     channel.registerObject(QStringLiteral("host"), &bridge);
 

@@ -1,4 +1,4 @@
-import { computed } from "@preact/signals";
+import { computed, effect } from "@preact/signals";
 import { createAiModel, createAiScreens } from "../../ai";
 import { createTheaterRunState } from "../../tools";
 import { createChatScroll, createInputModeChoice, registerChatScreenEscapes } from "../../chat";
@@ -7,7 +7,7 @@ import { createAppearance } from "../../shell/appearance";
 import { createAiBusyNotice, createAppDialogs } from "../../shell/dialogs";
 import { chooseFile } from "../../shell/file-chooser";
 import { runInIdleTime } from "../../shell/clock";
-import { openFileDialog } from "../../shell/host-dialog";
+import { openFileDialog, setSaveDialogTitle } from "../../shell/host-dialog";
 import {
   createDataProtection,
   createPortableFileDecoder,
@@ -67,6 +67,12 @@ export function createPage(appWindow: AppWindow) {
     runInIdleTime,
   });
   const chats = samplingChats(state);
+  // The window's save dialog speaks the page's language; it hears of each change once.
+  const stopSaveDialogTitle = effect(() => {
+    setSaveDialogTitle(state.shell.lang.value).catch((error: unknown) => {
+      console.error("Could not set the save dialog's title:", error);
+    });
+  });
   const closeSpeechSettings = () =>
     void persistence.commitAndSave(() => {
       state.workspaces.ttsSettingsOpen.value = false;
@@ -312,6 +318,7 @@ export function createPage(appWindow: AppWindow) {
     },
     restartAutoLockTimer: protection.autoLock.restartAutoLockTimer,
     disposeFeatures: () => {
+      stopSaveDialogTitle();
       profilePanel.preview.closeProfilePreview();
       chat.screen.dispose();
       storyline.model.dispose();
