@@ -8,10 +8,18 @@ TRIALS ?= 200
 # Real windows killed while they save, in `make endurance`.
 WINDOW_TRIALS ?= 20
 
-.PHONY: run test test-serial bench deps web native check-web fuzz-build fuzz endurance
+.PHONY: run test test-serial bench deps web native check-web fuzz-build fuzz endurance not-root
 
-deps:
+# `make run` as root stops before anything is installed or built: the window would refuse to
+# start at the end. Every step of `run` waits for `deps`, so the check comes first.
+deps: $(if $(filter run,$(MAKECMDGOALS)),not-root)
 	scripts/install-deps.sh
+
+not-root:
+	@if [ "$$(id -u)" = 0 ]; then \
+		echo "ZANTO's web engine does not run as root, because its sandbox forbids it. Start ZANTO as a normal user (README.md, section \"Running as a normal user\")." >&2; \
+		exit 1; \
+	fi
 
 web: deps
 	cd web && npm run build

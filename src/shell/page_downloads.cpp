@@ -8,11 +8,6 @@
 #include <QWebEngineProfile>
 
 namespace zanto::shell {
-namespace {
-
-const QString kDialogTitle = QStringLiteral("Datei speichern");
-
-}  // namespace
 
 PageDownloads::PageDownloads(QWebEngineProfile& profile, QWidget& window) : window_(window) {
     connect(&profile, &QWebEngineProfile::downloadRequested, this, &PageDownloads::ask_where);
@@ -29,7 +24,7 @@ void PageDownloads::ask_where(QWebEngineDownloadRequest* request) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     const QString suggested = QDir(folder).filePath(request->suggestedFileName());
     // The dialog asks before it replaces an existing file.
-    const QString chosen = QFileDialog::getSaveFileName(&window_, kDialogTitle, suggested);
+    const QString chosen = QFileDialog::getSaveFileName(&window_, dialog_title_, suggested);
     if (chosen.isEmpty()) {
         request->cancel();
         return;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <utility>
 
 class QWebEngineDownloadRequest;
 class QWebEngineProfile;
@@ -17,10 +19,15 @@ class PageDownloads : public QObject {
 public:
     PageDownloads(QWebEngineProfile& profile, QWidget& window);
 
+    // The page gives the dialog its title in the page's language whenever that changes, so a
+    // download asks nothing of the page; until then it is German, the page's first language.
+    void set_dialog_title(QString title) { dialog_title_ = std::move(title); }
+
 private:
     void ask_where(QWebEngineDownloadRequest* request);
 
     QWidget& window_;
+    QString dialog_title_ = QStringLiteral("Datei speichern");
 };
 
 }  // namespace zanto::shell

@@ -3,7 +3,6 @@
 #include <QFileDialog>
 
 namespace zanto::shell {
-namespace {
 
 QStringList name_filters(const std::vector<FileFilter>& filters) {
     QStringList names;
@@ -17,8 +16,6 @@ QStringList name_filters(const std::vector<FileFilter>& filters) {
     }
     return names;
 }
-
-}  // namespace
 
 void pick_path(QWidget& parent, const PickerOptions& options,
                std::function<void(std::optional<QString>)> picked) {

@@ -24,6 +24,9 @@ struct PickerOptions {
     QString default_path;
 };
 
+// The picker's filter lines: each filter's name followed by its patterns, "Name (*.a *.b)".
+QStringList name_filters(const std::vector<FileFilter>& filters);
+
 // Opens the system's file or folder picker over `parent` without blocking: `picked` receives the
 // chosen path, or none when the user cancels.
 void pick_path(QWidget& parent, const PickerOptions& options,

@@ -9,6 +9,9 @@
 #include <QWebEngineScript>
 #include <chrono>
 #include <iostream>
+#include <string_view>
+
+#include <unistd.h>
 
 #include "app/all_commands.h"
 #include "app/app_setup.h"
@@ -39,9 +42,21 @@ namespace {
 // How long a page that listens to close requests may stay silent before the window closes anyway.
 constexpr std::chrono::seconds kCloseGrace{5};
 
-int fatal(const std::string& message) {
+// The README section of the same name says how to start ZANTO as a normal user.
+constexpr std::string_view kRootRefusal =
+    "ZANTO's web engine does not run as root, because its sandbox forbids it. Start ZANTO as a "
+    "normal user (README.md, section \"Running as a normal user\").";
+
+int fatal(std::string_view message) {
     std::cerr << message << '\n';
     return 1;
+}
+
+// As root the web engine refuses to start unless its sandbox is off, and says so in a page of
+// its own flags and error lines. Only the tests switch the sandbox off (the engine's own
+// variable); a user is told what to do instead, before anything of Qt runs.
+bool refused_as_root() {
+    return geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
 }
 
 QString qt_text(std::string_view text) {
@@ -89,7 +104,7 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
     // before the event loop does, which serves it its files.
     page.load(page_url());
     window.setWindowIcon(QIcon(QPixmap::fromImage(window_icon(web_files))));
-    const PageDownloads downloads(profile, window);
+    PageDownloads downloads(profile, window);
     // When the window goes, so does the KoboldCpp server this run started.
     QObject::connect(&window, &MainWindow::ending, [&state] { kobold::clean_up_on_exit(state); });
     // And the application: closing a window that was never shown (the page was still starting)
@@ -101,7 +116,7 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
     core::TaskPool task_pool;
     core::BlockingPool blocking_pool;
     const core::Dispatcher dispatcher(table, state, sync_lane, task_pool, blocking_pool);
-    ShellCommands shell_commands(window, close_requests, platform::system_url_opener());
+    ShellCommands shell_commands(window, close_requests, downloads, platform::system_url_opener());
     HostBridge bridge(dispatcher, shell_commands, page, nullptr);
     channel.registerObject(QStringLiteral("host"), &bridge);
 
@@ -121,6 +136,9 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
 }  // namespace
 
 int run(int argc, char** argv) {
+    if (refused_as_root()) {
+        return fatal(kRootRefusal);
+    }
     register_page_scheme();
     // The web view renders through OpenGL contexts shared with the window's.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -4,6 +4,7 @@
 #include "shell/close_requests.h"
 #include "shell/main_window.h"
 #include "shell/opener_scope.h"
+#include "shell/page_downloads.h"
 #include "shell/path_picker.h"
 #include "shell/shell_permissions.h"
 
@@ -130,6 +131,9 @@ Result<Json> ShellCommands::run_window_command(const std::string& name, const co
         window_.set_fullscreen(fullscreen);
     } else if (name == "plugin:window|destroy") {
         window_.destroy_window();
+    } else if (name == "plugin:dialog|set_save_title") {
+        TRY_ASSIGN(const std::string title, args.string("title"));
+        downloads_.set_dialog_title(qt_text(title));
     } else if (name == "plugin:event|listen") {
         TRY(args.decode("event", decode_event));
         return Json(close_requests_.listen());

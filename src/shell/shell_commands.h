@@ -11,15 +11,20 @@ namespace zanto::shell {
 
 class CloseRequests;
 class MainWindow;
+class PageDownloads;
 
 // The window's own commands ("plugin:" names): show, focus, theme, full screen and destroy the
-// window, listen to its close request, pick a file or folder, open an address in the opener's
-// scope. Each is checked against the grant first and runs on the GUI thread.
+// window, listen to its close request, pick a file or folder, title the save dialog of the page's
+// downloads, open an address in the opener's scope. Each is checked against the grant first and
+// runs on the GUI thread.
 class ShellCommands {
 public:
-    ShellCommands(MainWindow& window, CloseRequests& close_requests,
+    ShellCommands(MainWindow& window, CloseRequests& close_requests, PageDownloads& downloads,
                   platform::UrlOpener& url_opener)
-        : window_(window), close_requests_(close_requests), url_opener_(url_opener) {}
+        : window_(window),
+          close_requests_(close_requests),
+          downloads_(downloads),
+          url_opener_(url_opener) {}
 
     void call(const std::string& name, const core::ParsedJson& arguments, core::Reply reply);
 
@@ -30,6 +35,7 @@ private:
 
     MainWindow& window_;
     CloseRequests& close_requests_;
+    PageDownloads& downloads_;
     platform::UrlOpener& url_opener_;
 };
 

@@ -7,10 +7,11 @@
 namespace zanto::shell {
 namespace {
 
-constexpr std::array<std::string_view, 9> kGranted{
+constexpr std::array<std::string_view, 10> kGranted{
     "plugin:window|show",           "plugin:window|set_focus", "plugin:window|set_theme",
     "plugin:window|set_fullscreen", "plugin:window|destroy",   "plugin:event|listen",
-    "plugin:event|unlisten",        "plugin:dialog|open",      "plugin:opener|open_url",
+    "plugin:event|unlisten",        "plugin:dialog|open",      "plugin:dialog|set_save_title",
+    "plugin:opener|open_url",
 };
 
 }  // namespace

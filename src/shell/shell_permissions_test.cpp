@@ -8,7 +8,7 @@ namespace {
 TEST(ShellPermissions, AdmitTheWindowCallsOfThePageAndRefuseTheRestByName) {
     for (const auto* granted :
          {"plugin:window|show", "plugin:window|destroy", "plugin:event|listen",
-          "plugin:dialog|open", "plugin:opener|open_url"}) {
+          "plugin:dialog|open", "plugin:dialog|set_save_title", "plugin:opener|open_url"}) {
         EXPECT_TRUE(check_shell_permission(granted)) << granted;
     }
     for (const auto* refused :

@@ -11,17 +11,22 @@ import {
 
 // The window reopens where the user left it: a typed draft, an open message editor and the help
 // at its section and scroll offset come back after the user quit through the quit question and
-// started the program again.
+// started the program again; so does the profile editor with the text typed into it. A window
+// killed right after its load reopens a long chat at its newest turn.
 
 let home: AppHome;
 let app: RunningApp | null = null;
 
+const FIRST_START = {
+  setting_language: "de",
+  setting_security_offer_seen: "true",
+  setting_player_input_mode: "classic",
+};
+
 beforeAll(() => {
   home = makeHome();
   storeValues(home, {
-    setting_language: "de",
-    setting_security_offer_seen: "true",
-    setting_player_input_mode: "classic",
+    ...FIRST_START,
     // The former single-chat format: carried over as the open chat at the first start.
     holma_rp_chat: JSON.stringify([{ role: "user", content: "Wo sind wir?" }]),
   });
@@ -99,4 +104,97 @@ describe("a new start", () => {
       again.evaluate(`document.querySelector(".edit-textarea")?.value ?? null`),
     ).resolves.toBe(EDITED);
   }, 60_000);
+});
+
+describe("the profile editor", () => {
+  const ROLE = "Eine Kapitänin, die jedem Hafen misstraut.";
+  /** The editor's title and the text of its role description, or null while it is closed. */
+  const editorState = (running: RunningApp) =>
+    running.evaluate<[string, string] | null>(`(() => {
+      const title = document.querySelector("#profile-editor-title");
+      const boxes = document.querySelectorAll(".profile-editor-modal textarea");
+      return title ? [title.textContent, boxes[1].value] : null;
+    })()`);
+
+  it("comes back open on the character it edited, with the typed description", async () => {
+    const editorHome = makeHome();
+    try {
+      storeValues(editorHome, FIRST_START);
+      app = await launch(editorHome);
+      const running = app;
+      await waitFor(
+        () => running.evaluate<boolean>(`document.querySelector(".profile-definition") !== null`),
+        20_000,
+      );
+      await running.evaluate(`document.querySelector(".profile-definition").click()`);
+      await waitFor(async () => (await editorState(running)) !== null);
+      await running.evaluate(`(() => {
+        const box = document.querySelectorAll(".profile-editor-modal textarea")[1];
+        box.value = ${JSON.stringify(ROLE)};
+        box.dispatchEvent(new Event("input", { bubbles: true }));
+      })()`);
+      expect(await quitThroughQuestion(running, editorHome)).toBe(0);
+      const stored = JSON.parse(storedRows(editorHome).holma_rp_ui_resume_state ?? "{}") as {
+        workspace?: string;
+      };
+      expect(stored.workspace).toBe("prompt-editor");
+
+      app = await launch(editorHome);
+      const again = app;
+      await waitFor(async () => (await editorState(again)) !== null, 20_000);
+      expect(await editorState(again)).toEqual(["📝 Charakter bearbeiten", ROLE]);
+    } finally {
+      await app?.kill();
+      app = null;
+      editorHome.remove();
+    }
+  }, 60_000);
+});
+
+describe("a window killed right after its load", () => {
+  const TURNS = Array.from({ length: 300 }, (_, index) => ({
+    role: index % 2 === 0 ? "user" : "assistant",
+    content: `Zug ${index + 1}: Die Möwen kreisen über dem Hafen, und der Wind dreht nach Westen.`,
+  }));
+  /** Where the newest message stands in the list's view, and the list's offset. */
+  const newestTurn = (running: RunningApp) =>
+    running.evaluate<{ inView: boolean; offset: number }>(`(() => {
+      const history = document.querySelector(".chat-history");
+      const rows = document.querySelectorAll("article.message");
+      if (!history || rows.length === 0) return { inView: false, offset: -1 };
+      const list = history.getBoundingClientRect();
+      const { top, bottom } = rows[rows.length - 1].getBoundingClientRect();
+      return { inView: bottom > list.top && top < list.bottom, offset: history.scrollTop };
+    })()`);
+  const storedChatOffset = (killedHome: AppHome) =>
+    (
+      JSON.parse(storedRows(killedHome).holma_rp_ui_resume_state ?? "{}") as {
+        scroll?: { chat?: number };
+      }
+    ).scroll?.chat ?? null;
+
+  it("reopens a 300-message chat at its newest turn", async () => {
+    const killedHome = makeHome();
+    try {
+      storeValues(killedHome, { ...FIRST_START, holma_rp_chat: JSON.stringify(TURNS) });
+      app = await launch(killedHome);
+      const running = app;
+      await waitFor(async () => (await newestTurn(running)).inView, 20_000);
+      // The save that follows the load records where the list is, not the top it had before it
+      // was placed; then the window goes without a word.
+      await waitFor(() => (storedChatOffset(killedHome) ?? 0) > 0, 20_000);
+      await running.kill();
+
+      app = await launch(killedHome);
+      const again = app;
+      await waitFor(async () => {
+        const { inView, offset } = await newestTurn(again);
+        return inView && offset > 0;
+      }, 20_000);
+    } finally {
+      await app?.kill();
+      app = null;
+      killedHome.remove();
+    }
+  }, 80_000);
 });

@@ -68,7 +68,7 @@ describe("the writing tools in the window", () => {
 
   it("proofreads the chat input and applies the correction", async () => {
     await fill(".chat-input", "hallo welt, wie gehts");
-    await press(".composer-row", "📝");
+    await press(".composer-row", "✓ Text prüfen");
     await waitFor(async () => (await text("#proofreader-title")) !== null);
     await queueReplies({ text: "<ZANTO_CORRECTED>Hallo Welt, wie geht's?</ZANTO_CORRECTED>" });
     await press(".proofreader-modal .dialog-buttons", "Text prüfen");
@@ -94,7 +94,7 @@ describe("the writing tools in the window", () => {
 
   it("elaborates a draft with two quoted passages and keeps its speech", async () => {
     await fill(".chat-input", 'Ich trete vor. "Wer da?" Ich warte. „Antworte!“');
-    await press(".composer-row", "✨");
+    await press(".composer-row", "✨ Ausarbeiten");
     await waitFor(async () => (await text(".player-draft-enhancer-modal")) !== null);
     await queueReplies({
       text:

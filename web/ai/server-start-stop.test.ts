@@ -169,7 +169,7 @@ describe("starting", () => {
     await control.startOrStopKobold();
     expect(dialogs.fileDialogs[0]).toEqual({
       title: BASE_STRINGS_DE.selectModelFile,
-      filters: [{ name: "GGUF-Modelle (*.gguf)", extensions: ["gguf"] }],
+      filters: [{ name: "GGUF-Modelle", extensions: ["gguf"] }],
       defaultPath: "/models",
     });
     expect(commands.calls.find((call) => call.name === "startKobold")?.args).toEqual({

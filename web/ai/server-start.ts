@@ -13,7 +13,7 @@ import type { LoadedModel } from "./loaded-model";
 import { folderOf, isGgufPath } from "./model-location";
 import { errorText, type ServerDialogs } from "./server-dialogs";
 import type { ServerState } from "./server-state";
-import { GGUF_FILTER_NAME, ggufRequiredMessage, WAIT_TITLE } from "./server-texts";
+import { ggufFilterName, ggufRequiredMessage, WAIT_TITLE } from "./server-texts";
 
 /** After a stop the old model's memory needs this long to be freed. */
 export const RESTART_GUARD_MS = 5_000;
@@ -47,7 +47,7 @@ export function createServerStart(deps: ServerStartDeps) {
     const directory = deps.modelDirectory.peek().trim();
     const chosen = await deps.dialogs.openFileDialog({
       title: server.uiStrings().selectModelFile,
-      filters: [{ name: GGUF_FILTER_NAME, extensions: ["gguf"] }],
+      filters: [{ name: ggufFilterName(deps.language.peek()), extensions: ["gguf"] }],
       ...(directory ? { defaultPath: directory } : {}),
     });
     if (!chosen) return null;

@@ -23,7 +23,21 @@ export const NOT_A_KOBOLD_EXECUTABLE =
 
 export const STOP_CONFIRM_TITLE = "ZANTO System";
 export const WAIT_TITLE = "⏳ Wait / Warte";
-export const GGUF_FILTER_NAME = "GGUF-Modelle (*.gguf)";
+
+/** The model picker's filter; the window's picker adds its pattern, "(*.gguf)". */
+const GGUF_FILTER_NAMES: EnglishBackedTable<string> = {
+  de: "GGUF-Modelle",
+  en: "GGUF models",
+  fr: "Modèles GGUF",
+  es: "Modelos GGUF",
+  it: "Modelli GGUF",
+  pl: "Modele GGUF",
+  nl: "GGUF-modellen",
+};
+
+export function ggufFilterName(language: string): string {
+  return pickEnglish(GGUF_FILTER_NAMES, language);
+}
 
 /** "Aktuell von KoboldCpp zugewiesen: 16.384 Tokens." and its English form. */
 export function allocatedContextText(tokens: number, language: string): string {

@@ -120,6 +120,7 @@ export {
   type ChatScreenCells,
   type ChatScreenDeps,
   type ChatWritingTools,
+  type InputToolLabels,
   type MessageRecordActions,
 } from "./screen/chat-screen-model";
 export type { ChatAiState, ChatTurnSources } from "./screen/chat-screen-deps";

@@ -83,6 +83,65 @@ describe("the help compendium", () => {
   });
 });
 
+describe("the settings' section headings", () => {
+  it.each([
+    {
+      language: "de",
+      button: "Einstellungen",
+      security: "🔐 Passwortschutz & Verschlüsselung",
+      storyline: "📜 Bisherige Handlung (Langzeitgedächtnis)",
+    },
+    {
+      language: "en",
+      button: "Settings",
+      security: "🔐 Password protection & encryption",
+      storyline: "📜 Story so far (long-term memory)",
+    },
+  ])("name the whole feature in $language", async ({ language, button, ...headings }) => {
+    const host = new StoredHost([...ANSWERED_OFFER, ["setting_language", language]]);
+    const { page, errors } = await openStoredPage(browser, server.url, host);
+    await page.click(`.tool-button:has-text('${button}')`);
+    await page.locator("#settings_title").waitFor();
+    await expect(page.locator("#settings-section-security h3").textContent()).resolves.toBe(
+      headings.security,
+    );
+    await expect(page.locator("#settings-section-storyline h3").textContent()).resolves.toBe(
+      headings.storyline,
+    );
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+});
+
+describe("the help's story-so-far and branch sections", () => {
+  it.each([
+    {
+      language: "de",
+      button: "Hilfe",
+      storyline: "9. Bisherige Handlung (Langzeitgedächtnis)",
+      branches: "13. Antwortvarianten, Checkpoints und Zweige",
+      step: "Ein Checkpoint speichert Nachrichten und Varianten, bisherige Handlung, Szenenbild, aktive Location und chatspezifische Lore-Zustände gemeinsam.",
+    },
+    {
+      language: "en",
+      button: "Help",
+      storyline: "9. Story so far (long-term memory)",
+      branches: "13. Response variants, checkpoints, and branches",
+      step: "A checkpoint stores messages and variants, Story so far, scene image, active location, and chat-specific lore state.",
+    },
+  ])("carry their titles and steps in $language", async ({ language, button, ...texts }) => {
+    const host = new StoredHost([...ANSWERED_OFFER, ["setting_language", language]]);
+    const { page, errors } = await openStoredPage(browser, server.url, host);
+    await page.click(`.tool-button:has-text('${button}')`);
+    await page.locator("#section-13").waitFor();
+    await expect(page.locator("#section-9 h3").textContent()).resolves.toBe(texts.storyline);
+    await expect(page.locator("#section-13 h3").textContent()).resolves.toBe(texts.branches);
+    await expect(page.locator("#section-13 li").allTextContents()).resolves.toContain(texts.step);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+});
+
 /** KoboldCpp on its usual address, answering while `kobold.up` holds; the helpers are absent. */
 async function answerKobold(page: Page, kobold: { up: boolean }) {
   await routeKobold(page, { up: () => kobold.up });

@@ -81,7 +81,7 @@ async function startPage(
 async function proofreadInput(page: Page, text: string) {
   const input = page.locator("textarea.chat-input");
   await input.fill(text);
-  const button = page.locator(".composer-row button", { hasText: "📝" });
+  const button = page.getByRole("button", { name: "✓ Text prüfen", exact: true });
   await expect.poll(() => button.isEnabled()).toBe(true);
   await button.click();
   await page.locator("#proofreader-title").waitFor();
@@ -257,12 +257,40 @@ describe("message tools on the page", () => {
   });
 });
 
+describe("the chat input's writing-tool buttons", () => {
+  it.each([
+    {
+      language: "de",
+      proofread: "✓ Text prüfen",
+      enhance: "✨ Ausarbeiten",
+      tooltip: /^Die lokale Text-KI erweitert deinen noch nicht gesendeten Entwurf/,
+    },
+    {
+      language: "en",
+      proofread: "✓ Check text",
+      enhance: "✨ Elaborate",
+      tooltip: /^The local Text AI enriches your unsent draft with atmosphere\./,
+    },
+  ])(
+    "read the tools' own texts in $language",
+    async ({ language, proofread, enhance, tooltip }) => {
+      const { page } = await startPage(ONE_TURN, { setting_language: language });
+      const row = page.locator(".composer-row");
+      await expect.poll(() => row.locator("button").allTextContents()).toContain(proofread);
+      const enhancer = row.getByRole("button", { name: enhance, exact: true });
+      expect(await enhancer.getAttribute("title")).toMatch(tooltip);
+      expect(await row.getByRole("button", { name: proofread, exact: true }).count()).toBe(1);
+      await page.close();
+    },
+  );
+});
+
 describe("the draft enhancer on the page", () => {
   it("elaborates a draft with two quoted passages and applies it with the speech unchanged", async () => {
     const { page, kobold, errors } = await startPage(THREE_TURNS);
     const draft = 'Ich trete vor. "Wer da?" Ich warte. „Antworte!“';
     await page.locator("textarea.chat-input").fill(draft);
-    const open = page.locator(".composer-row button", { hasText: "✨" });
+    const open = page.getByRole("button", { name: "✨ Ausarbeiten", exact: true });
     await expect.poll(() => open.isEnabled()).toBe(true);
     await open.click();
     const dialog = page.locator(".player-draft-enhancer-modal");

@@ -52,6 +52,7 @@ export const SHELL_COMMAND_NAMES = [
   "plugin:event|listen",
   "plugin:event|unlisten",
   "plugin:dialog|open",
+  "plugin:dialog|set_save_title",
   "plugin:opener|open_url",
 ] as const;
 

@@ -42,7 +42,7 @@ const SETTINGS_STRINGS: LanguageTable<StorylineSettingsStrings> = {
   de: {
     toolbar: "📜 Bisherige Handlung",
     warningTitle: "Mögliche Unstimmigkeit",
-    settingsTitle: "Bisherige Handlung",
+    settingsTitle: "Bisherige Handlung (Langzeitgedächtnis)",
     enabled: "Bisherige Handlung automatisch pflegen",
     settingsHint:
       "ZANTO fasst ältere Ereignisse eines Chats zusammen und sendet sie als vergangene Handlung an die KI.",
@@ -63,7 +63,7 @@ const SETTINGS_STRINGS: LanguageTable<StorylineSettingsStrings> = {
   en: {
     toolbar: "📜 Story so far",
     warningTitle: "Possible inconsistency",
-    settingsTitle: "Story so far",
+    settingsTitle: "Story so far (long-term memory)",
     enabled: "Maintain the story so far automatically",
     settingsHint:
       "ZANTO summarises older events of a chat and sends them to the AI as past events.",
@@ -83,7 +83,7 @@ const SETTINGS_STRINGS: LanguageTable<StorylineSettingsStrings> = {
   fr: {
     toolbar: "📜 Histoire jusqu’ici",
     warningTitle: "Incohérence possible",
-    settingsTitle: "Histoire jusqu’ici",
+    settingsTitle: "Histoire jusqu’ici (mémoire à long terme)",
     enabled: "Tenir l’histoire à jour automatiquement",
     settingsHint:
       "ZANTO résume les événements plus anciens d’un chat et les envoie à l’IA comme événements passés.",
@@ -104,7 +104,7 @@ const SETTINGS_STRINGS: LanguageTable<StorylineSettingsStrings> = {
   es: {
     toolbar: "📜 Historia hasta ahora",
     warningTitle: "Posible incoherencia",
-    settingsTitle: "Historia hasta ahora",
+    settingsTitle: "Historia hasta ahora (memoria a largo plazo)",
     enabled: "Mantener la historia automáticamente",
     settingsHint:
       "ZANTO resume los acontecimientos anteriores de un chat y los envía a la IA como hechos pasados.",
@@ -125,7 +125,7 @@ const SETTINGS_STRINGS: LanguageTable<StorylineSettingsStrings> = {
   it: {
     toolbar: "📜 Storia finora",
     warningTitle: "Possibile incoerenza",
-    settingsTitle: "Storia finora",
+    settingsTitle: "Storia finora (memoria a lungo termine)",
     enabled: "Aggiorna automaticamente la storia",
     settingsHint:
       "ZANTO riassume gli eventi meno recenti di una chat e li invia all’IA come eventi passati.",
@@ -146,7 +146,7 @@ const SETTINGS_STRINGS: LanguageTable<StorylineSettingsStrings> = {
   pl: {
     toolbar: "📜 Dotychczasowa fabuła",
     warningTitle: "Możliwa niespójność",
-    settingsTitle: "Dotychczasowa fabuła",
+    settingsTitle: "Dotychczasowa fabuła (pamięć długotrwała)",
     enabled: "Automatycznie prowadź dotychczasową fabułę",
     settingsHint:
       "ZANTO streszcza starsze wydarzenia czatu i wysyła je do SI jako przeszłe wydarzenia.",
@@ -167,7 +167,7 @@ const SETTINGS_STRINGS: LanguageTable<StorylineSettingsStrings> = {
   nl: {
     toolbar: "📜 Verhaal tot nu toe",
     warningTitle: "Mogelijke inconsistentie",
-    settingsTitle: "Verhaal tot nu toe",
+    settingsTitle: "Verhaal tot nu toe (langetermijngeheugen)",
     enabled: "Verhaal tot nu toe automatisch bijhouden",
     settingsHint:
       "ZANTO vat oudere gebeurtenissen van een chat samen en stuurt ze als eerdere gebeurtenissen naar de AI.",

@@ -10,6 +10,7 @@ it("locks by hand after saving all state in one batch", async () => {
   const transport = createFakeTransport({
     save_state_pieces: () => null,
     lock_data_protection: () => null,
+    "plugin:dialog|set_save_title": () => null,
   });
   useTransport(transport);
   const appWindow: AppWindow = {
@@ -24,6 +25,8 @@ it("locks by hand after saving all state in one batch", async () => {
   page.state.shell.stateLoaded.value = true;
   page.protection.cells.isDataProtected.value = true;
   const logged = vi.spyOn(console, "error");
+  // What the page told the window as it was made is not the lock's concern.
+  transport.calls.splice(0);
   await page.protection.autoLock.lockApp("manual");
   expect(transport.calls.map((call) => call.name)).toEqual([
     "save_state_pieces",

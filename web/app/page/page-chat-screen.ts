@@ -39,7 +39,7 @@ export interface PageChatScreenDeps {
   /** The writing tools' entry points: proofreading, draft enhancement and message rewrite. */
   readonly writingTools: Pick<
     ChatWritingTools,
-    "proofreadInput" | "proofreadEdit" | "enhanceDraft" | "rewriteMessage"
+    "inputToolLabels" | "proofreadInput" | "proofreadEdit" | "enhanceDraft" | "rewriteMessage"
   >;
   readonly storyline: StorylineModel;
 }

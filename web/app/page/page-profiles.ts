@@ -27,6 +27,7 @@ export function createPageProfiles({
   const { views, actions } = chatList.sources;
   const { profiles } = state;
   const editor = createProfileEditor({
+    open: state.workspaces.promptEditorOpen,
     characters: profiles.characters,
     players: profiles.players,
     activeCharacterId: profiles.activeCharacterId,

@@ -75,8 +75,8 @@ export function createPageSettings(deps: PageSettingsDeps): SettingsSources {
       pickModelDirectory: () => void aiScreens.control.pickModelDirectory(),
     },
     parts: {
-      // The section's own heading, as its button in the row of sections names it.
-      securityTitle: computed(() => navStrings.value.sections["settings-section-security"]),
+      // The section's heading names the whole feature; its button in the row stays short.
+      securityTitle: computed(() => deps.protection.strings.value.sectionTitle),
       security: h(SecuritySection, { protection: deps.protection }),
       // The hardware panel, voice typing and the input method choice are drawn by the page
       // frame, which has their sources.

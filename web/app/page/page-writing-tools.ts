@@ -1,6 +1,6 @@
 import { computed, type ReadonlySignal } from "@preact/signals";
 import type { AiModel } from "../../ai";
-import type { ChatScreen, ProfileProofreading } from "../../chat";
+import type { ChatScreen, InputToolLabels, ProfileProofreading } from "../../chat";
 import type { ChatStoryHooks, ChatRecord } from "../../records";
 import type { BaseStrings } from "../../shell/i18n";
 import type { EscapeOrder } from "../../shell/dialogs";
@@ -15,6 +15,7 @@ import {
   createSceneTools,
   createMessageRewrite,
   createProofreader,
+  enhanceStrings,
   proofreadStrings,
   type ChatToolSources,
   type ToolViewDeps,
@@ -37,6 +38,16 @@ export interface PageWritingToolsDeps {
 }
 
 export type PageWritingTools = ReturnType<typeof createPageWritingTools>;
+
+/** The chat input's tool buttons read the tools' own texts: their button and description. */
+export function inputToolLabels(language: string): InputToolLabels {
+  const enhance = enhanceStrings(language);
+  return {
+    proofread: proofreadStrings(language).button,
+    enhance: enhance.button,
+    enhanceTitle: enhance.description,
+  };
+}
 
 export function createPageWritingTools(deps: PageWritingToolsDeps) {
   const { state, ai, screen } = deps;

@@ -1,3 +1,4 @@
+import { effect } from "@preact/signals";
 import { createInputModeChoice, registerChatScreenEscapes } from "../../chat";
 import { createGameResults, registerWaitingGamesEscape } from "../../games";
 import { registerPictureEscapes, registerSpeechSettingsEscape } from "../../tools";
@@ -5,6 +6,7 @@ import {
   createPageResume,
   loreBookResume,
   picturesResume,
+  profileEditorResume,
   sceneBookResume,
   storylineResume,
   theaterResume,
@@ -12,6 +14,7 @@ import {
 } from "../resume";
 import { createShellPage, type AppWindow } from "../startup";
 import { registerToolMenuEscapes } from "../toolbar";
+import { setSaveDialogTitle } from "../../shell/host-dialog";
 import { createPageKeys } from "./page-keys";
 import type { FeaturesPhase } from "./phase-features";
 import type { ScreenPhase } from "./phase-screen";
@@ -37,6 +40,12 @@ export function buildFramePhase(
   const { ai, aiScreens, services, protection } = built;
   const { chatList, storyBooks, profiles, storyline, help, theaterStage } = features;
   const { appearance, settings, chat, writing } = screen;
+  // The window's save dialog speaks the page's language; it hears of each change once.
+  const stopSaveDialogTitle = effect(() => {
+    setSaveDialogTitle(state.shell.lang.value).catch((error: unknown) => {
+      console.error("Could not set the save dialog's title:", error);
+    });
+  });
   const resume = createPageResume({
     state,
     ai,
@@ -50,6 +59,7 @@ export function buildFramePhase(
       loreBookResume(state.workspaces.loreBookOpen, state.loreDrafts, features.loreOnline.online),
       sceneBookResume(state.workspaces.sceneBookOpen, state.sceneDrafts),
       writingToolsResume(writing),
+      profileEditorResume(profiles.editor, state),
       picturesResume(services.pictures, services.picturePrompts),
       storylineResume(state.workspaces.storylineOpen, storyline.model),
     ],
@@ -82,6 +92,7 @@ export function buildFramePhase(
     },
     restartAutoLockTimer: protection.autoLock.restartAutoLockTimer,
     disposeFeatures: () => {
+      stopSaveDialogTitle();
       profiles.panel.preview.closeProfilePreview();
       chat.screen.dispose();
       storyline.model.dispose();

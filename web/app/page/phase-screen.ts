@@ -1,3 +1,4 @@
+import { computed } from "@preact/signals";
 import { createAppearance } from "../../shell/appearance";
 import type { AppWindow } from "../startup";
 import { createPageChatControls } from "./page-chat-controls";
@@ -5,7 +6,7 @@ import { createPageChatScreen } from "./page-chat-screen";
 import type { PagePorts } from "./page-ports";
 import { createPageSettings } from "./page-settings";
 import { createPageVoiceTyping } from "./page-voice-typing";
-import { createPageWritingTools } from "./page-writing-tools";
+import { createPageWritingTools, inputToolLabels } from "./page-writing-tools";
 import type { FeaturesPhase } from "./phase-features";
 import type { ServicesPhase } from "./phase-services";
 import type { StatePhase } from "./phase-state";
@@ -89,6 +90,7 @@ export function buildScreenPhase(
     replySpeech: services.replySpeech,
     speakMessage: services.speakMessage,
     writingTools: {
+      inputToolLabels: computed(() => inputToolLabels(state.shell.lang.value)),
       proofreadInput: ports.proofreadInput,
       proofreadEdit: ports.proofreadEdit,
       enhanceDraft: ports.enhanceDraft,

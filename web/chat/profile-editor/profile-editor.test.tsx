@@ -16,6 +16,7 @@ function setup() {
   const activePlayerId = signal("player_x");
   const saved: string[] = [];
   const editor = createProfileEditor({
+    open: signal(false),
     characters,
     players,
     activeCharacterId,

@@ -5,6 +5,8 @@ import type { CharacterProfile, PlayerProfile, ProfileKind } from "../../records
 // (found by its id, so the list may change around it), and saves all state when it closes.
 
 export interface ProfileEditorDeps {
+  /** The page's workspace flag of the editor: open while a profile is edited. */
+  readonly open: Signal<boolean>;
   readonly characters: Signal<CharacterProfile[]>;
   readonly players: Signal<PlayerProfile[]>;
   readonly activeCharacterId: ReadonlySignal<string>;
@@ -29,7 +31,8 @@ export type CharacterFields = Pick<
 export type ProfileEditor = ReturnType<typeof createProfileEditor>;
 
 export function createProfileEditor(deps: ProfileEditorDeps) {
-  const edited = signal<EditedProfile | null>(null);
+  const target = signal<EditedProfile | null>(null);
+  const edited = computed(() => (deps.open.value ? target.value : null));
   const selectedId: Record<ProfileKind, ReadonlySignal<string>> = {
     char: deps.activeCharacterId,
     player: deps.activePlayerId,
@@ -54,8 +57,13 @@ export function createProfileEditor(deps: ProfileEditorDeps) {
 
   const idOf = (kind: ProfileKind) => (edited.value?.kind === kind ? edited.value.id : null);
 
+  function close() {
+    deps.open.value = false;
+    target.value = null;
+  }
+
   return {
-    edited: edited as ReadonlySignal<EditedProfile | null>,
+    edited,
     /** The edited character as it is now, or null (another kind, or the profile is gone). */
     character: computed(
       () => deps.characters.value.find((profile) => profile.id === idOf("char")) ?? null,
@@ -65,14 +73,15 @@ export function createProfileEditor(deps: ProfileEditorDeps) {
     ),
     /** Opens the editor for the given profile, or for the selected one of that kind. */
     openProfileEditor(kind: ProfileKind, id: string = selectedId[kind].value) {
-      edited.value = { kind, id };
+      target.value = { kind, id };
+      deps.open.value = true;
     },
+    /** Closes without saving: a restart's restored state decides what is open. */
+    close,
     setCharacterField,
     setPlayerPrompt,
     saveAndClose(): Promise<void> {
-      return deps.commitAndSave(() => {
-        edited.value = null;
-      });
+      return deps.commitAndSave(close);
     },
   };
 }

@@ -91,7 +91,6 @@ function Entry(props: {
 }) {
   const { entry, closeThen } = props;
   const { sources, controls, tools, ai, replies } = props.screen.deps;
-  const texts = chatScreenTexts(sources.language.value);
   if (entry.kind === "groupReply") {
     const group = controls.groupReply;
     const chatId = sources.openChat.value?.id ?? "";
@@ -114,16 +113,17 @@ function Entry(props: {
     );
   }
   if (entry.kind === "writing") {
+    const labels = tools.inputToolLabels?.value;
     const writing = {
-      draftEnhancer: { action: tools.enhanceDraft, label: `✨ ${texts.draftEnhancer}` },
+      draftEnhancer: { action: tools.enhanceDraft, label: labels?.enhance },
       voiceTyping: {
         action: tools.voiceTyping,
         label: `🎙 ${pick(VOICE_TYPING_STRINGS, sources.language.value).title}`,
       },
-      proofread: { action: tools.proofreadInput, label: `📝 ${texts.proofread}` },
+      proofread: { action: tools.proofreadInput, label: labels?.proofread },
     }[entry.id];
     const { action } = writing;
-    if (!action) return null;
+    if (!action || writing.label === undefined) return null;
     const aiBusy = ai.session.isGenerating.value || ai.isAiTaskRunning.value;
     return (
       <button

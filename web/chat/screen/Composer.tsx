@@ -28,7 +28,9 @@ export function ChatComposer({ screen }: { screen: ChatScreen }) {
   const aiBusy = generating || ai.isAiTaskRunning.value;
   const blank = composer.userInput.value.trim() === "";
   const voiceTypingTitle = pick(VOICE_TYPING_STRINGS, language).composerTitle;
+  // The minimal layout has no room beside the input: its tool menu carries these buttons.
   const showsWritingTools = cells.chatControlLayout.value !== "minimal";
+  const labels = tools.inputToolLabels?.value;
   return (
     <div class={`composer layout-${cells.chatControlLayout.value}`}>
       <CompactStatusRow screen={screen} />
@@ -68,26 +70,25 @@ export function ChatComposer({ screen }: { screen: ChatScreen }) {
             🎙
           </button>
         )}
-        {showsWritingTools && chat?.mode !== "free" && tools.enhanceDraft && (
+        {showsWritingTools && labels && chat?.mode !== "free" && tools.enhanceDraft && (
           <button
             type="button"
             class="btn-icon"
-            title={texts.draftEnhancer}
+            title={labels.enhanceTitle}
             disabled={aiBusy || blank}
             onClick={tools.enhanceDraft}
           >
-            ✨
+            {labels.enhance}
           </button>
         )}
-        {showsWritingTools && tools.proofreadInput && (
+        {showsWritingTools && labels && tools.proofreadInput && (
           <button
             type="button"
             class="btn-icon"
-            title={texts.proofread}
             disabled={aiBusy || blank}
             onClick={tools.proofreadInput}
           >
-            📝
+            {labels.proofread}
           </button>
         )}
         <button

@@ -9,7 +9,8 @@ export interface MessageEditorProps {
   readonly onInput: (text: string) => void;
   readonly onSave: () => void;
   readonly onCancel: () => void;
-  readonly onProofread?: () => void;
+  /** The proofreading button, with the proofreader's own label. */
+  readonly proofread?: { readonly label: string; readonly onClick: () => void };
 }
 
 export function MessageEditor(props: MessageEditorProps) {
@@ -26,9 +27,9 @@ export function MessageEditor(props: MessageEditorProps) {
         }}
       />
       <div class="message-editor-actions">
-        {props.onProofread && (
-          <button type="button" class="btn-sm" onClick={props.onProofread}>
-            {texts.proofread}
+        {props.proofread && (
+          <button type="button" class="btn-sm" onClick={props.proofread.onClick}>
+            {props.proofread.label}
           </button>
         )}
         <button type="button" class="btn-sm accent" onClick={props.onSave}>

@@ -102,6 +102,7 @@ function Messages({ screen, chat }: { screen: ChatScreen; chat: ChatRecord }) {
   const editingIndex = editing.editingChatId.value === chat.id ? editing.editingIndex.value : -1;
   const editingText = editing.editingText.value;
   const spellcheck = deps.cells.spellcheckEnabled.value;
+  const proofreadLabel = tools.inputToolLabels?.value.proofread;
   const editor = useMemo(
     () => ({
       text: editingText,
@@ -111,9 +112,11 @@ function Messages({ screen, chat }: { screen: ChatScreen; chat: ChatRecord }) {
       },
       onSave: () => void editing.saveEditMessage(editingIndex),
       onCancel: editing.cancelEditMessage,
-      onProofread: tools.proofreadEdit,
+      ...(tools.proofreadEdit && proofreadLabel !== undefined
+        ? { proofread: { label: proofreadLabel, onClick: tools.proofreadEdit } }
+        : {}),
     }),
-    [editingText, spellcheck, editingIndex, editing, tools],
+    [editingText, spellcheck, editingIndex, editing, tools, proofreadLabel],
   );
   const count = chat.messages.length;
   if (count === 0) {

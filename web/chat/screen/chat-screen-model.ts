@@ -53,8 +53,22 @@ export interface MessageRecordActions {
   readonly insertFirstMessage: () => void;
 }
 
+/**
+ * The texts of the chat input's writing-tool buttons in the page's language. The tools own
+ * them; the page hands them down with the entry points.
+ */
+export interface InputToolLabels {
+  /** The proofreading button. */
+  readonly proofread: string;
+  /** The draft enhancer's button and its tooltip. */
+  readonly enhance: string;
+  readonly enhanceTitle: string;
+}
+
 /** Entry points of the writing and speech tools; a tool the page lacks has no button. */
 export interface ChatWritingTools {
+  /** The chat input's proofreading and draft-enhancer buttons come only with their texts. */
+  readonly inputToolLabels?: ReadonlySignal<InputToolLabels>;
   readonly speakReply?: (index: number) => void;
   readonly rewriteMessage?: (index: number) => void;
   readonly openAuthorNote?: (characterId: string) => void;

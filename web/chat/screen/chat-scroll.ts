@@ -67,6 +67,12 @@ export function createChatScroll(cells: ChatScrollCells) {
   let highlightCount = 0;
   const highlight = signal<ContinuationHighlight | null>(null);
   const drawnRows = signal<DrawnRows>(NO_DRAWN_ROWS);
+  /**
+   * Where the program last put the list (at the newest turn, or a restored offset); null while
+   * no list is drawn. The save watches it through `scrollOffset`: a snapshot taken before the
+   * list was placed (the one at the end of a load) is taken again once it is.
+   */
+  const placedOffset = signal<number | null>(null);
 
   /** Draws these rows of the open chat in full from now on. */
   function drawRows(indices: Iterable<number>) {
@@ -89,6 +95,7 @@ export function createChatScroll(cells: ChatScrollCells) {
       clientHeight: list.clientHeight,
       newestTop,
     });
+    placedOffset.value = list.scrollTop;
   }
 
   /**
@@ -113,7 +120,9 @@ export function createChatScroll(cells: ChatScrollCells) {
   /** Puts the list at a restored offset; an opening still positioning at the end gives way. */
   function restoreOffset(top: number) {
     positioning++;
-    if (list) list.scrollTop = top;
+    if (!list) return;
+    list.scrollTop = top;
+    placedOffset.value = list.scrollTop;
   }
 
   /** The followed chat's list keeps its end in view while the live bubble grows. */
@@ -211,13 +220,17 @@ export function createChatScroll(cells: ChatScrollCells) {
     /** The view hands in its list element, and null when it goes away. */
     attach: (element: HTMLElement | null) => {
       list = element;
+      placedOffset.value = null;
       watchPending = element && watchRowsNearView(element, drawRows);
       if (element) openAtNewestTurn();
     },
     openAtNewestTurn,
     restoreOffset,
     /** The list's scroll offset; null while no list is drawn. */
-    scrollOffset: () => (list ? list.scrollTop : null),
+    scrollOffset: () => {
+      const placed = placedOffset.value;
+      return list ? list.scrollTop : placed;
+    },
     /** Draws a block not drawn yet once it comes near the view; the returned call stops that. */
     watchPendingBlock: (block: Element) => watchPending?.(block),
     attachLiveBubble,

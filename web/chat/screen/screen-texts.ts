@@ -21,8 +21,6 @@ export interface ChatScreenTexts {
   readonly deleteFromHere: string;
   readonly saveClose: string;
   readonly cancel: string;
-  readonly proofread: string;
-  readonly draftEnhancer: string;
   readonly storyMenu: string;
   readonly outputMenu: string;
   readonly moreMenu: string;
@@ -49,8 +47,6 @@ const CHAT_SCREEN_TEXTS: LanguageTable<ChatScreenTexts> = {
     deleteFromHere: "Ab hier löschen",
     saveClose: "Speichern & Schließen",
     cancel: "Abbrechen",
-    proofread: "Korrektur lesen",
-    draftEnhancer: "Entwurf verbessern",
     storyMenu: "Handlung",
     outputMenu: "Ausgabe",
     moreMenu: "Mehr",
@@ -74,8 +70,6 @@ const CHAT_SCREEN_TEXTS: LanguageTable<ChatScreenTexts> = {
     deleteFromHere: "Delete from here",
     saveClose: "Save & Close",
     cancel: "Cancel",
-    proofread: "Proofread",
-    draftEnhancer: "Improve draft",
     storyMenu: "Story",
     outputMenu: "Output",
     moreMenu: "More",
@@ -100,8 +94,6 @@ const CHAT_SCREEN_TEXTS: LanguageTable<ChatScreenTexts> = {
     deleteFromHere: "Supprimer à partir d’ici",
     saveClose: "Enregistrer et fermer",
     cancel: "Annuler",
-    proofread: "Relire",
-    draftEnhancer: "Améliorer le brouillon",
     storyMenu: "Histoire",
     outputMenu: "Sortie",
     moreMenu: "Plus",
@@ -126,8 +118,6 @@ const CHAT_SCREEN_TEXTS: LanguageTable<ChatScreenTexts> = {
     deleteFromHere: "Eliminar desde aquí",
     saveClose: "Guardar y cerrar",
     cancel: "Cancelar",
-    proofread: "Corregir",
-    draftEnhancer: "Mejorar borrador",
     storyMenu: "Historia",
     outputMenu: "Salida",
     moreMenu: "Más",
@@ -152,8 +142,6 @@ const CHAT_SCREEN_TEXTS: LanguageTable<ChatScreenTexts> = {
     deleteFromHere: "Elimina da qui",
     saveClose: "Salva e chiudi",
     cancel: "Annulla",
-    proofread: "Correggi",
-    draftEnhancer: "Migliora bozza",
     storyMenu: "Storia",
     outputMenu: "Uscita",
     moreMenu: "Altro",
@@ -177,8 +165,6 @@ const CHAT_SCREEN_TEXTS: LanguageTable<ChatScreenTexts> = {
     deleteFromHere: "Usuń od tego miejsca",
     saveClose: "Zapisz i zamknij",
     cancel: "Anuluj",
-    proofread: "Korekta",
-    draftEnhancer: "Popraw szkic",
     storyMenu: "Fabuła",
     outputMenu: "Wyjście",
     moreMenu: "Więcej",
@@ -202,8 +188,6 @@ const CHAT_SCREEN_TEXTS: LanguageTable<ChatScreenTexts> = {
     deleteFromHere: "Vanaf hier verwijderen",
     saveClose: "Opslaan & sluiten",
     cancel: "Annuleren",
-    proofread: "Proeflezen",
-    draftEnhancer: "Concept verbeteren",
     storyMenu: "Verhaal",
     outputMenu: "Uitvoer",
     moreMenu: "Meer",

@@ -125,7 +125,7 @@ export function applyResumeRecord(
   }
 
   // 5. One workspace in front at most; one that cannot open leaves the chat there.
-  const workspace = openableWorkspace(record.workspace, adapter);
+  const workspace = openableWorkspace(record, adapter);
   for (const name of WORKSPACE_PRIORITY) adapter.workspaces[name]?.set(name === workspace);
 
   // 6. The lorebook's and the scene book's inner views.
@@ -138,10 +138,13 @@ export function applyResumeRecord(
   for (const close of adapter.closeUnrestored) close();
 }
 
-function openableWorkspace(stored: WorkspaceName, adapter: MergedResumeAdapter): WorkspaceName {
+function openableWorkspace(record: UiResumeState, adapter: MergedResumeAdapter): WorkspaceName {
+  const stored = record.workspace;
   if (stored === "chat" || !adapter.workspaces[stored]) return "chat";
   const { records, cells } = adapter;
   switch (stored) {
+    case "prompt-editor":
+      return editedProfileExists(record, records) ? stored : "chat";
     case "theater":
       return records.isTheaterSessionOpen?.() ? stored : "chat";
     case "storyline":
@@ -154,3 +157,17 @@ function openableWorkspace(stored: WorkspaceName, adapter: MergedResumeAdapter):
 }
 
 const isFilled = (value: unknown) => typeof value === "string" && value !== "";
+
+/** The profile editor reopens on the profile the left panel's tab selects, while it exists. */
+function editedProfileExists(record: UiResumeState, records: Partial<ResumeRecords>): boolean {
+  switch (record.activeTab) {
+    case "char":
+      return records.hasCharacter?.(record.activeCharacterId) ?? false;
+    case "player":
+      return records.hasPlayer?.(record.activePlayerId) ?? false;
+    case "group":
+      return records.hasGroup?.(record.activeGroupId) ?? false;
+    case "lore":
+      return false;
+  }
+}

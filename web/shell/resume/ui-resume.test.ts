@@ -17,7 +17,13 @@ function box<T>(value: T): ResumeCell<T> & { value: T } {
   return cell;
 }
 
-const DRAWN: readonly WorkspaceFlagName[] = ["help", "theater", "free-chat-settings", "settings"];
+const DRAWN: readonly WorkspaceFlagName[] = [
+  "help",
+  "theater",
+  "free-chat-settings",
+  "prompt-editor",
+  "settings",
+];
 
 function fakePage() {
   const cells = {
@@ -95,6 +101,21 @@ describe("restoring the view", () => {
       "free-chat settings over a free chat",
       { workspace: "free-chat-settings", activeChatId: "free" },
       ["free-chat-settings"],
+    ],
+    [
+      "the profile editor on a character that exists",
+      { workspace: "prompt-editor", activeTab: "char", activeCharacterId: "b" },
+      ["prompt-editor"],
+    ],
+    [
+      "the profile editor on a character that is gone",
+      { workspace: "prompt-editor", activeTab: "char", activeCharacterId: "gone" },
+      [],
+    ],
+    [
+      "the profile editor on the lore tab",
+      { workspace: "prompt-editor", activeTab: "lore", activeCharacterId: "b" },
+      [],
     ],
     ["an unknown workspace", { workspace: "garden" }, []],
     ["a workspace this page does not draw", { workspace: "scene-book" }, []],
