@@ -41,26 +41,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Names are compared as the characters they spell, not as they are written.
         TextCase{"repeated_member_written_with_escape", R"({"a":1,"\u0061":2})", false},
         TextCase{"names_differing_in_case", R"({"a":1,"A":2})", true},
-        TextCase{"utf8_in_name_and_value",
-                 "{\"Gr\xC3\xBC\xC3\x9F"
-                 "e\":\"\xF0\x9F\x8C\x99\"}",
-                 true},
+        TextCase{"utf8_in_name_and_value", R"({"Grüße":"🌙"})", true},
         TextCase{"invalid_utf8_in_value", "[\"\xC3\x28\"]", false},
         TextCase{"invalid_utf8_in_name", "{\"\xFF\":1}", false},
-        TextCase{"cut_utf8_before_escape",
-                 R"(["\u00e4)"
-                 "\xC3"
-                 R"(\n"])",
-                 false},
+        TextCase{"cut_utf8_before_escape", "[\"\xC3\\n\"]", false},
         TextCase{"overlong_utf8", "[\"\xC0\xAF\"]", false},
         TextCase{"encoded_surrogate", "[\"\xED\xA0\x80\"]", false},
         TextCase{"surrogate_pair_escape", R"(["\ud83d\ude00"])", true},
         TextCase{"lone_low_surrogate_escape", R"(["\ude00"])", false},
         TextCase{"high_surrogate_without_low", R"(["\ud83d\u0041"])", false},
-        TextCase{"control_character",
-                 "[\"a\x01"
-                 "b\"]",
-                 false},
+        TextCase{"control_character", "[\"a\tb\"]", false},
         TextCase{"byte_order_mark", "\xEF\xBB\xBF{}", false},
         TextCase{"json_white_space_around", " \t\r\n{}\r\n\t ", true},
         TextCase{"form_feed_around", "{}\f", false}, TextCase{"second_value", "{} {}", false},
