@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "lore/lore_text_rules.h"
+#include "protection/credential_sentence.h"
 #include "protection/permanent_names.h"
+#include "protection/protected_value.h"
 
 namespace zanto::lore {
 namespace {
@@ -12,25 +14,12 @@ namespace {
 constexpr platform::CredentialName kEntry{protection::kLoreTokenCredentialService,
                                           protection::kLoreTokenCredentialUser};
 
-constexpr std::string_view kStoreUnavailable =
-    "Der sichere Windows-Anmeldespeicher ist nicht verfügbar: ";
 constexpr std::string_view kReadFailed =
     "Das ZANTO-Konto konnte nicht aus dem sicheren Windows-Anmeldespeicher gelesen werden: ";
 constexpr std::string_view kWriteFailed =
     "Der App-Zugang konnte nicht im sicheren Windows-Anmeldespeicher gespeichert werden: ";
 constexpr std::string_view kDeleteFailed =
     "Der App-Zugang konnte nicht aus dem sicheren Windows-Anmeldespeicher entfernt werden: ";
-
-// A store that cannot be reached reads the same in every step: the entry could not be opened.
-std::string sentence_for(const platform::CredentialError& error, std::string_view step) {
-    const std::string_view lead =
-        error.failure == platform::CredentialFailure::unavailable ? kStoreUnavailable : step;
-    return std::string(lead) + error.detail;
-}
-
-std::string_view text_of(const protection::SecretBytes& bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
 
 }  // namespace
 
@@ -41,27 +30,27 @@ core::Result<std::optional<protection::SecretBytes>> read_lore_access_token(
         if (error->failure == platform::CredentialFailure::missing) {
             return std::optional<protection::SecretBytes>();
         }
-        return core::fail(sentence_for(*error, kReadFailed));
+        return core::fail(protection::credential_error_sentence(*error, kReadFailed));
     }
     auto& secret = std::get<protection::SecretBytes>(read);
-    if (is_valid_access_token(text_of(secret))) {
+    if (is_valid_access_token(protection::text_of(secret))) {
         return std::optional<protection::SecretBytes>(std::move(secret));
     }
     // Not a token this service issued: it goes, and whether that worked changes nothing here.
     const auto removed = store.remove(kEntry);
     if (removed && removed->failure == platform::CredentialFailure::unavailable) {
-        return core::fail(sentence_for(*removed, kReadFailed));
+        return core::fail(protection::credential_error_sentence(*removed, kReadFailed));
     }
     return std::optional<protection::SecretBytes>();
 }
 
 core::Result<void> store_lore_access_token(platform::CredentialStore& store,
                                            const protection::SecretBytes& token) {
-    if (!is_valid_access_token(text_of(token))) {
+    if (!is_valid_access_token(protection::text_of(token))) {
         return core::fail("ZANTO hat keinen gültigen App-Zugang geliefert.");
     }
     if (const auto error = store.write(kEntry, token)) {
-        return core::fail(sentence_for(*error, kWriteFailed));
+        return core::fail(protection::credential_error_sentence(*error, kWriteFailed));
     }
     return core::ok();
 }
@@ -71,7 +60,7 @@ core::Result<void> delete_lore_access_token(platform::CredentialStore& store) {
     if (!error || error->failure == platform::CredentialFailure::missing) {
         return core::ok();
     }
-    return core::fail(sentence_for(*error, kDeleteFailed));
+    return core::fail(protection::credential_error_sentence(*error, kDeleteFailed));
 }
 
 }  // namespace zanto::lore

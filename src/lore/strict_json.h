@@ -13,8 +13,6 @@ namespace zanto::lore {
 // written back in.
 using LoreJson = nlohmann::json;
 
-inline constexpr int kMaxJsonDepth = 128;
-
 // Exactly one JSON value, with only JSON white space around it and at most 128 levels of nesting;
 // a repeated member keeps its last value. None when the text is not such a value, and, as with the
 // JSON library's own reader, for a number too large for a double.

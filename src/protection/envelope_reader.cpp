@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "protection/strict_json_reader.h"
+#include "protection/unique_member_reader.h"
 
 namespace zanto::protection {
 namespace {
@@ -33,12 +33,7 @@ public:
         if (portable) {
             members.push_back({"contentType", text_into(fields.content_type)});
         }
-        reader_.skip_white_space();
-        if (!read_members(0, members)) {
-            return false;
-        }
-        reader_.skip_white_space();
-        return reader_.at_end();
+        return reader_.read_whole_text([&] { return read_members(members); });
     }
 
 private:
@@ -49,7 +44,7 @@ private:
             {"iterations", number_into(fields.iterations)},
             {"salt", text_into(fields.salt)},
         };
-        return read_members(1, members);
+        return read_members(members);
     }
 
     bool read_cipher() {
@@ -59,15 +54,15 @@ private:
             {"nonce", text_into(fields.nonce)},
             {"ciphertext", text_into(fields.ciphertext)},
         };
-        return read_members(1, members);
+        return read_members(members);
     }
 
-    // The object at `depth` with all of `members`; other members are read and dropped.
-    bool read_members(int depth, std::vector<Member>& members) {
-        const bool read = reader_.read_object(depth, [&](std::string_view name) {
-            const auto member = std::ranges::find(members, name, &Member::name);
+    // An object with all of `members`; other members are read and dropped.
+    bool read_members(std::vector<Member>& members) {
+        const bool read = reader_.read_object([&](core::JsonString&& name) {
+            const auto member = std::ranges::find(members, name.text(), &Member::name);
             if (member == members.end()) {
-                return reader_.skip_value(depth + 1);
+                return reader_.skip_value();
             }
             member->found = true;
             return member->read();
@@ -100,7 +95,7 @@ private:
         };
     }
 
-    StrictJsonReader reader_;
+    UniqueMemberReader reader_;
     ReadEnvelope& envelope_;
 };
 

@@ -14,10 +14,6 @@ constexpr std::string_view kStoredKeyInvalid = "Der gespeicherte Datenschlüssel
 constexpr std::string_view kStoredKeyLength =
     "Der gespeicherte Datenschlüssel besitzt eine ungültige Länge.";
 
-std::string_view text_of(const SecretBytes& bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
 }  // namespace
 
 core::Result<void> check_verifier(const SecretKey& key, std::string_view verifier) {

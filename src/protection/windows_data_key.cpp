@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "protection/credential_sentence.h"
 #include "protection/key_wrapping.h"
 #include "protection/permanent_names.h"
+#include "protection/protected_value.h"
 
 namespace zanto::protection {
 namespace {
 
 constexpr platform::CredentialName kEntry{kDataKeyCredentialService, kDataKeyCredentialUser};
 
-constexpr std::string_view kStoreUnavailable =
-    "Der sichere Windows-Anmeldespeicher ist nicht verfügbar: ";
 constexpr std::string_view kNoCopy =
     "Für dieses Windows-Konto ist kein ZANTO-Datenschlüssel gespeichert.";
 constexpr std::string_view kReadFailed =
@@ -21,18 +21,6 @@ constexpr std::string_view kWriteFailed =
 constexpr std::string_view kDeleteFailed =
     "Der Datenschlüssel konnte nicht aus dem Windows-Anmeldespeicher entfernt werden: ";
 
-// The store's failure in the sentence of the step that met it; an unreachable store reads the
-// same in every step.
-std::string sentence_for(const platform::CredentialError& error, std::string_view step) {
-    const std::string_view lead =
-        error.failure == platform::CredentialFailure::unavailable ? kStoreUnavailable : step;
-    return std::string(lead) + error.detail;
-}
-
-std::string_view text_of(const SecretBytes& bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
 }  // namespace
 
 core::Result<SecretKey> read_windows_data_key(platform::CredentialStore& store) {
@@ -41,7 +29,7 @@ core::Result<SecretKey> read_windows_data_key(platform::CredentialStore& store) 
         if (error->failure == platform::CredentialFailure::missing) {
             return core::fail(std::string(kNoCopy));
         }
-        return core::fail(sentence_for(*error, kReadFailed));
+        return core::fail(credential_error_sentence(*error, kReadFailed));
     }
     return decode_data_key(text_of(std::get<SecretBytes>(read)));
 }
@@ -49,7 +37,7 @@ core::Result<SecretKey> read_windows_data_key(platform::CredentialStore& store) 
 core::Result<void> store_windows_data_key(platform::CredentialStore& store,
                                           const SecretKey& data_key) {
     if (const auto error = store.write(kEntry, data_key_text(data_key))) {
-        return core::fail(sentence_for(*error, kWriteFailed));
+        return core::fail(credential_error_sentence(*error, kWriteFailed));
     }
     return core::ok();
 }
@@ -59,7 +47,7 @@ core::Result<void> delete_windows_data_key(platform::CredentialStore& store) {
     if (!error || error->failure == platform::CredentialFailure::missing) {
         return core::ok();
     }
-    return core::fail(sentence_for(*error, kDeleteFailed));
+    return core::fail(credential_error_sentence(*error, kDeleteFailed));
 }
 
 core::Result<void> delete_stale_windows_data_key(platform::CredentialStore& store) {
@@ -67,7 +55,7 @@ core::Result<void> delete_stale_windows_data_key(platform::CredentialStore& stor
     if (!error || error->failure != platform::CredentialFailure::other) {
         return core::ok();
     }
-    return core::fail(sentence_for(*error, kDeleteFailed));
+    return core::fail(credential_error_sentence(*error, kDeleteFailed));
 }
 
 }  // namespace zanto::protection

@@ -1,0 +1,252 @@
+#include "core/json_lexer.h"
+
+#include "core/unicode_text.h"
+
+namespace zanto::core {
+namespace {
+
+bool is_digit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+bool is_high_surrogate(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool is_low_surrogate(char32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// Characters a string may hold as they stand: no quote, no backslash, no control character.
+bool is_plain(char character) {
+    return character != '"' && character != '\\' && static_cast<unsigned char>(character) >= 0x20;
+}
+
+}  // namespace
+
+void JsonLexer::skip_white_space() {
+    while (position_ < text_.size()) {
+        const char character = text_[position_];
+        if (character != ' ' && character != '\t' && character != '\n' && character != '\r') {
+            return;
+        }
+        ++position_;
+    }
+}
+
+JsonKind JsonLexer::next_kind() const {
+    if (at_end()) {
+        return JsonKind::number;
+    }
+    switch (text_[position_]) {
+        case '{':
+            return JsonKind::object;
+        case '[':
+            return JsonKind::array;
+        case '"':
+            return JsonKind::string;
+        case 't':
+        case 'f':
+            return JsonKind::boolean;
+        case 'n':
+            return JsonKind::null;
+        default:
+            return JsonKind::number;
+    }
+}
+
+bool JsonLexer::consume(char character) {
+    if (!next_is(character)) {
+        return false;
+    }
+    ++position_;
+    return true;
+}
+
+std::optional<JsonString> JsonLexer::read_string() {
+    if (!consume('"')) {
+        return std::nullopt;
+    }
+    const std::size_t start = position_;
+    // The first escape starts a decoded copy; until then the string is a view into the text.
+    std::optional<std::string> decoded;
+    while (true) {
+        // A run of plain characters is taken as one block: a lore entry holds megabytes of them.
+        const std::size_t run = position_;
+        while (position_ < text_.size() && is_plain(text_[position_])) {
+            ++position_;
+        }
+        if (decoded) {
+            decoded->append(text_.substr(run, position_ - run));
+        }
+        if (consume('"')) {
+            break;
+        }
+        if (!consume('\\')) {
+            // The end of the text or a control character.
+            return std::nullopt;
+        }
+        if (!decoded) {
+            decoded.emplace(text_.substr(start, position_ - 1 - start));
+        }
+        if (!read_escape(*decoded)) {
+            return std::nullopt;
+        }
+    }
+    JsonString string{text_.substr(start, position_ - 1 - start), std::move(decoded)};
+    if (rules_.check_each_string && !is_valid_utf8(string.text())) {
+        return std::nullopt;
+    }
+    return string;
+}
+
+bool JsonLexer::read_escape(std::string& decoded) {
+    if (position_ >= text_.size()) {
+        return false;
+    }
+    const char kind = text_[position_++];
+    switch (kind) {
+        case '"':
+        case '\\':
+        case '/':
+            decoded += kind;
+            return true;
+        case 'b':
+            decoded += '\b';
+            return true;
+        case 'f':
+            decoded += '\f';
+            return true;
+        case 'n':
+            decoded += '\n';
+            return true;
+        case 'r':
+            decoded += '\r';
+            return true;
+        case 't':
+            decoded += '\t';
+            return true;
+        case 'u':
+            break;
+        default:
+            return false;
+    }
+    const auto unit = read_hex4();
+    if (!unit || is_low_surrogate(*unit)) {
+        return false;
+    }
+    if (!is_high_surrogate(*unit)) {
+        append_utf8(decoded, *unit);
+        return true;
+    }
+    // A character above U+FFFF comes as two escapes; half of one is not a character.
+    if (!read_literal("\\u")) {
+        return false;
+    }
+    const auto low = read_hex4();
+    if (!low || !is_low_surrogate(*low)) {
+        return false;
+    }
+    append_utf8(decoded, 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00));
+    return true;
+}
+
+std::optional<char32_t> JsonLexer::read_hex4() {
+    if (text_.size() - position_ < 4) {
+        return std::nullopt;
+    }
+    char32_t unit = 0;
+    for (int index = 0; index < 4; ++index) {
+        const char c = text_[position_++];
+        unit <<= 4;
+        if (is_digit(c)) {
+            unit |= static_cast<char32_t>(c - '0');
+        } else if (c >= 'a' && c <= 'f') {
+            unit |= static_cast<char32_t>(c - 'a' + 10);
+        } else if (c >= 'A' && c <= 'F') {
+            unit |= static_cast<char32_t>(c - 'A' + 10);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return unit;
+}
+
+bool JsonLexer::digits() {
+    const std::size_t first = position_;
+    while (position_ < text_.size() && is_digit(text_[position_])) {
+        ++position_;
+    }
+    return position_ > first;
+}
+
+std::optional<std::string_view> JsonLexer::read_number() {
+    const std::size_t start = position_;
+    consume('-');
+    // No leading zeros: "01" is not a number.
+    if (!consume('0') && !digits()) {
+        return std::nullopt;
+    }
+    if (consume('.') && !digits()) {
+        return std::nullopt;
+    }
+    if (consume('e') || consume('E')) {
+        if (!consume('+')) {
+            consume('-');
+        }
+        if (!digits()) {
+            return std::nullopt;
+        }
+    }
+    return text_.substr(start, position_ - start);
+}
+
+bool JsonLexer::read_literal(std::string_view literal) {
+    if (!text_.substr(position_).starts_with(literal)) {
+        return false;
+    }
+    position_ += literal.size();
+    return true;
+}
+
+std::optional<bool> JsonLexer::read_boolean() {
+    if (read_literal("true")) {
+        return true;
+    }
+    if (read_literal("false")) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+bool JsonLexer::read_null() {
+    return read_literal("null");
+}
+
+bool JsonLexer::open(char bracket) {
+    if (depth_ >= kMaxDepth || !consume(bracket)) {
+        return false;
+    }
+    ++depth_;
+    return true;
+}
+
+bool JsonLexer::skip_value() {
+    switch (next_kind()) {
+        case JsonKind::object:
+            return read_object([this](JsonString&&) { return skip_value(); });
+        case JsonKind::array:
+            return read_array([this] { return skip_value(); });
+        case JsonKind::string:
+            return read_string().has_value();
+        case JsonKind::boolean:
+            return read_boolean().has_value();
+        case JsonKind::null:
+            return read_null();
+        case JsonKind::number:
+            return read_number().has_value();
+    }
+    return false;
+}
+
+}  // namespace zanto::core
