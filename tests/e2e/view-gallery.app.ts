@@ -23,8 +23,8 @@ interface Size {
   readonly looks: readonly (readonly [Theme, Density])[];
 }
 
-// Each size in both themes; the densities spread over the sizes, the larger ones where a
-// large interface size is at home.
+// The two smaller sizes in both themes, the largest in one; each density at two sizes, the
+// large one where a large interface size is at home.
 const SIZES: readonly Size[] = [
   {
     width: 900,
@@ -38,19 +38,12 @@ const SIZES: readonly Size[] = [
     width: 1280,
     height: 800,
     looks: [
-      ["dark", "compact"],
-      ["light", "standard"],
+      ["dark", "standard"],
+      ["light", "compact"],
       ["dark", "large"],
     ],
   },
-  {
-    width: 1920,
-    height: 1080,
-    looks: [
-      ["dark", "standard"],
-      ["light", "large"],
-    ],
-  },
+  { width: 1920, height: 1080, looks: [["light", "large"]] },
 ];
 
 const folder =
@@ -121,12 +114,7 @@ describe("the view gallery", () => {
           }
           const png = await ui.screenshot();
           writeFileSync(join(folder, sizeName, `${look}--${slug(view.name)}.png`), png, "base64");
-          await addTile(app, sizeName, {
-            row: view.name,
-            column: look,
-            png,
-            findings: seen.length,
-          });
+          await addTile(app, sizeName, { view: view.name, look, findings: seen.length, ...size });
           findings.push(...seen.map((finding) => `${where} | ${finding}`));
           try {
             await view.close(ui);

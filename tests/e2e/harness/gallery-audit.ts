@@ -169,10 +169,10 @@ const AUDIT = String.raw`(target) => {
       continue;
     }
     const at = action.getBoundingClientRect();
-    if (!topmostAt(action, at.left + at.width / 2, at.top + at.height / 2)) {
-      const hit = document.elementFromPoint(at.left + at.width / 2, at.top + at.height / 2);
-      add("primary action covered by " + describe(hit), action);
-    }
+    const x = at.left + at.width / 2;
+    const y = at.top + at.height / 2;
+    if (x < 0 || y < 0 || x > innerWidth || y > innerHeight) add("primary action outside the window", action);
+    else if (!topmostAt(action, x, y)) add("primary action covered by " + describe(document.elementFromPoint(x, y)), action);
   }
 
   if (target.chat) {

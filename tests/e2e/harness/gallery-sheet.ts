@@ -1,27 +1,28 @@
 import type { RunningApp } from "./zanto-app";
 
-// Contact sheets, drawn by the window's own engine: each screenshot is handed to the page,
-// shrunk there to a tile and kept; a sheet lays the tiles of one window size out with one row
-// per view and one column per appearance, each tile labelled, and comes back as a PNG.
+// Contact sheets, drawn by the window's own engine: each view is photographed a second time at
+// tile size (cheaper than shrinking the full screenshot), the tile kept in the page; a sheet lays
+// the tiles of one window size out view by view, each view's appearances side by side, each tile
+// labelled, and comes back as a PNG.
 
 const TILE_WIDTH = 420;
 const LABEL_HEIGHT = 22;
 
-/** Keeps `png` (base64) as the tile of `row` and `column` of the sheet `sheet`. */
+/** Keeps what the window shows now as the tile of one view in one look on the sheet `sheet`. */
 export async function addTile(
   app: RunningApp,
   sheet: string,
-  tile: { row: string; column: string; png: string; findings: number },
+  tile: { view: string; look: string; findings: number; width: number; height: number },
 ): Promise<void> {
+  const { data } = await app.page.Page.captureScreenshot({
+    format: "png",
+    clip: { x: 0, y: 0, width: tile.width, height: tile.height, scale: TILE_WIDTH / tile.width },
+  });
   await app.evaluate(`(async () => {
-    const tile = ${JSON.stringify(tile)};
-    const bytes = Uint8Array.from(atob(tile.png), (c) => c.charCodeAt(0));
+    const bytes = Uint8Array.from(atob(${JSON.stringify(data)}), (c) => c.charCodeAt(0));
     const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
-    const height = Math.round((${TILE_WIDTH} * bitmap.height) / bitmap.width);
-    const small = await createImageBitmap(bitmap, { resizeWidth: ${TILE_WIDTH}, resizeHeight: height, resizeQuality: "high" });
-    bitmap.close();
     const sheets = (window.__gallerySheets ??= {});
-    (sheets[${JSON.stringify(sheet)}] ??= []).push({ row: tile.row, column: tile.column, findings: tile.findings, bitmap: small });
+    (sheets[${JSON.stringify(sheet)}] ??= []).push({ view: ${JSON.stringify(tile.view)}, look: ${JSON.stringify(tile.look)}, findings: ${tile.findings}, bitmap });
   })()`);
 }
 
@@ -30,13 +31,15 @@ export async function composeSheet(app: RunningApp, sheet: string, title: string
   const png = await app.evaluate<string>(`(async () => {
     const tiles = window.__gallerySheets[${JSON.stringify(sheet)}];
     delete window.__gallerySheets[${JSON.stringify(sheet)}];
-    const rows = [...new Set(tiles.map((t) => t.row))];
-    const columns = [...new Set(tiles.map((t) => t.column))];
+    const looks = [...new Set(tiles.map((t) => t.look))];
     const tileHeight = Math.max(...tiles.map((t) => t.bitmap.height));
     const header = 40;
     const cellWidth = ${TILE_WIDTH} + 8;
     const cellHeight = tileHeight + ${LABEL_HEIGHT} + 8;
-    const canvas = new OffscreenCanvas(columns.length * cellWidth + 8, header + rows.length * cellHeight);
+    // A view's looks side by side, as many views to a row as make the sheet about 16:10.
+    const viewsPerRow = Math.max(1, Math.round(Math.sqrt((tiles.length * cellHeight * 1.6) / cellWidth) / looks.length));
+    const columns = viewsPerRow * looks.length;
+    const canvas = new OffscreenCanvas(columns * cellWidth + 8, header + Math.ceil(tiles.length / columns) * cellHeight);
     const context = canvas.getContext("2d");
     context.fillStyle = "#1f2430";
     context.fillRect(0, 0, canvas.width, canvas.height);
@@ -44,15 +47,17 @@ export async function composeSheet(app: RunningApp, sheet: string, title: string
     context.font = "bold 20px sans-serif";
     context.fillText(${JSON.stringify(title)}, 8, 28);
     context.font = "14px sans-serif";
-    for (const tile of tiles) {
-      const x = 8 + columns.indexOf(tile.column) * cellWidth;
-      const y = header + rows.indexOf(tile.row) * cellHeight;
+    const views = [...new Set(tiles.map((t) => t.view))];
+    tiles.forEach((tile) => {
+      const index = views.indexOf(tile.view) * looks.length + looks.indexOf(tile.look);
+      const x = 8 + (index % columns) * cellWidth;
+      const y = header + Math.floor(index / columns) * cellHeight;
       context.drawImage(tile.bitmap, x, y);
       tile.bitmap.close();
       context.fillStyle = tile.findings > 0 ? "#fca5a5" : "#86efac";
       const mark = tile.findings > 0 ? "✗ " + tile.findings : "✓";
-      context.fillText(tile.row + " · " + tile.column + "  " + mark, x, y + tileHeight + 16);
-    }
+      context.fillText(tile.view + " · " + tile.look + "  " + mark, x, y + tileHeight + 16);
+    });
     const blob = await canvas.convertToBlob({ type: "image/png" });
     const bytes = new Uint8Array(await blob.arrayBuffer());
     let text = "";
