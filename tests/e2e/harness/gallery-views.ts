@@ -1,0 +1,235 @@
+import type { GalleryUi } from "./gallery-ui";
+
+// Every window, dialog, workspace and panel of the gallery: how a user opens it (the button they
+// click), where its window is, which actions are its primary ones, and how it is closed again.
+// Texts are the English interface's; the theater's name is the same in every language.
+
+export interface GalleryView {
+  readonly name: string;
+  /** The view's window; the chat screens judge the whole frame. */
+  readonly root: string;
+  readonly primary: readonly string[];
+  readonly chat?: boolean;
+  open(ui: GalleryUi): Promise<void>;
+  close(ui: GalleryUi): Promise<void>;
+}
+
+const SAVE_CLOSE = ".dialog-save-close";
+const SETTINGS = "⚙️ Settings";
+
+interface ViewParts {
+  readonly root: string;
+  readonly primary: readonly string[];
+  open(ui: GalleryUi): Promise<void>;
+  /** How the view is left; Escape, the topmost overlay's way out, unless said otherwise. */
+  close?: (ui: GalleryUi) => Promise<void>;
+}
+
+function view(name: string, parts: ViewParts): GalleryView {
+  return {
+    name,
+    root: parts.root,
+    primary: parts.primary,
+    open: async (ui) => {
+      await parts.open(ui);
+      await ui.waitShown(parts.root);
+    },
+    close: async (ui) => {
+      if (parts.close) await parts.close(ui);
+      else await ui.escape();
+      await ui.waitGone(parts.root);
+    },
+  };
+}
+
+/** A work window whose save-and-close button in its header bar is its primary action. */
+const saveClosed = (root: string, open: (ui: GalleryUi) => Promise<void>): ViewParts => ({
+  root,
+  primary: [`${root} ${SAVE_CLOSE}`],
+  open,
+  close: (ui) => ui.click(`${root} ${SAVE_CLOSE}`),
+});
+
+const CHAT_LAYOUTS = ["classic", "single", "double", "minimal"] as const;
+
+/** The chat screen with one layout of its control area, chosen in the settings. */
+function chatScreen(layout: (typeof CHAT_LAYOUTS)[number]): GalleryView {
+  return {
+    name: `chat (${layout})`,
+    root: ".app-container",
+    primary: [".composer .btn-send"],
+    chat: true,
+    open: async (ui) => {
+      await ui.tool(SETTINGS);
+      await ui.click(`input[name="chat_control_layout"][value="${layout}"]`);
+      await ui.click(`.settings-modal ${SAVE_CLOSE}`);
+      await ui.waitGone(".settings-modal");
+    },
+    // The chat stays: the next view opens over it.
+    close: () => Promise.resolve(),
+  };
+}
+
+const SETTINGS_SECTIONS = [
+  "privacy",
+  "backup",
+  "text AI",
+  "language and input",
+  "story",
+  "tool bar",
+  "appearance",
+];
+
+/** The settings scrolled to one section by the section row's button. */
+const settingsSection = (label: string, index: number) =>
+  view(
+    `settings: ${label}`,
+    saveClosed(".settings-modal", async (ui) => {
+      await ui.tool(SETTINGS);
+      await ui.click(`.settings-section-nav .settings-section-button:nth-child(${index + 1})`);
+    }),
+  );
+
+/** The theater on one of its two tabs; it opens on the stage once its performance has turns. */
+const theater = (tab: "set-up" | "stage") =>
+  view(
+    `theater ${tab}`,
+    saveClosed(".theater-workspace", async (ui) => {
+      await ui.tool("KI-Theater");
+      await ui.click(`.theater-tabs button:nth-child(${tab === "set-up" ? 1 : 2})`);
+    }),
+  );
+
+/** A writing tool over the chat input, which holds a draft to work on. */
+const composerTool = (name: string, title: string, modal: string) =>
+  view(name, {
+    root: `.${modal}`,
+    primary: [`.${modal} .dialog-buttons button:last-child`],
+    open: async (ui) => {
+      await ui.fill(".chat-input", "I walk to the lighthose and knock at teh door.");
+      await ui.settle();
+      await ui.click(`.composer button[title="${title}"]`);
+    },
+  });
+
+/** The left panel's character tab, which the lorebook's own tab may have replaced. */
+const characterTab = (ui: GalleryUi) => ui.clickText(".profile-tabs .profile-tab", "Character");
+
+/** The last shown message action titled `title`: that of the newest message. */
+const lastMessageAction = async (ui: GalleryUi, title: string) => {
+  await ui.app.evaluate(
+    `[...document.querySelectorAll('article.message .message-action[title=${JSON.stringify(title)}]')].at(-1).click()`,
+  );
+};
+
+// The classic chat comes first, the compact ones last: every other view opens from the classic
+// layout, as the next pass begins with it again.
+export const GALLERY_VIEWS: readonly GalleryView[] = [
+  chatScreen("classic"),
+  view("help", {
+    root: ".help-modal",
+    primary: [".help-modal .help-close"],
+    open: (ui) => ui.tool("❓ Help & Setup"),
+  }),
+  ...SETTINGS_SECTIONS.map(settingsSection),
+  view(
+    "AI configuration",
+    saveClosed(".ai-config-dialog", (ui) => ui.tool("🎛️ Parameters")),
+  ),
+  view("profile editor", {
+    root: ".profile-editor-modal",
+    primary: [".profile-editor-modal .modal-actions button:last-child"],
+    open: async (ui) => {
+      await characterTab(ui);
+      await ui.click(".profile-definition");
+    },
+  }),
+  view("chat overview", {
+    root: "dialog.chat-overview-dialog",
+    primary: ["dialog.chat-overview-dialog .dialog-topbar button"],
+    open: async (ui) => {
+      await characterTab(ui);
+      await ui.clickText(".profile-chats button", "All chats");
+    },
+  }),
+  view("branch manager", {
+    root: ".branch-manager-modal",
+    primary: [".branch-manager-modal .btn-send"],
+    open: (ui) => ui.clickText(".chat-header-actions button", "Branches"),
+  }),
+  view("new chat", {
+    root: ".new-chat-dialog",
+    primary: [".new-chat-dialog .btn-send"],
+    open: (ui) => ui.clickText(".chat-header-actions button", "New"),
+  }),
+  view(
+    "lorebook",
+    saveClosed(".lorebook-window", async (ui) => {
+      await ui.click(".lore-chip.menu");
+      await ui.click(".lorebook-window .lorebook-row-name");
+    }),
+  ),
+  view(
+    "lore online",
+    saveClosed(".lorebook-window", async (ui) => {
+      await ui.click(".lore-chip.menu");
+      await ui.clickText(".lorebook-window button", "zanto.example");
+      await ui.waitShown(".lorebook-window .lore-online");
+    }),
+  ),
+  view(
+    "scene book",
+    saveClosed(".scene-book-modal", (ui) => ui.tool("📖 Scene Book")),
+  ),
+  view(
+    "story so far",
+    saveClosed(".storyline-workspace", (ui) => ui.tool("📜 Story so far")),
+  ),
+  theater("set-up"),
+  theater("stage"),
+  view("picture dialog", {
+    root: ".image-dialog",
+    primary: [".image-dialog .btn-send"],
+    open: (ui) => ui.tool("🎨 Generate Image"),
+  }),
+  view(
+    "speech settings",
+    saveClosed(".speech-settings-dialog", (ui) => ui.tool("🔊 TTS")),
+  ),
+  composerTool("proofreader", "Proofread", "proofreader-modal"),
+  composerTool("draft enhancer", "Improve draft", "player-draft-enhancer-modal"),
+  view("message rewrite", {
+    root: ".message-rewrite-modal",
+    primary: [".message-rewrite-modal .dialog-buttons button:last-child"],
+    open: (ui) => lastMessageAction(ui, "✨ Rephrase"),
+  }),
+  view("insert player message", {
+    root: ".player-message-insert-modal",
+    primary: [".player-message-insert-modal .dialog-buttons button:last-child"],
+    open: (ui) => ui.click('.composer button[title="✍️ Insert player message"]'),
+  }),
+  view("games panel", {
+    root: ".waiting-game-panel",
+    primary: [".waiting-game-panel button"],
+    open: (ui) => ui.tool("Games"),
+  }),
+  view("data protection", {
+    root: ".security-dialog",
+    primary: [".security-dialog .btn-send"],
+    open: async (ui) => {
+      await ui.tool(SETTINGS);
+      await ui.clickText(".settings-modal button", "Set up protection");
+    },
+    close: async (ui) => {
+      await ui.escape();
+      await ui.waitGone(".security-dialog");
+      await ui.click(`.settings-modal ${SAVE_CLOSE}`);
+    },
+  }),
+  view("app dialog", {
+    root: ".app-dialog",
+    primary: [".app-dialog .app-dialog-primary"],
+    open: (ui) => ui.clickText(".chat-header-actions button", "Rename"),
+  }),
+  ...CHAT_LAYOUTS.slice(1).map(chatScreen),
+];
