@@ -50,7 +50,8 @@ shard() {
   Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp \
     3>"$work/shard-$number.display" 2>"$work/shard-$number.xvfb.log" &
   xvfb=$!
-  trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+  # Expanded now: the trap runs after this function's locals are gone.
+  trap "kill $xvfb 2>/dev/null || true" EXIT
   read -r display <"$work/shard-$number.display" || true
   if [[ -z $display ]]; then
     echo "shard $number: Xvfb did not start:" >&2
