@@ -72,7 +72,10 @@ async function openScreens(view: string, width = 1280, height = 900) {
   await page.waitForFunction(() => window.aiScreens.nativeSide.systemInfoCalls > 0);
   await page.evaluate(() => window.aiScreens.pollSettled());
   // From here on the page's time moves only when a test advances it.
-  await page.clock.pauseAt(CLOCK_START + 60_000);
+  // The load ran on the fake clock at the machine's pace; on a slow machine it may be past the
+  // planned pause already, and the pause can only lie ahead.
+  const loaded = await page.evaluate(() => Date.now());
+  await page.clock.pauseAt(Math.max(CLOCK_START + 60_000, loaded + 1_000));
   await page.evaluate(() => window.aiScreens.pollSettled());
   expect(errors).toEqual([]);
   return { page, kobold };

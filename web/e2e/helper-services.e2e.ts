@@ -142,7 +142,10 @@ async function startPage(setup: Setup = {}): Promise<Started> {
   await page.goto(server.url);
   await expect.poll(() => host.windowShown).toBe(true);
   // From here on the page's time moves only when a test advances it.
-  await page.clock.pauseAt(CLOCK_START + 10_000);
+  // The load ran on the fake clock at the machine's pace; on a slow machine it may be past the
+  // planned pause already, and the pause can only lie ahead.
+  const loaded = await page.evaluate(() => Date.now());
+  await page.clock.pauseAt(Math.max(CLOCK_START + 10_000, loaded + 1_000));
   return { page, errors, store, kobold };
 }
 
