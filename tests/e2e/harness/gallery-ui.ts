@@ -38,6 +38,13 @@ export class GalleryUi {
     });
   }
 
+  /** Waits until the page expression `condition` holds. */
+  async until(condition: string): Promise<void> {
+    await waitFor(() => this.app.evaluate<boolean>(condition), OPEN_LIMIT_MS).catch(() => {
+      throw new Error(`${condition} did not come to hold`);
+    });
+  }
+
   /** Clicks the first shown element of `selector`, once there is one. */
   async click(selector: string): Promise<void> {
     await this.waitShown(selector);

@@ -71,22 +71,32 @@ function chatScreen(layout: (typeof CHAT_LAYOUTS)[number]): GalleryView {
 }
 
 const SETTINGS_SECTIONS = [
-  "privacy",
-  "backup",
-  "text AI",
-  "language and input",
-  "story",
-  "tool bar",
-  "appearance",
-];
+  ["privacy", "security"],
+  ["backup", "backup"],
+  ["text AI", "ai"],
+  ["language and input", "input"],
+  ["story", "storyline"],
+  ["tool bar", "toolbar"],
+  ["appearance", "appearance"],
+] as const;
 
-/** The settings scrolled to one section by the section row's button. */
-const settingsSection = (label: string, index: number) =>
+/**
+ * The settings scrolled to one section by the section row's button; photographed once the
+ * smooth scroll has brought the section to the body's top, or the body to its end.
+ */
+const settingsSection = ([label, id]: (typeof SETTINGS_SECTIONS)[number], index: number) =>
   view(
     `settings: ${label}`,
     saveClosed(".settings-modal", async (ui) => {
       await ui.tool(SETTINGS);
       await ui.click(`.settings-section-nav .settings-section-button:nth-child(${index + 1})`);
+      await ui.until(`(() => {
+        const body = document.querySelector(".settings-modal .dialog-scroll-body");
+        const section = document.getElementById("settings-section-${id}");
+        const offset = section.getBoundingClientRect().top - body.getBoundingClientRect().top;
+        const atEnd = Math.ceil(body.scrollTop) + body.clientHeight >= body.scrollHeight - 1;
+        return (offset >= 0 && offset <= 14) || atEnd;
+      })()`);
     }),
   );
 
