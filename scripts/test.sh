@@ -97,8 +97,10 @@ after_native_build() {
   if "$here/scripts/private-network.sh" --available; then
     stage native-tests native_tests_apart &
     stage integration integration_apart &
-    stage application application &
     wait
+    # The windows start once the native tests' jobs have left the cores to them: a window that
+    # shares them with a full ctest run takes longer to start than its tests wait for it.
+    stage application application
   else
     echo "User namespaces are not available here: the suites that serve port 5001 run one after another."
     stage native-tests native_tests_here

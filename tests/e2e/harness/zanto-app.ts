@@ -10,7 +10,8 @@ import CDP from "chrome-remote-interface";
 export const BIN =
   process.env.ZANTO_BIN_DIR ?? fileURLToPath(new URL("../../../build/ci/bin", import.meta.url));
 const PAGE_ORIGIN = "zanto://app";
-const START_LIMIT_MS = 20_000;
+// How long a window may take to show its page before the test fails: generous, for a busy machine.
+const START_LIMIT_MS = 60_000;
 
 /** A home of its own for one or more runs of ZANTO: data, configuration and cache folders. */
 export interface AppHome {
