@@ -98,7 +98,9 @@ describe("the settings' section headings", () => {
       storyline: "📜 Story so far (long-term memory)",
     },
   ])("name the whole feature in $language", async ({ language, button, ...headings }) => {
-    const host = new StoredHost([...ANSWERED_OFFER, ["setting_language", language]]);
+    const host = new StoredHost([...ANSWERED_OFFER, ["setting_language", language]], (name) =>
+      name === "detect_hardware" ? { ok: HARDWARE } : undefined,
+    );
     const { page, errors } = await openStoredPage(browser, server.url, host);
     await page.click(`.tool-button:has-text('${button}')`);
     await page.locator("#settings_title").waitFor();
@@ -130,7 +132,9 @@ describe("the help's story-so-far and branch sections", () => {
       step: "A checkpoint stores messages and variants, Story so far, scene image, active location, and chat-specific lore state.",
     },
   ])("carry their titles and steps in $language", async ({ language, button, ...texts }) => {
-    const host = new StoredHost([...ANSWERED_OFFER, ["setting_language", language]]);
+    const host = new StoredHost([...ANSWERED_OFFER, ["setting_language", language]], (name) =>
+      name === "detect_hardware" ? { ok: HARDWARE } : undefined,
+    );
     const { page, errors } = await openStoredPage(browser, server.url, host);
     await page.click(`.tool-button:has-text('${button}')`);
     await page.locator("#section-13").waitFor();
