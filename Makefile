@@ -8,7 +8,7 @@ TRIALS ?= 200
 # Real windows killed while they save, in `make endurance`.
 WINDOW_TRIALS ?= 20
 
-.PHONY: run test test-serial bench deps web native check-web fuzz-build fuzz endurance not-root
+.PHONY: run test test-serial gallery bench deps web native check-web fuzz-build fuzz endurance not-root
 
 # `make run` as root stops before anything is installed or built: the window would refuse to
 # start at the end. Every step of `run` waits for `deps`, so the check comes first.
@@ -53,6 +53,11 @@ test-serial: native check-web fuzz-build
 	cd web && ZANTO_BIN_DIR=$(abspath $(BIN)) npm run integration
 	cd web && npm run e2e -- --no-file-parallelism
 	cd web && ZANTO_BIN_DIR=$(abspath $(BIN)) npm run app-test
+
+# Every window at three sizes, both themes and three densities: screenshots, contact sheets and
+# the findings of the look's checks, in build/view-gallery/<time>/.
+gallery: native
+	cd web && ZANTO_BIN_DIR=$(abspath $(BIN)) npm run gallery
 
 bench: native
 	scripts/bench.sh $(BIN)
