@@ -111,14 +111,14 @@ const theater = (tab: "set-up" | "stage") =>
   );
 
 /** A writing tool over the chat input, which holds a draft to work on. */
-const composerTool = (name: string, title: string, modal: string) =>
+const composerTool = (name: string, label: string, modal: string) =>
   view(name, {
     root: `.${modal}`,
     primary: [`.${modal} .dialog-buttons button:last-child`],
     open: async (ui) => {
       await ui.fill(".chat-input", "I walk to the lighthose and knock at teh door.");
       await ui.settle();
-      await ui.click(`.composer button[title="${title}"]`);
+      await ui.clickText(".composer button", label);
     },
   });
 
@@ -148,7 +148,7 @@ export const GALLERY_VIEWS: readonly GalleryView[] = [
   ),
   view("profile editor", {
     root: ".profile-editor-modal",
-    primary: [".profile-editor-modal .modal-actions button:last-child"],
+    primary: [".profile-editor-modal .dialog-save-close"],
     open: async (ui) => {
       await characterTab(ui);
       await ui.click(".profile-definition");
@@ -206,8 +206,8 @@ export const GALLERY_VIEWS: readonly GalleryView[] = [
     "speech settings",
     saveClosed(".speech-settings-dialog", (ui) => ui.tool("🔊 TTS")),
   ),
-  composerTool("proofreader", "Proofread", "proofreader-modal"),
-  composerTool("draft enhancer", "Improve draft", "player-draft-enhancer-modal"),
+  composerTool("proofreader", "✓ Check text", "proofreader-modal"),
+  composerTool("draft enhancer", "✨ Elaborate", "player-draft-enhancer-modal"),
   view("message rewrite", {
     root: ".message-rewrite-modal",
     primary: [".message-rewrite-modal .dialog-buttons button:last-child"],
