@@ -13,7 +13,6 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 preset=${PRESET:-ci}
 bin=$here/build/$preset/bin
 logs=$here/build/test-logs
-cores=$(nproc)
 STAGES=(web-build native-build fuzz-build typecheck lint format unit-tests
   native-tests fuzz integration browser application)
 
@@ -86,9 +85,11 @@ unit_tests() { cd web && npm test; }
 fuzz() { scripts/fuzz.sh 10; }
 browser() { cd web && npm run e2e; }
 application() { scripts/app-tests.sh "$bin"; }
-native_tests_here() { ctest --preset "$preset" --parallel "$cores"; }
+# The native tests run one at a time: started side by side, a model-server test saw another
+# test's server answer on port 5001 in spite of the port's lock (cause not yet found).
+native_tests_here() { ctest --preset "$preset"; }
 integration_here() { cd web && ZANTO_BIN_DIR=$bin npm run integration; }
-native_tests_apart() { scripts/private-network.sh ctest --preset "$preset" --parallel "$cores"; }
+native_tests_apart() { scripts/private-network.sh ctest --preset "$preset"; }
 integration_apart() { ZANTO_BIN_DIR=$bin scripts/private-network.sh bash -c 'cd web && npm run integration'; }
 
 # What needs the native executables. With namespaces, each port-5001 suite has a loopback of its
