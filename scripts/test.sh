@@ -75,21 +75,23 @@ stage() {
   return "$status"
 }
 
+# The native build and what waits for it (native tests, then the windows) are the longest chain:
+# the stages beside it that nothing waits for yield the cores to it.
+yielding() { nice -n 10 "$@"; }
 web_build() { cd web && npm run build; }
 native_build() { cmake --preset "$preset" && cmake --build --preset "$preset"; }
-fuzz_build() { cmake --preset fuzz && cmake --build --preset fuzz; }
-typecheck() { cd web && npm run typecheck; }
-lint() { cd web && npm run lint; }
-format() { cd web && npm run format:check; }
-unit_tests() { cd web && npm test; }
-fuzz() { scripts/fuzz.sh 10; }
+fuzz_build() { cmake --preset fuzz && yielding cmake --build --preset fuzz; }
+typecheck() { cd web && yielding npm run typecheck; }
+lint() { cd web && yielding npm run lint; }
+format() { cd web && yielding npm run format:check; }
+unit_tests() { cd web && yielding npm test; }
+fuzz() { yielding scripts/fuzz.sh 10; }
 browser() { cd web && npm run e2e; }
 application() { scripts/app-tests.sh "$bin"; }
-# The native tests run one at a time: started side by side, a model-server test saw another
-# test's server answer on port 5001 in spite of the port's lock (cause not yet found).
-native_tests_here() { ctest --preset "$preset"; }
+jobs=$(nproc)
+native_tests_here() { ctest --preset "$preset" --parallel "$jobs"; }
 integration_here() { cd web && ZANTO_BIN_DIR=$bin npm run integration; }
-native_tests_apart() { scripts/private-network.sh ctest --preset "$preset"; }
+native_tests_apart() { scripts/private-network.sh ctest --preset "$preset" --parallel "$jobs"; }
 integration_apart() { ZANTO_BIN_DIR=$bin scripts/private-network.sh bash -c 'cd web && npm run integration'; }
 
 # What needs the native executables. With namespaces, each port-5001 suite has a loopback of its

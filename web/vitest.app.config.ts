@@ -5,12 +5,12 @@ import { defineConfig } from "vitest/config";
 // condition (`expect.poll`) is awaited as long as the test may run (see vitest.e2e.config.ts).
 export default defineConfig({
   test: {
-    expect: { poll: { timeout: 25_000 } },
+    expect: { poll: { timeout: 280_000 } },
     dir: fileURLToPath(new URL("../tests/e2e", import.meta.url)),
     include: ["**/*.app.ts"],
     environment: "node",
     fileParallelism: false,
-    testTimeout: 90_000,
-    hookTimeout: 90_000,
+    testTimeout: 300_000,
+    hookTimeout: 300_000,
   },
 });

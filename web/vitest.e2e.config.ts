@@ -4,14 +4,15 @@ import { defineConfig } from "vitest/config";
 // Browser tests drive the built page (build/web) in Debian's Chromium, each file in a browser of
 // its own, one file for every two cores at once. A test that measures time runs afterwards, alone.
 // A condition (`expect.poll`) is awaited as long as the test may run, so a busy machine makes a
-// test slower, never red; the poll gives up a little before the test's own limit so that its
-// failure still shows the last value it saw.
+// test slower, never red: the limits only stop a hang, and are minutes long because `make test`
+// runs these beside the native build. The poll gives up a little before the test's own limit so
+// that its failure still shows the last value it saw.
 const TIMED = ["e2e/restyle-performance.e2e.ts"];
 const each = {
-  expect: { poll: { timeout: 55_000 } },
+  expect: { poll: { timeout: 170_000 } },
   environment: "node",
-  testTimeout: 60_000,
-  hookTimeout: 60_000,
+  testTimeout: 180_000,
+  hookTimeout: 180_000,
 } as const;
 
 export default defineConfig({

@@ -1,9 +1,12 @@
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "kobold/testing/fake_kobold.h"
 #include "kobold/testing/gguf_writer.h"
@@ -34,7 +37,7 @@ protected:
     ~KoboldInvokeTest() override {
         for (platform::ChildProcess& process : started_) {
             process.signal_group(SIGKILL);
-            process.wait_for_exit(std::chrono::seconds(2));
+            process.wait_for_exit(std::chrono::seconds(30));
             (void)process.try_exit_code();
         }
     }
@@ -53,19 +56,34 @@ protected:
         return started_.back().id();
     }
 
-    // Runs one zanto-invoke session and answers its answer lines.
-    std::vector<json> session(const std::vector<json>& requests) {
-        const auto input = folder() / "requests.jsonl";
+    // Runs one zanto-invoke session and answers its answer lines. The session reads its
+    // requests as they come: `after` is sent once `between` holds.
+    std::vector<json> session(const std::vector<json>& requests,
+                              const std::function<bool()>& between = {},
+                              const std::vector<json>& after = {}) {
+        const auto input = folder() / "requests.fifo";
         const auto output = folder() / "answers.jsonl";
-        std::ofstream lines(input);
-        for (const json& request : requests) {
-            lines << request.dump() << '\n';
-        }
-        lines.close();
+        EXPECT_EQ(mkfifo(input.c_str(), 0600), 0);
         const std::string command = std::string("'") + ZANTO_INVOKE_PATH + "' --data-dir '" +
                                     (folder() / "data").string() + "' < '" + input.string() +
                                     "' > '" + output.string() + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
+        auto finished =
+            std::async(std::launch::async, [&command] { return std::system(command.c_str()); });
+        {
+            std::ofstream lines(input);
+            for (const json& request : requests) {
+                lines << request.dump() << '\n';
+            }
+            lines.flush();
+            if (between) {
+                EXPECT_TRUE(platform::testing::eventually(between));
+            }
+            for (const json& request : after) {
+                lines << request.dump() << '\n';
+            }
+        }
+        EXPECT_EQ(finished.get(), 0);
+        std::filesystem::remove(input);
         std::vector<json> answers;
         std::ifstream read(output);
         std::string line;
@@ -108,10 +126,19 @@ TEST_F(KoboldInvokeTest, InspectsStartsRefusesASecondStartAndStops) {
                             {"compatibility", "normal"},
                             {"chatTemplate", {{"mode", "jinja"}, {"adapterPath", ""}}}}}}}};
     requests.push_back(start);
-    requests.push_back(start);
-    requests.push_back({{"cmd", "stop_kobold"}, {"args", {{"koboldPath", nullptr}}}});
-
-    const auto answers = session(requests);
+    const auto server_recorded = [&standard] {
+        for (const json& run : testing::fake_kobold_runs(standard)) {
+            if (!run["model_path"].get<std::string>().empty()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // The server records how it was started as it begins: the stop waits for that record, which
+    // a stop on its heels would prevent.
+    const auto answers =
+        session(requests, server_recorded,
+                {start, {{"cmd", "stop_kobold"}, {"args", {{"koboldPath", nullptr}}}}});
     ASSERT_EQ(answers.size(), 7U);
     const std::vector<std::pair<std::string, bool>> kinds = {
         {"standard", false}, {"standard", false}, {"nocuda", false}, {"oldpc", true}};

@@ -34,7 +34,7 @@ protected:
         // With their groups: a leftover server's helper would outlive the server.
         for (platform::ChildProcess& process : strangers_) {
             process.signal_group(SIGKILL);
-            process.wait_for_exit(std::chrono::seconds(2));
+            process.wait_for_exit(std::chrono::seconds(30));
             (void)process.try_exit_code();
         }
     }

@@ -68,7 +68,7 @@ TEST_F(ProgramRunnerTest, KillsAProgramThatOutlivesItsLimitWithItsProcessGroup) 
     const auto took = Clock::now() - started;
     EXPECT_EQ(output.error(), "the script hat nicht innerhalb des Zeitlimits geantwortet.");
     EXPECT_GE(took, std::chrono::milliseconds(1000));
-    EXPECT_LT(took, std::chrono::milliseconds(2000)) << "the grandchild would hold it 30 s";
+    EXPECT_LT(took, std::chrono::seconds(20)) << "the grandchild would hold it 30 s";
     const pid_t grandchild = written_pid();
     ASSERT_GT(grandchild, 0);
     EXPECT_TRUE(testing::ends_soon(grandchild)) << "killed with the group";
@@ -82,11 +82,10 @@ TEST_F(ProgramRunnerTest, WithALimitOfZeroKillsWhatHasNotEndedAtOnce) {
 TEST_F(ProgramRunnerTest, DoesNotWaitForPipesThatALeftBehindProcessHoldsOpen) {
     const auto started = Clock::now();
     const auto output =
-        run_with_timeout(script("(sleep 3; echo late) & echo early"), std::chrono::seconds(10));
+        run_with_timeout(script("(sleep 30; echo late) & echo early"), std::chrono::seconds(60));
     ASSERT_TRUE(output) << output.error();
     EXPECT_EQ(output->standard_output, "early\n");
-    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(2500))
-        << "the late echo comes at 3 s";
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(20)) << "the late echo comes at 30 s";
 }
 
 TEST_F(ProgramRunnerTest, NamesTheProgramAsTheCallerDidWhenItCannotStart) {

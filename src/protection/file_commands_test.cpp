@@ -242,7 +242,7 @@ TEST(FileCommands, RunWhileATaskHoldsTheOperationLock) {
     auto second =
         harness.call_async("decrypt_database_backup", decrypt_backup_args(envelope, password));
     for (auto* answer : {&first, &second}) {
-        ASSERT_EQ(answer->wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        ASSERT_EQ(answer->wait_for(std::chrono::minutes(10)), std::future_status::ready);
         EXPECT_EQ(answer_text(answer->get()),
                   "answer: " + testing::envelope_fixtures().at("payload").get<std::string>());
     }
@@ -291,13 +291,13 @@ TEST(FileCommands, LeaveTheTaskThreadsToStateReads) {
             host.call_async("decrypt_database_backup", decrypt_backup_args(*slow, password)));
     }
     auto read = host.call_async("get_state", Json{{"key", "holma_rp_chats"}});
-    ASSERT_EQ(read.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    ASSERT_EQ(read.wait_for(std::chrono::minutes(10)), std::future_status::ready);
     EXPECT_EQ(answer_text(read.get()), "answer: null");
     for (auto& decryption : decryptions) {
         EXPECT_EQ(decryption.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
     }
     for (auto& decryption : decryptions) {
-        ASSERT_EQ(decryption.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        ASSERT_EQ(decryption.wait_for(std::chrono::minutes(10)), std::future_status::ready);
         EXPECT_EQ(answer_text(decryption.get()), "answer: {}");
     }
 }

@@ -101,7 +101,7 @@ TEST(ProtectionCommands, WaitForTheOperationLockOnceTheirArgumentsAreChecked) {
                 << name;
             EXPECT_TRUE(status(harness).at("unlocked")) << "the status never waits";
         }
-        EXPECT_EQ(answer.wait_for(std::chrono::seconds(10)), std::future_status::ready) << name;
+        EXPECT_EQ(answer.wait_for(std::chrono::minutes(5)), std::future_status::ready) << name;
     }
 }
 

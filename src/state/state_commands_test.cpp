@@ -147,7 +147,7 @@ TEST_F(StateCommandsTest, WritesWaitForTheOperationLock) {
         write = harness_.call_async("save_state", Json{{"key", "k"}, {"value", "v"}});
         EXPECT_EQ(write.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
     }
-    EXPECT_EQ(write.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(write.wait_for(std::chrono::minutes(5)), std::future_status::ready);
     EXPECT_EQ(get("k"), Json("v"));
 }
 

@@ -81,7 +81,7 @@ async function startOnceAllowed() {
     await answerDialog();
     await waitFor(async () => (await dialogText()) === null);
     return false;
-  }, 30_000);
+  });
 }
 
 beforeAll(async () => {
@@ -107,7 +107,7 @@ beforeAll(async () => {
     note();
     new MutationObserver(note).observe(line, { childList: true, subtree: true, characterData: true });
   })()`);
-}, 60_000);
+});
 
 afterAll(async () => {
   await app.kill();
@@ -143,7 +143,7 @@ describe("the text AI in the window", () => {
       "8192",
       "--skiplauncher",
     ]);
-  }, 90_000);
+  });
 
   it("stops after the question, and refuses a new start for 5 s", async () => {
     await clickButton("🛑 KI Stoppen");
@@ -162,17 +162,17 @@ describe("the text AI in the window", () => {
     await waitForDialog(WAIT_MEMORY);
     await answerDialog();
     expect(kobold.serverRuns()).toHaveLength(1);
-  }, 60_000);
+  });
 
   it("reports a server that goes away as lost", async () => {
     await startOnceAllowed();
     await answerFilePicker(home, PICKERS.model, "mira-7b.Q4_K_M.gguf");
-    await waitFor(() => kobold.serverRuns().length === 2, 20_000);
+    await waitFor(() => kobold.serverRuns().length === 2);
     const server = kobold.serverRuns()[1]!;
     await waitForStatus(STATUS.ready, 30_000, true);
     process.kill(server.pid, "SIGKILL");
     await waitForStatus(STATUS.lost, 20_000, true);
-  }, 90_000);
+  });
 
   it("leaves no KoboldCpp behind when the window closes", async () => {
     await clickButton("⚙️ KI Starten");
@@ -181,6 +181,6 @@ describe("the text AI in the window", () => {
     expect(processesRunning(kobold.path)).toHaveLength(1);
 
     expect(await quitThroughQuestion(app, home)).toBe(0);
-    await waitFor(() => processesRunning(kobold.path).length === 0, 10_000);
-  }, 90_000);
+    await waitFor(() => processesRunning(kobold.path).length === 0);
+  });
 });

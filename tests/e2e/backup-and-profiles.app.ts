@@ -119,7 +119,7 @@ beforeAll(async () => {
   });
   app = await launch(home);
   await waitFor(async () => (await shownMessages()).length === MESSAGES.length);
-}, 60_000);
+});
 
 afterAll(async () => {
   await app.kill();
@@ -163,7 +163,7 @@ describe("encrypted files in the window", () => {
     expect(storedChats(home)[0]?.messages).toHaveLength(3);
     expect(rows.setting_koboldcpp_path).toBe(koboldPath);
     expect(rows.setting_model_directory).toBe(modelFolder);
-  }, 180_000);
+  });
 
   it("loads a saved character in another data folder as a new profile beside its namesake", async () => {
     const profileFile = join(home.root, "lena.zanto-profile");
@@ -210,5 +210,5 @@ describe("encrypted files in the window", () => {
     expect(own).toHaveLength(1);
     expect(storedRows(home).holma_rp_active_chat).toBe(own[0]?.id);
     expect(chats.find((chat) => chat.id === "here")?.messages).toHaveLength(1);
-  }, 180_000);
+  });
 });

@@ -80,7 +80,7 @@ beforeAll(async () => {
   // The language is chosen, the input method is not: the store is otherwise fresh.
   home = homeWithModel({ inputMode: null });
   app = await launch(home);
-}, 60_000);
+});
 
 afterAll(async () => {
   await app.kill();
@@ -101,7 +101,7 @@ describe("a first chat in the window", () => {
   it("starts the text AI from the composer's sender bar", async () => {
     await startTextAi(app, home);
     expect(home.kobold.serverRuns()).toHaveLength(1);
-  }, 60_000);
+  });
 
   it("sends a turn, streams the reply into the list and stores both", async () => {
     await queueReplies({
@@ -112,15 +112,15 @@ describe("a first chat in the window", () => {
     await waitFor(async () => (await text(".live-bubble"))?.includes("Guten Abend,") ?? false);
     expect(await text(".live-bubble")).not.toContain("Reisender.");
 
-    await waitFor(async () => (await text(".live-bubble")) === null, 15_000);
+    await waitFor(async () => (await text(".live-bubble")) === null);
     expect((await shownMessages()).at(-1)).toContain("Guten Abend, Reisender.");
     expect(await lastRequestedUserText()).toContain("„Hallo!“");
     await waitFor(() => {
       const messages = storedChats()[0]?.messages ?? [];
       return messages.at(-1)?.content === "Guten Abend, Reisender.";
-    }, 10_000);
+    });
     expect(storedChats()[0]?.messages.map(({ role }) => role)).toEqual(["user", "ai"]);
-  }, 40_000);
+  });
 
   it("asks before sending an unclosed quotation, and sends it when told to go on", async () => {
     await send("„Hallo");
@@ -134,9 +134,9 @@ describe("a first chat in the window", () => {
     );
     expect(await text("#quote-validation-title")).toBeNull();
     expect(await lastRequestedUserText()).toContain("„Hallo");
-    await waitFor(() => storedChats()[0]?.messages.length === 4, 10_000);
+    await waitFor(() => storedChats()[0]?.messages.length === 4);
     expect(storedChats()[0]?.messages[2]?.content).toBe("„Hallo");
-  }, 40_000);
+  });
 });
 
 const TO_MIRA = "„Guten Tag, Mira.“";
@@ -189,7 +189,7 @@ describe("a character's chat, worked on with the message buttons", () => {
   it("regenerates the reply into a second variant and keeps the edited one", async () => {
     await queueReplies({ text: REGENERATED });
     await pressMessageButton(1, 'button[aria-label="Regenerate"]');
-    await waitFor(async () => (await variantPosition()) === "2 / 2", 15_000);
+    await waitFor(async () => (await variantPosition()) === "2 / 2");
     await waitFor(async () => (await shownText(1)) === REGENERATED);
     await waitFor(() => storedReply()?.content === REGENERATED);
     expect(variantTexts(storedReply())).toEqual([EDITED, REGENERATED]);
@@ -198,7 +198,7 @@ describe("a character's chat, worked on with the message buttons", () => {
   it("continues the last reply, which grows in place", async () => {
     await queueReplies({ text: "Dann setzt sie sich." });
     await pressMessageButton(1, ".continue-reply");
-    await waitFor(async () => (await shownText(1)) === CONTINUED, 15_000);
+    await waitFor(async () => (await shownText(1)) === CONTINUED);
     expect(await text(".continuation-boundary-marker")).toBe("Fortsetzung · 2 Teile");
     expect(await shownMessages()).toHaveLength(2);
     expect(await variantPosition()).toBe("2 / 2");
@@ -258,5 +258,5 @@ describe("a character's chat, worked on with the message buttons", () => {
     await waitFor(async () => (await shownMessages()).length === 2);
     expect(await shownText(1)).toBe(CONTINUED);
     expect(await variantPosition()).toBe("2 / 2");
-  }, 60_000);
+  });
 });

@@ -29,7 +29,7 @@ afterEach(async () => {
 /** Waits until the dialog of that title shows, then closes it as a cancel. */
 async function cancelDialog(shown: AppHome, title: string) {
   const dialog = `${title} \u2014 ZANTO`;
-  await waitFor(async () => (await windowState(shown, dialog)).startsWith("viewable"), 20_000);
+  await waitFor(async () => (await windowState(shown, dialog)).startsWith("viewable"));
   await pressKeys(shown, "Escape");
   await waitFor(async () => (await windowState(shown, dialog)) === "absent");
 }
@@ -60,7 +60,7 @@ describe.each([
     app = await launch(opened);
     const running = app;
     const startButton = `[...document.querySelectorAll("button")].find((b) => b.textContent.includes(${JSON.stringify(start)}))`;
-    await waitFor(() => running.evaluate<boolean>(`${startButton}?.disabled === false`), 20_000);
+    await waitFor(() => running.evaluate<boolean>(`${startButton}?.disabled === false`));
     await running.evaluate(`${startButton}.click()`);
     await cancelDialog(opened, picker);
 
@@ -75,5 +75,5 @@ describe.each([
     })()`);
     await cancelDialog(opened, save);
     expect(await windowState(opened)).toMatch(/^viewable/);
-  }, 60_000);
+  });
 });

@@ -87,7 +87,7 @@ beforeAll(async () => {
     holma_rp_active_chat: "chat_markt",
   });
   app = await launch(home);
-}, 60_000);
+});
 
 afterAll(async () => {
   await app.kill();
@@ -156,5 +156,5 @@ describe("the status of the text AI", () => {
     const ready = shown.filter((status) => status.startsWith(READY_STATUS));
     expect(ready.length).toBeGreaterThan(0);
     expect(ready.filter((status) => !status.includes(MODEL))).toEqual([]);
-  }, 40_000);
+  });
 });

@@ -170,7 +170,7 @@ describe("pictures against the ComfyUI stand-in", () => {
       "/free",
     ]);
     expect(comfy.workflows()).toHaveLength(1);
-  }, 20_000);
+  });
 });
 
 describe("the stand-ins over HTTPS", () => {

@@ -99,7 +99,7 @@ describe("the window killed while it saves", () => {
     // The window writes the store in its own form once it has started; that form is the old state.
     const first = freshHome(knownValues());
     const firstApp = await launch(first);
-    await waitFor(() => (storedRows(first).holma_rp_chats_v2 ?? "").includes('"variants"'), 30_000);
+    await waitFor(() => (storedRows(first).holma_rp_chats_v2 ?? "").includes('"variants"'));
     await firstApp.kill();
     const old = storedRows(first);
     first.remove();
@@ -107,7 +107,7 @@ describe("the window killed while it saves", () => {
     // Calibration: the keys the rename changes, their new values, and when the save lands.
     const calibration = freshHome(old);
     const { app: calibrated, changedAt } = await startAndRename(calibration);
-    await waitFor(() => chatTitles(storedRows(calibration))?.[0] === RENAMED, 30_000);
+    await waitFor(() => chatTitles(storedRows(calibration))?.[0] === RENAMED);
     const landedMs = Date.now() - changedAt;
     await calibrated.kill();
     const renamed = storedRows(calibration);

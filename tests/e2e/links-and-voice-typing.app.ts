@@ -18,7 +18,7 @@ beforeAll(async () => {
     setting_security_offer_seen: "true",
   });
   app = await launch(home);
-}, 60_000);
+});
 
 afterAll(async () => {
   await app.kill();

@@ -72,7 +72,7 @@ async function makePlace(name: string, content: string) {
 beforeAll(async () => {
   home = homeWithModel();
   app = await launch(home);
-}, 60_000);
+});
 
 afterAll(async () => {
   await app.kill();
@@ -111,7 +111,7 @@ describe("places in the lorebook", () => {
     await queueReplies({ text: "Es riecht nach Brot." });
     await fill(".chat-input", "*Ich gehe in die Küche.*");
     await app.evaluate(`document.querySelector(".btn-send").click()`);
-    await waitFor(async () => (await texts(".lore-chip.on-path")).length === 2, 15_000);
+    await waitFor(async () => (await texts(".lore-chip.on-path")).length === 2);
     expect(await texts(".lore-chip.on-path")).toEqual(["📍 Haus", "📍 Küche"]);
     expect(await text(".status-detail.location-path")).toBe("📍 Haus → Küche");
 
@@ -122,7 +122,7 @@ describe("places in the lorebook", () => {
     const lines = messages.flatMap((message) => message.content.split("\n"));
     expect(lines.some((line) => line.startsWith(CANON_NOTE))).toBe(true);
     await waitFor(() => storedChat()?.activeLocationLoreId === idOf("Küche"));
-  }, 60_000);
+  });
 
   it("leaves the kitchen without a parent when the house is deleted", async () => {
     await clickButton("⚙️ Lore-Menü");
@@ -140,10 +140,10 @@ describe("places in the lorebook", () => {
   it("has the kitchen and the chat's place after a restart", async () => {
     expect(await quitThroughQuestion(app, home)).toBe(0);
     app = await launch(home);
-    await waitFor(async () => (await texts(".lore-chip.on-path")).length === 1, 15_000);
+    await waitFor(async () => (await texts(".lore-chip.on-path")).length === 1);
     expect(await texts(".lore-chip.on-path")).toEqual(["📍 Küche"]);
     expect(storedChat()?.activeLocationLoreId).toBe(idOf("Küche"));
-  }, 60_000);
+  });
 });
 
 describe("the scene book", () => {
@@ -175,10 +175,10 @@ describe("the online lore", () => {
     await clickButton("⚙️ Lore-Menü");
     await waitFor(async () => (await text("#lorebook_heading")) === "📚 Lorebook");
     await clickButton("🌐 zanto.example-Lore", ".lorebook-window");
-    await waitFor(async () => (await text(".lore-online-error")) !== null, 20_000);
+    await waitFor(async () => (await text(".lore-online-error")) !== null);
     expect(await text(".lore-online-error")).toMatch(
       /^⚠️ Der Lore-Katalog auf ZANTO ist nicht erreichbar: \S/,
     );
     expect(await text(".lore-online-tab > p.muted")).toBe("Noch keine Online-Einträge vorhanden.");
-  }, 30_000);
+  });
 });

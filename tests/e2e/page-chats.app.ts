@@ -50,7 +50,7 @@ beforeAll(async () => {
     holma_rp_chat: JSON.stringify([{ role: "user", content: "Wo sind wir?" }]),
   });
   app = await launch(home);
-}, 60_000);
+});
 
 afterAll(async () => {
   await app.kill();

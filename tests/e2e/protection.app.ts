@@ -49,7 +49,7 @@ beforeAll(async () => {
   keyFile = join(home.root, "schluessel.txt");
   storeValues(home, { setting_language: "de", setting_player_input_mode: "strict" });
   app = await launch(home);
-}, 60_000);
+});
 
 afterAll(async () => {
   await app.kill();

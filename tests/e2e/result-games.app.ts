@@ -39,7 +39,7 @@ beforeAll(async () => {
     holma_rp_players: JSON.stringify([{ id: "mira", name: "Mira", prompt: "", avatar: "" }]),
   });
   app = await launch(home);
-}, 60_000);
+});
 
 afterAll(async () => {
   await app.kill();
@@ -59,7 +59,7 @@ describe("the result-keeping games in the window", () => {
     await openSokoban();
     expect(await text(".game-pill:nth-child(4)")).toBe("Rekord 23 / 10");
     expect(await text(".sokoban-records li")).toBe("Level 1 · Mira23 Züge / 10 Schübe");
-  }, 60_000);
+  });
 
   it("serves each of the twenty Stix pictures at 960 × 720", async () => {
     const sizes = await app.evaluate<string[]>(`Promise.all(

@@ -103,7 +103,7 @@ describe("a new start", () => {
     await expect(
       again.evaluate(`document.querySelector(".edit-textarea")?.value ?? null`),
     ).resolves.toBe(EDITED);
-  }, 60_000);
+  });
 });
 
 describe("the profile editor", () => {
@@ -141,14 +141,14 @@ describe("the profile editor", () => {
 
       app = await launch(editorHome);
       const again = app;
-      await waitFor(async () => (await editorState(again)) !== null, 20_000);
+      await waitFor(async () => (await editorState(again)) !== null);
       expect(await editorState(again)).toEqual(["📝 Charakter bearbeiten", ROLE]);
     } finally {
       await app?.kill();
       app = null;
       editorHome.remove();
     }
-  }, 60_000);
+  });
 });
 
 describe("a window killed right after its load", () => {
@@ -179,10 +179,10 @@ describe("a window killed right after its load", () => {
       storeValues(killedHome, { ...FIRST_START, holma_rp_chat: JSON.stringify(TURNS) });
       app = await launch(killedHome);
       const running = app;
-      await waitFor(async () => (await newestTurn(running)).inView, 20_000);
+      await waitFor(async () => (await newestTurn(running)).inView);
       // The save that follows the load records where the list is, not the top it had before it
       // was placed; then the window goes without a word.
-      await waitFor(() => (storedChatOffset(killedHome) ?? 0) > 0, 20_000);
+      await waitFor(() => (storedChatOffset(killedHome) ?? 0) > 0);
       await running.kill();
 
       app = await launch(killedHome);
@@ -190,11 +190,11 @@ describe("a window killed right after its load", () => {
       await waitFor(async () => {
         const { inView, offset } = await newestTurn(again);
         return inView && offset > 0;
-      }, 20_000);
+      });
     } finally {
       await app?.kill();
       app = null;
       killedHome.remove();
     }
-  }, 80_000);
+  });
 });

@@ -62,7 +62,7 @@ beforeAll(async () => {
   });
   app = await launch(home);
   await waitFor(async () => (await shownMessages()) === MESSAGES.length);
-}, 60_000);
+});
 
 afterAll(async () => {
   await app.kill();

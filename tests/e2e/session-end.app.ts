@@ -55,7 +55,7 @@ beforeAll(async () => {
     setting_security_offer_seen: "true",
     setting_player_input_mode: "classic",
   });
-}, 30_000);
+});
 
 afterEach(async () => {
   await app?.kill();
@@ -73,7 +73,7 @@ describe("a termination signal", () => {
     async (signal) => {
       const running = await started();
       const text = (selector: string) => textOf(running, selector);
-      await waitForTextAi(running, 20_000);
+      await waitForTextAi(running);
       const turn = `„Bist du noch da?“ (${signal})`;
       const reply = `Ja, bis zum ${signal}.`;
       await queueReplies({ text: reply });
@@ -139,7 +139,7 @@ describe("a termination signal", () => {
       await waitFor(async () => {
         if (child.exitCode !== null) throw new Error(`zanto ended with ${child.exitCode} first`);
         return (await windowState(home)).startsWith("unmapped");
-      }, 60_000);
+      });
       child.kill("SIGTERM");
       expect(await exited).toBe(0);
     } finally {

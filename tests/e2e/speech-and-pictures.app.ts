@@ -71,7 +71,7 @@ beforeAll(async () => {
     holma_rp_sd_settings: JSON.stringify({ url: comfy.url, prompt: "female, tavern" }),
   });
   await startApp();
-}, 60_000);
+});
 
 afterAll(async () => {
   await app.kill();
@@ -87,13 +87,13 @@ describe("speech in the window", () => {
     await waitFor(async () => (await speechStatus())?.includes("AllTalk ist erreichbar") ?? false);
     await queueReplies({ text: REPLY });
     await send("Hallo!");
-    await waitFor(async () => (await speechStatus())?.includes(PLAYING) ?? false, 20_000);
+    await waitFor(async () => (await speechStatus())?.includes(PLAYING) ?? false);
     const [form] = allTalk.generations();
     expect(form?.get("text_input")).toBe(REPLY);
     expect(form?.get("narrator_voice_gen")).toBe("erzaehler.wav");
-    await waitFor(async () => (await speechStatus())?.includes("●") ?? false, 20_000);
+    await waitFor(async () => (await speechStatus())?.includes("●") ?? false);
     expect(await speechStatus()).toContain("AllTalk ist erreichbar.");
-  }, 60_000);
+  });
 
   it("speaks a streamed reply sentence by sentence in the character's and narrator's voices", async () => {
     allTalk.reset();
@@ -102,7 +102,7 @@ describe("speech in the window", () => {
       chunks: ["„Willkommen in ", "der Taverne.“ Sie lacht ", "leise. „Setz dich!“"],
     });
     await send("Und nun?");
-    await waitFor(() => allTalk.streamedSentences().length === 3, 20_000);
+    await waitFor(() => allTalk.streamedSentences().length === 3);
     expect(
       allTalk.streamedSentences().map((query) => [query.get("text"), query.get("voice")]),
     ).toEqual([
@@ -111,8 +111,8 @@ describe("speech in the window", () => {
       ["Setz dich!", "mira.wav"],
     ]);
     expect(allTalk.generations()).toEqual([]);
-    await waitFor(async () => (await speechStatus())?.includes("●") ?? false, 20_000);
-  }, 60_000);
+    await waitFor(async () => (await speechStatus())?.includes("●") ?? false);
+  });
 
   it("reports a file the window cannot load as exactly that", async () => {
     allTalk.reset();
@@ -121,14 +121,14 @@ describe("speech in the window", () => {
     await app.evaluate(
       `[...document.querySelectorAll('.message-actions [title="TTS"]')].at(-1).click()`,
     );
-    await waitFor(async () => (await speechStatus())?.includes(failed) ?? false, 20_000);
+    await waitFor(async () => (await speechStatus())?.includes(failed) ?? false);
     expect(allTalk.generations()).toHaveLength(1);
     // The engine both fires "error" and refuses play(): the later one keeps the first's text.
     expect(await speechStatus()).toContain(
       `${failed} Die erzeugte Audiodatei konnte nicht geladen werden.`,
     );
     await click(".speech-settings-dialog .dialog-save-close");
-  }, 60_000);
+  });
 });
 
 describe("pictures in the window", () => {
@@ -147,10 +147,10 @@ describe("pictures in the window", () => {
     // The memory is freed after the picture is shown.
     const paths = () =>
       comfy.log.map((request) => request.path).filter((path) => path !== "/system_stats");
-    await waitFor(() => paths().includes("/free"), 10_000);
+    await waitFor(() => paths().includes("/free"));
     expect(paths()).toEqual(["/prompt", "/history/fake-prompt-1", "/view", "/free"]);
-    await waitFor(async () => (await text(".image-dialog")) === null, 10_000);
-    await waitFor(() => (storedRows(home).holma_rp_chats_v2 ?? "").includes(picture), 10_000);
+    await waitFor(async () => (await text(".image-dialog")) === null);
+    await waitFor(() => (storedRows(home).holma_rp_chats_v2 ?? "").includes(picture));
 
     await app.kill();
     await startApp();
@@ -160,7 +160,7 @@ describe("pictures in the window", () => {
           `document.querySelector(".scene-image")?.getAttribute("src") ?? null`,
         )) === picture,
     );
-  }, 90_000);
+  });
 
   it("sends to another computer only over HTTPS and only after a yes", async () => {
     comfy.reset();
@@ -187,5 +187,5 @@ describe("pictures in the window", () => {
     expect(await text(".image-dialog .image-error")).toBeNull();
     expect(await text(".image-dialog .ai-progress")).toBeNull();
     expect(comfy.log.filter((request) => request.path !== "/system_stats")).toEqual([]);
-  }, 60_000);
+  });
 });

@@ -78,7 +78,7 @@ beforeAll(async () => {
     },
   });
   app = await launch(home);
-}, 60_000);
+});
 
 afterAll(async () => {
   await app.kill();
@@ -89,7 +89,7 @@ describe("the story so far around a held reply", () => {
   it("starts the text AI", async () => {
     await waitFor(async () => (await text(".chat-input")) !== null);
     await startTextAi(app, home);
-  }, 60_000);
+  });
 
   it("holds the 28th turn's reply while the story is updated, then shows both", async () => {
     // The two summaries together already have the story's length: no merge is asked for.
@@ -118,12 +118,12 @@ describe("the story so far around a held reply", () => {
         "✓ Handlungsaktualisierung abgeschlossen. Die zurückgehaltene KI-Antwort ist jetzt sichtbar.",
       20_000,
     );
-    await waitFor(() => storedChat()?.messages.at(-1)?.content === HELD_REPLY, 10_000);
+    await waitFor(() => storedChat()?.messages.at(-1)?.content === HELD_REPLY);
     expect(storedChat()?.storyline).toMatchObject({
       text: `${FIRST_SUMMARY}\n\n${SECTION_SUMMARY}`,
       coveredMessageCount: 17,
     });
-  }, 60_000);
+  });
 
   it("sends the longer story with the next turn", async () => {
     await queueReplies({ chunks: ["Er zuckt mit den Schultern."] });
@@ -140,7 +140,7 @@ describe("the story so far around a held reply", () => {
         (message) => message.role === "user" && message.content.includes("Und dann?"),
       );
     };
-    await waitFor(asksAfterIt, 20_000);
+    await waitFor(asksAfterIt);
     const system = (
       (await loggedCompletions()).at(-1)?.json as {
         messages: { role: string; content: string }[];
@@ -148,5 +148,5 @@ describe("the story so far around a held reply", () => {
     ).messages[0]?.content;
     expect(system).toContain("=== BISHERIGE HANDLUNG / STORY SO FAR ===");
     expect(system).toContain(SECTION_SUMMARY);
-  }, 40_000);
+  });
 });

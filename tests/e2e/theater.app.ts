@@ -78,7 +78,7 @@ beforeAll(async () => {
     holma_rp_tts_settings: JSON.stringify({ url: allTalk.url }),
   });
   await startApp();
-}, 60_000);
+});
 
 afterAll(async () => {
   await app.kill();
@@ -137,7 +137,7 @@ describe("the theater in the window", () => {
     await clickButton(".theater-control-panel", "▶ Automatik starten");
     const posted = async () =>
       (await loggedCompletions()).filter((request) => request.method === "POST").length;
-    await waitFor(async () => (await posted()) === 2, 30_000);
+    await waitFor(async () => (await posted()) === 2);
     expect(await app.evaluate<number[]>("window.__endedAtAsk")).toEqual([0, 1]);
     expect(allTalk.generations().map((form) => form.get("text_input"))).toEqual(["Wer da?"]);
 
@@ -159,10 +159,10 @@ describe("the theater in the window", () => {
 
     expect(await quitThroughQuestion(app, home)).toBe(0);
     await startApp();
-    await waitFor(async () => (await turnTexts()).length === 2, 20_000);
+    await waitFor(async () => (await turnTexts()).length === 2);
     expect(await turnTexts()).toEqual([FIRST, SECOND]);
     await clickButton(".theater-tabs", "Einrichtung");
     await waitFor(async () => (await textOf(app, ".theater-session-bar")) !== null);
     expect(await selectedPerformance()).toBe("Aufführung 1");
-  }, 120_000);
+  });
 });

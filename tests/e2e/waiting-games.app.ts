@@ -38,7 +38,7 @@ const soundLabel = () =>
 beforeAll(async () => {
   home = homeWithModel();
   app = await launch(home);
-}, 60_000);
+});
 
 afterAll(async () => {
   await app.kill();
@@ -62,7 +62,7 @@ describe("the waiting games in the window", () => {
       field.dispatchEvent(new Event("input", { bubbles: true }));
       document.querySelector(".btn-send").click();
     })()`);
-    await waitFor(async () => (await text(".live-bubble .generation-play")) !== null, 15_000);
+    await waitFor(async () => (await text(".live-bubble .generation-play")) !== null);
     await click(".live-bubble .generation-play");
     await waitFor(panelOpen);
     await waitFor(async () => (await text(".game-ai-text span")) === RUNNING);
@@ -71,14 +71,14 @@ describe("the waiting games in the window", () => {
     ).toBe(true);
 
     await releaseHeldReplies();
-    await waitFor(async () => (await text(".game-ai-text span")) === FINISHED, 15_000);
+    await waitFor(async () => (await text(".game-ai-text span")) === FINISHED);
     await clickButton(".game-ai-status", "Zum Ergebnis");
     await waitFor(async () => !(await panelOpen()));
     const lastMessage = await app.evaluate<string>(
       `[...document.querySelectorAll("article.message")].at(-1)?.textContent ?? ""`,
     );
     expect(lastMessage).toContain("Guten Abend, Reisender.");
-  }, 60_000);
+  });
 
   it("closes on Escape", async () => {
     await openFromToolbar();
@@ -96,5 +96,5 @@ describe("the waiting games in the window", () => {
     app = await launch(home);
     await openFromToolbar();
     expect(await soundLabel()).toBe("Spielton einschalten");
-  }, 60_000);
+  });
 });

@@ -42,7 +42,7 @@ describe("the window", () => {
         const state = await windowState(home);
         if (seen.at(-1) !== state) seen.push(state);
         return state.startsWith("viewable");
-      }, 20_000);
+      });
       expect(await minimumSize(home)).toBe("900 600");
     } finally {
       child.kill("SIGKILL");
@@ -101,7 +101,7 @@ describe("the window", () => {
     home = makeHome();
     const first = await start();
     await placeWindow(home, 140, 90, 1000, 650);
-    await waitFor(async () => (await windowState(home)) === "viewable 140 90 1000 650", 20_000);
+    await waitFor(async () => (await windowState(home)) === "viewable 140 90 1000 650");
     await first.evaluate("localStorage.setItem('games-sound', 'off')");
     // The page ends its own close sequence this way, once this evaluation has answered.
     await first.evaluate(TEST_CHANNEL);

@@ -19,7 +19,7 @@ const value = (selector: string) =>
 /** Presses the button of `scope` whose text starts with `label`, once it can be pressed. */
 async function press(scope: string, label: string) {
   const button = `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})].find((b) => (b.textContent + (b.title ?? "")).includes(${JSON.stringify(label)}))`;
-  await waitFor(() => app.evaluate<boolean>(`${button}?.disabled === false`), 15_000);
+  await waitFor(() => app.evaluate<boolean>(`${button}?.disabled === false`));
   await app.evaluate(`${button}.click()`);
 }
 
@@ -53,7 +53,7 @@ beforeAll(async () => {
     },
   });
   app = await launch(home);
-}, 60_000);
+});
 
 afterAll(async () => {
   await app.kill();
@@ -64,7 +64,7 @@ describe("the writing tools in the window", () => {
   it("starts the text AI", async () => {
     await startTextAi(app, home);
     expect(home.kobold.serverRuns()).toHaveLength(1);
-  }, 60_000);
+  });
 
   it("proofreads the chat input and applies the correction", async () => {
     await fill(".chat-input", "hallo welt, wie gehts");
@@ -75,7 +75,7 @@ describe("the writing tools in the window", () => {
     await press(".proofreader-modal .dialog-buttons", "Korrektur übernehmen");
     await waitFor(async () => (await text("#proofreader-title")) === null);
     expect(await value(".chat-input")).toBe("Hallo Welt, wie geht's?");
-  }, 30_000);
+  });
 
   it("rephrases the last player message, stores it and moves the chat to the place it names", async () => {
     expect(storedChats()[0]?.activeLocationLoreId ?? null).toBeNull();
@@ -90,7 +90,7 @@ describe("the writing tools in the window", () => {
       15_000,
     );
     expect(storedChats()[0]?.activeLocationLoreId).toBe("lore_lighthouse");
-  }, 30_000);
+  });
 
   it("elaborates a draft with two quoted passages and keeps its speech", async () => {
     await fill(".chat-input", 'Ich trete vor. "Wer da?" Ich warte. „Antworte!“');
@@ -108,7 +108,7 @@ describe("the writing tools in the window", () => {
     const input = (await value(".chat-input")) ?? "";
     expect(input).toContain('die Hand am Mantel. "Wer da?" Ich warte');
     expect(input.endsWith("„Antworte!“")).toBe(true);
-  }, 30_000);
+  });
 
   it("rewrites a scene and copies the proposal to the system clipboard", async () => {
     const proposal = "Über dem stillen Kai kreisen die Möwen und rufen in den Abend.";
@@ -117,11 +117,11 @@ describe("the writing tools in the window", () => {
     await press(".scene-book-list", "Am Kai");
     await queueReplies({ text: proposal });
     await press(".scene-book-footer", "🔄 KI Text umschreiben");
-    await waitFor(async () => (await value(".scene-book-variation textarea")) === proposal, 15_000);
+    await waitFor(async () => (await value(".scene-book-variation textarea")) === proposal);
     expect(await clipboardText(home)).toBe("");
     await mouseClickOn(app, ".scene-book-variation .scene-book-actions button:nth-child(2)");
     await waitFor(async () => (await clipboardText(home)) === proposal);
     // A proposal is written nowhere until applied.
     expect(storedRows(home).holma_rp_scenebook).not.toContain("Abend");
-  }, 30_000);
+  });
 });

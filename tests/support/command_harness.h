@@ -34,11 +34,11 @@ public:
         : CommandHarness(platform::this_machine(), std::move(lore_client)) {}
 
     // Dispatches and waits for the answer; a call left unanswered fails the test instead of
-    // hanging it. The limit leaves room for key derivations, which take seconds under the
-    // sanitizers.
+    // hanging it. The limit only stops a hang: sealing a 200 MiB backup under the sanitizers on
+    // a machine busy with builds takes minutes.
     core::Result<core::Json> call(const std::string& name, core::Json args) {
         auto answer = call_async(name, std::move(args));
-        if (answer.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        if (answer.wait_for(std::chrono::minutes(10)) != std::future_status::ready) {
             throw std::runtime_error("no answer to " + name);
         }
         return answer.get();

@@ -191,6 +191,20 @@ async function nextPoll(page: Page, fake: FakeComfyUi): Promise<void> {
     .toBe(before + 1);
 }
 
+/**
+ * Moves the page's clock on a second at a time until `condition` holds: a timer the page arms
+ * only once an answer has arrived may start after any single step of the clock.
+ */
+async function runClockUntil(page: Page, condition: () => boolean): Promise<void> {
+  await expect
+    .poll(async () => {
+      if (condition()) return true;
+      await page.clock.runFor(1_000);
+      return false;
+    })
+    .toBe(true);
+}
+
 describe("a picture job", () => {
   it("paints the picture, frees ComfyUI's memory and closes 1,200 ms later", async () => {
     const started = await startPage();
@@ -274,7 +288,8 @@ describe("a picture job", () => {
     await expect
       .poll(() => errorLine(page))
       .toBe("Die Bildgenerierung ist fehlgeschlagen: ComfyUI generation timed out");
-    expect(paths(comfy).at(-1)).toBe("/free");
+    // The release follows the error line; it must have arrived before the next test begins.
+    await expect.poll(() => paths(comfy).at(-1)).toBe("/free");
     expect(count(comfy, "/history/")).toBe(60);
     expect(await page.locator(".scene-placeholder").count()).toBe(1);
     await closePage(started);
@@ -298,6 +313,8 @@ describe("a picture job", () => {
     await nextPoll(page, comfy);
     await nextPoll(page, comfy);
     await expect.poll(() => paths(comfy).at(-1)).toBe("/free");
+    // The 1,200 ms to the close start once the release's answer has reached the page.
+    await expect.poll(() => memoryLine(page)).toContain("Freigabe an ComfyUI gesendet");
     await page.clock.runFor(2_200);
     await expect.poll(() => dialogOpen(page)).toBe(false);
     expect(await page.locator(".scene-placeholder").count()).toBe(1);
@@ -327,14 +344,11 @@ async function sendMessage(page: Page, text: string): Promise<void> {
   // until a look finds the AI ready.
   const ready = page.getByText("🟢 KI ist einsatzbereit!").first();
   await expect
-    .poll(
-      async () => {
-        if (await ready.isVisible()) return true;
-        await page.clock.runFor(2_000);
-        return false;
-      },
-      { timeout: 30_000 },
-    )
+    .poll(async () => {
+      if (await ready.isVisible()) return true;
+      await page.clock.runFor(2_000);
+      return false;
+    })
     .toBe(true);
   await page.locator(".chat-input").fill(text);
   await page.locator(".composer .btn-send").click();
@@ -441,10 +455,10 @@ describe("speech", () => {
     await answerDialog(page, "Bestätigen");
     await nextPoll(page, remoteComfy);
     await expect.poll(() => paths(remoteComfy).at(-1)).toBe("/free");
+    await expect.poll(() => memoryLine(page)).toContain("Freigabe an ComfyUI gesendet");
     await page.clock.runFor(2_200);
     await expect.poll(() => dialogOpen(page)).toBe(false);
-    await page.clock.runFor(2_000);
-    await expect.poll(() => count(remoteComfy, "/system_stats")).toBeGreaterThan(0);
+    await runClockUntil(page, () => count(remoteComfy, "/system_stats") > 0);
     expect(remoteAllTalk.log).toEqual([]);
     await closePage(started);
   });

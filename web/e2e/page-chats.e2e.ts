@@ -36,6 +36,9 @@ const headerChat = async (page: Page) => ({
   sides: await page.locator(".chat-header-title small").textContent(),
 });
 
+const resumedWorkspace = () =>
+  (JSON.parse(store.get("holma_rp_ui_resume_state") ?? "{}") as { workspace?: string }).workspace;
+
 /** The overview's cards as "title: player ↔ partner", opened from "Alle Chats" and closed. */
 async function overviewCards(page: Page): Promise<string[]> {
   await page.locator("#profile-sidebar").getByRole("button", { name: "🗂️ Alle Chats" }).click();
@@ -52,6 +55,9 @@ async function overviewCards(page: Page): Promise<string[]> {
     );
   await page.keyboard.press("Escape");
   await page.locator("#chat_overview_heading").waitFor({ state: "detached" });
+  // The page remembers an open overview for its next start: the test closes the page only once
+  // that memory has caught up with the close.
+  await expect.poll(() => resumedWorkspace()).not.toBe("chat-overview");
   return cards;
 }
 

@@ -118,7 +118,7 @@ async function unlock(page: Page, store: ProtectedStore): Promise<void> {
   await page.locator("#security_password").fill(PASSWORD);
   await page.locator("#security_password").press("Enter");
   await dialog(page).waitFor({ state: "detached" });
-  await expect.poll(() => store.calls.includes("detect_hardware"), { timeout: 10_000 }).toBe(true);
+  await expect.poll(() => store.calls.includes("detect_hardware")).toBe(true);
 }
 
 describe("the running application", () => {
@@ -264,9 +264,7 @@ describe("the unlock screen", () => {
     await dialog(page).getByRole("button", { name: "Windows Hello" }).click();
     await dialog(page).waitFor({ state: "detached" });
     expect(store.calls).toContain("unlock_data_protection_with_windows");
-    await expect
-      .poll(() => store.calls.includes("detect_hardware"), { timeout: 10_000 })
-      .toBe(true);
+    await expect.poll(() => store.calls.includes("detect_hardware")).toBe(true);
     await page.close();
   });
 });

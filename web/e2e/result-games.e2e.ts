@@ -71,7 +71,7 @@ describe("the games that keep results", () => {
       await input.press(keys[key as keyof typeof keys]);
     }
     expect(await page.locator(".sokoban-status").textContent()).toBe("Level gelöst!");
-    await expect.poll(() => host.batches, { timeout: 500 }).toBeGreaterThan(0);
+    await expect.poll(() => host.batches).toBeGreaterThan(0);
     const records = JSON.parse(host.store.get("holma_rp_sokoban_records") ?? "[]") as unknown[];
     expect(records).toMatchObject([
       { levelSet: "3.5.6", level: 1, moves: 23, pushes: 10, name: "Mira" },

@@ -221,7 +221,7 @@ describe("a new start", () => {
     );
     expect(offset).toBeGreaterThan(0);
     await search.fill("qwen");
-    await expect.poll(() => storedResume().modelCatalogQuery, { timeout: 5_000 }).toBe("qwen");
+    await expect.poll(() => storedResume().modelCatalogQuery).toBe("qwen");
     expect(storedResume()).toMatchObject({
       workspace: "help",
       userInput: "Ein halber Gedanke",
@@ -255,7 +255,7 @@ describe("a new start after the lorebook and the theater", () => {
     await first.page.locator(".lorebook-overlay").waitFor();
     await first.page.click(".lore-draft-generator button:has-text('Stichpunkten')");
     await first.page.locator(".lore-draft-panel textarea").fill(draft);
-    await expect.poll(() => storedResume().loreDraftText, { timeout: 5_000 }).toBe(draft);
+    await expect.poll(() => storedResume().loreDraftText).toBe(draft);
     expect(storedResume().workspace).toBe("lore-book");
     expect(first.errors).toEqual([]);
     await first.page.close();
@@ -269,7 +269,7 @@ describe("a new start after the lorebook and the theater", () => {
     await second.page.locator(".lorebook-overlay").waitFor({ state: "detached" });
     await second.page.click(".tool-button:has-text('Theater')");
     await second.page.locator(".theater-workspace").waitFor();
-    await expect.poll(() => storedResume().workspace, { timeout: 5_000 }).toBe("theater");
+    await expect.poll(() => storedResume().workspace).toBe("theater");
     expect(second.errors).toEqual([]);
     await second.page.close();
 

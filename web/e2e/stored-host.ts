@@ -79,6 +79,6 @@ export async function openStoredPage(
   await prepare(page);
   await playHostChannel(page, host.answer);
   await page.goto(url);
-  await expect.poll(() => host.windowShown, { timeout: 30_000 }).toBe(true);
+  await expect.poll(() => host.windowShown).toBe(true);
   return { page, errors };
 }

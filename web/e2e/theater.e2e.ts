@@ -19,8 +19,6 @@ afterAll(async () => {
   await Promise.all([browser.close(), server.close()]);
 });
 
-const POLL = { timeout: 15_000 };
-
 function role(id: string, name: string) {
   return { id, name, prompt: `${name} ist Gast in der Kneipe.` };
 }
@@ -70,7 +68,7 @@ async function openTheater(page: Page) {
     .getByRole("button", { name: /Theater/ })
     .first()
     .click();
-  await expect.poll(() => page.locator(".theater-workspace").count(), POLL).toBe(1);
+  await expect.poll(() => page.locator(".theater-workspace").count()).toBe(1);
 }
 
 const status = (page: Page) => page.locator(".theater-control-panel .theater-status").textContent();
@@ -85,7 +83,7 @@ describe("the theater on the page", () => {
       .getByRole("button", { name: "▶ Automatik starten" })
       .click();
     await expect
-      .poll(() => status(page), POLL)
+      .poll(() => status(page))
       .toBe("Die Automatik hat ihr eingestelltes Beitragslimit erreicht.");
     expect(await page.locator("[data-theater-message-id]").count()).toBe(3);
     expect(await page.locator(".theater-run-divider").count()).toBe(1);
@@ -95,7 +93,7 @@ describe("the theater on the page", () => {
     await page.screenshot({ path: "/tmp/theater-stage.png" });
 
     await page.keyboard.press("Escape");
-    await expect.poll(() => page.locator(".theater-workspace").count(), POLL).toBe(0);
+    await expect.poll(() => page.locator(".theater-workspace").count()).toBe(0);
     const sessions = JSON.parse(saved.get("holma_rp_theater_sessions") ?? "[]") as {
       messages: { autoRunIndex: number }[];
     }[];
@@ -123,7 +121,7 @@ describe("the theater on the page", () => {
         .click();
       const lastTurnId = () =>
         page.locator("[data-theater-message-id]").last().getAttribute("data-theater-message-id");
-      await expect.poll(lastTurnId, POLL).not.toMatch(/^m_\d+$/);
+      await expect.poll(lastTurnId).not.toMatch(/^m_\d+$/);
       const history = page.locator(".theater-history");
       // Resolves once the page has handled the scroll event and drawn the next two frames.
       const scrollUp = (pixels: number) =>
@@ -147,16 +145,16 @@ describe("the theater on the page", () => {
         );
       const paused = () => page.locator(".theater-follow-paused").count();
       await expect
-        .poll(() => history.evaluate((element) => element.scrollTop), POLL)
+        .poll(() => history.evaluate((element) => element.scrollTop))
         .toBeGreaterThan(100);
       await scrollUp(4);
       expect(await paused()).toBe(0);
       await scrollUp(5);
-      await expect.poll(paused, POLL).toBe(1);
+      await expect.poll(paused).toBe(1);
 
       await page.locator(".theater-control-panel").getByRole("button", { name: "■ STOPP" }).click();
       await expect
-        .poll(() => status(page), POLL)
+        .poll(() => status(page))
         .toBe("Gestoppt. Du kannst korrigieren oder per Klick fortfahren.");
       expect(completions.count).toBe(1);
       expect(

@@ -25,34 +25,31 @@ const host = new StoredHost([
 ]);
 const startPage = () => openStoredPage(browser, server.url, host, { width: 1400, height: 900 });
 
-/** A busy machine may take a while to draw a change. */
-const POLL = { timeout: 10_000 };
-
 const panelTitle = (page: Page) => page.locator(".waiting-game-panel h2").textContent();
 
 describe("the waiting games on the page", () => {
   it("opens from the tool bar, plays a move against ZANTO and closes again", async () => {
     const { page, errors } = await startPage();
     await page.getByRole("button", { name: "Spiele", exact: true }).click();
-    await expect.poll(() => panelTitle(page), POLL).toBe("ZANTO-Zeitvertreib");
+    await expect.poll(() => panelTitle(page)).toBe("ZANTO-Zeitvertreib");
     await expect
-      .poll(() => page.locator(".game-ai-status").textContent(), POLL)
+      .poll(() => page.locator(".game-ai-status").textContent())
       .toBe("Keine KI-Aufgabe aktiv – du kannst frei spielen.");
 
     await page.locator(".game-menu-entry", { hasText: "Vier gewinnt" }).click();
-    await expect.poll(() => panelTitle(page), POLL).toBe("Vier gewinnt");
+    await expect.poll(() => panelTitle(page)).toBe("Vier gewinnt");
     await page.locator(".connect-drops").getByRole("button", { name: "Spalte 1" }).click();
     const discs = page.locator(".connect-board .connect-cell");
-    await expect.poll(() => discs.nth(35).getAttribute("class"), POLL).toContain("is-player");
+    await expect.poll(() => discs.nth(35).getAttribute("class")).toContain("is-player");
     // ZANTO answers in the centre column, and the player is to move again.
-    await expect.poll(() => discs.nth(38).getAttribute("class"), POLL).toContain("is-computer");
+    await expect.poll(() => discs.nth(38).getAttribute("class")).toContain("is-computer");
     await expect
-      .poll(() => page.locator(".game-status-line").textContent(), POLL)
+      .poll(() => page.locator(".game-status-line").textContent())
       .toBe("Du bist am Zug.");
 
     await page.screenshot({ path: "/tmp/waiting-games-connect-four.png" });
     await page.locator(".waiting-game-panel").getByRole("button", { name: "Schließen" }).click();
-    await expect.poll(() => page.locator(".waiting-game-overlay").count(), POLL).toBe(0);
+    await expect.poll(() => page.locator(".waiting-game-overlay").count()).toBe(0);
     expect(errors).toEqual([]);
     await page.close();
   });
@@ -71,11 +68,11 @@ describe("the waiting games on the page", () => {
     const start = await tiles();
     await input.press("s");
     await input.press("w");
-    await expect.poll(tiles, POLL).not.toEqual(start);
+    await expect.poll(tiles).not.toEqual(start);
     expect(await input.inputValue()).toBe("Hallo");
 
     await page.keyboard.press("Escape");
-    await expect.poll(() => page.locator(".waiting-game-overlay").count(), POLL).toBe(0);
+    await expect.poll(() => page.locator(".waiting-game-overlay").count()).toBe(0);
     expect(errors).toEqual([]);
     await page.close();
   });

@@ -53,7 +53,7 @@ inline bool group_is_running(pid_t group) {
 
 template <class Condition>
 bool eventually(Condition&& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= deadline) {
             return false;

@@ -50,8 +50,8 @@ export function homeWithModel({
 export const statusLine = (app: RunningApp) => textOf(app, ".status-bar .status-line");
 
 /** Waits until the status line says the text AI is ready. */
-export const waitForTextAi = (app: RunningApp, limitMs = 30_000) =>
-  waitFor(async () => (await statusLine(app)) === READY_STATUS, limitMs);
+export const waitForTextAi = (app: RunningApp) =>
+  waitFor(async () => (await statusLine(app)) === READY_STATUS);
 
 /** Starts the text AI with the home's model, as the user does, and waits until it is ready. */
 export async function startTextAi(app: RunningApp, home: ModelHome): Promise<void> {

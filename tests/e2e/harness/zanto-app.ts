@@ -10,8 +10,9 @@ import CDP from "chrome-remote-interface";
 export const BIN =
   process.env.ZANTO_BIN_DIR ?? fileURLToPath(new URL("../../../build/ci/bin", import.meta.url));
 const PAGE_ORIGIN = "zanto://app";
-// How long a window may take to show its page before the test fails: generous, for a busy machine.
-const START_LIMIT_MS = 60_000;
+// How long a condition may take before the test fails. It only stops a hang: `make test` runs
+// the windows beside other suites, and a busy machine must make a test slower, never red.
+const WAIT_LIMIT_MS = 240_000;
 
 /** A home of its own for one or more runs of ZANTO: data, configuration and cache folders. */
 export interface AppHome {
@@ -107,7 +108,7 @@ function exitOf(child: ChildProcess): Promise<number | null> {
 }
 
 async function attach(port: number, child: ChildProcess): Promise<CDP.Client> {
-  const deadline = Date.now() + START_LIMIT_MS;
+  const deadline = Date.now() + WAIT_LIMIT_MS;
   while (Date.now() < deadline) {
     if (child.exitCode !== null) throw new Error(`zanto ended with ${child.exitCode}`);
     try {
@@ -139,8 +140,8 @@ export async function launch(home: AppHome): Promise<RunningApp> {
     }
     return result.value as T;
   };
-  await waitFor(() => evaluate<boolean>("document.visibilityState === 'visible'"), START_LIMIT_MS);
-  await waitFor(async () => (await windowState(home)).startsWith("viewable"), START_LIMIT_MS);
+  await waitFor(() => evaluate<boolean>("document.visibilityState === 'visible'"));
+  await waitFor(async () => (await windowState(home)).startsWith("viewable"));
   return {
     process: child,
     page,
@@ -155,7 +156,7 @@ export async function launch(home: AppHome): Promise<RunningApp> {
 }
 
 /** Polls `check` until it holds; fails after `limitMs`. */
-export async function waitFor(check: () => Promise<boolean> | boolean, limitMs = 10_000) {
+export async function waitFor(check: () => Promise<boolean> | boolean, limitMs = WAIT_LIMIT_MS) {
   const deadline = Date.now() + limitMs;
   while (!(await check())) {
     if (Date.now() > deadline) throw new Error(`condition not met within ${limitMs} ms`);
@@ -248,12 +249,12 @@ async function focusedWindowName(home: AppHome): Promise<string> {
 /** Answers a file picker of the page: types the path into it once it shows, then Return. */
 export async function answerFilePicker(home: AppHome, title: string, path: string) {
   const picker = `${title} \u2014 ZANTO`;
-  await waitFor(async () => (await windowState(home, picker)).startsWith("viewable"), 20_000);
+  await waitFor(async () => (await windowState(home, picker)).startsWith("viewable"));
   // Keys go to the window that has the input focus, which the picker may take after it shows.
   await waitFor(async () => (await focusedWindowName(home)) === picker);
   await run("xdotool", ["type", "--delay", "20", "--", path], { env: home.env });
   await pressKeys(home, "Return");
-  await waitFor(async () => (await windowState(home, picker)) === "absent", 10_000);
+  await waitFor(async () => (await windowState(home, picker)) === "absent");
 }
 
 const QUIT_QUESTION = "ZANTO wirklich beenden?";
