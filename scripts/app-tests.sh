@@ -3,10 +3,12 @@
 # BIN_DIR, in shards that run at the same time, one for every two cores. Each shard lives in
 # private namespaces (scripts/private-network.sh) with its own loopback and its own Xvfb display,
 # so the fake KoboldCpp's port 5001, the X display and its keyboard focus belong to one test file
-# at a time. The shards take the files from one queue, the long large-texts first, so that it has a shard to
-# itself while the others share out the rest. Each file's output is printed in one piece when it
-# ends, and the failing files are named at the end. Where user namespaces are not available, the
-# files run one after another on one display, as `npm run app-test` runs them.
+# at a time. The shards take the files from one queue, the long ones first (large-texts, then the
+# view gallery's sizes), so that each has a shard to itself while the others share out the rest.
+# Each file's output is printed in one piece when it ends, and the failing files are named at the
+# end. Where user namespaces are not available, the files run one after another on one display,
+# as `npm run app-test` runs them. The view gallery's files (view-gallery-*.app.ts) put their
+# screenshots and contact sheets into one folder named after the run, build/view-gallery/test-<time>.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 work=$here/build/test-logs/application
@@ -71,8 +73,10 @@ if [[ ${1-} == --shard ]]; then
   exit
 fi
 
-export ZANTO_BIN_DIR
+export ZANTO_BIN_DIR ZANTO_GALLERY_DIR
 ZANTO_BIN_DIR=$(cd "${1:?usage: app-tests.sh BIN_DIR}" && pwd)
+ZANTO_GALLERY_DIR=$here/build/view-gallery/test-$(date -u +%Y-%m-%dT%H-%M-%SZ)
+echo "The view gallery's pictures: $ZANTO_GALLERY_DIR"
 if ! "$here/scripts/private-network.sh" --available; then
   echo "User namespaces are not available here: the application tests run one after another."
   cd "$here/web"
@@ -82,9 +86,11 @@ fi
 rm -rf "$work"
 mkdir -p "$work"
 cd "$here"
+# The long files first: the others share out the shards while they run.
 {
   echo "$LONGEST"
-  printf '%s\n' tests/e2e/*.app.ts | grep -vxF "$LONGEST"
+  printf '%s\n' tests/e2e/view-gallery-*.app.ts
+  printf '%s\n' tests/e2e/*.app.ts | grep -vxF "$LONGEST" | grep -v '/view-gallery-'
 } >"$work/queue"
 files=$(wc -l <"$work/queue")
 shards=$(($(nproc) / 2))

@@ -2,7 +2,7 @@ import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 
 // One stored state that gives every view of the gallery something to show: a long chat with a
-// scene picture and a story so far, places and knowledge in the lorebook, scenes, and a theater
+// scene picture, a free chat and a story so far, places and knowledge in the lorebook, scenes, and a theater
 // performance that has played. English, with the data-protection offer already answered.
 
 const SCENE_PICTURE = fileURLToPath(
@@ -71,7 +71,11 @@ const theater = {
   openingText: "Somebody knocks at the door of the tower.",
   roles: [
     { id: "r_keeper", name: "Keeper", prompt: "The old keeper of the light." },
-    { id: "r_stranger", name: "Stranger", prompt: "A wet traveller with a secret." },
+    {
+      id: "r_stranger",
+      name: "Stranger",
+      prompt: "A wet traveller with a secret.",
+    },
   ],
   messages: Array.from({ length: 12 }, (_, index) => ({
     id: `t_${index}`,
@@ -112,6 +116,13 @@ export function galleryState(): Record<string, string> {
         messages,
         sceneImage: picture,
         activeLocationLoreId: "lore_tower",
+      },
+      {
+        id: "chat_free",
+        title: "Questions about the sea",
+        mode: "free",
+        playerId: "mara",
+        messages: messages.slice(0, 4),
       },
     ]),
     holma_rp_active_chat: "chat_gallery",

@@ -1,26 +1,35 @@
 import type { RunningApp } from "./zanto-app";
 
-// Contact sheets, drawn by the window's own engine: each view is photographed a second time at
-// tile size (cheaper than shrinking the full screenshot), the tile kept in the page; a sheet lays
-// the tiles of one window size out view by view, each view's appearances side by side, each tile
-// labelled, and comes back as a PNG.
+// Contact sheets, drawn by the window's own engine: each view's screenshot is shrunk to a tile
+// in the page and kept there; a sheet lays the tiles of one window size out view by view, each
+// view's appearances side by side, each tile labelled, and comes back as a PNG. (A second
+// capture at tile size, clipped and scaled by the engine, drew some views laid out at another
+// width than the window's.)
 
 const TILE_WIDTH = 420;
 const LABEL_HEIGHT = 22;
 
-/** Keeps what the window shows now as the tile of one view in one look on the sheet `sheet`. */
+/** Keeps the screenshot `png` (base64) as the tile of one view in one look on the sheet `sheet`. */
 export async function addTile(
   app: RunningApp,
   sheet: string,
-  tile: { view: string; look: string; findings: number; width: number; height: number },
+  png: string,
+  tile: {
+    view: string;
+    look: string;
+    findings: number;
+    width: number;
+    height: number;
+  },
 ): Promise<void> {
-  const { data } = await app.page.Page.captureScreenshot({
-    format: "png",
-    clip: { x: 0, y: 0, width: tile.width, height: tile.height, scale: TILE_WIDTH / tile.width },
-  });
+  const tileHeight = Math.round((tile.height * TILE_WIDTH) / tile.width);
   await app.evaluate(`(async () => {
-    const bytes = Uint8Array.from(atob(${JSON.stringify(data)}), (c) => c.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+    const bytes = Uint8Array.from(atob(${JSON.stringify(png)}), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }), {
+      resizeWidth: ${TILE_WIDTH},
+      resizeHeight: ${tileHeight},
+      resizeQuality: "high",
+    });
     const sheets = (window.__gallerySheets ??= {});
     (sheets[${JSON.stringify(sheet)}] ??= []).push({ view: ${JSON.stringify(tile.view)}, look: ${JSON.stringify(tile.look)}, findings: ${tile.findings}, bitmap });
   })()`);
@@ -32,14 +41,17 @@ export async function composeSheet(app: RunningApp, sheet: string, title: string
     const tiles = window.__gallerySheets[${JSON.stringify(sheet)}];
     delete window.__gallerySheets[${JSON.stringify(sheet)}];
     const looks = [...new Set(tiles.map((t) => t.look))];
+    const views = [...new Set(tiles.map((t) => t.view))];
+    // A view has a cell for every look, shown or not (a sampled look shows only some views).
+    const cells = views.length * looks.length;
     const tileHeight = Math.max(...tiles.map((t) => t.bitmap.height));
     const header = 40;
     const cellWidth = ${TILE_WIDTH} + 8;
     const cellHeight = tileHeight + ${LABEL_HEIGHT} + 8;
     // A view's looks side by side, as many views to a row as make the sheet about 16:10.
-    const viewsPerRow = Math.max(1, Math.round(Math.sqrt((tiles.length * cellHeight * 1.6) / cellWidth) / looks.length));
+    const viewsPerRow = Math.max(1, Math.round(Math.sqrt((cells * cellHeight * 1.6) / cellWidth) / looks.length));
     const columns = viewsPerRow * looks.length;
-    const canvas = new OffscreenCanvas(columns * cellWidth + 8, header + Math.ceil(tiles.length / columns) * cellHeight);
+    const canvas = new OffscreenCanvas(columns * cellWidth + 8, header + Math.ceil(cells / columns) * cellHeight);
     const context = canvas.getContext("2d");
     context.fillStyle = "#1f2430";
     context.fillRect(0, 0, canvas.width, canvas.height);
@@ -47,7 +59,6 @@ export async function composeSheet(app: RunningApp, sheet: string, title: string
     context.font = "bold 20px sans-serif";
     context.fillText(${JSON.stringify(title)}, 8, 28);
     context.font = "14px sans-serif";
-    const views = [...new Set(tiles.map((t) => t.view))];
     tiles.forEach((tile) => {
       const index = views.indexOf(tile.view) * looks.length + looks.indexOf(tile.look);
       const x = 8 + (index % columns) * cellWidth;

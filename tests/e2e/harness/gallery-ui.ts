@@ -7,7 +7,8 @@ import { placeWindow, waitFor, type AppHome, type RunningApp } from "./zanto-app
 export type Theme = "dark" | "light";
 export type Density = "compact" | "standard" | "large";
 
-const OPEN_LIMIT_MS = 15_000;
+// A limit only to stop a hang: a busy machine may take seconds to draw a large window.
+const OPEN_LIMIT_MS = 60_000;
 
 /** The first shown element of `selector` whose text (or title) contains `text`, as a page expression. */
 const shownWithText = (selector: string, text: string) =>
@@ -122,14 +123,17 @@ export class GalleryUi {
   /** Sizes the window as a user dragging its frame would; waits until the page has that size. */
   async resize(width: number, height: number): Promise<void> {
     await placeWindow(this.home, 0, 0, width, height);
-    await waitFor(() =>
-      this.app.evaluate<boolean>(`innerWidth === ${width} && innerHeight === ${height}`),
+    await waitFor(
+      () => this.app.evaluate<boolean>(`innerWidth === ${width} && innerHeight === ${height}`),
+      OPEN_LIMIT_MS,
     );
   }
 
   /** The window's page as a PNG, base64. */
   async screenshot(): Promise<string> {
-    const { data } = await this.app.page.Page.captureScreenshot({ format: "png" });
+    const { data } = await this.app.page.Page.captureScreenshot({
+      format: "png",
+    });
     return data;
   }
 
@@ -148,10 +152,12 @@ export class GalleryUi {
       select.value = ${JSON.stringify(density)};
       select.dispatchEvent(new Event("change", { bubbles: true }));
     })()`);
-    await waitFor(() =>
-      this.app.evaluate<boolean>(
-        `document.documentElement.dataset.zantoDensity === ${JSON.stringify(density)}`,
-      ),
+    await waitFor(
+      () =>
+        this.app.evaluate<boolean>(
+          `document.documentElement.dataset.zantoDensity === ${JSON.stringify(density)}`,
+        ),
+      OPEN_LIMIT_MS,
     );
     await this.click(".settings-modal .dialog-save-close");
     await this.waitGone(".settings-modal");

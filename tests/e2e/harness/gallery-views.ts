@@ -1,3 +1,4 @@
+import { queueReplies } from "./fake-kobold-http";
 import type { GalleryUi } from "./gallery-ui";
 
 // Every window, dialog, workspace and panel of the gallery: how a user opens it (the button they
@@ -23,6 +24,8 @@ interface ViewParts {
   open(ui: GalleryUi): Promise<void>;
   /** How the view is left; Escape, the topmost overlay's way out, unless said otherwise. */
   close?: (ui: GalleryUi) => Promise<void>;
+  /** What is gone once the view is left: its root unless said otherwise. */
+  gone?: string;
 }
 
 function view(name: string, parts: ViewParts): GalleryView {
@@ -37,7 +40,7 @@ function view(name: string, parts: ViewParts): GalleryView {
     close: async (ui) => {
       if (parts.close) await parts.close(ui);
       else await ui.escape();
-      await ui.waitGone(parts.root);
+      await ui.waitGone(parts.gone ?? parts.root);
     },
   };
 }
@@ -89,6 +92,10 @@ const settingsSection = ([label, id]: (typeof SETTINGS_SECTIONS)[number], index:
     `settings: ${label}`,
     saveClosed(".settings-modal", async (ui) => {
       await ui.tool(SETTINGS);
+      // The dialog scrolls its body to the top in the frame after it opens: the section's
+      // scroll starts after that, as a user's click would.
+      await ui.waitShown(".settings-modal");
+      await ui.settle();
       await ui.click(`.settings-section-nav .settings-section-button:nth-child(${index + 1})`);
       await ui.until(`(() => {
         const body = document.querySelector(".settings-modal .dialog-scroll-body");
@@ -130,6 +137,13 @@ const lastMessageAction = async (ui: GalleryUi, title: string) => {
   await ui.app.evaluate(
     `[...document.querySelectorAll('article.message .message-action[title=${JSON.stringify(title)}]')].at(-1).click()`,
   );
+};
+
+/** The chat input holding `text`, sent as the user's next message. */
+const send = async (ui: GalleryUi, text: string) => {
+  await ui.fill(".chat-input", text);
+  await ui.settle();
+  await ui.click(".composer .btn-send");
 };
 
 // The classic chat comes first, the compact ones last: every other view opens from the classic
@@ -235,6 +249,39 @@ export const GALLERY_VIEWS: readonly GalleryView[] = [
       await ui.waitGone(".security-dialog");
       await ui.click(`.settings-modal ${SAVE_CLOSE}`);
     },
+  }),
+  view("free-chat settings", {
+    root: ".free-chat-settings-modal",
+    primary: [`.free-chat-settings-modal ${SAVE_CLOSE}`],
+    open: async (ui) => {
+      await ui.clickText(".chat-mode-buttons button", "Free Chat");
+      await ui.click('.chat-header-actions button[title="Chat settings"]');
+    },
+    close: async (ui) => {
+      await ui.escape();
+      await ui.waitGone(".free-chat-settings-modal");
+      await ui.clickText(".chat-mode-buttons button", "Current Roleplay");
+      await ui.until(
+        `document.querySelector(".chat-header-title")?.textContent.includes("The lighthouse of Kelm")`,
+      );
+    },
+  }),
+  // The reply is held after its first piece, so the bubble stays with its actions until the
+  // user cancels it.
+  // Its row may be taller than the list, which shows its newest text: the chat is the window.
+  view("live reply", {
+    root: ".chat-area",
+    primary: [".live-bubble .generation-play", ".live-bubble .danger-outline"],
+    open: async (ui) => {
+      await queueReplies({
+        chunks: ["The keeper lifts the lamp. ", "Its light"],
+        hold_after: 1,
+      });
+      await send(ui, "Mara asks the keeper to light the lamp.");
+      await ui.waitShown(".live-bubble .generation-play");
+    },
+    close: (ui) => ui.click(".live-bubble .danger-outline"),
+    gone: ".live-bubble",
   }),
   view("app dialog", {
     root: ".app-dialog",

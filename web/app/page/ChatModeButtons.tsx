@@ -23,7 +23,10 @@ export function ChatModeButtons({ panel }: { panel: ProfilePanelModel }) {
           aria-pressed={active}
           onClick={open}
         >
-          {`${icon} ${label}`}
+          <span class="chat-mode-icon" aria-hidden="true">
+            {icon}
+          </span>{" "}
+          {label}
         </button>
       ))}
     </div>

@@ -6,6 +6,9 @@ import { inputModeTexts } from "./input-mode-texts";
 // The status chips of the compact layouts: lore, the text AI with its model figures, the input
 // mode, and in full screen the quit button.
 
+/** The model figures in their order (model, family, RAM, VRAM): narrow windows drop some. */
+const FIGURE_CLASSES = ["status-model", "status-family", "status-memory", "status-memory"];
+
 /** A mode's name without its explanation after " – ". */
 function shortModeName(name: string): string {
   return name.split(" – ")[0] ?? name;
@@ -64,8 +67,10 @@ export function CompactStatusRow({ screen }: { screen: ChatScreen }) {
       </button>
       {status === "ready" && figures && (
         <span class="status-details">
-          {figures.parts.map((part) => (
-            <span key={part}>{part}</span>
+          {figures.parts.map((part, index) => (
+            <span key={part} class={FIGURE_CLASSES[index]}>
+              {part}
+            </span>
           ))}
         </span>
       )}
