@@ -97,7 +97,7 @@ export function galleryTest(name: string, sizes: readonly GallerySize[], samplin
     mkdirSync(folder, { recursive: true });
     writeFileSync(findingsFile, "");
     console.log(`view gallery: ${folder}`);
-  }, 120_000);
+  });
 
   afterAll(async () => {
     await app?.kill();

@@ -8,7 +8,7 @@ export type Theme = "dark" | "light";
 export type Density = "compact" | "standard" | "large";
 
 // A limit only to stop a hang: a busy machine may take seconds to draw a large window.
-const OPEN_LIMIT_MS = 60_000;
+const OPEN_LIMIT_MS = 120_000;
 
 /** The first shown element of `selector` whose text (or title) contains `text`, as a page expression. */
 const shownWithText = (selector: string, text: string) =>

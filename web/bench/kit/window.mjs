@@ -103,7 +103,9 @@ export async function startWindow(home, deadline) {
   const port = await freePort();
   const startedAt = Date.now();
   const child = spawn(join(BIN, "zanto"), [], { stdio: "ignore", env: environment(home, port) });
-  const exited = new Promise((resolve) => child.once("exit", (code) => resolve(code)));
+  const exited = new Promise((resolve) =>
+    child.once("exit", (code, signal) => resolve(code ?? signal)),
+  );
   try {
     return { child, exited, startedAt, page: await attach(port, deadline) };
   } catch (error) {
