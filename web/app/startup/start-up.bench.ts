@@ -75,7 +75,11 @@ describe("preparing the save of 200 chats × 500 messages", () => {
   const storedIds = saved.chats.chats.value.map((_, index) => `stored.1.${index}`);
   const checkedEncoder = () => {
     const encoder = createStateEncoder();
-    encoder.adoptStoredChats(saved.chats.chats.value, storedChatsText, storedIds);
+    encoder.adoptStoredChats(saved.chats.chats.value, {
+      text: storedChatsText,
+      ids: storedIds,
+      largeTexts: {},
+    });
     let checked = 0;
     while (encoder.checkStoredChat()) checked += 1;
     if (checked !== storedIds.length) throw new Error(`only ${checked} stored chats taken`);
