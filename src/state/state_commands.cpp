@@ -23,9 +23,17 @@ core::Result<core::Json> get_state_pieces(const core::Args& args, app::AppState&
     if (!value) {
         return core::Json{{"value", nullptr}, {"pieces", nullptr}};
     }
-    auto ids = state.state_pieces.adopt_stored(key, *value);
+    auto pieces = state.state_pieces.adopt_stored(key, *value);
+    if (!pieces) {
+        return core::Json{{"value", std::move(*value)}, {"pieces", nullptr}};
+    }
+    core::Json large_texts = core::Json::object();
+    for (auto& [index, ids] : pieces->large_texts) {
+        large_texts[std::to_string(index)] = std::move(ids);
+    }
     return core::Json{{"value", std::move(*value)},
-                      {"pieces", ids ? core::Json(std::move(*ids)) : core::Json(nullptr)}};
+                      {"pieces", std::move(pieces->ids)},
+                      {"largeTexts", std::move(large_texts)}};
 }
 
 core::Result<core::Json> save_state(const core::Args& args, app::AppState& state) {

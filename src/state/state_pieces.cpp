@@ -108,7 +108,49 @@ std::size_t skip_space(std::string_view text, std::size_t at) {
     return at;
 }
 
+// Where the string that opens at `at` (its quote) ends, one past its closing quote, and its length
+// in UTF-16 units: an escape is one unit, a four-byte UTF-8 sequence two.
+std::pair<std::size_t, std::size_t> string_extent(std::string_view text, std::size_t at) {
+    std::size_t units = 0;
+    std::size_t index = at + 1;
+    while (index < text.size()) {
+        const auto c = static_cast<unsigned char>(text[index]);
+        if (c == '"') {
+            return {index + 1, units};
+        }
+        if (c == '\\') {
+            index += text.substr(index + 1, 1) == "u" ? 6 : 2;
+            ++units;
+            continue;
+        }
+        if ((c & 0xC0U) != 0x80U) {
+            units += c >= 0xF0U ? 2 : 1;
+        }
+        ++index;
+    }
+    return {text.size(), units};
+}
+
 }  // namespace
+
+CutText cut_large_texts(std::string_view element) {
+    CutText cut;
+    std::size_t part_start = 0;
+    std::size_t index = 0;
+    while ((index = element.find('"', index)) != std::string_view::npos) {
+        const auto [end, units] = string_extent(element, index);
+        const std::size_t after = skip_space(element, end);
+        const bool is_name = after < element.size() && element[after] == ':';
+        if (!is_name && units >= kLargeTextChars) {
+            cut.parts.emplace_back(element.substr(part_start, index - part_start));
+            cut.large_texts.push_back(element.substr(index, end - index));
+            part_start = end;
+        }
+        index = end;
+    }
+    cut.parts.emplace_back(element.substr(part_start));
+    return cut;
+}
 
 std::optional<std::vector<std::string_view>> split_list_elements(std::string_view text) {
     std::size_t at = skip_space(text, 0);
@@ -247,23 +289,34 @@ void StatePieces::stored(const std::vector<PieceWrite>& writes) {
     keep_only_stored_texts();
 }
 
-std::optional<PieceIds> StatePieces::adopt_stored(const std::string& key, std::string_view text) {
+std::optional<StoredPieces> StatePieces::adopt_stored(const std::string& key,
+                                                      std::string_view text) {
     const auto elements = split_list_elements(text);
     if (!elements) {
         return std::nullopt;
     }
     const std::lock_guard guard(mutex_);
     const std::string prefix = "stored." + std::to_string(++adoptions_) + ".";
-    PieceIds ids;
-    ids.reserve(elements->size());
+    StoredPieces pieces;
+    pieces.ids.reserve(elements->size());
     for (const std::string_view element : *elements) {
-        std::string id = prefix + std::to_string(ids.size());
-        texts_.insert_or_assign(id, SplicedText{{std::string(element)}, {}});
-        ids.push_back(std::move(id));
+        const std::size_t index = pieces.ids.size();
+        std::string id = prefix + std::to_string(index);
+        CutText cut = cut_large_texts(element);
+        PieceIds held;
+        for (const std::string_view large_text : cut.large_texts) {
+            held.push_back(id + ".text." + std::to_string(held.size()));
+            texts_.insert_or_assign(held.back(), SplicedText{{std::string(large_text)}, {}});
+        }
+        if (!held.empty()) {
+            pieces.large_texts.emplace(index, held);
+        }
+        texts_.insert_or_assign(id, SplicedText{std::move(cut.parts), std::move(held)});
+        pieces.ids.push_back(std::move(id));
     }
-    stored_lists_.insert_or_assign(key, ids);
+    stored_lists_.insert_or_assign(key, pieces.ids);
     keep_only_stored_texts();
-    return ids;
+    return pieces;
 }
 
 void StatePieces::clear() {

@@ -53,6 +53,25 @@ std::optional<std::vector<std::string_view>> split_list_elements(std::string_vie
 
 inline constexpr std::string_view kMissingPiece = "Ein Teil eines Speicherwerts fehlt.";
 
+// The length, counted as the page counts a string (UTF-16 units), from which the page keeps a
+// string apart from its record.
+inline constexpr std::size_t kLargeTextChars = 65'536;
+
+// `element`, a record's compact JSON text, cut around the string values (not member names) of
+// kLargeTextChars or more: the parts between them, and the strings' own JSON texts in order.
+struct CutText {
+    std::vector<std::string> parts;
+    std::vector<std::string_view> large_texts;
+};
+CutText cut_large_texts(std::string_view element);
+
+// A stored list read in pieces: its elements' ids, and for each element that holds large texts
+// (by its index) the ids they are held under, in the order they stand in it.
+struct StoredPieces {
+    PieceIds ids;
+    std::map<std::size_t, PieceIds> large_texts;
+};
+
 // The record texts of the lists last stored, plus those sent for a write under way. Safe to use
 // from several threads.
 class StatePieces {
@@ -70,9 +89,10 @@ public:
     void stored(const std::vector<PieceWrite>& writes);
 
     // `text`, the value stored under `key`, is that list's stored form now: each element is kept
-    // as a record text under an id of its own, answered in order. None when the text is not an
-    // array; then nothing changes.
-    std::optional<PieceIds> adopt_stored(const std::string& key, std::string_view text);
+    // as a record text under an id of its own, answered in order, and its large texts apart
+    // under ids of their own, so that a changed record can name them instead of sending them.
+    // None when the text is not an array; then nothing changes.
+    std::optional<StoredPieces> adopt_stored(const std::string& key, std::string_view text);
 
     // Drops every text: a locked store keeps no plain record in memory.
     void clear();

@@ -1,3 +1,5 @@
+#include "state/state_pieces.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -195,6 +197,69 @@ TEST_F(StatePiecesTest, AStoredListReadInPiecesIsHeldUnderItsElementIds) {
     ASSERT_TRUE(harness_.call("save_state", Json{{"key", "lang"}, {"value", "de"}}));
     EXPECT_EQ(get_pieces("lang"), (Json{{"value", "de"}, {"pieces", nullptr}}));
     EXPECT_EQ(get_pieces("absent"), (Json{{"value", nullptr}, {"pieces", nullptr}}));
+}
+
+TEST(CutLargeTexts, CutsStringValuesAsLongAsThePageCountsThem) {
+    const auto repeat = [](std::string_view unit, std::size_t times) {
+        std::string text;
+        for (std::size_t index = 0; index < times; ++index) {
+            text += unit;
+        }
+        return text;
+    };
+    struct Case {
+        std::string name;
+        std::string string;  // a JSON string's text between its quotes
+        bool cut;
+    };
+    const std::vector<Case> cases = {
+        {"one unit short", repeat("a", kLargeTextChars - 1), false},
+        {"at the length", repeat("a", kLargeTextChars), true},
+        {"two bytes, one unit", repeat("\xC3\xA9", kLargeTextChars / 2), false},
+        {"four bytes, two units", repeat("\xF0\x9F\x98\x80", kLargeTextChars / 2), true},
+        {"escapes, one unit each", repeat(R"(\n)", kLargeTextChars - 1) + R"(\u00e9)", true},
+        {"escaped quotes inside", repeat(R"(\")", kLargeTextChars), true},
+    };
+    for (const Case& item : cases) {
+        const std::string token = "\"" + item.string + "\"";
+        const std::string element = R"({"id":"a","v":)" + token + R"(,"w":[1]})";
+        const CutText cut = cut_large_texts(element);
+        if (item.cut) {
+            EXPECT_EQ(cut.parts, (std::vector<std::string>{R"({"id":"a","v":)", R"(,"w":[1]})"}))
+                << item.name;
+            EXPECT_EQ(cut.large_texts, std::vector<std::string_view>{token}) << item.name;
+        } else {
+            EXPECT_EQ(cut.parts, std::vector<std::string>{element}) << item.name;
+            EXPECT_TRUE(cut.large_texts.empty()) << item.name;
+        }
+    }
+    // A member name is never cut, however long.
+    const std::string named = "{\"" + repeat("n", kLargeTextChars) + "\":1}";
+    EXPECT_EQ(cut_large_texts(named).parts, std::vector<std::string>{named});
+}
+
+TEST_F(StatePiecesTest, AStoredListReadInPiecesHoldsItsLargeTextsApart) {
+    const std::string picture =
+        "\"data:image/png;base64," + std::string(kLargeTextChars, 'A') + "\"";
+    const std::string stored = R"([{"id":"a"},{"id":"b","sceneImage":)" + picture +
+                               R"(,"checkpoints":[{"sceneImage":)" + picture + "}]}]";
+    ASSERT_TRUE(harness_.call("save_state", Json{{"key", "chats"}, {"value", stored}}));
+    const Json read = get_pieces("chats");
+    ASSERT_EQ(read["pieces"].size(), 2U);
+    const Json held = read["largeTexts"];
+    ASSERT_EQ(held.size(), 1U);
+    ASSERT_EQ(held["1"].size(), 2U);
+
+    // Unchanged, the records store as they were read.
+    ASSERT_TRUE(save(Json::array({list("chats", read["pieces"])})));
+    EXPECT_EQ(get("chats"), Json(stored));
+    // A changed record names the held pictures instead of sending them.
+    Json changed = {
+        {"parts", {R"({"id":"b2","sceneImage":)", R"(,"checkpoints":[{"sceneImage":)", "}]}"}},
+        {"values", held["1"]}};
+    ASSERT_TRUE(save(Json::array({list("chats", Json::array({"b2"}))}), {{"b2", changed}}));
+    EXPECT_EQ(get("chats"), Json(R"([{"id":"b2","sceneImage":)" + picture +
+                                 R"(,"checkpoints":[{"sceneImage":)" + picture + "}]}]"));
 }
 
 }  // namespace

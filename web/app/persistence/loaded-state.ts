@@ -1,6 +1,13 @@
 import type { StoredForm } from "./pending-keys";
 import type { StateReads, StoredList } from "./state-reads";
 
+/** A record list as the load read it: its text, its records' ids and their large texts' ids. */
+export interface LoadedList {
+  text: string;
+  ids: string[];
+  largeTexts: Record<string, string[]>;
+}
+
 // What the load read is what the store holds, until something writes past the batches: these
 // values need not be sent again by the first save. The reads of the load pass through here and
 // are noted, until the load's end takes them.
@@ -13,13 +20,13 @@ export interface LoadedState {
   /** The values read so far and the record lists read in pieces; later reads are not noted. */
   take: () => {
     stored: Map<string, StoredForm>;
-    lists: Map<string, { text: string; ids: string[] }>;
+    lists: Map<string, LoadedList>;
   };
 }
 
 export function createLoadedState(reads: StateReads): LoadedState {
   let stored = new Map<string, StoredForm>();
-  let lists = new Map<string, { text: string; ids: string[] }>();
+  let lists = new Map<string, LoadedList>();
   let noting = true;
   const note = (key: string, text: string | null) => {
     if (noting && text !== null) stored.set(key, text);
@@ -33,7 +40,7 @@ export function createLoadedState(reads: StateReads): LoadedState {
         const list = await reads.readStoredList(key);
         if (noting && list.value !== null && list.pieces !== null) {
           stored.set(key, list.pieces);
-          lists.set(key, { text: list.value, ids: list.pieces });
+          lists.set(key, { text: list.value, ids: list.pieces, largeTexts: list.largeTexts ?? {} });
         } else {
           note(key, list.value);
         }

@@ -262,6 +262,29 @@ describe("the first save after a load", () => {
     expectStoredAsFullBatch(page, store.values);
   });
 
+  it("names the pictures of the chats it read, sending only a picture that changed", async () => {
+    const first = await loaded();
+    for (const [, change] of PICTURE_CHANGES.slice(0, 2)) change(first.state);
+    await first.page.persistence.saveAllState();
+    const { page, state, store } = await reopened(first.store.values);
+    const steps: [string, (chat: ChatRecord) => ChatRecord, boolean][] = [
+      [
+        "a message",
+        (chat) => ({ ...chat, messages: [...chat.messages, chat.messages[0]!] }),
+        false,
+      ],
+      ["a checkpoint's picture", (chat) => withCheckpointPicture(chat, 0, OTHER_PICTURE), true],
+      ["the other checkpoint's picture", (chat) => withCheckpointPicture(chat, 1, ""), false],
+    ];
+    for (const [name, change, bringsPicture] of steps) {
+      changeChat(state, "c1", change);
+      await page.persistence.saveAllState();
+      expectStoredAsFullBatch(page, store.values, name);
+      const carriesPicture = (store.sentChars.at(-1) ?? 0) > LARGE_TEXT_CHARS;
+      expect([name, carriesPicture]).toEqual([name, bringsPicture]);
+    }
+  });
+
   it("sends a setting written on its own after the load with the next save", async () => {
     const first = await loaded();
     await first.page.persistence.saveAllState();

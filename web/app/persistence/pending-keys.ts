@@ -75,8 +75,14 @@ export interface PendingKeys {
   prepare: (entries: readonly EncodedEntry[]) => PreparedWrite | null;
   /** A value was written past the batches; the next save sends it again. */
   forget: (key: string) => void;
-  /** Values the store is known to hold already, as the load read them. */
-  adopt: (stored: ReadonlyMap<string, StoredForm>) => void;
+  /**
+   * Values the store is known to hold already, as the load read them, and by key the large
+   * texts the native side holds for the records of a list it read.
+   */
+  adopt: (
+    stored: ReadonlyMap<string, StoredForm>,
+    heldLargeTexts?: ReadonlyMap<string, readonly string[]>,
+  ) => void;
 }
 
 export function createPendingKeys(): PendingKeys {
@@ -149,10 +155,13 @@ export function createPendingKeys(): PendingKeys {
     generations.set(key, (generations.get(key) ?? 0) + 1);
   }
 
-  function adopt(stored: ReadonlyMap<string, StoredForm>) {
+  function adopt(
+    stored: ReadonlyMap<string, StoredForm>,
+    heldLargeTexts: ReadonlyMap<string, readonly string[]> = new Map(),
+  ) {
     for (const [key, form] of stored) {
       storedForms.set(key, form);
-      recordTextsOf.delete(key);
+      recordTextsOf.set(key, heldLargeTexts.get(key) ?? []);
     }
     heldIds = heldAfterStore();
   }

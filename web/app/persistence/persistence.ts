@@ -79,10 +79,13 @@ export function createPersistence({
   /** At the end of a clean load: the values it read are the stored ones. */
   function adoptLoadedState(): void {
     const { stored, lists } = loaded.take();
-    pendingKeys.adopt(stored);
+    const heldLargeTexts = new Map(
+      [...lists].map(([key, list]) => [key, Object.values(list.largeTexts).flat()]),
+    );
+    pendingKeys.adopt(stored, heldLargeTexts);
     const chats = lists.get(CHATS_KEY);
     if (!chats) return;
-    stateEntries.adoptStoredChats(state.chats.chats.peek(), chats.text, chats.ids);
+    stateEntries.adoptStoredChats(state.chats.chats.peek(), chats);
     runInIdleTime(stateEntries.checkStoredChat);
   }
 

@@ -1,7 +1,8 @@
 import type { StateWrite } from "../state";
 
 // What the native side makes of the state commands in pieces, for the fake stores of the tests:
-// a stored list read in pieces is held under ids of its elements, and a `save_state_pieces` write
+// a stored list read in pieces is held under ids of its elements, each with its large string
+// values apart under ids of their own, and a `save_state_pieces` write
 // joins its lists from the record texts sent now or held from the lists stored or read before,
 // with the large texts they name spliced in.
 
@@ -14,7 +15,33 @@ export interface FakePieces {
   /** The plain writes of a `save_state_pieces` call. */
   join: (args: PiecesArgs) => StateWrite[];
   /** The answer of `get_state_pieces` for the stored `text` of `key`. */
-  read: (key: string, text: string | null) => { value: string | null; pieces: string[] | null };
+  read: (key: string, text: string | null) => StoredPieces;
+}
+
+interface StoredPieces {
+  value: string | null;
+  pieces: string[] | null;
+  largeTexts?: Record<string, string[]>;
+}
+
+/** Strings from this length on are held apart, counted as the page counts them. */
+const LARGE_TEXT_CHARS = 65_536;
+
+/** A record's text cut around its large string values (a member name is never cut). */
+function cutLargeTexts(element: string): { parts: string[]; texts: string[] } {
+  const parts: string[] = [];
+  const texts: string[] = [];
+  let partStart = 0;
+  for (const token of element.matchAll(/"(?:[^"\\]|\\.)*"/g)) {
+    const end = token.index + token[0].length;
+    const isName = element[end] === ":";
+    if (isName || (JSON.parse(token[0]) as string).length < LARGE_TEXT_CHARS) continue;
+    parts.push(element.slice(partStart, token.index));
+    texts.push(token[0]);
+    partStart = end;
+  }
+  parts.push(element.slice(partStart));
+  return { parts, texts };
 }
 
 function listElements(text: string): string[] | null {
@@ -87,14 +114,21 @@ export function createFakePieces(): FakePieces {
       const elements = text === null ? null : listElements(text);
       if (elements === null) return { value: text, pieces: null };
       reads += 1;
+      const largeTexts: Record<string, string[]> = {};
       const ids = elements.map((element, index) => {
         const id = `stored.${reads}.${index}`;
-        texts.set(id, { parts: [element], values: [] });
+        const cut = cutLargeTexts(element);
+        const held = cut.texts.map((large, at) => {
+          texts.set(`${id}.text.${at}`, { parts: [large], values: [] });
+          return `${id}.text.${at}`;
+        });
+        if (held.length > 0) largeTexts[String(index)] = held;
+        texts.set(id, { parts: cut.parts, values: held });
         return id;
       });
       storedLists.set(key, ids);
       keepOnlyStoredTexts();
-      return { value: text, pieces: ids };
+      return { value: text, pieces: ids, largeTexts };
     },
   };
 }

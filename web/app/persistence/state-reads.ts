@@ -21,6 +21,11 @@ export interface StoredList {
   value: string | null;
   /** Null when the value is not a list. */
   pieces: string[] | null;
+  /**
+   * By a record's index, the ids under which the native side holds the large texts it cut out of
+   * that record, in the order they stand in it; absent when the value is not a list.
+   */
+  largeTexts?: Record<string, string[]>;
 }
 
 export interface StateReads {

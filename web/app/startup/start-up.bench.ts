@@ -9,7 +9,9 @@ import {
   storedText,
 } from "../state";
 import { loadStoredState } from "./load-stored-state";
-import { installFakeStore } from "./page-fixture";
+import { createFakePieces } from "../persistence/pieces-fixture";
+import { useTransport } from "../../shell/bridge";
+import { createFakeTransport } from "../../shell/fake-transport";
 import { emptyUiResumeState } from "../../shell/resume";
 
 // A large installation must open at once and save without freezing the page: 200 chats of 500
@@ -35,7 +37,16 @@ function newState() {
   return { state, persistence };
 }
 
-installFakeStore({ holma_rp_chats_v2: chatsText });
+// The native side splits the stored list into its records on its own thread; the page receives
+// the text and the records' ids. The split is made once here, so the figure is the page's alone.
+const chatsRead = createFakePieces().read("holma_rp_chats_v2", chatsText);
+useTransport(
+  createFakeTransport({
+    get_state: () => null,
+    get_state_pieces: ({ key }) =>
+      key === "holma_rp_chats_v2" ? chatsRead : { value: null, pieces: null },
+  }),
+);
 
 async function loadedState() {
   const { state, persistence } = newState();
@@ -75,7 +86,11 @@ describe("preparing the save of 200 chats × 500 messages", () => {
   const storedIds = saved.chats.chats.value.map((_, index) => `stored.1.${index}`);
   const checkedEncoder = () => {
     const encoder = createStateEncoder();
-    encoder.adoptStoredChats(saved.chats.chats.value, storedChatsText, storedIds);
+    encoder.adoptStoredChats(saved.chats.chats.value, {
+      text: storedChatsText,
+      ids: storedIds,
+      largeTexts: {},
+    });
     let checked = 0;
     while (encoder.checkStoredChat()) checked += 1;
     if (checked !== storedIds.length) throw new Error(`only ${checked} stored chats taken`);

@@ -43,6 +43,12 @@ export interface LargeTexts {
   encode: (value: unknown) => SplicedText;
   /** After an encode of the whole state: only the large texts it used keep their ids. */
   keepOnly: (used: Iterable<LargeText>) => void;
+  /**
+   * As `encode`, for a value whose large texts the native side already holds under `ids`, in
+   * the order they stand in its text: they keep those ids. Null when the value holds another
+   * number of large texts than `ids` names.
+   */
+  adopt: (value: unknown, ids: readonly string[]) => SplicedText | null;
 }
 
 /** `idPrefix` keeps the ids of two encoders apart. */
@@ -61,19 +67,34 @@ export function createLargeTexts(idPrefix: string): LargeTexts {
     }
     return text;
   };
+  /** The value's text cut around its large texts; null when it holds the marker itself. */
+  const cut = (value: unknown) => {
+    const found: string[] = [];
+    const text = JSON.stringify(value, (_key, item: unknown) => {
+      if (typeof item !== "string" || item.length < LARGE_TEXT_CHARS) return item;
+      found.push(item);
+      return marker;
+    });
+    const parts = text.split(quotedMarker);
+    return parts.length === found.length + 1 ? { parts, found } : null;
+  };
   return {
     encode(value) {
-      if (!holdsLargeText(value)) return { parts: [JSON.stringify(value)], values: [] };
-      const found: string[] = [];
-      const text = JSON.stringify(value, (_key, item: unknown) => {
-        if (typeof item !== "string" || item.length < LARGE_TEXT_CHARS) return item;
-        found.push(item);
-        return marker;
-      });
-      const parts = text.split(quotedMarker);
+      const whole = { parts: [JSON.stringify(value)], values: [] };
+      if (!holdsLargeText(value)) return whole;
       // A record that holds the marker itself is sent whole.
-      if (parts.length !== found.length + 1) return { parts: [JSON.stringify(value)], values: [] };
-      return { parts, values: found.map(largeText) };
+      const pieces = cut(value);
+      return pieces ? { parts: pieces.parts, values: pieces.found.map(largeText) } : whole;
+    },
+    adopt(value, ids) {
+      const pieces = cut(value);
+      if (pieces?.found.length !== ids.length) return null;
+      const values = pieces.found.map((text, index) => {
+        const held = known.get(text) ?? { id: ids[index] ?? "", value: text };
+        known.set(text, held);
+        return held;
+      });
+      return { parts: pieces.parts, values };
     },
     keepOnly(used) {
       known = new Map([...used].map((text) => [text.value, text]));

@@ -32,12 +32,21 @@ export interface StateEncoder {
   encode: (snapshot: AppStateSnapshot) => EncodedEntry[];
   /**
    * The chats as the load read them, with the stored list's text and the ids under which the
-   * native side holds its elements: each chat whose text is its stored element takes that
-   * element's id. The chats are checked one per `checkStoredChat`, or all by the next `encode`.
+   * native side holds its elements and their large texts: each chat whose text is its stored
+   * element takes that element's id, and its large texts theirs. The chats are checked one per
+   * `checkStoredChat`, or all by the next `encode`.
    */
-  adoptStoredChats: (chats: readonly ChatRecord[], text: string, ids: readonly string[]) => void;
+  adoptStoredChats: (chats: readonly ChatRecord[], stored: StoredList) => void;
   /** Checks the next adopted chat; false once none is left. */
   checkStoredChat: () => boolean;
+}
+
+/** A record list as the native side read it (see `get_state_pieces`). */
+export interface StoredList {
+  text: string;
+  ids: readonly string[];
+  /** By a record's index, the ids of the large texts held for it, in the order they stand. */
+  largeTexts: Readonly<Record<string, readonly string[]>>;
 }
 
 /** Texts as they are, switches as "true"/"false", numbers in decimal. */
@@ -90,9 +99,12 @@ export function createStateEncoder(idPrefix: string = crypto.randomUUID()): Stat
       largeTexts.keepOnly(largeTextsOf(entries));
       return entries;
     },
-    adoptStoredChats(chats, text, ids) {
-      storedChats = createStoredListCheck(chats, text, ids, (chat, id, pieceText) => {
-        if (!chatPieces.has(chat)) chatPieces.set(chat, { id, parts: [pieceText], values: [] });
+    adoptStoredChats(chats, { text, ids, largeTexts: held }) {
+      storedChats = createStoredListCheck(chats, text, ids, (chat, id, pieceText, index) => {
+        if (chatPieces.has(chat)) return;
+        const heldIds = held[String(index)];
+        const spliced = heldIds ? largeTexts.adopt(chat, heldIds) : null;
+        chatPieces.set(chat, { id, ...(spliced ?? { parts: [pieceText], values: [] }) });
       });
     },
     checkStoredChat,

@@ -12,7 +12,7 @@ export function createStoredListCheck<T>(
   records: readonly T[],
   storedText: string,
   ids: readonly string[],
-  accept: (record: T, id: string, text: string) => void,
+  accept: (record: T, id: string, text: string, index: number) => void,
 ): StoredListCheck {
   let index = 0;
   let offset = 1;
@@ -32,7 +32,7 @@ export function createStoredListCheck<T>(
         done = true;
         return false;
       }
-      accept(record, id, text);
+      accept(record, id, text, index);
       index += 1;
       offset = end + 1;
       return true;
