@@ -7,11 +7,11 @@ import {
   createAiModel,
   createServerControl,
   createSystemMonitor,
-  HardwarePanel,
   nativeKoboldCommands,
   SystemMonitor,
   type ServerControl,
 } from "../../ai";
+import { HardwarePanel } from "../../ai/workspaces";
 import { useTransport } from "../../shell/bridge";
 import { createAppDialogs } from "../../shell/dialogs";
 import { createPersistence } from "../../app/persistence";

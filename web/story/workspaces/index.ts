@@ -1,0 +1,12 @@
+// The workspaces the page loads when they are first opened, or in idle time after its first
+// paint: only the page imports this face, and only dynamically, so they build into a chunk of
+// their own and stay out of the first screen.
+export { LoreBookWorkspace } from "../lorebook/LoreBookWorkspace";
+export {
+  LoreFileButtons,
+  LoreOnlineButton,
+  LoreRowUploadButton,
+} from "../lore-online/LoreOnlineButtons";
+export { LoreOnlineView } from "../lore-online/LoreOnlineView";
+export { SceneBookWindow } from "../scene-book/SceneBookWindow";
+export { StorylineWorkspace } from "../StorylineWorkspace";
