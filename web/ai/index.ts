@@ -178,10 +178,7 @@ export {
 
 // Views
 export { AiProgressOverlay, type AiProgressOverlayProps } from "./AiProgressOverlay";
-export { AiTaskProgress } from "./AiTaskProgress";
 export { LiveReplyReadout } from "./LiveReplyReadout";
-export { GenerationMonitorBlock } from "./GenerationMonitorBlock";
-export { TheaterProgressLine } from "./TheaterProgressLine";
 export type { SpeechReadout } from "./GenerationFigures";
 
 // The server control: start and stop, the locations, the inspection and the health poll
@@ -200,9 +197,9 @@ export { HARDWARE_STRINGS, hardwareStrings, type HardwareStrings } from "./hardw
 export { createSystemMonitor, type SystemMonitor as SystemMonitorModel } from "./system-monitor";
 export { createAiConfig, type AiConfig, type AiConfigDeps } from "./ai-config";
 export type { HardwarePanelSources } from "./HardwarePanel";
-export { SystemMonitor, SYSTEM_MONITOR_TITLE, type SystemMonitorSources } from "./SystemMonitor";
-export { ChatTemplateStatusBlock, type TemplateStatusSources } from "./ChatTemplateStatusBlock";
-export { AiConfigDialog, type AiConfigSources } from "./AiConfigDialog";
+export type { SystemMonitorSources } from "./SystemMonitor";
+export type { TemplateStatusSources } from "./ChatTemplateStatusBlock";
+export type { AiConfigSources } from "./AiConfigDialog";
 export { aiStartupHooks, type AiHooks } from "./ai-startup";
 export { ServerButton } from "./ServerButton";
 export { createAiScreens, type AiScreens, type AiScreensDeps } from "./ai-screens";
