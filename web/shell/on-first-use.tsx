@@ -10,7 +10,7 @@ export interface PartOnFirstUse<T> {
   /** The part's module once it has loaded. */
   readonly module: ReadonlySignal<T | null>;
   /** Loads the module once; a failed load is tried again on the next call. */
-  load(): Promise<void>;
+  readonly load: () => Promise<void>;
 }
 
 export function partOnFirstUse<T>(importModule: () => Promise<T>): PartOnFirstUse<T> {
@@ -18,7 +18,7 @@ export function partOnFirstUse<T>(importModule: () => Promise<T>): PartOnFirstUs
   let loading: Promise<void> | null = null;
   return {
     module,
-    load() {
+    load: () => {
       loading ??= importModule().then(
         (loaded) => {
           module.value = loaded;
