@@ -35,6 +35,9 @@ export default defineConfig({
     outDir: "../build/web",
     emptyOutDir: true,
     assetsInlineLimit: 0,
+    // The workspaces load on first use (app/page/workspace-views-part.ts), but their styles stay in
+    // the one page style sheet: the cascade keeps the order of the imports.
+    cssCodeSplit: false,
     rolldownOptions: { output: { charset: "ascii" } },
   },
   oxc: {

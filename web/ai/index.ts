@@ -178,10 +178,7 @@ export {
 
 // Views
 export { AiProgressOverlay, type AiProgressOverlayProps } from "./AiProgressOverlay";
-export { AiTaskProgress } from "./AiTaskProgress";
 export { LiveReplyReadout } from "./LiveReplyReadout";
-export { GenerationMonitorBlock } from "./GenerationMonitorBlock";
-export { TheaterProgressLine } from "./TheaterProgressLine";
 export type { SpeechReadout } from "./GenerationFigures";
 
 // The server control: start and stop, the locations, the inspection and the health poll
@@ -199,11 +196,10 @@ export { RESTART_GUARD_MS } from "./server-start";
 export { HARDWARE_STRINGS, hardwareStrings, type HardwareStrings } from "./hardware-strings";
 export { createSystemMonitor, type SystemMonitor as SystemMonitorModel } from "./system-monitor";
 export { createAiConfig, type AiConfig, type AiConfigDeps } from "./ai-config";
-export { HardwarePanel, type HardwarePanelSources } from "./HardwarePanel";
-export { SystemMonitor, SYSTEM_MONITOR_TITLE, type SystemMonitorSources } from "./SystemMonitor";
-export { ChatTemplateStatusBlock, type TemplateStatusSources } from "./ChatTemplateStatusBlock";
-export { AiConfigDialog, type AiConfigSources } from "./AiConfigDialog";
+export type { HardwarePanelSources } from "./HardwarePanel";
+export type { SystemMonitorSources } from "./SystemMonitor";
+export type { TemplateStatusSources } from "./ChatTemplateStatusBlock";
+export type { AiConfigSources } from "./AiConfigDialog";
 export { aiStartupHooks, type AiHooks } from "./ai-startup";
 export { ServerButton } from "./ServerButton";
 export { createAiScreens, type AiScreens, type AiScreensDeps } from "./ai-screens";
-export { AiScreensLayer } from "./AiScreensLayer";

@@ -33,8 +33,6 @@ export {
   type ResultRecorders,
 } from "./result-recorders";
 export { createGameResultLists, type GameResultLists } from "./result-lists-model";
-export { WaitingGameOverlay } from "./WaitingGameOverlay";
 export { createGameResults, GameResultsContext, type GameResults } from "./game-results";
 export { registerWaitingGamesEscape } from "./waiting-games-escape";
-export { GAME_HELP_STRINGS, MAZE_GAME_TITLE } from "./frame";
 export { COMPUTER_REPLY_MS } from "./connect-four/connect-four-game";

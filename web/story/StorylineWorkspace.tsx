@@ -1,4 +1,4 @@
-import { AiTaskProgress } from "../ai";
+import { AiTaskProgress } from "../ai/workspaces";
 import { countWords, type ChatRecord } from "../records";
 import { summaryTargetWords } from "./storyline-budgets";
 import { STORYLINE_TEXT_MAX_CHARS } from "./storyline-records";

@@ -163,16 +163,9 @@ export {
   type StorylineWorkspaceModel,
   type StorylineWorkspaceDeps,
 } from "./storyline-workspace";
-export { StorylineWorkspace } from "./StorylineWorkspace";
 export type { StorylineWorkspaceSources } from "./storyline-workspace-sources";
 
 // Lore files, the online catalogue and the account link
-export {
-  LoreFileButtons,
-  LoreOnlineButton,
-  LoreRowUploadButton,
-} from "./lore-online/LoreOnlineButtons";
-export { LoreOnlineView } from "./lore-online/LoreOnlineView";
 export { createLoreOnline, type LoreOnline } from "./lore-online/lore-online-model";
 export type { LoreOnlineDeps } from "./lore-online/lore-online-deps";
 export {

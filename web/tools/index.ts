@@ -51,9 +51,7 @@ export {
 } from "./pictures/image-prompt-tools";
 export { registerPictureEscapes } from "./pictures/picture-escapes";
 export { registerSpeechSettingsEscape } from "./speech/speech-settings-escape";
-export { ImageDialog } from "./pictures/ImageDialog";
 export { ScenePanel } from "./pictures/ScenePanel";
-export { SpeechSettingsDialog } from "./speech/SpeechSettingsDialog";
 
 // The writing tools: proofreading, message rewrite, draft enhancement, scene and lore drafting
 export type { ToolAi } from "./writing/tool-request";
@@ -77,14 +75,11 @@ export {
   type ProofreadFields,
   type ProofreadKind,
 } from "./proofreading/proofread-targets";
-export { ProofreaderDialog } from "./proofreading/ProofreaderDialog";
-export { ProofreadButton } from "./proofreading/ProofreadButton";
 export {
   createMessageRewrite,
   type MessageRewrite,
   type MessageRewriteDeps,
 } from "./message-rewrite/message-rewrite-model";
-export { MessageRewriteDialog } from "./message-rewrite/MessageRewriteDialog";
 export {
   ENHANCE_STRINGS,
   enhanceStrings,
@@ -96,23 +91,18 @@ export {
   type DraftEnhancer,
   type DraftEnhancerDeps,
 } from "./draft-enhancer/draft-enhancer-model";
-export { DraftEnhancerDialog } from "./draft-enhancer/DraftEnhancerDialog";
 export {
   createSceneTools,
   type SceneDraftCellsIn,
   type SceneTools,
   type SceneToolsDeps,
 } from "./scene-lore-drafting/scene-tools";
-export { SceneDraftGenerator } from "./scene-lore-drafting/SceneDraftGenerator";
-export { SceneRewriteButton } from "./scene-lore-drafting/SceneRewriteButton";
 export {
   createLoreDrafter,
   type LoreDraftCellsIn,
   type LoreDrafter,
   type LoreDrafterDeps,
 } from "./scene-lore-drafting/lore-drafter";
-export { LoreDraftGenerator } from "./scene-lore-drafting/LoreDraftGenerator";
 export { createTheater, type Theater, type TheaterDeps } from "./theater/theater-feature";
 export { createTheaterRunState, type TheaterRunState } from "./theater/theater-run-state";
-export { TheaterWorkspace } from "./theater/TheaterWorkspace";
 export type { TheaterViewSources } from "./theater/theater-view-sources";

@@ -15,7 +15,7 @@ import {
   freeChatSettingsTexts,
   inputModeTexts,
 } from "../../chat";
-import { GAME_HELP_STRINGS } from "../../games";
+import { GAME_HELP_STRINGS } from "../../games/workspaces";
 import type { HelpContent, HelpFeatureSection } from "../../shell/help";
 import { pick, pickEnglish, type Language } from "../../shell/languages";
 import { STORYLINE_STRINGS, storylineHelpParagraphs } from "../../story";

@@ -6,10 +6,9 @@ import { createHelpModel, type HelpDialogSources } from "../../shell/help";
 import type { BaseStrings } from "../../shell/i18n";
 import type { ResumeAdapter } from "../../shell/resume";
 import type { AppState } from "../state";
-import { helpContent } from "./help-content";
 
-// The help over the page: what opening it closes and saves, its content in the page's language,
-// its Escape entry and its place in the resume record.
+// The help over the page: what opening it closes and saves, its Escape entry and its place in
+// the resume record.
 
 export interface PageHelpDeps {
   readonly state: AppState;
@@ -79,11 +78,11 @@ export function createPageHelp(deps: PageHelpDeps) {
     });
   };
   const lang = state.shell.lang;
-  const sources: HelpDialogSources = {
+  // The content comes with the dialog, which loads on first use: its tables are large.
+  const sources: Omit<HelpDialogSources, "content"> = {
     help,
     language: lang,
     strings: deps.uiStrings,
-    content: computed(() => helpContent(lang.value)),
     catalogQuery: ai.loadedModel.modelCatalogQuery,
     setCatalogQuery: ai.loadedModel.setModelCatalogQuery,
     detectedFamily: computed(() => {

@@ -1,27 +1,25 @@
 import { useMemo, useRef } from "preact/hooks";
-import { HardwarePanel } from "../../ai";
 import { ChatComposer, ChatHeader, ChatMessageList, ProfilePanel } from "../../chat";
 import { ScenePanel } from "../../tools";
 import { LoreTabBody } from "../../story/lorebook";
 import { APP_VERSION } from "../../shell/app-version";
 import { useChatAreaWidthClass } from "../../shell/frame";
 import { pickEnglish } from "../../shell/languages";
+import { OnFirstUse } from "../../shell/on-first-use";
 import { UPDATE_LINK_LABELS } from "../../shell/links";
-import { VoiceTypingSettings } from "../../shell/voice-typing";
-import { SettingsDialog } from "../settings";
 import { createInterfaceSetters } from "../state";
 import { ChatControls } from "../toolbar";
 import type { ZantoPage } from "./create-page";
 import { ChatModeButtons } from "./ChatModeButtons";
-import { PlayerInputSettings } from "./PlayerInputSettings";
+import { workspaceViews } from "./workspace-views-part";
 
 /**
  * The three columns: the profile panel, the chat area with its header, message list, control
  * drawer and composer, and the scenery panel with the open chat's picture; then the settings
- * dialog.
+ * dialog, loaded on first use.
  */
 export function PageFrame({ page }: { page: ZantoPage }) {
-  const { state, settings, chatControls, aiScreens, ai } = page;
+  const { state, chatControls, aiScreens } = page;
   const chatArea = useRef<HTMLElement>(null);
   const widthClass = useChatAreaWidthClass(chatArea);
   const setters = useMemo(() => createInterfaceSetters(state), [state]);
@@ -105,33 +103,9 @@ export function PageFrame({ page }: { page: ZantoPage }) {
           </div>
         </aside>
       )}
-      <SettingsDialog
-        {...settings}
-        parts={{
-          ...settings.parts,
-          playerInput: <PlayerInputSettings page={page} />,
-          voiceTyping: (
-            <VoiceTypingSettings
-              strings={page.voiceTyping.strings}
-              showButton={state.layout.showWindowsVoiceTypingButton}
-              lang={state.shell.lang}
-              spellcheck={state.layout.spellcheckEnabled}
-              test={page.voiceTyping.test}
-            />
-          ),
-          hardwarePanel: (
-            <HardwarePanel
-              sources={{
-                ...aiScreens.control,
-                language: state.shell.lang,
-                hardwareProfile: state.ai.hardwareProfile,
-                systemInfo: ai.systemInfo,
-                checkKoboldExecutable: () => aiScreens.control.checkKoboldExecutable(),
-              }}
-            />
-          ),
-        }}
-      />
+      <OnFirstUse part={workspaceViews} isOpen={() => state.workspaces.settingsOpen.value}>
+        {(views) => <views.Settings page={page} />}
+      </OnFirstUse>
     </>
   );
 }

@@ -14,13 +14,17 @@ import { buildStatePhase } from "./phase-state";
 
 export type ZantoPage = ReturnType<typeof createPage>;
 
-export function createPage(appWindow: AppWindow) {
+/**
+ * `loadWorkspaces` loads the workspaces' views, which the page loads on first use: a resumed
+ * workspace's scroll offset is restored once its view is there.
+ */
+export function createPage(appWindow: AppWindow, loadWorkspaces: () => Promise<void>) {
   const late = createLatePorts<PagePorts>();
   const base = buildStatePhase(late.ports);
   const built = buildServicesPhase(appWindow, base, late.ports);
   const features = buildFeaturesPhase(appWindow, base, built, late.ports);
   const screen = buildScreenPhase(appWindow, base, built, features, late.ports);
-  const frame = buildFramePhase(appWindow, base, built, features, screen);
+  const frame = buildFramePhase(appWindow, base, built, features, screen, loadWorkspaces);
 
   const { ai, aiScreens, language } = built;
   const { storyline, help, theaterStage, profiles } = features;

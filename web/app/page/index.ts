@@ -3,3 +3,4 @@
 export { createPage, type ZantoPage } from "./create-page";
 export { hostAppWindow } from "./host-app-window";
 export { Page } from "./Page";
+export { workspaceViews } from "./workspace-views-part";

@@ -3,6 +3,7 @@ import { useTransport } from "../../shell/bridge";
 import { createFakeTransport } from "../../shell/fake-transport";
 import type { AppWindow } from "../startup";
 import { createPage } from "./create-page";
+import { workspaceViews } from "./workspace-views-part";
 
 // The page hands the lock its own save: everything is written before the key is forgotten.
 
@@ -21,7 +22,7 @@ it("locks by hand after saving all state in one batch", async () => {
     setTheme: () => Promise.resolve(),
     setFullscreen: () => Promise.resolve(),
   };
-  const page = createPage(appWindow);
+  const page = createPage(appWindow, workspaceViews.load);
   page.state.shell.stateLoaded.value = true;
   page.protection.cells.isDataProtected.value = true;
   const logged = vi.spyOn(console, "error");

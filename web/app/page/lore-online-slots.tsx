@@ -4,7 +4,7 @@ import {
   LoreOnlineButton,
   LoreOnlineView,
   LoreRowUploadButton,
-} from "../../story";
+} from "../../story/workspaces";
 import type { PageLoreOnline } from "./page-lore-online";
 
 // The lorebook's places for the online catalogue and the lore files: the buttons beside the

@@ -3,6 +3,7 @@ import { useTransport } from "../../shell/bridge";
 import { createFakeTransport, type FakeTransport } from "../../shell/fake-transport";
 import type { AppWindow } from "../startup";
 import { createPage, type ZantoPage } from "./create-page";
+import { workspaceViews } from "./workspace-views-part";
 
 // The window keys over the page's whole escape order: the frame's and the chat screen's
 // overlays close in turn, and closing the settings saves at once.
@@ -22,7 +23,7 @@ beforeEach(() => {
     setTheme: () => Promise.resolve(),
     setFullscreen,
   };
-  page = createPage(appWindow);
+  page = createPage(appWindow, workspaceViews.load);
   page.state.shell.stateLoaded.value = true;
 });
 

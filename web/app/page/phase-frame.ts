@@ -35,6 +35,7 @@ export function buildFramePhase(
   built: ServicesPhase,
   features: FeaturesPhase,
   screen: ScreenPhase,
+  loadWorkspaces: () => Promise<void>,
 ) {
   const { state, dialogs, persistence, theaterRun } = base;
   const { ai, aiScreens, services, protection } = built;
@@ -81,7 +82,10 @@ export function buildFramePhase(
       applyUiResumeState: (record) => {
         resume.applyUiResumeState(record);
       },
-      restoreResumeScroll: (record) => resume.restoreResumeScroll(record),
+      restoreResumeScroll: async (record) => {
+        await loadWorkspaces();
+        await resume.restoreResumeScroll(record);
+      },
     },
     ai: aiScreens.startupHooks,
     tools: {

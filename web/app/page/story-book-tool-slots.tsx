@@ -6,7 +6,7 @@ import {
   ProofreadButton,
   SceneDraftGenerator,
   SceneRewriteButton,
-} from "../../tools";
+} from "../../tools/workspaces";
 import type { AppState } from "../state";
 import type { PageWritingTools } from "./page-writing-tools";
 

@@ -5,7 +5,7 @@ import { useTransport } from "../../shell/bridge";
 import { createFakeTransport } from "../../shell/fake-transport";
 import { normalizeLoreEntry } from "../../story";
 import { stagedSession, turn } from "../../tools/theater/theater-fixture";
-import { createPage, type ZantoPage } from "../page";
+import { createPage, workspaceViews, type ZantoPage } from "../page";
 import type { AppWindow } from "../startup";
 import { chatRecordDeps } from "../state";
 
@@ -24,7 +24,7 @@ const appWindow: AppWindow = {
 /** A page over two characters, one chat, one lore entry and a performance with one turn. */
 function loadedPage(): ZantoPage {
   useTransport(createFakeTransport({ save_state_batch: () => null }));
-  const page = createPage(appWindow);
+  const page = createPage(appWindow, workspaceViews.load);
   const { profiles, chats, story, tools, ai } = page.state;
   const chat = normalizeChat(
     { id: "chat_1", playerId: "default_player", messages: [] },

@@ -5,7 +5,6 @@ export {
   type SettingsDialogDeps,
   type SettingsDialogModel,
 } from "./settings-dialog-model";
-export { SettingsDialog } from "./SettingsDialog";
 export {
   isSettingsSectionId,
   SETTINGS_NAV_STRINGS,

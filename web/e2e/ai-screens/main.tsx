@@ -1,17 +1,15 @@
 import { signal } from "@preact/signals";
 import { render } from "preact";
 import {
-  AiConfigDialog,
   aiStartupHooks,
   createAiConfig,
   createAiModel,
   createServerControl,
   createSystemMonitor,
-  HardwarePanel,
   nativeKoboldCommands,
-  SystemMonitor,
   type ServerControl,
 } from "../../ai";
+import { AiConfigDialog, HardwarePanel, SystemMonitor } from "../../ai/workspaces";
 import { useTransport } from "../../shell/bridge";
 import { createAppDialogs } from "../../shell/dialogs";
 import { createPersistence } from "../../app/persistence";

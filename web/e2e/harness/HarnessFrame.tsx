@@ -3,7 +3,7 @@ import { APP_VERSION } from "../../shell/app-version";
 import { AppContainer } from "../../shell/appearance";
 import { AppDialogView, type AppDialogService } from "../../shell/dialogs";
 import { useChatAreaWidthClass } from "../../shell/frame";
-import { SettingsDialog } from "../../app/settings";
+import { SettingsDialog } from "../../app/settings/dialog";
 import type { SettingsFixture } from "../../app/settings/settings-fixture";
 import type { AppState } from "../../app/state";
 import { ChatControls } from "../../app/toolbar";

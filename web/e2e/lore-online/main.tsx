@@ -1,6 +1,6 @@
 import "../../shell/frame";
 import { render } from "preact";
-import { createPage, Page } from "../../app/page";
+import { createPage, Page, workspaceViews } from "../../app/page";
 import { readyWindow, useStoreTransport } from "../in-page/stored-page";
 
 // The whole page over an in-page store, with the lore service's commands answered as the test
@@ -51,6 +51,6 @@ useStoreTransport(store, (name, args) => {
   return loreReply(name);
 });
 
-const page = createPage(readyWindow);
+const page = createPage(readyWindow, workspaceViews.load);
 const root = document.getElementById("app");
 if (root) render(<Page page={page} />, root);

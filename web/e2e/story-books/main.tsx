@@ -1,6 +1,6 @@
 import "../../shell/frame";
 import { render } from "preact";
-import { createPage, Page, type ZantoPage } from "../../app/page";
+import { createPage, Page, workspaceViews, type ZantoPage } from "../../app/page";
 import { readyWindow, useStoreTransport } from "../in-page/stored-page";
 
 // The whole page over an in-page store holding a small lorebook, so the browser test can drive
@@ -32,7 +32,7 @@ const store = new Map<string, string>([
 ]);
 
 useStoreTransport(store);
-const page = createPage(readyWindow);
+const page = createPage(readyWindow, workspaceViews.load);
 window.storyBooks = { page, store };
 const root = document.getElementById("app");
 if (root) render(<Page page={page} />, root);

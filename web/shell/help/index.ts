@@ -7,5 +7,5 @@ export {
   type HelpStep,
 } from "./help-content";
 export { createHelpModel, type HelpModel, type HelpModelDeps } from "./help-model";
-export { HelpDialog, type HelpDialogSources } from "./HelpDialog";
+export type { HelpDialogSources } from "./HelpDialog";
 export type { DetectedFamilyView } from "./HelpModelGuide";

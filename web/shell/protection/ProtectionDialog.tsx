@@ -2,6 +2,7 @@ import type { Signal } from "@preact/signals";
 import { useEffect, useRef } from "preact/hooks";
 import { dialogHint, dialogTitle, fieldsOf, type FieldName } from "./dialog-modes";
 import type { DataProtection } from "./data-protection";
+import { useSecondFrame } from "./second-frame";
 import "./protection.css";
 
 /** The data-protection dialog over the whole window, above every other dialog. */
@@ -10,6 +11,7 @@ export function ProtectionDialog({ protection }: { protection: DataProtection })
   const mode = cells.protectionDialogMode.value;
   const form = useRef<HTMLFormElement>(null);
   const focusRequests = cells.focusRequests.value;
+  const blurred = useSecondFrame();
 
   useEffect(() => {
     if (focusRequests === 0) return;
@@ -26,7 +28,7 @@ export function ProtectionDialog({ protection }: { protection: DataProtection })
     windowsTarget: cells.windowsUnlockTarget.value,
   };
   return (
-    <div class="security-dialog-overlay">
+    <div class={blurred ? "security-dialog-overlay blurred" : "security-dialog-overlay"}>
       <div
         class="modal-content security-dialog"
         role="dialog"

@@ -1,5 +1,6 @@
 import type { ComponentChildren } from "preact";
-import { AiTaskProgress, type AiTaskSlot } from "../../ai";
+import type { AiTaskSlot } from "../../ai";
+import { AiTaskProgress } from "../../ai/workspaces";
 import type { LoreEntry } from "../../records";
 import type { LoreBook } from "./lorebook-model";
 import { LoreEntryEditor } from "./LoreEntryEditor";

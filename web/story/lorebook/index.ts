@@ -7,5 +7,5 @@ export {
   type LoreBook,
   type LoreBookDeps,
 } from "./lorebook-model";
-export { LoreBookWorkspace, type LoreBookSlots } from "./LoreBookWorkspace";
+export type { LoreBookSlots } from "./LoreBookWorkspace";
 export { LoreTabBody } from "./LoreTabBody";

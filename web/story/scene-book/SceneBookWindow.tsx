@@ -1,5 +1,6 @@
 import type { ComponentChildren } from "preact";
-import { AiTaskProgress, type AiTaskSlot } from "../../ai";
+import type { AiTaskSlot } from "../../ai";
+import { AiTaskProgress } from "../../ai/workspaces";
 import type { SceneBookEntry } from "../scene-records";
 import type { SceneBook } from "./scene-book-model";
 import "./scene-book.css";

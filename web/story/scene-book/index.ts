@@ -6,4 +6,4 @@ export {
   type SceneDraftMode,
 } from "./scene-draft-cells";
 export { createSceneBook, type SceneBook, type SceneBookDeps } from "./scene-book-model";
-export { SceneBookWindow, type SceneBookSlots } from "./SceneBookWindow";
+export type { SceneBookSlots } from "./SceneBookWindow";

@@ -1,5 +1,6 @@
 import type { Signal } from "@preact/signals";
-import { AiTaskProgress, type AiTaskSlot } from "../../ai";
+import type { AiTaskSlot } from "../../ai";
+import { AiTaskProgress } from "../../ai/workspaces";
 import type { BaseStrings } from "../../shell/i18n";
 import type { SdSettings } from "../services/service-settings";
 import { isRemoteServiceUrl } from "../services/service-policy";

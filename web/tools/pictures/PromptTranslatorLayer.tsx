@@ -1,4 +1,5 @@
-import { AiTaskProgress, type AiTaskSlot } from "../../ai";
+import type { AiTaskSlot } from "../../ai";
+import { AiTaskProgress } from "../../ai/workspaces";
 import { fillPlaceholders, type BaseStrings } from "../../shell/i18n";
 import { UI_LANGUAGES } from "../../shell/languages";
 import {

@@ -1,5 +1,5 @@
 import { useEffect, useRef } from "preact/hooks";
-import { TheaterProgressLine } from "../../ai";
+import { TheaterProgressLine } from "../../ai/workspaces";
 import type { TheaterSession } from "../theater-records";
 import { continuationText, runProgressText, type RunningAutoRun } from "./stage-texts";
 import type { TheaterViewSources } from "./theater-view-sources";

@@ -1,5 +1,6 @@
 import type { ComponentChildren } from "preact";
-import { AiTaskProgress, type AiTaskKind } from "../../ai";
+import type { AiTaskKind } from "../../ai";
+import { AiTaskProgress } from "../../ai/workspaces";
 import type { ToolViewDeps } from "./tool-view-deps";
 
 // The frame the writing tools' dialogs share: title row with its badge, the tool's own

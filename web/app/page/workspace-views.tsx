@@ -1,0 +1,198 @@
+import { useComputed } from "@preact/signals";
+import { VoiceTypingSettings } from "../../shell/voice-typing";
+import { HelpDialog } from "../../shell/help/dialog";
+import { AiScreensLayer, HardwarePanel } from "../../ai/workspaces";
+import { LoreBookWorkspace, SceneBookWindow, StorylineWorkspace } from "../../story/workspaces";
+import {
+  DraftEnhancerDialog,
+  ImageDialog,
+  MessageRewriteDialog,
+  ProofreaderDialog,
+  SpeechSettingsDialog,
+  TheaterWorkspace,
+} from "../../tools/workspaces";
+import { GameResultsContext } from "../../games";
+import { WaitingGameOverlay } from "../../games/workspaces";
+import { helpContent } from "../help/content";
+import { SettingsDialog } from "../settings/dialog";
+import type { ZantoPage } from "./create-page";
+import { loreOnlineSlots } from "./lore-online-slots";
+import { PlayerInputSettings } from "./PlayerInputSettings";
+import { loreBookToolSlots, sceneBookToolSlots } from "./story-book-tool-slots";
+
+// The page's workspaces, each over the whole page. The page imports this file only on first
+// use (see Page.tsx), so none of it is in the first screen's code.
+
+type PageProps = { readonly page: ZantoPage };
+
+function toolViews(page: ZantoPage) {
+  return { writing: page.writing, state: page.state, ui: page.language.uiStrings.value };
+}
+
+export function WritingToolDialogs({ page }: PageProps) {
+  const { dialogFlags } = page.state;
+  return (
+    <>
+      <DraftEnhancerDialog
+        open={dialogFlags.draftEnhancerOpen.value}
+        enhancer={page.writing.enhancer}
+        view={page.writing.view}
+        activePlayerName={page.writing.activePlayerName.value}
+      />
+      <MessageRewriteDialog
+        open={dialogFlags.messageRewriteOpen.value}
+        rewrite={page.writing.rewrite}
+        view={page.writing.view}
+        activePlayerName={page.writing.activePlayerName.value}
+      />
+      <ProofreaderDialog
+        open={dialogFlags.proofreaderOpen.value}
+        proofreader={page.writing.proofreader}
+        view={page.writing.view}
+      />
+    </>
+  );
+}
+
+export function LoreBookView({ page }: PageProps) {
+  const { state } = page;
+  return (
+    <LoreBookWorkspace
+      book={page.loreBook}
+      aiTasks={page.ai.slot}
+      saveCloseLabel={page.language.uiStrings.value.saveClose}
+      spellcheck={state.layout.spellcheckEnabled.value}
+      onPlay={page.ai.games.openWaitingGames}
+      openHelp={() => {
+        page.help.openHelp("section-6");
+      }}
+      slots={{
+        ...loreBookToolSlots(toolViews(page)),
+        ...loreOnlineSlots(page.loreOnline, state.story.activeLoreId.value),
+      }}
+    />
+  );
+}
+
+export function SceneBookView({ page }: PageProps) {
+  const { state } = page;
+  return (
+    <SceneBookWindow
+      book={page.sceneBook}
+      aiTasks={page.ai.slot}
+      spellcheck={state.layout.spellcheckEnabled.value}
+      language={state.shell.lang.value}
+      onPlay={page.ai.games.openWaitingGames}
+      openHelp={() => {
+        page.help.openHelp("section-4");
+      }}
+      slots={sceneBookToolSlots(toolViews(page))}
+    />
+  );
+}
+
+export function WaitingGames({ page }: PageProps) {
+  return (
+    <GameResultsContext.Provider value={page.gameResults}>
+      <WaitingGameOverlay games={page.ai.games} language={page.state.shell.lang} />
+    </GameResultsContext.Provider>
+  );
+}
+
+export function PictureDialog({ page }: PageProps) {
+  const { state } = page;
+  return (
+    <ImageDialog
+      job={page.services.pictures}
+      prompts={page.services.picturePrompts}
+      slot={page.ai.slot}
+      settings={state.tools.sdSettings}
+      ui={page.language.uiStrings.value}
+      language={state.shell.lang.value}
+      remoteHint={page.services.serviceStrings.value.hint}
+      koboldReady={page.ai.koboldStatus.value === "ready"}
+      spellcheck={state.layout.spellcheckEnabled.value}
+      openHelp={() => {
+        page.help.openHelp("section-3");
+      }}
+      openWaitingGames={page.ai.games.openWaitingGames}
+    />
+  );
+}
+
+export function SpeechSettings({ page }: PageProps) {
+  const { state } = page;
+  return (
+    <SpeechSettingsDialog
+      open={state.workspaces.ttsSettingsOpen}
+      settings={state.tools.ttsSettings}
+      speech={page.services.speech}
+      ttsOnline={page.aiScreens.control.ttsOnline}
+      ui={page.language.uiStrings.value}
+      remoteHint={page.services.serviceStrings.value.hint}
+      openHelp={() => {
+        page.help.openHelp("section-2");
+      }}
+      saveAndClose={page.closeSpeechSettings}
+    />
+  );
+}
+
+export function AiScreens({ page }: PageProps) {
+  return (
+    <AiScreensLayer
+      ai={page.ai}
+      screens={page.aiScreens}
+      language={page.state.shell.lang}
+      openChatTitle={page.openChatTitle}
+      onPlay={page.ai.games.openWaitingGames}
+    />
+  );
+}
+
+export function Storyline({ page }: PageProps) {
+  return <StorylineWorkspace sources={page.storyline.sources} />;
+}
+
+export function Theater({ page }: PageProps) {
+  return <TheaterWorkspace sources={page.theaterSources} />;
+}
+
+export function Help({ page }: PageProps) {
+  const { lang } = page.state.shell;
+  const content = useComputed(() => helpContent(lang.value));
+  return <HelpDialog sources={{ ...page.help.sources, content }} />;
+}
+
+export function Settings({ page }: PageProps) {
+  const { state, settings, aiScreens, ai } = page;
+  return (
+    <SettingsDialog
+      {...settings}
+      parts={{
+        ...settings.parts,
+        playerInput: <PlayerInputSettings page={page} />,
+        voiceTyping: (
+          <VoiceTypingSettings
+            strings={page.voiceTyping.strings}
+            showButton={state.layout.showWindowsVoiceTypingButton}
+            lang={state.shell.lang}
+            spellcheck={state.layout.spellcheckEnabled}
+            test={page.voiceTyping.test}
+          />
+        ),
+        hardwarePanel: (
+          <HardwarePanel
+            sources={{
+              ...aiScreens.control,
+              language: state.shell.lang,
+              hardwareProfile: state.ai.hardwareProfile,
+              systemInfo: ai.systemInfo,
+              checkKoboldExecutable: () => aiScreens.control.checkKoboldExecutable(),
+            }}
+          />
+        ),
+      }}
+    />
+  );
+}

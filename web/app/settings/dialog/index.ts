@@ -1,0 +1,4 @@
+// The views of the workspaces, which the page loads when they are first opened or in idle time
+// after its first paint: only what loads with them imports this face, so they build into the
+// workspaces' chunk and stay out of the first screen's code.
+export { SettingsDialog } from "../SettingsDialog";
