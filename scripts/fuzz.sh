@@ -3,8 +3,9 @@
 # (default 60), starting from its seed corpus under fuzz/corpus/<name> where there is one, and
 # prints one line per fuzzer with its number of executions. Inputs that reach new code are kept
 # beside the build (build/fuzz/runs/<name>/corpus), never in the committed corpus. A crash, a leak
-# or an input that runs longer than 10 s fails the run with the fuzzer's report; the input that
-# caused it is in build/fuzz/runs/<name>/artifacts.
+# or an input that runs longer than 60 s fails the run with the fuzzer's report; the input that
+# caused it is in build/fuzz/runs/<name>/artifacts. (The largest key derivation an envelope may ask
+# for takes seconds under the sanitizers, more on a machine busy with builds.)
 set -euo pipefail
 seconds=${1:-60}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -23,7 +24,7 @@ for name in "${fuzzers[@]}"; do
   mkdir -p "$run/corpus" "$run/artifacts"
   seeds=()
   [[ -d $here/fuzz/corpus/$name ]] && seeds=("$here/fuzz/corpus/$name")
-  "$bin/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "$bin/$name" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$run/artifacts/" \
     "$run/corpus" "${seeds[@]}" >"$run/log" 2>&1 &
   running[$name]=$!

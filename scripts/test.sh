@@ -84,7 +84,9 @@ fuzz_build() { cmake --preset fuzz && yielding cmake --build --preset fuzz; }
 typecheck() { cd web && yielding npm run typecheck; }
 lint() { cd web && yielding npm run lint; }
 format() { cd web && yielding npm run format:check; }
-unit_tests() { cd web && yielding npm test; }
+# Not yielding: a test worker that has not started within a minute fails the run. Half the cores,
+# so that it leaves the rest to the native build.
+unit_tests() { cd web && npm test -- --maxWorkers="$(($(nproc) / 2))"; }
 fuzz() { yielding scripts/fuzz.sh 10; }
 browser() { cd web && npm run e2e; }
 application() { scripts/app-tests.sh "$bin"; }

@@ -181,8 +181,11 @@ describe("a window killed right after its load", () => {
       const running = app;
       await waitFor(async () => (await newestTurn(running)).inView);
       // The save that follows the load records where the list is, not the top it had before it
-      // was placed; then the window goes without a word.
-      await waitFor(() => (storedChatOffset(killedHome) ?? 0) > 0);
+      // was placed (nor a point on the way there); then the window goes without a word.
+      await waitFor(async () => {
+        const { offset } = await newestTurn(running);
+        return offset > 0 && storedChatOffset(killedHome) === offset;
+      });
       await running.kill();
 
       app = await launch(killedHome);
