@@ -23,10 +23,7 @@ export function ChatModeButtons({ panel }: { panel: ProfilePanelModel }) {
           aria-pressed={active}
           onClick={open}
         >
-          <span class="chat-mode-icon" aria-hidden="true">
-            {icon}
-          </span>{" "}
-          {label}
+          <span class="chat-mode-icon">{icon}</span> {label}
         </button>
       ))}
     </div>
