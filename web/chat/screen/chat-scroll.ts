@@ -68,11 +68,14 @@ export function createChatScroll(cells: ChatScrollCells) {
   const highlight = signal<ContinuationHighlight | null>(null);
   const drawnRows = signal<DrawnRows>(NO_DRAWN_ROWS);
   /**
-   * Where the program last put the list (at the newest turn, or a restored offset); null while
-   * no list is drawn. The save watches it through `scrollOffset`: a snapshot taken before the
-   * list was placed (the one at the end of a load) is taken again once it is.
+   * Where the list last came to rest: put there by the program (at the newest turn, or a restored
+   * offset) or moved since, by the user or by the engine as rows above it take their size; null
+   * while no list is drawn. The save watches it through `scrollOffset`: a snapshot taken before
+   * the list was placed (the one at the end of a load) is taken again once it is, and again
+   * whenever the list moves, so a window that ends without a word reopens where the list was.
    */
   const placedOffset = signal<number | null>(null);
+  let stopFollowingScroll: (() => void) | null = null;
 
   /** Draws these rows of the open chat in full from now on. */
   function drawRows(indices: Iterable<number>) {
@@ -219,10 +222,20 @@ export function createChatScroll(cells: ChatScrollCells) {
     liveScrollHost,
     /** The view hands in its list element, and null when it goes away. */
     attach: (element: HTMLElement | null) => {
+      stopFollowingScroll?.();
+      stopFollowingScroll = null;
       list = element;
       placedOffset.value = null;
       watchPending = element && watchRowsNearView(element, drawRows);
-      if (element) openAtNewestTurn();
+      if (!element) return;
+      const follow = () => {
+        placedOffset.value = element.scrollTop;
+      };
+      element.addEventListener("scroll", follow, { passive: true });
+      stopFollowingScroll = () => {
+        element.removeEventListener("scroll", follow);
+      };
+      openAtNewestTurn();
     },
     openAtNewestTurn,
     restoreOffset,
