@@ -1,5 +1,8 @@
 #include "core/json_lexer.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "core/unicode_text.h"
 
 namespace zanto::core {
@@ -20,6 +23,33 @@ bool is_low_surrogate(char32_t unit) {
 // Characters a string may hold as they stand: no quote, no backslash, no control character.
 bool is_plain(char character) {
     return character != '"' && character != '\\' && static_cast<unsigned char>(character) >= 0x20;
+}
+
+// Eight bytes at a time: whether any of them is a quote, a backslash or a control character.
+// Exact for "none of them is", which is all the block loop below asks.
+bool block_is_plain(std::uint64_t block) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    const auto has_zero_byte = [](std::uint64_t value) { return (value - ones) & ~value & highs; };
+    const std::uint64_t below_space = (block - ones * 0x20) & ~block & highs;
+    return (has_zero_byte(block ^ (ones * '"')) | has_zero_byte(block ^ (ones * '\\')) |
+            below_space) == 0;
+}
+
+// Where the run of plain characters that starts at `position` ends.
+std::size_t plain_run_end(std::string_view text, std::size_t position) {
+    std::uint64_t block = 0;
+    while (text.size() - position >= sizeof block) {
+        std::memcpy(&block, text.data() + position, sizeof block);
+        if (!block_is_plain(block)) {
+            break;
+        }
+        position += sizeof block;
+    }
+    while (position < text.size() && is_plain(text[position])) {
+        ++position;
+    }
+    return position;
 }
 
 }  // namespace
@@ -73,9 +103,7 @@ std::optional<JsonString> JsonLexer::read_string() {
     while (true) {
         // A run of plain characters is taken as one block: a lore entry holds megabytes of them.
         const std::size_t run = position_;
-        while (position_ < text_.size() && is_plain(text_[position_])) {
-            ++position_;
-        }
+        position_ = plain_run_end(text_, position_);
         if (decoded) {
             decoded->append(text_.substr(run, position_ - run));
         }

@@ -1,5 +1,9 @@
 #include "lore/lore_text_rules.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "core/unicode_text.h"
 #include "lore/lore_constants.h"
 
@@ -112,7 +116,21 @@ bool is_valid_access_token(std::string_view text) {
 }
 
 std::size_t count_characters(std::string_view text) {
-    return core::count_scalar_values(text).value_or(0);
+    // Valid UTF-8 has one lead byte per scalar value, so this counts the bytes that are not
+    // continuations (10xxxxxx), eight at a time, instead of decoding 2 MiB of content again.
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    std::size_t count = 0;
+    std::size_t index = 0;
+    std::uint64_t block = 0;
+    for (; text.size() - index >= sizeof block; index += sizeof block) {
+        std::memcpy(&block, text.data() + index, sizeof block);
+        const std::uint64_t continuations = block & ~(block << 1) & highs;
+        count += sizeof block - static_cast<std::size_t>(std::popcount(continuations));
+    }
+    for (; index < text.size(); ++index) {
+        count += is_continuation_byte(text[index]) ? 0 : 1;
+    }
+    return count;
 }
 
 std::string_view first_characters(std::string_view text, std::size_t limit) {

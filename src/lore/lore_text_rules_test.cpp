@@ -1,8 +1,11 @@
 #include "lore/lore_text_rules.h"
 
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
+
+#include "core/unicode_text.h"
 
 namespace zanto::lore {
 namespace {
@@ -78,6 +81,17 @@ TEST(LoreTextRules, AccessTokensCarryThePrefixAndTheirLength) {
 
 TEST(LoreTextRules, CharactersAreScalarValues) {
     EXPECT_EQ(count_characters("äöü€😀"), 5U);
+    // Counted eight bytes at a time: every split of a character across two blocks counts once.
+    std::string mixed;
+    for (const std::string_view piece : {"a", "ä", "€", "😀", "bc", "\x7F", "ü😀€"}) {
+        mixed += piece;
+        for (std::size_t start = 0; start < mixed.size(); ++start) {
+            const std::string_view text = std::string_view(mixed).substr(start);
+            if ((static_cast<unsigned char>(text.front()) & 0xC0) != 0x80) {
+                EXPECT_EQ(count_characters(text), core::count_scalar_values(text)) << text;
+            }
+        }
+    }
     EXPECT_EQ(first_characters("äöü€😀x", 4), "äöü€");
     EXPECT_EQ(first_characters("äö", 600), "äö");
     EXPECT_EQ(first_characters("", 3), "");

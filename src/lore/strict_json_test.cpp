@@ -54,6 +54,22 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"lone_surrogate", R"("\ud800")", false}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// A string's plain characters are scanned eight bytes at a time: an escape, the closing quote
+// or a control character at any place of a block ends the run there.
+TEST(StrictJsonStrings, EveryPlaceInABlockEndsThePlainRun) {
+    for (std::size_t place = 0; place < 17; ++place) {
+        const std::string before(place, 'a');
+        const std::string after(17 - place, 'b');
+        const auto escaped = parse_strict_json("\"" + before + "\\\"" + after + "\"");
+        ASSERT_TRUE(escaped.has_value()) << place;
+        EXPECT_EQ(escaped->get<std::string>(), before + "\"" + after) << place;
+        const auto closed = parse_strict_json("[\"" + before + "\"]");
+        ASSERT_TRUE(closed.has_value()) << place;
+        EXPECT_EQ((*closed)[0].get<std::string>(), before) << place;
+        EXPECT_FALSE(parse_strict_json("\"" + before + "\x1F" + after + "\"").has_value()) << place;
+    }
+}
+
 std::string nested_objects(int depth) {
     std::string text;
     for (int level = 0; level < depth; ++level) {
