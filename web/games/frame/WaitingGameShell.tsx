@@ -1,5 +1,5 @@
 import type { ComponentChildren } from "preact";
-import { useEffect, useId, useRef } from "preact/hooks";
+import { useId, useLayoutEffect, useRef } from "preact/hooks";
 import { pick } from "../../shell/languages";
 import { AiStatusRow } from "./AiStatusRow";
 import { GAME_SHELL_STRINGS } from "./frame-strings";
@@ -24,7 +24,7 @@ export function WaitingGameShell(props: WaitingGameShellProps) {
   const titleId = useId();
   const root = useRef<HTMLElement>(null);
   const keyboardFocus = props.keyboardFocus ?? false;
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (keyboardFocus) root.current?.focus({ preventScroll: true });
   }, [keyboardFocus]);
   return (

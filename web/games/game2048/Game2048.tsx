@@ -1,4 +1,4 @@
-import { useEffect, useMemo } from "preact/hooks";
+import { useLayoutEffect, useMemo } from "preact/hooks";
 import { pick } from "../../shell/languages";
 import type { WaitingGameInputs } from "../frame/game-inputs";
 import { playGameSound } from "../frame/game-sound";
@@ -24,7 +24,7 @@ function tileClass(value: number): string {
 /** Four by four number tiles: slide, merge equal ones and reach 2048. */
 export function Game2048(props: WaitingGameInputs) {
   const game = useMemo(() => createGame2048({ random: Math.random, play: playGameSound }), []);
-  useEffect(() => {
+  useLayoutEffect(() => {
     window.addEventListener("keydown", game.handleKey, true);
     return () => {
       window.removeEventListener("keydown", game.handleKey, true);

@@ -1,4 +1,4 @@
-import { useEffect, useMemo } from "preact/hooks";
+import { useLayoutEffect, useMemo } from "preact/hooks";
 import { useLatest } from "./use-latest";
 
 /** What a game's session offers its view: key handlers and, for games with a clock, a stop. */
@@ -11,7 +11,9 @@ export interface KeyedGameSession {
 /**
  * Keeps one session for as long as the game is shown: created once, its record callback always
  * reaching the latest props, the window's keys routed to it (in the capture phase, ahead of the
- * page, unless the game reads keys as they bubble) and disposed when the game closes.
+ * page, unless the game reads keys as they bubble) and disposed when the game closes. The keys
+ * are routed as soon as the game is in the page, not after its first paint: a key pressed the
+ * moment the board appears belongs to the game.
  */
 export function useGameSession<Session extends KeyedGameSession, Args extends unknown[]>(
   create: (record: (...args: Args) => void) => Session,
@@ -27,7 +29,7 @@ export function useGameSession<Session extends KeyedGameSession, Args extends un
       }),
     [build, record],
   );
-  useEffect(() => {
+  useLayoutEffect(() => {
     const capture = phase === "capture";
     const { handleKey, handleKeyUp } = session;
     window.addEventListener("keydown", handleKey, capture);

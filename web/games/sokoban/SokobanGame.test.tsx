@@ -47,6 +47,14 @@ describe("SokobanGame", () => {
     window.removeEventListener("keydown", outside);
   });
 
+  it("takes a key pressed the moment the board appears, before the page has painted it", () => {
+    // No act(): nothing flushes what the page would run only after its next frame.
+    render(<SokobanGame {...GAME_INPUTS} records={[]} onRecord={vi.fn()} />, host);
+    expect(document.activeElement).toBe(host.querySelector(".waiting-game-shell"));
+    expect(press(chatInput, "ArrowUp").defaultPrevented).toBe(true);
+    expect(pills(host)[1]).toBe("Moves 1");
+  });
+
   it("reports a solution at once and says so; the level buttons stop at the ends", () => {
     const onRecord = vi.fn();
     void act(() => {
