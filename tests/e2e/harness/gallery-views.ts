@@ -17,6 +17,7 @@ export interface GalleryView {
 
 const SAVE_CLOSE = ".dialog-save-close";
 const SETTINGS = "⚙️ Settings";
+const LIVE_REPLY_ACTIONS = [".live-bubble .generation-play", ".live-bubble .danger-outline"];
 
 interface ViewParts {
   readonly root: string;
@@ -271,7 +272,7 @@ export const GALLERY_VIEWS: readonly GalleryView[] = [
   // Its row may be taller than the list, which shows its newest text: the chat is the window.
   view("live reply", {
     root: ".chat-area",
-    primary: [".live-bubble .generation-play", ".live-bubble .danger-outline"],
+    primary: LIVE_REPLY_ACTIONS,
     open: async (ui) => {
       await queueReplies({
         chunks: ["The keeper lifts the lamp. ", "Its light"],
@@ -279,6 +280,14 @@ export const GALLERY_VIEWS: readonly GalleryView[] = [
       });
       await send(ui, "Mara asks the keeper to light the lamp.");
       await ui.waitShown(".live-bubble .generation-play");
+      // The list follows the new bubble over the next frames: its actions are judged once the
+      // list has brought them into view.
+      await ui.until(`${JSON.stringify(LIVE_REPLY_ACTIONS)}.every((selector) => {
+        const action = document.querySelector(selector);
+        const box = action?.getBoundingClientRect();
+        const top = box && document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+        return !!top && action.contains(top);
+      })`);
     },
     close: (ui) => ui.click(".live-bubble .danger-outline"),
     gone: ".live-bubble",
