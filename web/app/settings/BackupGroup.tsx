@@ -11,7 +11,7 @@ const BACKUP_NOTE = {
 export function BackupGroup({ sources }: { readonly sources: SettingsSources }) {
   const { uiStrings, lang, actions } = sources;
   return (
-    <SettingsGroup section="settings-section-backup">
+    <SettingsGroup section="settings-section-backup" wide>
       <h3 class="settings-heading">{BACKUP_HEADING}</h3>
       <p class="muted small">{lang.value === "de" ? BACKUP_NOTE.de : BACKUP_NOTE.en}</p>
       <div class="settings-button-row">
