@@ -3,6 +3,7 @@ import fc from "fast-check";
 import { describe, expect, it } from "vitest";
 import {
   EMPTY_AI_RESPONSE,
+  handleStreamData,
   INVALID_AI_RESPONSE,
   INVALID_STREAMING_RESPONSE,
   readCompletionStream,
@@ -72,6 +73,74 @@ describe("reading a valid stream cut anywhere", () => {
         expect(pieces).toEqual(expected);
         expect(text).toBe(expected.join(""));
       }),
+    );
+  });
+});
+
+describe("reading events that share a frame", () => {
+  /** A target that logs every call in order, with a text kept as the session keeps it. */
+  function loggingTarget() {
+    const calls: unknown[] = [];
+    let text = "";
+    const target: StreamTarget = {
+      setPhase: () => undefined,
+      recordUsage: (usage) => calls.push(["usage", usage.completionTokens, usage.finishReason]),
+      appendStreamChunk: (piece) => {
+        calls.push(["piece", piece]);
+        text += piece;
+      },
+      takeWholeReply: (whole) => calls.push(["whole", whole]),
+      get streamedText() {
+        return text;
+      },
+    };
+    return { calls, target };
+  }
+
+  // Frames where the piece is the text, is not, is read only first, is a key, is overwritten by
+  // a later member, or comes with usage; "%" is where the piece goes.
+  const frames = [
+    '{"choices":[{"delta":{"content":"%"}}]}',
+    '{"id":"c","object":"chat.completion.chunk","choices":[{"index":0,"finish_reason":null,"delta":{"role":"assistant","content":"%"}}]}',
+    '{"choices":[{"delta":{"content":"%"},"finish_reason":"stop"}],"usage":{"completion_tokens":3}}',
+    '{"choices":[{"text":"%"}]}',
+    '{"choices":[{"message":{"content":"%"}}]}',
+    '{"choices":[{"delta":{"content":"%","content":"later"}}]}',
+    '{"choices":[{"delta":{"content":"fest"},"text":"%"}]}',
+    '{"choices":[{"delta":{"%":"x"}}]}',
+    '{"x":"%","choices":[{"delta":{"content":"%"}}]}',
+  ];
+  const piece = fc.oneof(
+    fc.constantFrom("Die ", "", "zanto-probe-a", "content", "later", "fest", "x", "%"),
+    fc.string({
+      unit: fc.constantFrom("a", "ß", "🌙", " ", '"', "\\", "\t", "\u0001", "}", ","),
+      maxLength: 6,
+    }),
+  );
+  // Mostly as a server writes it, sometimes raw, which may break the JSON or its structure.
+  const written = fc
+    .tuple(piece, fc.boolean())
+    .map(([text, raw]) => (raw ? text.replaceAll("%", "") : JSON.stringify(text).slice(1, -1)));
+  const event = fc.record({ frame: fc.nat(frames.length - 1), text: written, repeats: fc.nat(20) });
+
+  it("hands on the same usage and pieces as parsing every event", async () => {
+    await fc.assert(
+      fc.asyncProperty(fc.array(event, { maxLength: 8 }), async (runs) => {
+        const payloads = runs.flatMap(({ frame, text, repeats }) =>
+          Array.from({ length: repeats + 1 }, () =>
+            (frames[frame] as string).replaceAll("%", text),
+          ),
+        );
+        const expected = loggingTarget();
+        for (const payload of payloads) handleStreamData(payload, expected.target);
+        const actual = loggingTarget();
+        const body = payloads.map((payload) => `data: ${payload}\n`).join("");
+        await readCompletionStream(chunkedResponse([bytesOf(body)]), actual.target).catch(
+          () => undefined,
+        );
+        expect(actual.calls).toEqual(expected.calls);
+      }),
+      { numRuns: 300 },
     );
   });
 });

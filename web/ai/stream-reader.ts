@@ -8,6 +8,8 @@ import {
   type CompletionUsage,
 } from "./completion-reply";
 import { tryParseJson } from "./json-access";
+import { StreamEventFrames } from "./stream-event-frame";
+import { Utf8ChunkDecoder } from "./utf8-chunk-decoder";
 
 /** What the reader needs of the generation session. */
 export interface StreamTarget {
@@ -33,6 +35,26 @@ export function handleStreamData(payload: string, target: StreamTarget): void {
   if (event === undefined) return;
   target.recordUsage(readUsage(event));
   target.appendStreamChunk(streamEventText(event, target.streamedText === ""));
+}
+
+/** `handleStreamData` for the payloads of one stream, reading events in a learnt frame unparsed. */
+function streamDataHandler(target: StreamTarget): (payload: string) => void {
+  const frames = new StreamEventFrames();
+  return (payload) => {
+    if (payload === "" || payload === "[DONE]") return;
+    const framed = frames.text(payload);
+    if (framed !== undefined) {
+      target.recordUsage(frames.usage());
+      target.appendStreamChunk(framed);
+      return;
+    }
+    const event = tryParseJson(payload);
+    if (event === undefined) return;
+    target.recordUsage(readUsage(event));
+    const text = streamEventText(event, target.streamedText === "");
+    frames.learn(payload, text);
+    target.appendStreamChunk(text);
+  };
 }
 
 /** Returns the session's whole text; fails with the texts above when nothing usable came. */
@@ -74,13 +96,14 @@ function takeFallbackReply(fallback: string, target: StreamTarget): void {
 
 /** Handles every line of the body and returns the text of the lines that were no events. */
 async function readEventLines(body: ReadableStream<Uint8Array>, target: StreamTarget) {
-  const decoder = new TextDecoder();
+  const decoder = new Utf8ChunkDecoder();
   const lines = new LineSplitter();
+  const handleData = streamDataHandler(target);
   let fallback = "";
   const handleLine = (rawLine: string) => {
     const line = rawLine.trim();
     if (line === "" || line.startsWith(":") || line.startsWith("event:")) return;
-    if (line.startsWith("data:")) handleStreamData(line.slice(5).trim(), target);
+    if (line.startsWith("data:")) handleData(line.slice(5).trim());
     else fallback += line;
   };
 
@@ -90,14 +113,14 @@ async function readEventLines(body: ReadableStream<Uint8Array>, target: StreamTa
     for (;;) {
       const { done, value } = await reader.read();
       if (done) break;
-      lines.push(decoder.decode(value, { stream: true }), handleLine);
+      lines.push(decoder.decode(value), handleLine);
     }
     finished = true;
   } finally {
     // Stop the transfer when reading ended early (a failing target): the rest is not wanted.
     if (!finished) void reader.cancel().catch(() => undefined);
   }
-  lines.push(decoder.decode(), handleLine);
+  lines.push(decoder.finish(), handleLine);
   const last = lines.rest();
   if (last.trim() !== "") handleLine(last);
   return fallback;

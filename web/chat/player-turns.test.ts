@@ -45,6 +45,30 @@ describe("segmentStrictInput", () => {
     ],
     ["Sie sagt” nichts", [{ kind: "private", text: "Sie sagt” nichts" }]],
     ['*greift nach dem "Buch"*', [{ kind: "observable", text: 'greift nach dem "Buch"' }]],
+    [
+      "****x* y *z*",
+      [
+        { kind: "observable", text: "[scene transition]" },
+        { kind: "private", text: "*x" },
+        { kind: "observable", text: " y " },
+        { kind: "private", text: "z*" },
+      ],
+    ],
+    [
+      "a *b* c*",
+      [
+        { kind: "private", text: "a " },
+        { kind: "observable", text: "b" },
+        { kind: "private", text: " c*" },
+      ],
+    ],
+    [
+      "*a* ***b",
+      [
+        { kind: "observable", text: "a\n[scene transition]" },
+        { kind: "private", text: "b" },
+      ],
+    ],
   ])("%j", (text, segments) => {
     expect(segmentStrictInput(text)).toEqual(segments);
   });

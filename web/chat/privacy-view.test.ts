@@ -1,3 +1,4 @@
+import fc from "fast-check";
 import { describe, expect, it } from "vitest";
 import type { ChatMessage } from "../records";
 import { createPrivacyMemo, privacyView } from "./privacy-view";
@@ -22,6 +23,34 @@ describe("privacyView", () => {
     const view = privacyView(HISTORY, "strict", "de", createPrivacyMemo());
     expect(view.privateTexts).toEqual(collectPrivateSegments(HISTORY, "strict"));
     expect(view.publicText).toBe(collectPublicUserText(HISTORY, "strict"));
+  });
+
+  it("reads each turn as the views of that turn alone, in either mode", () => {
+    // Delimiters of every kind, doubled and unbalanced, between words, blanks and markers.
+    const piece = fc.constantFrom(
+      ...["*", "**", "***", '"', "„", "“", "”", "«", "»", "‹", "›", "5", " ", "\n"],
+      ...["Wort", "leise", "<heftig>", "</i>", " \t "],
+    );
+    const message: fc.Arbitrary<ChatMessage> = fc.record({
+      role: fc.constantFrom<ChatMessage["role"]>("user", "ai"),
+      content: fc.array(piece, { maxLength: 16 }).map((pieces) => pieces.join("")),
+      charId: fc.constant(null),
+      senderKind: fc.constantFrom(undefined, "guest" as const, "narrator" as const),
+    });
+    const blank = (senderKind?: "narrator") => ({ ...turn(" \n "), senderKind });
+    const examples = (["strict", "classic"] as const).flatMap((mode) =>
+      [blank(), blank("narrator"), turn("*nickt* *"), turn('„Ja“ 5" "nein')].map(
+        (example): [ChatMessage, "strict" | "classic"] => [example, mode],
+      ),
+    );
+    fc.assert(
+      fc.property(message, fc.constantFrom("strict" as const, "classic" as const), (one, mode) => {
+        const view = privacyView([one], mode, "de", createPrivacyMemo());
+        expect(view.privateTexts).toEqual(collectPrivateSegments([one], mode));
+        expect(view.publicText).toBe(collectPublicUserText([one], mode));
+      }),
+      { examples, numRuns: 500 },
+    );
   });
 
   it.each([

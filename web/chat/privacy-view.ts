@@ -10,7 +10,7 @@ import {
   type PrivateTextIndex,
 } from "./private-guard";
 import { createGrowingRecord, type RecordView } from "./growing-record";
-import { collectPrivateSegments, collectPublicUserText } from "./turn-views";
+import { turnViews } from "./turn-views";
 
 // The private and the public text of a stretch of messages, and the guard over them. A long
 // chat holds thousands of human turns and every request reads them all; what each turn gives
@@ -60,13 +60,6 @@ function createMemo<T>(): (group: string, text: string, compute: () => T) => T {
   };
 }
 
-function turnPrivacy(message: ChatMessage, mode: InputMode): TurnPrivacy {
-  return {
-    privateTexts: collectPrivateSegments([message], mode),
-    publicText: collectPublicUserText([message], mode),
-  };
-}
-
 export function createPrivacyMemo(): PrivacyMemo {
   const turns = createMemo<TurnPrivacy>();
   const preparedTexts = createMemo<PreparedPrivateText>();
@@ -77,9 +70,7 @@ export function createPrivacyMemo(): PrivacyMemo {
     preparedTexts(language, text, () => preparePrivateText(text, language));
   return {
     turn: (message, mode) =>
-      turns(`${mode}:${message.senderKind ?? ""}`, message.content, () =>
-        turnPrivacy(message, mode),
-      ),
+      turns(`${mode}:${message.senderKind ?? ""}`, message.content, () => turnViews(message, mode)),
     terms,
     publicTerms: createGrowingRecord(
       () => new Map<string, number>(),

@@ -1,7 +1,7 @@
 import { STOP_WORDS, type ChatMessage } from "../records";
 import { isLanguage } from "../shell/languages";
 import type { InputMode } from "./input-mode";
-import { localeTag } from "../shell/i18n";
+import { lowerCaseIn } from "../shell/i18n";
 import { collectPrivateSegments, collectPublicUserText, visibleMessageText } from "./turn-views";
 
 // The private-context guard: does a model text reproduce strict-mode private player text? It
@@ -14,7 +14,7 @@ const LONG_TERM_MIN_CHARS = 8;
 const RECENT_MESSAGE_COUNT = 24;
 
 function lowerCase(text: string, language: string): string {
-  return text.normalize("NFKC").toLocaleLowerCase(localeTag(language));
+  return lowerCaseIn(text.normalize("NFKC"), language);
 }
 
 function termsOfLowered(lowered: string, language: string): string[] {

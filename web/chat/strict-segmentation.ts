@@ -17,12 +17,40 @@ function isSingleAsterisk(text: string, index: number): boolean {
   return text[index] === "*" && text[index - 1] !== "*" && text[index + 1] !== "*";
 }
 
-function lastSingleAsterisk(text: string): number {
-  for (let index = text.length - 1; index >= 0; index--) {
-    if (isSingleAsterisk(text, index)) return index;
+/** The first single asterisk at or after `from`, or -1. */
+function nextSingleAsterisk(text: string, from: number): number {
+  for (let at = text.indexOf("*", from); at !== -1; at = text.indexOf("*", at + 1)) {
+    if (isSingleAsterisk(text, at)) return at;
   }
   return -1;
 }
+
+function lastSingleAsterisk(text: string): number {
+  for (
+    let at = text.lastIndexOf("*");
+    at !== -1;
+    at = at === 0 ? -1 : text.lastIndexOf("*", at - 1)
+  ) {
+    if (isSingleAsterisk(text, at)) return at;
+  }
+  return -1;
+}
+
+/** The first of these one-character marks at or after `from`, or -1. */
+function nextOf(text: string, marks: readonly string[], from: number): number {
+  let first = -1;
+  for (const mark of marks) {
+    const at = text.indexOf(mark, from);
+    if (at !== -1 && (first === -1 || at < first)) first = at;
+  }
+  return first;
+}
+
+/** Every character that can start a passage outside one: an asterisk or an opening quote. */
+const OPENINGS = new RegExp(
+  `[*${[...QUOTE_PAIRS.keys()].map((mark) => mark.replace(/[\\\]^-]/g, "\\$&")).join("")}]`,
+  "g",
+);
 
 function appendSegment(segments: StrictSegment[], kind: SegmentKind, text: string): void {
   if (text.trim() === "") return;
@@ -35,59 +63,53 @@ function appendSegment(segments: StrictSegment[], kind: SegmentKind, text: strin
   last.text += (joinsDirectly ? "" : "\n") + text;
 }
 
+// Long chats segment thousands of turns on their first request, so the text is searched for the
+// next delimiter rather than read character by character, and each segment is taken as one slice.
 export function segmentStrictInput(text: string): StrictSegment[] {
   const segments: StrictSegment[] = [];
   const partnerLimit = lastSingleAsterisk(text);
   let kind: SegmentKind = "private";
   let closers: readonly string[] | null = null;
   let inAction = false;
-  let buffer = "";
-  const flush = () => {
-    appendSegment(segments, kind, buffer);
-    buffer = "";
+  // Where the text of the segment being read starts: just past the last delimiter.
+  let start = 0;
+  const endSegment = (end: number, next: SegmentKind, after: number) => {
+    appendSegment(segments, kind, text.slice(start, end));
+    kind = next;
+    start = after;
   };
 
-  for (let index = 0; index < text.length; index++) {
-    const char = text.charAt(index);
-    if (closers) {
-      if (closers.includes(char)) {
-        flush();
-        kind = "private";
-        closers = null;
-      } else buffer += char;
+  for (let index = 0; index < text.length;) {
+    if (closers || inAction) {
+      const end = closers ? nextOf(text, closers, index) : nextSingleAsterisk(text, index);
+      if (end === -1) break;
+      endSegment(end, "private", end + 1);
+      closers = null;
+      inAction = false;
+      index = end + 1;
       continue;
     }
-    if (inAction) {
-      if (isSingleAsterisk(text, index)) {
-        flush();
-        kind = "private";
-        inAction = false;
-      } else buffer += char;
-      continue;
-    }
+    OPENINGS.lastIndex = index;
+    const found = OPENINGS.exec(text);
+    if (!found) break;
+    index = found.index;
+    const closing = QUOTE_PAIRS.get(text.charAt(index));
     if (text.startsWith("***", index)) {
-      flush();
+      endSegment(index, "private", index + 3);
       appendSegment(segments, "observable", SCENE_TRANSITION);
-      index += 2;
-      continue;
-    }
-    if (isSingleAsterisk(text, index) && index < partnerLimit) {
-      flush();
-      kind = "observable";
+      index += 3;
+    } else if (isSingleAsterisk(text, index) && index < partnerLimit) {
+      endSegment(index, "observable", index + 1);
       inAction = true;
-      continue;
-    }
-    const closing = QUOTE_PAIRS.get(char);
-    if (closing && !isMeasureQuote(text, index)) {
-      flush();
-      kind = "spoken";
+      index += 1;
+    } else if (closing && !isMeasureQuote(text, index)) {
+      endSegment(index, "spoken", index + 1);
       closers = closing;
-      continue;
-    }
-    buffer += char;
+      index += 1;
+    } else index += 1;
   }
 
-  if (closers) appendSegment(segments, "private", buffer);
-  else flush();
+  if (closers) appendSegment(segments, "private", text.slice(start));
+  else appendSegment(segments, kind, text.slice(start));
   return segments;
 }

@@ -60,3 +60,27 @@ export function collectPublicUserText(messages: readonly ChatMessage[], mode: In
     .filter((text) => text.trim() !== "")
     .join(" ");
 }
+
+/**
+ * The private texts and the public text of one turn, as `collectPrivateSegments` and
+ * `collectPublicUserText` give them for this turn alone, from one reading of its text.
+ */
+export function turnViews(
+  message: ChatMessage,
+  mode: InputMode,
+): { privateTexts: string[]; publicText: string } {
+  if (message.role !== "user") return { privateTexts: [], publicText: "" };
+  if (mode === "classic" || message.senderKind === "narrator") {
+    const visible = visibleMessageText(message.content, message, mode);
+    return { privateTexts: [], publicText: visible.trim() === "" ? "" : visible };
+  }
+  const privateTexts: string[] = [];
+  const publicPieces: string[] = [];
+  for (const segment of segmentStrictInput(message.content)) {
+    const text = segment.text.trim();
+    if (text === "") continue;
+    if (segment.kind === "private") privateTexts.push(text);
+    else publicPieces.push(text);
+  }
+  return { privateTexts, publicText: publicPieces.join(" ") };
+}

@@ -1,5 +1,5 @@
 import type { ChatMessage, EffectiveLoreEntry, LoreMatch } from "../records";
-import { localeTag } from "../shell/i18n";
+import { lowerCaseIn } from "../shell/i18n";
 
 // Finding lore entries whose keywords the newest messages name. Matching looks at whole words
 // only and prefers the entry named last, so the freshest topic wins the few places.
@@ -11,7 +11,7 @@ export const LORE_BLOCK_MAX_CHARS = 6_000;
 const WORD_UNIT = /[\p{L}\p{N}_-]/u;
 
 export function normalizeMatchText(text: string, language: string): string {
-  return text.normalize("NFKC").toLocaleLowerCase(localeTag(language)).trim();
+  return lowerCaseIn(text.normalize("NFKC"), language).trim();
 }
 
 function isWordUnit(char: string | undefined): boolean {
@@ -104,13 +104,12 @@ export function matchLoreEntries(
   entries: readonly EffectiveLoreEntry[],
   language: string,
 ): LoreMatch[] {
-  const text = messages
+  const joined = messages
     .filter((message) => message.role !== "system")
     .slice(-MATCHED_MESSAGES)
     .map((message) => message.content)
-    .join(" ")
-    .normalize("NFKC")
-    .toLocaleLowerCase(localeTag(language));
+    .join(" ");
+  const text = lowerCaseIn(joined.normalize("NFKC"), language);
   if (text.trim() === "") return [];
   const hits: Hit[] = [];
   for (const entry of entries) {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { LANGUAGE_CODES } from "../languages";
-import { formatTimestamp, localeTag } from "./locale";
+import { formatTimestamp, localeTag, lowerCaseIn } from "./locale";
 
 describe("localeTag", () => {
   it.each([
@@ -16,6 +16,15 @@ describe("localeTag", () => {
     ["toString", "de-DE"],
   ])("%s → %s", (code, tag) => {
     expect(localeTag(code)).toBe(tag);
+  });
+});
+
+describe("lowerCaseIn", () => {
+  // Dotted and dotless i, a final sigma, a ligature and German letters: where locales differ.
+  const text = "İSTANBUL Iğdır ΟΔΟΣ ΣΑΣ ﬁ STRASSE Ärger ẞ Ĩ J̃";
+
+  it.each([...LANGUAGE_CODES, "xx"])("%s lowers as its locale does", (code) => {
+    expect(lowerCaseIn(text, code)).toBe(text.toLocaleLowerCase(localeTag(code)));
   });
 });
 

@@ -16,6 +16,20 @@ export function localeTag(code: string): string {
   return Object.hasOwn(LOCALE_TAGS, code) ? LOCALE_TAGS[code as Language] : "de-DE";
 }
 
+// Only these languages lower letters differently from the default Unicode mapping (dotted and
+// dotless i, Lithuanian accents). Asking the engine for a locale's lower case costs a locale
+// look-up on every call, several microseconds, and the text matchers lower thousands of turns
+// on a chat's first request, so the others take the default mapping, which is the same text.
+const LOCALE_LOWER_CASE = new Set(["az", "lt", "tr"]);
+
+/** `text` in lower case by the rules of the interface language's locale. */
+export function lowerCaseIn(text: string, code: string): string {
+  const tag = localeTag(code);
+  const dash = tag.indexOf("-");
+  const language = dash === -1 ? tag : tag.slice(0, dash);
+  return LOCALE_LOWER_CASE.has(language) ? text.toLocaleLowerCase(tag) : text.toLowerCase();
+}
+
 /**
  * The text a message stores as its time stamp: two-digit hour and minute, " – ", then the
  * locale's numeric date. Chats read hour, minute, day, month and year back from it.
