@@ -129,12 +129,20 @@ export async function launch(home: AppHome): Promise<RunningApp> {
   const child = startProcess(home, port);
   const exited = exitOf(child);
   const page = await attach(port, child);
-  const evaluate = async <T>(expression: string): Promise<T> => {
-    const { result, exceptionDetails } = await page.Runtime.evaluate({
-      expression,
-      awaitPromise: true,
-      returnByValue: true,
+  // A page whose renderer has gone answers no evaluation: every pending and later one fails
+  // with that, instead of waiting out the test's limit.
+  const rendererGone = new Promise<never>((_resolve, reject) => {
+    page.on("Inspector.targetCrashed", () => {
+      reject(new Error("zanto's page renderer crashed"));
     });
+  });
+  rendererGone.catch(() => undefined);
+  await page.Inspector.enable();
+  const evaluate = async <T>(expression: string): Promise<T> => {
+    const { result, exceptionDetails } = await Promise.race([
+      page.Runtime.evaluate({ expression, awaitPromise: true, returnByValue: true }),
+      rendererGone,
+    ]);
     if (exceptionDetails) {
       throw new Error(exceptionDetails.exception?.description ?? exceptionDetails.text);
     }
