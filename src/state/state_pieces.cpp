@@ -196,13 +196,20 @@ core::Result<std::vector<PieceWrite>> decode_piece_writes(const core::Json& entr
     return writes;
 }
 
-core::Result<std::map<std::string, SplicedText>> decode_piece_texts(const core::Json& pieces) {
+core::Result<std::map<std::string, PieceText>> decode_piece_texts(const core::Json& pieces) {
     if (!pieces.is_object()) {
         return core::fail(core::invalid_type(pieces, "a map"));
     }
-    std::map<std::string, SplicedText> texts;
+    std::map<std::string, PieceText> texts;
     for (const auto& [id, text] : pieces.items()) {
         if (text.is_object()) {
+            if (const auto count = text.find("inParts"); count != text.end()) {
+                if (!count->is_number_integer() || count->get<std::int64_t>() < 0) {
+                    return core::fail(core::invalid_type(*count, "a count of parts"));
+                }
+                texts.emplace(id, SentInParts{count->get<std::size_t>()});
+                continue;
+            }
             const auto parts = text.find("parts");
             const auto values = text.find("values");
             if (parts == text.end() || values == text.end()) {
@@ -232,11 +239,37 @@ bool StatePieces::append_spliced(const SplicedText& text, std::string& out) cons
     return true;
 }
 
-void StatePieces::add(std::map<std::string, SplicedText> texts) {
+core::Result<void> StatePieces::add(std::map<std::string, PieceText> texts) {
     const std::lock_guard guard(mutex_);
     for (auto& [id, text] : texts) {
-        texts_.insert_or_assign(id, std::move(text));
+        if (auto* spliced = std::get_if<SplicedText>(&text)) {
+            texts_.insert_or_assign(id, std::move(*spliced));
+            continue;
+        }
+        const auto found = incoming_.find(id);
+        if (found == incoming_.end() || found->second.second != std::get<SentInParts>(text).count) {
+            return core::fail(std::string(kMissingPiece));
+        }
+        texts_.insert_or_assign(id, SplicedText{{std::move(found->second.first)}, {}});
+        incoming_.erase(found);
     }
+    return core::ok();
+}
+
+core::Result<void> StatePieces::add_part(const std::string& id, std::size_t index,
+                                         std::string text) {
+    const std::lock_guard guard(mutex_);
+    if (index == 0) {
+        incoming_.insert_or_assign(id, std::pair{std::move(text), std::size_t{1}});
+        return core::ok();
+    }
+    const auto found = incoming_.find(id);
+    if (found == incoming_.end() || found->second.second != index) {
+        return core::fail(std::string(kMissingPiece));
+    }
+    found->second.first += text;
+    ++found->second.second;
+    return core::ok();
 }
 
 core::Result<std::vector<StateWrite>> StatePieces::assemble(
@@ -322,6 +355,7 @@ std::optional<StoredPieces> StatePieces::adopt_stored(const std::string& key,
 void StatePieces::clear() {
     const std::lock_guard guard(mutex_);
     texts_.clear();
+    incoming_.clear();
     stored_lists_.clear();
 }
 

@@ -1,5 +1,6 @@
 import { randomBytes } from "node:crypto";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { startFakeComfyUi, type FakeComfyUi } from "../fakes/comfyui/fake-comfyui";
 import { queueReplies } from "./harness/fake-kobold-http";
 import { pageQueries } from "./harness/page-queries";
 import { storedRows } from "./harness/stored-state";
@@ -13,12 +14,16 @@ import {
 import { launch, quitThroughQuestion, waitFor, type RunningApp } from "./harness/zanto-app";
 
 // A chat whose scene picture is 30 MiB: a turn sent in the real window saves the chat without
-// carrying the unchanged picture over the channel again, and the stored chats are, byte for byte,
-// the full encode of the chats the window holds.
+// carrying the unchanged picture over the channel again, a new picture of 30 MiB crosses the
+// channel once, in parts, and the stored chats are, byte for byte, the full encode of the chats
+// the window holds.
 
 const PICTURE = `data:image/png;base64,${randomBytes(30 * 1024 * 1024).toString("base64")}`;
 const REPLY = "Der Nebel hebt sich über dem Hafen.";
 const TURN = "*Ich schaue aufs Wasser.*";
+/** A new picture from ComfyUI at the size cap, and the data URL the page makes of it. */
+const NEW_PICTURE = randomBytes(30 * 1024 * 1024);
+const NEW_PICTURE_URL = `data:image/png;base64,${NEW_PICTURE.toString("base64")}`;
 
 interface StoredChat {
   id: string;
@@ -28,6 +33,7 @@ interface StoredChat {
 
 let home: ModelHome;
 let app: RunningApp;
+let comfy: FakeComfyUi;
 const { fill } = pageQueries(() => app);
 
 /**
@@ -40,11 +46,15 @@ const COUNT_SAVE_BYTES = `(() => {
   const saves = new Set(["save_state", "save_state_batch", "save_state_pieces"]);
   window.__saveCalls = 0;
   window.__saveBytes = 0;
+  window.__partBytes = 0;
   transport.send = function (message) {
     const call = JSON.parse(message);
     if (Array.isArray(call.args) && saves.has(call.args[1])) {
       window.__saveCalls += 1;
       window.__saveBytes += new Blob([message]).size;
+    }
+    if (Array.isArray(call.args) && call.args[1] === "hold_state_text_part") {
+      window.__partBytes += new Blob([message]).size;
     }
     return send.call(this, message);
   };
@@ -54,8 +64,14 @@ const COUNT_SAVE_BYTES = `(() => {
 const storedChats = () => JSON.parse(storedRows(home).holma_rp_chats_v2 ?? "[]") as StoredChat[];
 
 beforeAll(async () => {
+  comfy = await startFakeComfyUi();
+  comfy.picture = { type: "image/png", bytes: NEW_PICTURE };
   home = homeWithModel({
     stored: {
+      holma_rp_sd_settings: JSON.stringify({
+        url: comfy.url,
+        prompt: "harbour, evening",
+      }),
       holma_rp_active_chat: "c1",
       holma_rp_chats_v2: JSON.stringify([
         {
@@ -64,7 +80,13 @@ beforeAll(async () => {
           charId: "default_char",
           playerId: "default_player",
           sceneImage: PICTURE,
-          messages: [{ role: "ai", content: "Die Möwen schreien.", charId: "default_char" }],
+          messages: [
+            {
+              role: "ai",
+              content: "Die Möwen schreien.",
+              charId: "default_char",
+            },
+          ],
         },
       ]),
     },
@@ -79,6 +101,7 @@ beforeAll(async () => {
 
 afterAll(async () => {
   await app.kill();
+  await comfy.close();
   home.remove();
 });
 
@@ -109,6 +132,31 @@ describe("a chat with a 30 MiB scene picture", () => {
       ["ai", "Die Möwen schreien."],
       ["user", TURN],
       ["ai", REPLY],
+    ]);
+  }, 180_000);
+
+  it("stores a new 30 MiB picture that crossed the channel once, as the full encode", async () => {
+    await app.evaluate(`window.__saveCalls = 0; window.__saveBytes = 0; window.__partBytes = 0`);
+    const button = (label: string) =>
+      `[...document.querySelectorAll("button")].find((b) => b.textContent.includes(${JSON.stringify(label)})).click()`;
+    await app.evaluate(button("🎨"));
+    await waitFor(() => app.evaluate<boolean>(`!!document.querySelector(".image-dialog")`));
+    await app.evaluate(button("🖌️"));
+    await waitFor(() => storedChats()[0]?.sceneImage === NEW_PICTURE_URL, 120_000);
+
+    // The picture's parts carry it once; the saves around it stay small.
+    const partBytes = await app.evaluate<number>("window.__partBytes");
+    expect(partBytes).toBeGreaterThan(NEW_PICTURE_URL.length);
+    expect(partBytes).toBeLessThan(NEW_PICTURE_URL.length * 1.05);
+    expect(await app.evaluate<number>("window.__saveBytes")).toBeLessThan(1_000_000);
+    const stored = storedRows(home).holma_rp_chats_v2 ?? "";
+    const chats = JSON.parse(stored) as StoredChat[];
+    expect(stored).toBe(JSON.stringify(chats));
+    expect(chats).toHaveLength(1);
+    expect(chats[0]?.messages.map(({ content }) => content)).toEqual([
+      "Die Möwen schreien.",
+      TURN,
+      REPLY,
     ]);
   }, 180_000);
 });

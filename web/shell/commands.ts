@@ -5,6 +5,7 @@ export const COMMAND_NAMES = [
   "save_state",
   "save_state_batch",
   "save_state_pieces",
+  "hold_state_text_part",
   "data_protection_status",
   "encrypt_database_backup",
   "decrypt_database_backup",

@@ -1,10 +1,12 @@
-import type { EncodedEntry, SplicedText } from "../state";
+import type { EncodedEntry, LargeText, SplicedText } from "../state";
+import { TEXT_PART_CHARS, textPartCount } from "./text-parts";
 
 // Which of the 43 values a save has to send. The store holds what the last successful save wrote;
 // a value whose text is the same is not sent again, so the stored result is the one a batch of
 // all values would give. Lists travel as the ids of their records' texts, and a record text goes
 // to the native side only once: it keeps the texts of the lists it stored. Large texts inside
-// records and values (pictures) travel the same way, once, and are named by id after.
+// records and values (pictures) travel the same way, once, and are named by id after; the
+// longest of them cross ahead of their write, in parts.
 
 /** A text in parts with the ids of the held texts between them, as the command takes it. */
 interface SplicedForm {
@@ -19,12 +21,17 @@ export interface PiecesRequest {
     | { key: string; pieces: string[] }
     | ({ key: string } & SplicedForm)
   )[];
-  /** The record texts and large texts the native side does not hold yet, by id. */
-  pieces: Record<string, string | SplicedForm>;
+  /**
+   * The record texts and large texts the native side does not hold yet, by id; a text sent in
+   * parts ahead of the write is named by its count of parts.
+   */
+  pieces: Record<string, string | SplicedForm | { inParts: number }>;
 }
 
 export interface PreparedWrite {
   request: PiecesRequest;
+  /** The large texts to send in parts (`hold_state_text_part`) before the request. */
+  inParts: LargeText[];
   /** The write succeeded: its values are the stored ones now. */
   stored: () => void;
   /** The write failed: every key it held stays pending, every list is sent in full next time. */
@@ -105,10 +112,17 @@ export function createPendingKeys(): PendingKeys {
 
   function prepare(entries: readonly EncodedEntry[]): PreparedWrite | null {
     const request: PiecesRequest = { entries: [], pieces: {} };
+    const inParts: LargeText[] = [];
     const sent: [string, StoredForm, readonly string[], number][] = [];
     const sendLargeTexts = (text: SplicedText) => {
       for (const value of text.values) {
-        if (!heldIds.has(value.id)) request.pieces[value.id] ??= JSON.stringify(value.value);
+        if (heldIds.has(value.id) || value.id in request.pieces) continue;
+        if (value.value.length < TEXT_PART_CHARS) {
+          request.pieces[value.id] = JSON.stringify(value.value);
+          continue;
+        }
+        request.pieces[value.id] = { inParts: textPartCount(value.value) };
+        inParts.push(value);
       }
     };
     for (const entry of entries) {
@@ -135,6 +149,7 @@ export function createPendingKeys(): PendingKeys {
     if (sent.length === 0) return null;
     return {
       request,
+      inParts,
       stored() {
         for (const [key, form, recordTexts, generation] of sent) {
           if ((generations.get(key) ?? 0) !== generation) continue;

@@ -26,6 +26,8 @@ export interface FakeStore {
   sentPieceIds: string[][];
   /** The length of each `save_state_pieces` call's JSON arguments. */
   sentChars: number[];
+  /** The text of each `hold_state_text_part` call, in call order. */
+  sentParts: string[];
   /** Every single-key write, in call order. */
   singleWrites: StateWrite[];
   /** Keys whose read fails with the given text. */
@@ -51,6 +53,7 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
     batches: [],
     sentPieceIds: [],
     sentChars: [],
+    sentParts: [],
     singleWrites: [],
     failingReads: new Map(),
     batchFailures: [],
@@ -77,6 +80,10 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
         store.singleWrites.push({ key: String(key), value: String(value) });
         store.values.set(String(key), String(value));
         return null;
+      },
+      hold_state_text_part: (args) => {
+        store.sentParts.push(String(args.text));
+        return pieces.holdPart(args);
       },
       save_state_pieces: (args) => {
         const failure = store.batchFailures.shift();

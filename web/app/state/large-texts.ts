@@ -80,11 +80,13 @@ export function createLargeTexts(idPrefix: string): LargeTexts {
   };
   return {
     encode(value) {
-      const whole = { parts: [JSON.stringify(value)], values: [] };
-      if (!holdsLargeText(value)) return whole;
+      // The whole text is made only where it is sent: for a record with a picture it would be a
+      // copy of the picture on every save.
+      const whole = () => ({ parts: [JSON.stringify(value)], values: [] });
+      if (!holdsLargeText(value)) return whole();
       // A record that holds the marker itself is sent whole.
       const pieces = cut(value);
-      return pieces ? { parts: pieces.parts, values: pieces.found.map(largeText) } : whole;
+      return pieces ? { parts: pieces.parts, values: pieces.found.map(largeText) } : whole();
     },
     adopt(value, ids) {
       const pieces = cut(value);

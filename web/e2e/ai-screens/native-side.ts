@@ -92,6 +92,7 @@ export const transport = createFakeTransport({
     nativeSide.stored.set(String(key), String(value));
     return null;
   },
+  hold_state_text_part: (args) => pieces.holdPart(args),
   save_state_pieces: (args) => {
     const batch = pieces.join(args);
     nativeSide.batches.push(batch);

@@ -23,6 +23,8 @@ export function useStoreTransport(
           return Promise.resolve(
             pieces.read(String(args.key), store.get(String(args.key)) ?? null),
           );
+        case "hold_state_text_part":
+          return Promise.resolve(pieces.holdPart(args));
         case "save_state_pieces":
           for (const { key, value } of pieces.join(args)) store.set(key, value);
           return Promise.resolve(null);
