@@ -33,9 +33,14 @@ core::Result<core::Json> get_state_pieces(const core::Args& args, app::AppState&
     for (auto& [index, ids] : pieces->large_texts) {
         large_texts[std::to_string(index)] = std::move(ids);
     }
+    core::Json written_lengths = core::Json::array();
+    for (const auto& length : pieces->written_lengths) {
+        written_lengths.push_back(length ? core::Json(*length) : core::Json(nullptr));
+    }
     return core::Json{{"value", std::move(*value)},
                       {"pieces", std::move(pieces->ids)},
-                      {"largeTexts", std::move(large_texts)}};
+                      {"largeTexts", std::move(large_texts)},
+                      {"writtenLengths", std::move(written_lengths)}};
 }
 
 core::Result<core::Json> save_state(const core::Args& args, app::AppState& state) {

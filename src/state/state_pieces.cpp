@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/json_reason.h"
+#include "state/written_json.h"
 
 namespace zanto::state {
 namespace {
@@ -332,7 +333,9 @@ std::optional<StoredPieces> StatePieces::adopt_stored(const std::string& key,
     const std::string prefix = "stored." + std::to_string(++adoptions_) + ".";
     StoredPieces pieces;
     pieces.ids.reserve(elements->size());
+    pieces.written_lengths.reserve(elements->size());
     for (const std::string_view element : *elements) {
+        pieces.written_lengths.push_back(written_length(element));
         const std::size_t index = pieces.ids.size();
         std::string id = prefix + std::to_string(index);
         CutText cut = cut_large_texts(element);

@@ -77,6 +77,9 @@ CutText cut_large_texts(std::string_view element);
 struct StoredPieces {
     PieceIds ids;
     std::map<std::size_t, PieceIds> large_texts;
+    // By element, its length in UTF-16 units when its text is the one the page writes for its
+    // value (see written_length); none when the page must compare the text itself.
+    std::vector<std::optional<std::size_t>> written_lengths;
 };
 
 // The record texts of the lists last stored, plus those sent for a write under way. Safe to use

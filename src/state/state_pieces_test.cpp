@@ -250,6 +250,13 @@ TEST_F(StatePiecesTest, AStoredListReadInPiecesIsHeldUnderItsElementIds) {
     EXPECT_EQ(get_pieces("absent"), (Json{{"value", nullptr}, {"pieces", nullptr}}));
 }
 
+TEST_F(StatePiecesTest, AStoredListReadInPiecesSaysWhichElementsStandAsThePageWritesThem) {
+    const std::string text = R"([{"n":1},{"n": 2}, "é",1.50,{"a":"\u00e9"}])";
+    ASSERT_TRUE(harness_.call("save_state", Json{{"key", "chats"}, {"value", text}}));
+    EXPECT_EQ(get_pieces("chats")["writtenLengths"],
+              Json::array({7, nullptr, 3, nullptr, nullptr}));
+}
+
 TEST(CutLargeTexts, CutsStringValuesAsLongAsThePageCountsThem) {
     const auto repeat = [](std::string_view unit, std::size_t times) {
         std::string text;

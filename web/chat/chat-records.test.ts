@@ -259,6 +259,53 @@ describe("normalizeMessage", () => {
   });
 });
 
+describe("a message's stored form", () => {
+  const measure = '{"outputTokens":5,"maxTokens":9,"exact":true,"finishReason":"stop"}';
+  it.each([
+    ["user turn", '{"role":"user","content":"a","timestamp":"t","charId":null}'],
+    ["system notice", '{"role":"system","content":"a","charId":null,"generation":' + measure + "}"],
+    [
+      "guest turn",
+      '{"role":"user","content":"a","charId":null,"senderKind":"guest","senderProfileId":"p","senderName":"G"}',
+    ],
+    [
+      "reply with two variants, the second shown",
+      '{"role":"ai","content":"b","charId":"d","timestamp":"t2","generation":' +
+        measure +
+        ',"firstContinuationOffset":1,"continuationCount":2,"variants":[{"id":"v1","content":"a","charId":"c"},{"id":"v2","content":"b","charId":"d","timestamp":"t2","generation":' +
+        measure +
+        ',"firstContinuationOffset":1,"continuationCount":2}],"activeVariantId":"v2"}',
+    ],
+  ])("%s is read back as it was written", (_, text) => {
+    expect(JSON.stringify(normalizeMessage(JSON.parse(text)))).toBe(text);
+  });
+
+  it.each([
+    [
+      "fields of a user turn in another order",
+      '{"charId":"c","timestamp":"t","content":"a","role":"user","extra":1}',
+      '{"role":"user","content":"a","timestamp":"t","charId":"c"}',
+    ],
+    [
+      "a reply whose own fields differ from its shown variant's",
+      '{"role":"ai","content":"alt","timestamp":"x","charId":"c","continuationCount":3,"variants":[{"charId":"c","content":"neu","id":" v1 ","timestamp":"t"}],"activeVariantId":"v1"}',
+      '{"role":"ai","content":"neu","charId":"c","timestamp":"t","variants":[{"id":"v1","content":"neu","charId":"c","timestamp":"t"}],"activeVariantId":"v1"}',
+    ],
+  ])("%s is read in the stored order", (_, stored, text) => {
+    expect(JSON.stringify(normalizeMessage(JSON.parse(stored)))).toBe(text);
+  });
+
+  it("keeps the shown reply's measure apart from its variant's", () => {
+    const text =
+      '{"role":"ai","content":"a","charId":null,"variants":[{"id":"v","content":"a","generation":' +
+      measure +
+      "}]}";
+    const message = normalizeMessage(JSON.parse(text));
+    expect(message?.generation).toEqual(message?.variants?.[0]?.generation);
+    expect(message?.generation).not.toBe(message?.variants?.[0]?.generation);
+  });
+});
+
 describe("normalizeChatMemory", () => {
   it("keeps entries naming an existing chat, never keys that name object members", () => {
     const stored = JSON.parse(

@@ -11,6 +11,8 @@ const CUT_OFF_ESCAPED_TAG = /&lt;\s*\/?\s*ZANTO_[A-Z0-9_:-]*(?:(?!&gt;)[^\n])*$/
 const BARE_NAME_LINE = new RegExp(`^[ \\t]*\\/?[ \\t]*${NAME}[ \\t]*$`, "gim");
 
 function tidyLineEnds(text: string): string {
+  // Both rules end at a line break; a text of one line is left as it is without a scan.
+  if (!text.includes("\n")) return text;
   return text.replace(/[ \t]+\n/g, "\n").replace(/\n{3,}/g, "\n\n");
 }
 

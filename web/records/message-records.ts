@@ -153,12 +153,34 @@ function senderFields(stored: JsonObject): Partial<ChatMessage> {
   return fields;
 }
 
+/**
+ * A stored variant as a message keeps it: the fields in the order of `copyVariant`, built at
+ * once. A long history has a reply for every second message, and the load reads them all.
+ */
+function storedVariant(value: unknown): MessageVariant | null {
+  if (!isObject(value) || typeof value.content !== "string") return null;
+  const variant: MessageVariant = {
+    id: cutText(trimmedId(value.id) ?? makeId("variant"), ID_MAX_CHARS),
+    content: value.content,
+    charId: typeof value.charId === "string" ? value.charId : null,
+  };
+  if (typeof value.timestamp === "string") variant.timestamp = value.timestamp;
+  const generation = normalizeOutputMeasure(value.generation);
+  if (generation) variant.generation = generation;
+  const continuation = continuationFields(value, value.content);
+  if (continuation.firstContinuationOffset !== undefined) {
+    variant.firstContinuationOffset = continuation.firstContinuationOffset;
+    variant.continuationCount = continuation.continuationCount ?? 1;
+  }
+  return variant;
+}
+
 function storedVariants(value: unknown): MessageVariant[] {
   if (!Array.isArray(value)) return [];
   const seen = new Set<string>();
   const variants: MessageVariant[] = [];
   for (const stored of value) {
-    const variant = normalizeVariant(stored);
+    const variant = storedVariant(stored);
     if (!variant || seen.has(variant.id)) continue;
     seen.add(variant.id);
     variants.push(variant);
@@ -167,27 +189,53 @@ function storedVariants(value: unknown): MessageVariant[] {
   return variants;
 }
 
+/** What `applyVariant` makes of a message whose variants are fresh copies already. */
+function showVariant(variants: MessageVariant[], chosen: MessageVariant): ChatMessage {
+  const message: ChatMessage = { role: "ai", content: chosen.content, charId: chosen.charId };
+  if (chosen.timestamp !== undefined) message.timestamp = chosen.timestamp;
+  if (chosen.generation) message.generation = { ...chosen.generation };
+  if (chosen.firstContinuationOffset !== undefined) {
+    message.firstContinuationOffset = chosen.firstContinuationOffset;
+    message.continuationCount = chosen.continuationCount ?? 1;
+  }
+  message.variants = variants;
+  message.activeVariantId = chosen.id;
+  return message;
+}
+
+function storedAiMessage(value: JsonObject, content: string): ChatMessage {
+  const stored = storedVariants(value.variants);
+  const [first] = stored;
+  if (first === undefined) {
+    const generation = normalizeOutputMeasure(value.generation);
+    const message: ChatMessage = {
+      role: "ai",
+      content,
+      ...(typeof value.timestamp === "string" ? { timestamp: value.timestamp } : {}),
+      charId: typeof value.charId === "string" ? value.charId : null,
+      ...(generation ? { generation } : {}),
+      ...continuationFields(value, content),
+    };
+    return applyVariant(message, [variantFromMessage(message)], "");
+  }
+  const activeId = value.activeVariantId;
+  const chosen =
+    (typeof activeId === "string" && stored.find((variant) => variant.id === activeId)) || first;
+  return showVariant(stored, chosen);
+}
+
 export function normalizeMessage(value: unknown): ChatMessage | null {
   if (!isObject(value) || typeof value.content !== "string") return null;
   const role = value.role;
   if (role !== "user" && role !== "ai" && role !== "system") return null;
+  if (role === "ai") return storedAiMessage(value, value.content);
+  const content = value.content;
+  const charId = typeof value.charId === "string" ? value.charId : null;
+  const message: ChatMessage =
+    typeof value.timestamp === "string"
+      ? { role, content, timestamp: value.timestamp, charId }
+      : { role, content, charId };
   const generation = normalizeOutputMeasure(value.generation);
-  const message: ChatMessage = {
-    role,
-    content: value.content,
-    ...(typeof value.timestamp === "string" ? { timestamp: value.timestamp } : {}),
-    charId: typeof value.charId === "string" ? value.charId : null,
-    ...(generation ? { generation } : {}),
-    ...(role === "ai" ? continuationFields(value, value.content) : {}),
-    ...(role === "user" ? senderFields(value) : {}),
-  };
-  if (role !== "ai") return message;
-  const stored = storedVariants(value.variants);
-  const variants = stored.length > 0 ? stored : [variantFromMessage(message)];
-  const activeId = value.activeVariantId;
-  const chosen =
-    typeof activeId === "string" && variants.some((variant) => variant.id === activeId)
-      ? activeId
-      : (variants[0]?.id ?? "");
-  return applyVariant(message, variants, chosen);
+  if (generation) message.generation = generation;
+  return role === "user" ? Object.assign(message, senderFields(value)) : message;
 }

@@ -21,11 +21,12 @@ type FingerprintMessage = Pick<ChatMessage, "role" | "charId" | "content">;
 
 /** Feeds the text's UTF-16 units into the running hash; long chats are hashed without a copy. */
 function feed(hash: number, text: string): number {
-  let next = hash;
+  // The same bits as an unsigned hash; kept signed inside the loop, where it needs no boxing.
+  let next = hash | 0;
   for (let index = 0; index < text.length; index++) {
-    next = Math.imul(next ^ text.charCodeAt(index), FNV_PRIME) >>> 0;
+    next = Math.imul(next ^ text.charCodeAt(index), FNV_PRIME);
   }
-  return next;
+  return next >>> 0;
 }
 
 function feedUnit(hash: number, unit: number): number {
@@ -40,48 +41,103 @@ function feedMessage(hash: number, message: FingerprintMessage, first: boolean, 
   return feed(next, content);
 }
 
-/** The messages of one range as they were hashed, and the hash after each of them. */
+/**
+ * The messages of one range as they were hashed (their roles, speakers and texts side by side,
+ * so a long chat costs no object per message), and the hash after each of them.
+ */
 interface HashedRange {
-  messages: FingerprintMessage[];
+  roles: string[];
+  charIds: string[];
+  contents: string[];
   /** `hashes[i]`: the hash of the range's first i messages. */
   hashes: number[];
 }
 
+/** The last range hashed from each start, whatever list it was read from. */
 const hashedRanges = new Map<number, HashedRange>();
+/**
+ * The ranges hashed from each list, by their start. A load checks every chat's story more than
+ * once, chat after chat; kept only by start, each chat would find the previous chat's range and
+ * be hashed again in full.
+ */
+const rangesByList = new WeakMap<readonly FingerprintMessage[], Map<number, HashedRange>>();
 
-function sameMessage(a: FingerprintMessage, b: FingerprintMessage): boolean {
-  return a.role === b.role && (a.charId ?? "") === (b.charId ?? "") && a.content === b.content;
+/** How many of the range's first messages are still messages[from + i]. */
+function knownMessages(
+  range: HashedRange,
+  messages: readonly FingerprintMessage[],
+  from: number,
+  length: number,
+): number {
+  const comparable = Math.min(length, range.contents.length);
+  for (let known = 0; known < comparable; known++) {
+    const message = messages[from + known] as FingerprintMessage;
+    if (
+      range.contents[known] !== message.content ||
+      range.roles[known] !== message.role ||
+      range.charIds[known] !== (message.charId ?? "")
+    ) {
+      return known;
+    }
+  }
+  return comparable;
+}
+
+function emptyRange(): HashedRange {
+  return { roles: [], charIds: [], contents: [], hashes: [FNV_OFFSET] };
+}
+
+/** A copy of the range's first `count` messages. */
+function truncated(range: HashedRange, count: number): HashedRange {
+  return {
+    roles: range.roles.slice(0, count),
+    charIds: range.charIds.slice(0, count),
+    contents: range.contents.slice(0, count),
+    hashes: range.hashes.slice(0, count + 1),
+  };
+}
+
+/** The list's range from `from`; a list seen first starts from what the last range shares. */
+function keptRange(
+  messages: readonly FingerprintMessage[],
+  from: number,
+  length: number,
+): HashedRange {
+  let ranges = rangesByList.get(messages);
+  if (!ranges || ranges.size >= KEPT_RANGES) {
+    ranges = new Map();
+    rangesByList.set(messages, ranges);
+  }
+  let range = ranges.get(from);
+  if (!range) {
+    const last = hashedRanges.get(from);
+    const known = last ? knownMessages(last, messages, from, length) : 0;
+    range = last ? truncated(last, known) : emptyRange();
+    ranges.set(from, range);
+  }
+  if (hashedRanges.size >= KEPT_RANGES) hashedRanges.clear();
+  hashedRanges.set(from, range);
+  return range;
 }
 
 /** The hash of messages [from, to) with markers stripped from replies. */
 function rangeHash(messages: readonly FingerprintMessage[], from: number, to: number): number {
-  let range = hashedRanges.get(from);
-  if (!range) {
-    if (hashedRanges.size >= KEPT_RANGES) hashedRanges.clear();
-    range = { messages: [], hashes: [FNV_OFFSET] };
-    hashedRanges.set(from, range);
-  }
   const length = to - from;
-  let known = 0;
-  const comparable = Math.min(length, range.messages.length);
-  while (
-    known < comparable &&
-    sameMessage(
-      range.messages[known] as FingerprintMessage,
-      messages[from + known] as FingerprintMessage,
-    )
-  ) {
-    known++;
-  }
-  if (known < comparable) {
-    range.messages.length = known;
+  const range = keptRange(messages, from, length);
+  const known = knownMessages(range, messages, from, length);
+  if (known < Math.min(length, range.contents.length)) {
+    range.roles.length = known;
+    range.charIds.length = known;
+    range.contents.length = known;
     range.hashes.length = known + 1;
   }
-  for (let index = range.messages.length; index < length; index++) {
+  for (let index = range.contents.length; index < length; index++) {
     const message = messages[from + index] as FingerprintMessage;
     const before = range.hashes[index] as number;
     range.hashes.push(feedMessage(before, message, index === 0, true));
-    range.messages.push({ role: message.role, charId: message.charId, content: message.content });
+    range.roles.push(message.role);
+    range.charIds.push(message.charId ?? "");
+    range.contents.push(message.content);
   }
   return range.hashes[length] as number;
 }

@@ -68,6 +68,31 @@ describe("fingerprintMessages", () => {
       }
     }
   });
+
+  it("keeps each chat's hashes apart when chats are hashed in turn and changed between", () => {
+    const first = messages(12);
+    const second = messages(12).map((message) => ({ ...message, content: `${message.content}!` }));
+    const grown = () => [...first, ...messages(14).slice(12)];
+    const changes: [string, () => ChatMessage[]][] = [
+      ["the first again", () => first],
+      ["the second again", () => second],
+      ["the first changed in place", () => ((first[4] = { ...first[4]!, content: "neu" }), first)],
+      ["the second's speaker changed in place", () => ((second[7]!.charId = "x"), second)],
+      ["a longer copy of the first", grown],
+      ["the first cut short in place", () => (first.splice(6), first)],
+    ];
+    for (const [, change] of changes) {
+      const chat = change();
+      for (const list of [chat, first, second]) {
+        for (const count of [list.length, 3]) {
+          expect(fingerprintMessages(list, count)).toBe(fingerprintMessages(list, count, false));
+          expect(rangeFingerprint(list, 2, count)).toBe(
+            fingerprintMessages(list.slice(2, count), count, false),
+          );
+        }
+      }
+    }
+  });
 });
 
 describe("normalizeStoryline", () => {

@@ -1,11 +1,14 @@
 import type { StoredForm } from "./pending-keys";
-import type { StateReads, StoredList } from "./state-reads";
+import type { ReadStoredList, StateReads } from "./state-reads";
 
 /** A record list as the load read it: its text, its records' ids and their large texts' ids. */
 export interface LoadedList {
   text: string;
   ids: string[];
   largeTexts: Record<string, string[]>;
+  /** The list's elements as its text reads (before any normaliser), when it is a list. */
+  records?: readonly unknown[];
+  writtenLengths?: readonly (number | null)[];
 }
 
 // What the load read is what the store holds, until something writes past the batches: these
@@ -36,11 +39,17 @@ export function createLoadedState(reads: StateReads): LoadedState {
     reads: {
       readState: async (key) => note(key, await reads.readState(key)),
       readProtectedState: async (key) => note(key, await reads.readProtectedState(key)),
-      readStoredList: async (key): Promise<StoredList> => {
+      readStoredList: async (key): Promise<ReadStoredList> => {
         const list = await reads.readStoredList(key);
         if (noting && list.value !== null && list.pieces !== null) {
           stored.set(key, list.pieces);
-          lists.set(key, { text: list.value, ids: list.pieces, largeTexts: list.largeTexts ?? {} });
+          lists.set(key, {
+            text: list.value,
+            ids: list.pieces,
+            largeTexts: list.largeTexts ?? {},
+            ...(Array.isArray(list.parsed) ? { records: list.parsed as unknown[] } : {}),
+            ...(list.writtenLengths ? { writtenLengths: list.writtenLengths } : {}),
+          });
         } else {
           note(key, list.value);
         }

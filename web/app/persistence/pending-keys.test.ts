@@ -290,6 +290,20 @@ describe("the first save after a load", () => {
     expectStoredAsFullBatch(page, store.values);
   });
 
+  it("sends a chat the load changed, though its stored text stands as the page writes it", async () => {
+    const first = await loaded();
+    await first.page.persistence.saveAllState();
+    const stored = JSON.parse(first.store.values.get("holma_rp_chats_v2") ?? "") as object[];
+    // A member the chat record does not know: read as written, but dropped by the load.
+    const values = new Map(first.store.values);
+    const changed = stored.map((chat, index) => (index === 1 ? { ...chat, retired: true } : chat));
+    values.set("holma_rp_chats_v2", JSON.stringify(changed));
+    const { page, store } = await reopened(values);
+    await page.persistence.saveAllState();
+    expect(store.sentPieceIds.at(-1)).toHaveLength(stored.length - 1);
+    expectStoredAsFullBatch(page, store.values);
+  });
+
   it("names the pictures of the chats it read, sending only a picture that changed", async () => {
     const first = await loaded();
     for (const [, change] of PICTURE_CHANGES.slice(0, 2)) change(first.state);

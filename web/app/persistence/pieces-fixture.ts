@@ -31,6 +31,7 @@ interface StoredPieces {
   value: string | null;
   pieces: string[] | null;
   largeTexts?: Record<string, string[]>;
+  writtenLengths?: (number | null)[];
 }
 
 /** Strings from this length on are held apart, counted as the page counts them. */
@@ -160,7 +161,11 @@ export function createFakePieces(): FakePieces {
       });
       storedLists.set(key, ids);
       keepOnlyStoredTexts();
-      return { value: text, pieces: ids, largeTexts };
+      // The elements stand as written when the whole list is written as the page writes it;
+      // the native side tells it of each element, a stricter answer than needed here.
+      const asWritten = text === `[${elements.join(",")}]`;
+      const writtenLengths = elements.map((element) => (asWritten ? element.length : null));
+      return { value: text, pieces: ids, largeTexts, writtenLengths };
     },
   };
 }

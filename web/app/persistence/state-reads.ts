@@ -26,6 +26,25 @@ export interface StoredList {
    * that record, in the order they stand in it; absent when the value is not a list.
    */
   largeTexts?: Record<string, string[]>;
+  /**
+   * By a record's index, its text's length when the text is exactly what `JSON.stringify` writes
+   * for the value it reads as, else null; absent when the value is not a list.
+   */
+  writtenLengths?: (number | null)[];
+}
+
+/** A stored list as read, with its text read as JSON: undefined when it is no JSON text. */
+export interface ReadStoredList extends StoredList {
+  parsed: unknown;
+}
+
+function parsedOrUndefined(text: string | null): unknown {
+  if (text === null) return null;
+  try {
+    return JSON.parse(text) as unknown;
+  } catch {
+    return undefined;
+  }
 }
 
 export interface StateReads {
@@ -34,7 +53,7 @@ export interface StateReads {
   /** The stored text, or null when absent; fails when the value cannot be read. */
   readProtectedState: (key: string) => Promise<string | null>;
   /** As `readProtectedState`, for a record list whose records later saves name by id. */
-  readStoredList: (key: string) => Promise<StoredList>;
+  readStoredList: (key: string) => Promise<ReadStoredList>;
 }
 
 export function createStateReads(language: () => string): StateReads {
@@ -54,11 +73,15 @@ export function createStateReads(language: () => string): StateReads {
       }
     },
     readStoredList: async (key) => {
+      let list: StoredList;
       try {
-        return await invoke<StoredList>("get_state_pieces", { key });
+        list = await invoke<StoredList>("get_state_pieces", { key });
       } catch (error) {
         throw unreadableValueError(key, language(), errorText(error));
       }
+      // Read here once: the load reads its records from it, and the check after the load
+      // holds them against the stored text.
+      return { ...list, parsed: parsedOrUndefined(list.value) };
     },
   };
 }

@@ -39,7 +39,7 @@ import {
   type AppState,
   type UiResumeState,
 } from "../state";
-import { readRecordList } from "./stored-record-list";
+import { readParsedRecordList, readRecordList } from "./stored-record-list";
 
 // The load of every stored key after the data-protection gate, one read after another in a
 // fixed order, each value applied by its load rule as soon as it is read. Only the appearance
@@ -107,11 +107,12 @@ async function loadProfilesAndChats(state: AppState, reads: StateReads, hooks: L
   const storedTemplates = parseJsonObject(await read("holma_rp_chat_templates"), {});
   ai.chatTemplateProfiles.value = normalizeChatTemplateProfiles(storedTemplates, START_PRESET_IDS);
 
-  const { value: chatsText } = await reads.readStoredList("holma_rp_chats_v2");
+  const { value: chatsText, parsed } = await reads.readStoredList("holma_rp_chats_v2");
   const deps = chatRecordDeps(lang, ai.aiParams.peek());
-  const loaded = readRecordList(
+  const loaded = readParsedRecordList(
     "holma_rp_chats_v2",
     chatsText,
+    parsed,
     (v) => normalizeChat(v, deps),
     lang,
   );

@@ -81,15 +81,20 @@ describe("preparing the save of 200 chats × 500 messages", () => {
     JSON.stringify(saved.chats.chats.value);
   });
 
-  // The chats as this version stores them, held by the native side under the ids it answered.
+  // The chats as this version stores them, held by the native side under the ids it answered,
+  // with what it says of their texts and the elements the load read from the text.
   const storedChatsText = JSON.stringify(saved.chats.chats.value);
-  const storedIds = saved.chats.chats.value.map((_, index) => `stored.1.${index}`);
+  const storedRead = createFakePieces().read("holma_rp_chats_v2", storedChatsText);
+  const storedIds = storedRead.pieces ?? [];
+  const storedRecords = JSON.parse(storedChatsText) as unknown[];
   const checkedEncoder = () => {
     const encoder = createStateEncoder();
     encoder.adoptStoredChats(saved.chats.chats.value, {
       text: storedChatsText,
       ids: storedIds,
       largeTexts: {},
+      records: storedRecords,
+      writtenLengths: storedRead.writtenLengths ?? [],
     });
     let checked = 0;
     while (encoder.checkStoredChat()) checked += 1;

@@ -22,9 +22,21 @@ export function readRecordList<T>(
   } catch {
     value = undefined;
   }
-  if (!Array.isArray(value)) {
+  return readParsedRecordList(key, text, value, normalize, language);
+}
+
+/** As `readRecordList`, for a text already read as JSON (`parsed`: undefined when it is none). */
+export function readParsedRecordList<T>(
+  key: string,
+  text: string | null,
+  parsed: unknown,
+  normalize: (value: unknown) => T | null,
+  language: string,
+): T[] {
+  if (text === null || text === "") return [];
+  if (!Array.isArray(parsed)) {
     const reason = language === "de" ? DAMAGED_LIST_REASON.de : DAMAGED_LIST_REASON.en;
     throw unreadableValueError(key, language, reason);
   }
-  return value.map(normalize).filter((record): record is T => record !== null);
+  return parsed.map(normalize).filter((record): record is T => record !== null);
 }

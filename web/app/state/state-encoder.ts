@@ -6,7 +6,11 @@ import {
   type StateWrite,
 } from "./snapshot";
 import { createLargeTexts, joinedText, type LargeText, type SplicedText } from "./large-texts";
-import { createStoredListCheck, type StoredListCheck } from "./stored-list-check";
+import {
+  createStoredListCheck,
+  type StoredListCheck,
+  type StoredListReading,
+} from "./stored-list-check";
 
 // The stored form of a snapshot. The chats are most of the state, and a save usually follows a
 // change of one of them; since a chat changes only by being replaced with a changed copy, each
@@ -41,8 +45,11 @@ export interface StateEncoder {
   checkStoredChat: () => boolean;
 }
 
-/** A record list as the native side read it (see `get_state_pieces`). */
-export interface StoredList {
+/**
+ * A record list as the native side read it (see `get_state_pieces`), with its elements as the
+ * load read them.
+ */
+export interface StoredList extends StoredListReading {
   text: string;
   ids: readonly string[];
   /** By a record's index, the ids of the large texts held for it, in the order they stand. */
@@ -99,13 +106,14 @@ export function createStateEncoder(idPrefix: string = crypto.randomUUID()): Stat
       largeTexts.keepOnly(largeTextsOf(entries));
       return entries;
     },
-    adoptStoredChats(chats, { text, ids, largeTexts: held }) {
-      storedChats = createStoredListCheck(chats, text, ids, (chat, id, pieceText, index) => {
+    adoptStoredChats(chats, { text, ids, largeTexts: held, ...reading }) {
+      const accept = (chat: ChatRecord, id: string, pieceText: string, index: number) => {
         if (chatPieces.has(chat)) return;
         const heldIds = held[String(index)];
         const spliced = heldIds ? largeTexts.adopt(chat, heldIds) : null;
         chatPieces.set(chat, { id, ...(spliced ?? { parts: [pieceText], values: [] }) });
-      });
+      };
+      storedChats = createStoredListCheck(chats, text, ids, accept, reading);
     },
     checkStoredChat,
   };
