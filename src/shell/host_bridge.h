@@ -22,15 +22,21 @@ public:
                const QWebEnginePage& page, QObject* parent);
 
     Q_INVOKABLE void invoke(int call_id, const QString& name, const QString& args_json);
+    // The same call, except that a text value comes back through `answeredText` as the text
+    // itself; every other answer still comes through `answered`.
+    Q_INVOKABLE void invokeAnsweringText(int call_id, const QString& name,
+                                         const QString& args_json);
 
 signals:
     void answered(int call_id, const QString& answer_json);
+    void answeredText(int call_id, const QString& text);
     // Something that happened to the window: "close-requested", or "session-end" (the process was
     // told to end: save, then close without asking).
     void windowEvent(const QString& event);
 
 private:
-    core::Reply reply_to(int call_id);
+    void call(int call_id, const QString& name, const QString& args_json, bool text_answers);
+    core::Reply reply_to(int call_id, bool text_answers);
 
     const core::Dispatcher& dispatcher_;
     ShellCommands& shell_commands_;

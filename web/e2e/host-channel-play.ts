@@ -2,7 +2,7 @@ import type { Page } from "playwright-core";
 
 // The window's web channel played in a browser page: its host object hands every call to a
 // binding of the test, which answers as the native side would, with the JSON text of {ok} or
-// {error}.
+// {error}; a call that takes text answers has a text value answered as the text itself.
 
 declare global {
   interface Window {
@@ -20,13 +20,25 @@ export async function playHostChannel(
   await page.addInitScript(() => {
     type Answered = (callId: number, answerJson: string) => void;
     const answered: Answered[] = [];
+    const answeredText: Answered[] = [];
+    const call = (callId: number, name: string, argsJson: string, textAnswers: boolean) => {
+      void window.zantoHostCall(name, argsJson).then((answer) => {
+        const parsed = JSON.parse(answer) as { ok?: unknown };
+        const text = textAnswers && typeof parsed.ok === "string" ? parsed.ok : null;
+        for (const listener of text === null ? answered : answeredText) {
+          listener(callId, text ?? answer);
+        }
+      });
+    };
     const host = {
-      invoke(callId: number, name: string, argsJson: string) {
-        void window.zantoHostCall(name, argsJson).then((answer) => {
-          for (const listener of answered) listener(callId, answer);
-        });
+      invoke: (callId: number, name: string, argsJson: string) => {
+        call(callId, name, argsJson, false);
+      },
+      invokeAnsweringText: (callId: number, name: string, argsJson: string) => {
+        call(callId, name, argsJson, true);
       },
       answered: { connect: (listener: Answered) => answered.push(listener) },
+      answeredText: { connect: (listener: Answered) => answeredText.push(listener) },
       windowEvent: { connect: () => undefined },
     };
     // The page creates the channel with `new`, which a plain function serves.

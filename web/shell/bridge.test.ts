@@ -32,13 +32,22 @@ describe("invoke over the fake transport", () => {
 
 function scriptedHost() {
   let listener: (callId: number, answerJson: string) => void = () => undefined;
+  let textListener: (callId: number, text: string) => void = () => undefined;
   let eventListener: (event: string) => void = () => undefined;
   const sent: { callId: number; name: string; argsJson: string }[] = [];
   const host: HostBridgeObject = {
-    invoke: (callId, name, argsJson) => sent.push({ callId, name, argsJson }),
+    invoke: () => {
+      throw new Error("the page's calls take text answers");
+    },
+    invokeAnsweringText: (callId, name, argsJson) => sent.push({ callId, name, argsJson }),
     answered: {
       connect: (l) => {
         listener = l;
+      },
+    },
+    answeredText: {
+      connect: (l) => {
+        textListener = l;
       },
     },
     windowEvent: {
@@ -52,6 +61,9 @@ function scriptedHost() {
     sent,
     answer: (callId: number, json: string) => {
       listener(callId, json);
+    },
+    answerText: (callId: number, text: string) => {
+      textListener(callId, text);
     },
     report: (event: string) => {
       eventListener(event);
@@ -73,6 +85,23 @@ describe("channel transport", () => {
     answer(sent[0]!.callId, '{"error":"Ein Speicherschlüssel ist ungültig."}');
     await expect(second).resolves.toBe("Y");
     await expect(first).rejects.toThrow("Ein Speicherschlüssel ist ungültig.");
+  });
+
+  it("settles a text answer with the text as it came, once per call", async () => {
+    const { host, sent, answer, answerText } = scriptedHost();
+    const transport = createChannelTransport(host);
+    const texts = ['{"chats":[{"content":"Mühle \\"Tor\\""}]}', "", '"quoted"', "null"];
+    const calls = texts.map((_, key) => transport.call("get_state", { key: String(key) }));
+    const other = transport.call("get_state", { key: "other" });
+    texts.forEach((text, index) => {
+      answerText(sent[index]!.callId, text);
+    });
+    // A late or repeated answer for a settled call is dropped.
+    answerText(sent[0]!.callId, "again");
+    answer(sent[0]!.callId, '{"ok":"again"}');
+    answer(sent[texts.length]!.callId, '{"ok":["a"]}');
+    for (const [index, text] of texts.entries()) await expect(calls[index]).resolves.toBe(text);
+    await expect(other).resolves.toEqual(["a"]);
   });
 
   it("rejects an answer it cannot read instead of resolving garbage", async () => {

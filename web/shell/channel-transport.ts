@@ -4,11 +4,14 @@ import { CommandError, settleAnswer, type CommandTransport, type WindowEvent } f
 /**
  * The object the window publishes on its web channel: calls go out as (id, name, JSON args),
  * answers come back through the `answered` signal as (id, JSON answer), and what happens to the
- * window through `windowEvent`.
+ * window through `windowEvent`. A call made with `invokeAnsweringText` has a text value answered
+ * through `answeredText` as the text itself, so a large text is neither wrapped nor read twice.
  */
 export interface HostBridgeObject {
   invoke(callId: number, name: string, argsJson: string): void;
+  invokeAnsweringText(callId: number, name: string, argsJson: string): void;
   answered: { connect(listener: (callId: number, answerJson: string) => void): void };
+  answeredText: { connect(listener: (callId: number, text: string) => void): void };
   windowEvent: { connect(listener: (event: string) => void): void };
 }
 
@@ -22,22 +25,27 @@ export function createChannelTransport(host: HostBridgeObject): CommandTransport
     { resolve: (v: unknown) => void; reject: (e: unknown) => void }
   >();
   let nextId = 1;
-  host.answered.connect((callId, answerJson) => {
+  const take = (callId: number) => {
     const call = pending.get(callId);
-    if (!call) return;
     pending.delete(callId);
+    return call;
+  };
+  host.answered.connect((callId, answerJson) => {
+    const call = take(callId);
+    if (!call) return;
     try {
       call.resolve(settleAnswer(JSON.parse(answerJson)));
     } catch (error) {
       call.reject(error instanceof CommandError ? error : new CommandError(String(error)));
     }
   });
+  host.answeredText.connect((callId, text) => take(callId)?.resolve(text));
   return {
     call(name: string, args: CommandArgs) {
       const callId = nextId++;
       return new Promise((resolve, reject) => {
         pending.set(callId, { resolve, reject });
-        host.invoke(callId, name, JSON.stringify(args));
+        host.invokeAnsweringText(callId, name, JSON.stringify(args));
       });
     },
     listen(listener) {

@@ -48,6 +48,28 @@ export type BackupTransfer = ReturnType<typeof createBackupTransfer>;
 /** Thrown when the user stops the import: it ends without a message and without a change. */
 class ImportStopped extends Error {}
 
+/**
+ * The chosen file's text, held in one place so that it can be let go as soon as it is read: an
+ * encrypted backup of 200 MiB is large next to what it opens into.
+ */
+interface BackupText {
+  text: string;
+}
+
+const ENCRYPTED = Symbol("encrypted backup");
+
+/**
+ * Tells an encrypted backup from an old plain one. The parsed envelope is dropped here, before
+ * the password is asked: only its format member is needed, and its ciphertext is a second copy
+ * of the file.
+ */
+function backupKind(text: string): typeof ENCRYPTED | { backup: unknown } {
+  const parsed: unknown = JSON.parse(text);
+  return isObject(parsed) && parsed.format === ENCRYPTED_BACKUP_FORMAT
+    ? ENCRYPTED
+    : { backup: parsed };
+}
+
 function commandText(error: unknown): string {
   return error instanceof Error ? error.message : String(error);
 }
@@ -78,13 +100,21 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
     }
   }
 
-  /** Asks until the password opens the file; null when the user gives up. */
-  async function decryptBackup(text: string): Promise<string | null> {
+  /**
+   * Asks until the password opens the file; null when the user gives up. The file's text is let
+   * go once it is opened: only the text the native side answered is held from then on.
+   */
+  async function decryptBackup(file: BackupText): Promise<string | null> {
     for (;;) {
       const password = await deps.askFilePassword("backup-import");
       if (password === null) return null;
       try {
-        return await invoke<string>("decrypt_database_backup", { payload: text, password });
+        const plain = await invoke<string>("decrypt_database_backup", {
+          payload: file.text,
+          password,
+        });
+        file.text = "";
+        return plain;
       } catch (error) {
         await dialogs.showMessage(commandText(error), {
           title: protectionStrings().backupImportTitle,
@@ -95,19 +125,20 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
   }
 
   /** The backup object of the file, after the password or the legacy warning. */
-  async function readBackup(text: string): Promise<unknown> {
-    const parsed: unknown = JSON.parse(text);
-    if (isObject(parsed) && parsed.format === ENCRYPTED_BACKUP_FORMAT) {
-      const plain = await decryptBackup(text);
+  async function readBackup(file: BackupText): Promise<unknown> {
+    const kind = backupKind(file.text);
+    if (kind === ENCRYPTED) {
+      const plain = await decryptBackup(file);
       if (plain === null) throw new ImportStopped();
       return JSON.parse(plain);
     }
+    file.text = "";
     const accepted = await dialogs.showConfirm(protectionStrings().legacyBackupWarning, {
       title: protectionStrings().backupImportTitle,
       kind: "warning",
     });
     if (!accepted) throw new ImportStopped();
-    return parsed;
+    return kind.backup;
   }
 
   async function restore(backup: unknown): Promise<void> {
@@ -151,21 +182,21 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
     }
   }
 
-  async function importBackupFile(file: File): Promise<void> {
+  async function importBackupFile(chosen: File): Promise<void> {
     const texts = backupTexts(lang());
-    if (file.size > BACKUP_IMPORT_MAX_BYTES) {
+    if (chosen.size > BACKUP_IMPORT_MAX_BYTES) {
       await dialogs.showMessage(texts.tooLarge, { title: IMPORT_TITLE, kind: "error" });
       return;
     }
-    let text: string;
+    let file: BackupText;
     try {
-      text = await file.text();
+      file = { text: await chosen.text() };
     } catch {
       await dialogs.showMessage(texts.unreadable, { title: IMPORT_TITLE, kind: "error" });
       return;
     }
     try {
-      await restore(await readBackup(text));
+      await restore(await readBackup(file));
     } catch (error) {
       if (error instanceof ImportStopped) return;
       console.error("Database import failed:", error);
@@ -174,6 +205,8 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
         kind: "error",
       });
       return;
+    } finally {
+      file.text = "";
     }
     state.workspaces.settingsOpen.value = false;
     await dialogs.showMessage(deps.uiStrings.peek().importSuccess, {
