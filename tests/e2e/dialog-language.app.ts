@@ -3,6 +3,7 @@ import { join } from "node:path";
 import { afterEach, describe, expect, it } from "vitest";
 import { installFakeKobold } from "./harness/fake-kobold";
 import { storeValues } from "./harness/stored-state";
+import { runAfterAnswer } from "./harness/page-queries";
 import {
   launch,
   makeHome,
@@ -65,14 +66,17 @@ describe.each([
     await cancelDialog(opened, picker);
 
     // A download of the page, as its recovery-key and backup files are offered.
-    await running.evaluate(`(() => {
+    await runAfterAnswer(
+      running,
+      `(() => {
       const link = document.createElement("a");
       link.href = URL.createObjectURL(new Blob(["text"], { type: "text/plain" }));
       link.download = "zanto-test.txt";
       document.body.append(link);
       link.click();
       link.remove();
-    })()`);
+    })()`,
+    );
     await cancelDialog(opened, save);
     expect(await windowState(opened)).toMatch(/^viewable/);
   });

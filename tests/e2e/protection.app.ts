@@ -2,7 +2,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { storeValues } from "./harness/stored-state";
-import { clickButtonIn, textOf, fillIn } from "./harness/page-queries";
+import { clickButtonIn, clickDownloadButtonIn, textOf, fillIn } from "./harness/page-queries";
 import {
   answerFilePicker,
   launch,
@@ -66,7 +66,7 @@ describe("data protection in the window", () => {
     await submit();
     await waitForTitle("Wiederherstellungsschlüssel sichern");
 
-    await click(".security-dialog", "💾 Schlüssel als Textdatei speichern");
+    await clickDownloadButtonIn(app, ".security-dialog", "💾 Schlüssel als Textdatei speichern");
     await answerFilePicker(home, "Datei speichern", keyFile);
     await waitFor(() => {
       try {

@@ -37,6 +37,19 @@ export const clickButtonIn = (
   match: LabelMatch = "is",
 ) => app.evaluate(buttonClick(scope, label, match));
 
+/**
+ * Runs `action`, a page statement, once this evaluation has answered. A download opens the
+ * window's save dialog, which holds the window's thread until the dialog closes, and with it the
+ * answer to an evaluation that started the download, while the test waits for that answer
+ * before it answers the dialog.
+ */
+export const runAfterAnswer = (app: RunningApp, action: string) =>
+  app.evaluate(`void setTimeout(() => { ${action}; })`);
+
+/** Clicks like `clickButtonIn` a button that starts a download (see `runAfterAnswer`). */
+export const clickDownloadButtonIn = (app: RunningApp, scope: string, label: string) =>
+  runAfterAnswer(app, buttonClick(scope, label, "is"));
+
 /** Clicks like `clickButtonIn`, as the user's own action: a file chooser opens only on one. */
 export async function pressButtonIn(
   app: RunningApp,
