@@ -8,6 +8,7 @@ import {
   makeHome,
   startProcess,
   waitFor,
+  watchWindow,
   windowState,
   type AppHome,
   type RunningApp,
@@ -131,18 +132,39 @@ describe("a termination signal", () => {
   });
 
   it("ends with 0 while the window is still hidden and its page starting", async () => {
+    // An earlier case's window may still be on its way out; the watch follows only new ones.
+    await waitFor(async () => (await windowState(home)) === "absent");
+    const watch = await watchWindow(home);
     const child = startProcess(home, 0);
     const exited = new Promise<number | null>((resolve) => child.once("exit", resolve));
-    try {
-      // A start beside a busy machine can take long; a process that ends before its window
-      // exists fails at once instead of waiting out the limit.
-      await waitFor(async () => {
-        if (child.exitCode !== null) throw new Error(`zanto ended with ${child.exitCode} first`);
-        return (await windowState(home)).startsWith("unmapped");
+    const failed = new Promise<never>((_, reject) => {
+      child.once("error", reject);
+      void exited.then((code) => {
+        reject(new Error(`zanto ended with ${code} first`));
       });
+    });
+    // Once the window was seen hidden, the process's end is what the case waits for.
+    failed.catch(() => undefined);
+    try {
+      // The window exists hidden from when its page starts until the page shows it, which may
+      // be brief; the watch reads the server's events in order and so cannot miss it.
+      await Promise.race([
+        failed,
+        watch.until((states) => {
+          const hidden = states.findIndex((state) => state.startsWith("unmapped"));
+          const shown = states.findIndex((state) => state.startsWith("viewable"));
+          if (shown !== -1 && (hidden === -1 || shown < hidden)) {
+            throw new Error(
+              `the window was shown before it was seen hidden: ${states.join(" → ")}`,
+            );
+          }
+          return hidden !== -1;
+        }),
+      ]);
       child.kill("SIGTERM");
       expect(await exited).toBe(0);
     } finally {
+      watch.stop();
       if (child.exitCode === null) child.kill("SIGKILL");
     }
   });

@@ -176,19 +176,99 @@ const run = promisify(execFile);
 
 /** A window as the X server sees it: "absent", or its map state and geometry. */
 export async function windowState(home: AppHome, title = "ZANTO"): Promise<string> {
-  const { stdout } = await run(join(BIN, "zanto-x11"), ["state", title], { env: home.env });
+  const { stdout } = await run(join(BIN, "zanto-x11"), ["state", title], {
+    env: home.env,
+  });
   return stdout.trim();
+}
+
+/**
+ * Follows the newest window titled `title` created from now on, through the X server's own
+ * events, so that no state is missed however briefly it lasts: each state `windowState` would
+ * print, in order. Resolves once it listens, before anything it should see is created.
+ */
+export async function watchWindow(home: AppHome, title = "ZANTO"): Promise<WindowWatch> {
+  const child = spawn(join(BIN, "zanto-x11"), ["watch", title], {
+    env: home.env,
+    stdio: ["ignore", "pipe", "inherit"],
+  });
+  const states: string[] = [];
+  const changed = new Set<() => void>();
+  let ended: string | null = null;
+  let buffered = "";
+  const notify = () => {
+    for (const listener of changed) listener();
+  };
+  child.stdout.setEncoding("utf8");
+  child.stdout.on("data", (chunk: string) => {
+    buffered += chunk;
+    const lines = buffered.split("\n");
+    buffered = lines.pop() ?? "";
+    states.push(...lines);
+    notify();
+  });
+  child.once("error", (error) => {
+    ended = `zanto-x11 watch could not start: ${error.message}`;
+    notify();
+  });
+  child.once("exit", (code, signal) => {
+    ended = `zanto-x11 watch ended (${signal ?? code})`;
+    notify();
+  });
+  const watch: WindowWatch = {
+    states,
+    until: (decide) =>
+      new Promise((resolve, reject) => {
+        const check = () => {
+          let verdict: boolean;
+          try {
+            verdict = decide(states);
+          } catch (error) {
+            changed.delete(check);
+            reject(error instanceof Error ? error : new Error(String(error)));
+            return;
+          }
+          if (verdict) {
+            changed.delete(check);
+            resolve();
+          } else if (ended !== null) {
+            changed.delete(check);
+            reject(new Error(`${ended}; the window was seen ${states.join(" → ")}`));
+          }
+        };
+        changed.add(check);
+        check();
+      }),
+    stop: () => {
+      if (child.exitCode === null && child.signalCode === null) child.kill();
+    },
+  };
+  await watch.until((seen) => seen.length > 0);
+  return watch;
+}
+
+/** The states of one window as `watchWindow` follows it. */
+export interface WindowWatch {
+  /** Every state seen so far, the first being "absent" from before the window was created. */
+  readonly states: readonly string[];
+  /** Resolves once `decide` holds of the states seen so far; rejects with what it throws. */
+  until(decide: (states: readonly string[]) => boolean): Promise<void>;
+  stop(): void;
 }
 
 /** The frame theme the window asks the window manager for. */
 export async function frameTheme(home: AppHome): Promise<string> {
-  const { stdout } = await run(join(BIN, "zanto-x11"), ["theme", "ZANTO"], { env: home.env });
+  const { stdout } = await run(join(BIN, "zanto-x11"), ["theme", "ZANTO"], {
+    env: home.env,
+  });
   return stdout.trim();
 }
 
 /** The smallest size the window lets a user drag its frame to: "WIDTH HEIGHT", or "none". */
 export async function minimumSize(home: AppHome): Promise<string> {
-  const { stdout } = await run(join(BIN, "zanto-x11"), ["min-size", "ZANTO"], { env: home.env });
+  const { stdout } = await run(join(BIN, "zanto-x11"), ["min-size", "ZANTO"], {
+    env: home.env,
+  });
   return stdout.trim();
 }
 
@@ -199,7 +279,9 @@ export async function requestClose(home: AppHome, title = "ZANTO"): Promise<void
 
 /** The text the X clipboard holds, as its owner hands it to any program; "" when nobody owns it. */
 export async function clipboardText(home: AppHome): Promise<string> {
-  const { stdout } = await run(join(BIN, "zanto-x11"), ["clipboard"], { env: home.env });
+  const { stdout } = await run(join(BIN, "zanto-x11"), ["clipboard"], {
+    env: home.env,
+  });
   return stdout;
 }
 
@@ -260,7 +342,9 @@ export async function answerFilePicker(home: AppHome, title: string, path: strin
   await waitFor(async () => (await windowState(home, picker)).startsWith("viewable"));
   // Keys go to the window that has the input focus, which the picker may take after it shows.
   await waitFor(async () => (await focusedWindowName(home)) === picker);
-  await run("xdotool", ["type", "--delay", "20", "--", path], { env: home.env });
+  await run("xdotool", ["type", "--delay", "20", "--", path], {
+    env: home.env,
+  });
   await pressKeys(home, "Return");
   await waitFor(async () => (await windowState(home, picker)) === "absent");
 }

@@ -4,6 +4,10 @@
 //
 //   zanto-x11 state TITLE            prints "absent", or "unmapped|viewable X Y WIDTH HEIGHT"
 //   zanto-x11 close TITLE            sends the close request of the window's frame button
+//   zanto-x11 watch TITLE            prints "absent" once it listens, then the state (as `state`
+//                                    prints it) of the newest window of that title created from
+//                                    then on, each time it changes; it reads the server's events in
+//                                    order, so no state is missed however short
 //   zanto-x11 place TITLE X Y W H    moves and resizes the window
 //   zanto-x11 theme TITLE            prints the frame theme the window asks for ("dark", "light")
 //   zanto-x11 min-size TITLE         prints the smallest "WIDTH HEIGHT" the window allows its frame
@@ -13,6 +17,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,16 +164,134 @@ void print_clipboard(xcb_connection_t* connection, const xcb_screen_t& screen) {
     xcb_destroy_window(connection, requestor);
 }
 
+// A window as the events so far have left it; the title is read when the window is created or
+// its title changes, so a title set before the window shows is known before its map event.
+struct WatchedWindow {
+    xcb_window_t id = XCB_WINDOW_NONE;
+    bool mapped = false;
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::uint16_t width = 0;
+    std::uint16_t height = 0;
+};
+
+std::string state_line(const std::optional<WatchedWindow>& window) {
+    if (!window) {
+        return "absent";
+    }
+    return std::string(window->mapped ? "viewable" : "unmapped") + ' ' + std::to_string(window->x) +
+           ' ' + std::to_string(window->y) + ' ' + std::to_string(window->width) + ' ' +
+           std::to_string(window->height);
+}
+
+// The events of the root's children come in the order the server handled them; the one window
+// followed is the newest whose title matches (and which is larger than Qt's 1 × 1 leader window).
+int watch(xcb_connection_t* connection, xcb_window_t root, std::string_view title) {
+    const xcb_atom_t net_wm_name = atom(connection, "_NET_WM_NAME");
+    const std::uint32_t root_mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    const auto selected =
+        owned(xcb_request_check(connection, xcb_change_window_attributes_checked(
+                                                connection, root, XCB_CW_EVENT_MASK, &root_mask)));
+    if (selected) {
+        std::cerr << "zanto-x11: cannot listen to the root window\n";
+        return 1;
+    }
+    std::map<xcb_window_t, WatchedWindow> created;  // since the watch began, not yet destroyed
+    std::optional<xcb_window_t> followed;
+    const auto current = [&]() -> std::optional<WatchedWindow> {
+        if (!followed) {
+            return std::nullopt;
+        }
+        return created.at(*followed);
+    };
+    std::string printed = state_line(current());
+    std::cout << printed << std::endl;
+    const auto consider = [&](const WatchedWindow& window) {
+        if (window.width > 1 && text_property(connection, window.id, net_wm_name) == title) {
+            followed = window.id;
+        }
+    };
+    while (auto* event = xcb_wait_for_event(connection)) {
+        const auto owned_event = owned(event);
+        const auto known = [&](xcb_window_t id) -> WatchedWindow* {
+            const auto found = created.find(id);
+            return found == created.end() ? nullptr : &found->second;
+        };
+        switch (event->response_type & 0x7FU) {
+            case XCB_CREATE_NOTIFY: {
+                const auto* notify = reinterpret_cast<const xcb_create_notify_event_t*>(event);
+                if (notify->parent != root) {
+                    break;
+                }
+                // Title changes from here on come as events; one made before is read below.
+                const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+                xcb_change_window_attributes(connection, notify->window, XCB_CW_EVENT_MASK, &mask);
+                const WatchedWindow window{notify->window, false,         notify->x,
+                                           notify->y,      notify->width, notify->height};
+                created[notify->window] = window;
+                consider(window);
+                break;
+            }
+            case XCB_PROPERTY_NOTIFY: {
+                const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+                if (const auto* window = known(notify->window);
+                    window != nullptr && notify->atom == net_wm_name) {
+                    consider(*window);
+                }
+                break;
+            }
+            case XCB_MAP_NOTIFY:
+                if (auto* window =
+                        known(reinterpret_cast<const xcb_map_notify_event_t*>(event)->window)) {
+                    window->mapped = true;
+                }
+                break;
+            case XCB_UNMAP_NOTIFY:
+                if (auto* window =
+                        known(reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window)) {
+                    window->mapped = false;
+                }
+                break;
+            case XCB_CONFIGURE_NOTIFY: {
+                const auto* notify = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+                if (auto* window = known(notify->window)) {
+                    window->x = notify->x;
+                    window->y = notify->y;
+                    window->width = notify->width;
+                    window->height = notify->height;
+                    consider(*window);
+                }
+                break;
+            }
+            case XCB_DESTROY_NOTIFY: {
+                const auto* notify = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+                created.erase(notify->window);
+                if (followed == notify->window) {
+                    followed.reset();
+                }
+                break;
+            }
+            default:
+                break;
+        }
+        if (const std::string line = state_line(current()); line != printed) {
+            printed = line;
+            std::cout << printed << std::endl;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string_view command = argc >= 2 ? argv[1] : "";
     const bool clipboard = command == "clipboard" && argc == 2;
     if (!(clipboard ||
-          (argc == 3 && (command == "state" || command == "close" || command == "theme" ||
-                         command == "min-size")) ||
+          (argc == 3 && (command == "state" || command == "watch" || command == "close" ||
+                         command == "theme" || command == "min-size")) ||
           (command == "place" && argc == 7))) {
-        std::cerr << "usage: zanto-x11 state|close|theme|min-size TITLE | "
+        std::cerr << "usage: zanto-x11 state|watch|close|theme|min-size TITLE | "
                      "place TITLE X Y WIDTH HEIGHT | clipboard\n";
         return 2;
     }
@@ -184,6 +307,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     const xcb_window_t root = screen.root;
+    if (command == "watch") {
+        const int status = watch(connection, root, argv[2]);
+        xcb_disconnect(connection);
+        return status;
+    }
     const auto window = find_window(connection, root, argv[2]);
     if (!window) {
         std::cout << "absent\n";
