@@ -57,13 +57,22 @@ async function installHost(page, answers, stored, onCall) {
   });
   await page.addInitScript(() => {
     const answered = [];
+    const answeredText = [];
+    // A call made with `invokeAnsweringText` has a text value answered as the text itself.
+    const call = (callId, name, argsJson, textAnswers) => {
+      void window.zantoHostCall(name, argsJson).then((answer) => {
+        const { ok } = JSON.parse(answer);
+        const text = textAnswers && typeof ok === "string" ? ok : null;
+        for (const listener of text === null ? answered : answeredText) {
+          listener(callId, text ?? answer);
+        }
+      });
+    };
     const host = {
-      invoke(callId, name, argsJson) {
-        void window.zantoHostCall(name, argsJson).then((answer) => {
-          for (const listener of answered) listener(callId, answer);
-        });
-      },
+      invoke: (callId, name, argsJson) => call(callId, name, argsJson, false),
+      invokeAnsweringText: (callId, name, argsJson) => call(callId, name, argsJson, true),
       answered: { connect: (listener) => answered.push(listener) },
+      answeredText: { connect: (listener) => answeredText.push(listener) },
       windowEvent: { connect: () => undefined },
     };
     function QWebChannel(_transport, ready) {
