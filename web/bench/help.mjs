@@ -2,7 +2,7 @@
 // button to the painted help, over an open chat of 2,000 messages. Prints one figure per line:
 // "name: median". The help should be painted within 150 ms.
 import { median } from "./kit/timing.mjs";
-import { launchBrowser, openPage } from "./kit/page.mjs";
+import { clickToPaint, launchBrowser, openPage } from "./kit/page.mjs";
 
 const RUNS = 9;
 const MESSAGES = 2_000;
@@ -13,30 +13,8 @@ const chat = Array.from({ length: MESSAGES }, (_, index) => ({
 }));
 
 /** From the click to the frame it caused, painted. */
-function openToPaint(page) {
-  return page.evaluate(
-    () =>
-      new Promise((resolve) => {
-        const start = performance.now();
-        [...document.querySelectorAll(".tool-button")]
-          .find((button) => button.textContent.includes("Hilfe"))
-          .click();
-        const wait = () => {
-          if (document.querySelector(".help-body #section-14") === null) {
-            requestAnimationFrame(wait);
-            return;
-          }
-          document.body.getBoundingClientRect();
-          requestAnimationFrame(() => {
-            setTimeout(() => {
-              resolve(performance.now() - start);
-            }, 0);
-          });
-        };
-        wait();
-      }),
-  );
-}
+const openToPaint = (page) =>
+  clickToPaint(page, { button: ".tool-button", text: "Hilfe", shown: ".help-body #section-14" });
 
 const chromium = await launchBrowser();
 try {

@@ -2,7 +2,7 @@
 // bar's theater button to the painted stage of a performance with 2,000 turns. Prints one figure
 // per line: "name: median". The stage should be painted within 500 ms.
 import { median } from "./kit/timing.mjs";
-import { launchBrowser, openPage } from "./kit/page.mjs";
+import { clickToPaint, launchBrowser, openPage } from "./kit/page.mjs";
 
 const RUNS = 9;
 const TURNS = 2_000;
@@ -29,28 +29,11 @@ const session = {
 };
 
 /** From the click to the frame it caused, painted. */
-function openToPaint(page) {
-  return page.evaluate(
-    () =>
-      new Promise((resolve) => {
-        const start = performance.now();
-        document.querySelector('button.tool-button[title="KI-Theater"]').click();
-        const wait = () => {
-          if (document.querySelectorAll("[data-theater-message-id]").length === 0) {
-            requestAnimationFrame(wait);
-            return;
-          }
-          document.body.getBoundingClientRect();
-          requestAnimationFrame(() => {
-            setTimeout(() => {
-              resolve(performance.now() - start);
-            }, 0);
-          });
-        };
-        wait();
-      }),
-  );
-}
+const openToPaint = (page) =>
+  clickToPaint(page, {
+    button: 'button.tool-button[title="KI-Theater"]',
+    shown: "[data-theater-message-id]",
+  });
 
 const chromium = await launchBrowser();
 try {

@@ -137,3 +137,33 @@ export function workOf(page, action) {
     action,
   );
 }
+
+/**
+ * From a click on the first `button` whose text holds `text` to the painted frame in which
+ * `shown` is in the page.
+ */
+export function clickToPaint(page, { button, text = "", shown }) {
+  return page.evaluate(
+    (target) =>
+      new Promise((resolve) => {
+        const start = performance.now();
+        [...document.querySelectorAll(target.button)]
+          .find((element) => element.textContent.includes(target.text))
+          .click();
+        const wait = () => {
+          if (document.querySelector(target.shown) === null) {
+            requestAnimationFrame(wait);
+            return;
+          }
+          document.body.getBoundingClientRect();
+          requestAnimationFrame(() => {
+            setTimeout(() => {
+              resolve(performance.now() - start);
+            }, 0);
+          });
+        };
+        wait();
+      }),
+    { button, text, shown },
+  );
+}
