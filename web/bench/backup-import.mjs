@@ -10,6 +10,7 @@ import {
   newHome,
   processTree,
   storeReturningUser,
+  submitPassword,
   untilInPage,
   withWindow,
 } from "./kit/window.mjs";
@@ -91,15 +92,7 @@ async function importBackup(page, deadline, backupFile, windowPid) {
   const { backendNodeId } = await chooser;
   await page.DOM.setFileInputFiles({ files: [backupFile], backendNodeId });
   await until(`document.getElementById("security_password") !== null`);
-  await evaluate(
-    page,
-    `(() => {
-      const field = document.getElementById("security_password");
-      field.value = ${JSON.stringify(PASSWORD)};
-      field.dispatchEvent(new Event("input", { bubbles: true }));
-      field.form.requestSubmit();
-    })()`,
-  );
+  await submitPassword(page, PASSWORD);
   const submitted = Date.now();
   const confirmShown = await until(`document.body.textContent.includes("ACHTUNG: Ein Import")`);
   await click(page, "button", "Bestätigen");

@@ -8,6 +8,7 @@ import {
   invoke,
   newHome,
   storeReturningUser,
+  submitPassword,
   untilInPage,
   withWindow,
 } from "./kit/window.mjs";
@@ -25,15 +26,7 @@ async function cycles(page) {
   const locks = [];
   for (let cycle = 0; cycle < CYCLES; cycle++) {
     await untilInPage(page, UNLOCK_SHOWN, Date.now() + LIMIT_MS, "the unlock screen");
-    await evaluate(
-      page,
-      `(() => {
-        const field = document.getElementById("security_password");
-        field.value = ${JSON.stringify(PASSWORD)};
-        field.dispatchEvent(new Event("input", { bubbles: true }));
-        field.form.requestSubmit();
-      })()`,
-    );
+    await submitPassword(page, PASSWORD);
     const submitted = Date.now();
     const chatShown = await untilInPage(page, CHAT_SHOWN, Date.now() + LIMIT_MS, "the chat", 5);
     unlocks.push(chatShown - submitted);

@@ -139,6 +139,19 @@ export async function evaluate(page, expression, options = {}) {
   return result.value;
 }
 
+/** Types `password` into the open password dialog and submits it, as the user's Enter does. */
+export function submitPassword(page, password) {
+  return evaluate(
+    page,
+    `(() => {
+      const field = document.getElementById("security_password");
+      field.value = ${JSON.stringify(password)};
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+      field.form.requestSubmit();
+    })()`,
+  );
+}
+
 /** Waits until `expression` is true in the page; answers the moment it was. */
 export function untilInPage(page, expression, deadline, what = expression, everyMs = 20) {
   return until(async () => (await evaluate(page, expression)) === true, deadline, what, everyMs);
