@@ -47,6 +47,9 @@ shard() {
   # The display's socket in a folder only this shard sees: shards may pick the same number.
   mkdir -p /tmp/.X11-unix
   mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix
+  # So is the keymap Xvfb compiles at its start, which it writes as
+  # /var/lib/xkb/server-<display>.xkm: two shards on the same number would write one file.
+  mount -t tmpfs tmpfs /var/lib/xkb
   mkfifo "$work/shard-$number.display"
   # Xvfb picks a free display itself and writes its number once it accepts clients.
   Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp \
