@@ -14,7 +14,7 @@ import {
   type AppHome,
   type RunningApp,
 } from "./harness/zanto-app";
-import { storeValues } from "./harness/stored-state";
+import { storedRows, storeValues } from "./harness/stored-state";
 
 let home: AppHome;
 const running: RunningApp[] = [];
@@ -90,7 +90,12 @@ describe("the window", () => {
     const app = await start();
     await app.evaluate(TEST_CHANNEL);
     await app.evaluate("__call('plugin:event|listen', { event: 'close-requested' })");
-    await app.evaluate("setTimeout(() => { for (;;) {} }, 0); true");
+    // The page hangs for good once it has told the store so: the request below must find it
+    // hung, not still answering the window's sign-of-life probe on a busy machine.
+    await app.evaluate(
+      "setTimeout(() => { void __call('save_state', { key: 'page_hangs', value: 'now' }); for (;;) {} }, 0); true",
+    );
+    await waitFor(() => storedRows(home).page_hangs === "now");
     const requested = Date.now();
     await requestClose(home);
     expect(await app.exited).toBe(0);
