@@ -16,6 +16,7 @@ const BENCHMARKS = [
   "lore-catalog.mjs",
   "theater.mjs",
   "help.mjs",
+  "restyle.mjs",
   "chat-streaming.mjs",
   "picture-save.mjs",
 ];
