@@ -51,8 +51,10 @@ shard() {
   # /var/lib/xkb/server-<display>.xkm: two shards on the same number would write one file.
   mount -t tmpfs tmpfs /var/lib/xkb
   mkfifo "$work/shard-$number.display"
-  # Xvfb picks a free display itself and writes its number once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp \
+  # Xvfb picks a free display itself and writes its number once it accepts clients. Without
+  # -noreset it resets whenever its last client leaves, and refuses connections meanwhile: a
+  # window starting just as a test's one-shot window query ends would find no display and quit.
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset \
     3>"$work/shard-$number.display" 2>"$work/shard-$number.xvfb.log" &
   xvfb=$!
   # Expanded now: the trap runs after this function's locals are gone.

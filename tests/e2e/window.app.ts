@@ -39,6 +39,7 @@ describe("the window", () => {
     const seen: string[] = [];
     try {
       await waitFor(async () => {
+        if (child.exitCode !== null) throw new Error(`zanto ended with ${child.exitCode}`);
         const state = await windowState(home);
         if (seen.at(-1) !== state) seen.push(state);
         return state.startsWith("viewable");
