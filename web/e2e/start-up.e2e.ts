@@ -115,13 +115,17 @@ describe("saving", () => {
     store.values.set("setting_player_input_mode", "classic");
     const page = await openPage();
     await expect(isStateLoaded(page)).resolves.toBe(true);
-    // The end of the load is itself a change.
-    await page.clock.runFor(1_000);
+    // From here on the page's time moves only when the test advances it: the installed clock
+    // still follows the real one, which on a busy machine would run the debounce out early. The
+    // jump to the pause runs the save that the end of the load itself causes.
+    const loaded = await page.evaluate(() => Date.now());
+    await page.clock.pauseAt(loaded + 1_000);
     store.batches.length = 0;
 
     await page.evaluate(() => {
       window.harness.state.appearance.isLightMode.value = true;
     });
+    await new Promise((r) => setTimeout(r, 1500));
     await page.clock.runFor(999);
     expect(store.batches).toEqual([]);
     await page.clock.runFor(1);
