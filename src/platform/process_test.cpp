@@ -4,7 +4,10 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "kobold/testing/fake_kobold.h"
@@ -20,6 +23,7 @@ namespace {
 
 using kobold::testing::write_file;
 using namespace std::chrono_literals;
+using testing::ends_soon;
 using testing::eventually;
 using testing::group_ends_soon;
 using testing::is_running;
@@ -117,6 +121,41 @@ TEST_F(ProcessTest, AsksWithoutWaitingAndRefusesSignalsOnceReaped) {
     EXPECT_EQ(*child.try_exit_code(), 7U);
     EXPECT_FALSE(child.signal(SIGKILL));
     EXPECT_FALSE(child.signal_group(SIGKILL));
+}
+
+// What the tests wait for must be what the process's parent sees: it cannot reap a process whose
+// first thread has exited while another still runs, though that thread already shows a zombie.
+TEST_F(ProcessTest, CountsAProcessAsRunningUntilItsLastThreadHasEnded) {
+    int release[2];
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(release[1]);
+        pthread_t waiter{};
+        ::pthread_create(
+            &waiter, nullptr,
+            [](void* read_end) -> void* {
+                char byte = 0;
+                (void)::read(*static_cast<int*>(read_end), &byte, 1);
+                ::_exit(0);
+            },
+            &release[0]);
+        // The first thread alone ends, without unwinding into the test framework's frames.
+        ::syscall(SYS_exit, 0);
+    }
+    ::close(release[0]);
+    ASSERT_TRUE(eventually([&] {
+        const auto stat = process_stat("/proc/" + std::to_string(child) + "/stat");
+        return stat && stat->state == 'Z';
+    }));
+    EXPECT_TRUE(is_running(child));
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, WNOHANG), 0);
+
+    ::close(release[1]);
+    EXPECT_TRUE(ends_soon(child));
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
 }
 
 TEST_F(ProcessTest, EndsAProcessGroupWithEverythingStartedInIt) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include <sys/types.h>
@@ -36,15 +37,28 @@ inline std::optional<ProcessStat> process_stat(const std::filesystem::path& stat
     return found;
 }
 
+// A process's first thread shows it as a zombie as soon as that thread has exited, while its
+// other threads may still be ending; only once they have can its parent reap it. So a process
+// runs while any of its threads does.
+inline bool any_thread_runs(const std::filesystem::path& process) {
+    std::error_code gone;
+    for (const auto& task : std::filesystem::directory_iterator(process / "task", gone)) {
+        const auto stat = process_stat(task.path() / "stat");
+        if (stat && stat->state != 'Z' && stat->state != 'X') {
+            return true;
+        }
+    }
+    return false;
+}
+
 inline bool is_running(pid_t id) {
-    const auto stat = process_stat("/proc/" + std::to_string(id) + "/stat");
-    return stat && stat->state != 'Z';
+    return any_thread_runs("/proc/" + std::to_string(id));
 }
 
 inline bool group_is_running(pid_t group) {
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const auto stat = process_stat(entry.path() / "stat");
-        if (stat && stat->process_group == group && stat->state != 'Z') {
+        if (stat && stat->process_group == group && any_thread_runs(entry.path())) {
             return true;
         }
     }
