@@ -18,7 +18,8 @@ import {
 import { GAME_HELP_STRINGS } from "../../games/workspaces";
 import type { HelpContent, HelpFeatureSection } from "../../shell/help";
 import { pick, pickEnglish, type Language } from "../../shell/languages";
-import { STORYLINE_STRINGS, storylineHelpParagraphs } from "../../story";
+import { STORYLINE_STRINGS } from "../../story";
+import { storylineHelpParagraphs } from "../../story/workspaces";
 
 // The help's content from the features' tables, in one language: section 1's guides, section
 // 5's advanced sampling cards and sections 9 to 14.

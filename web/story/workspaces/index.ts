@@ -10,3 +10,4 @@ export {
 export { LoreOnlineView } from "../lore-online/LoreOnlineView";
 export { SceneBookWindow } from "../scene-book/SceneBookWindow";
 export { StorylineWorkspace } from "../StorylineWorkspace";
+export { storylineHelpParagraphs } from "../help-paragraphs";
