@@ -193,7 +193,6 @@ export type {
 export type { FileDialogOptions, ServerDialogs } from "./server-dialogs";
 export type { HelperServers, HelperService } from "./helper-server-probes";
 export { RESTART_GUARD_MS } from "./server-start";
-export { HARDWARE_STRINGS, hardwareStrings, type HardwareStrings } from "./hardware-strings";
 export { createSystemMonitor, type SystemMonitor as SystemMonitorModel } from "./system-monitor";
 export { createAiConfig, type AiConfig, type AiConfigDeps } from "./ai-config";
 export type { HardwarePanelSources } from "./HardwarePanel";
