@@ -133,14 +133,11 @@ export {
   matchingPresetId,
   presetById,
   presetMatches,
-  presetValueSummary,
   profileModelKey,
-  publicationEvidence,
   readProfileMode,
   type AiProfileMode,
 } from "./preset-rules";
 export { START_PROFILE_STRINGS } from "./start-profile-strings";
-export { ADVANCED_SAMPLING_STRINGS } from "./advanced-sampling-strings";
 export type { ChatAiSettings, SamplingChats, SamplingModel } from "./sampling-model";
 
 // Chat templates

@@ -9,3 +9,4 @@ export { GenerationMonitorBlock } from "../GenerationMonitorBlock";
 export { HardwarePanel } from "../HardwarePanel";
 export { SystemMonitor } from "../SystemMonitor";
 export { TheaterProgressLine } from "../TheaterProgressLine";
+export { ADVANCED_SAMPLING_STRINGS } from "../advanced-sampling-strings";

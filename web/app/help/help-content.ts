@@ -1,5 +1,4 @@
 import {
-  ADVANCED_SAMPLING_STRINGS,
   DOWNLOAD_CARD_TEXTS,
   MODEL_FAMILY_CATALOG,
   RECOMMENDED_DOWNLOADS,
@@ -7,6 +6,7 @@ import {
   VRAM_GUIDE,
   modelFamilyStrings,
 } from "../../ai";
+import { ADVANCED_SAMPLING_STRINGS } from "../../ai/workspaces";
 import {
   CHECKPOINT_STRINGS,
   INLINE_CODE_HINT,
