@@ -1,5 +1,5 @@
 import { pick } from "../shell/languages";
-import { presetValueSummary, publicationEvidence } from "./preset-rules";
+import { presetValueSummary, publicationEvidence } from "./preset-texts";
 import { START_PRESETS, type StartPresetId } from "./start-presets";
 import { START_PROFILE_STRINGS } from "./start-profile-strings";
 

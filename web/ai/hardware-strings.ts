@@ -1,5 +1,6 @@
 // Texts of the hardware panel and the system monitor's graphics-memory note.
 import { pick, type LanguageTable } from "../shell/languages";
+import { HARDWARE_TITLE } from "./hardware-title";
 
 export interface HardwareStrings {
   title: string;
@@ -41,7 +42,7 @@ export interface HardwareStrings {
 
 export const HARDWARE_STRINGS: LanguageTable<HardwareStrings> = {
   de: {
-    title: "Hardware & KoboldCpp",
+    title: HARDWARE_TITLE,
     intro:
       "ZANTO wählt einen sicheren KoboldCpp-Start für NVIDIA, AMD, Intel oder reinen CPU-Betrieb. „Automatisch“ ist der empfohlene Einstieg.",
     backend: "Hardwareprofil",
@@ -84,7 +85,7 @@ export const HARDWARE_STRINGS: LanguageTable<HardwareStrings> = {
     binary: "Dateityp",
   },
   en: {
-    title: "Hardware & KoboldCpp",
+    title: HARDWARE_TITLE,
     intro:
       "ZANTO selects a safe KoboldCpp launch for NVIDIA, AMD, Intel, or CPU-only operation. Automatic is the recommended starting point.",
     backend: "Hardware profile",
@@ -127,7 +128,7 @@ export const HARDWARE_STRINGS: LanguageTable<HardwareStrings> = {
     binary: "Binary type",
   },
   fr: {
-    title: "Hardware & KoboldCpp",
+    title: HARDWARE_TITLE,
     intro:
       "ZANTO choisit un démarrage sûr de KoboldCpp pour NVIDIA, AMD, Intel ou un fonctionnement sur CPU seul. « Automatique » est le point de départ recommandé.",
     backend: "Profil matériel",
@@ -170,7 +171,7 @@ export const HARDWARE_STRINGS: LanguageTable<HardwareStrings> = {
     binary: "Type de fichier",
   },
   es: {
-    title: "Hardware & KoboldCpp",
+    title: HARDWARE_TITLE,
     intro:
       "ZANTO elige un arranque seguro de KoboldCpp para NVIDIA, AMD, Intel o funcionamiento solo con CPU. «Automático» es el punto de partida recomendado.",
     backend: "Perfil de hardware",
@@ -213,7 +214,7 @@ export const HARDWARE_STRINGS: LanguageTable<HardwareStrings> = {
     binary: "Tipo de archivo",
   },
   it: {
-    title: "Hardware & KoboldCpp",
+    title: HARDWARE_TITLE,
     intro:
       "ZANTO sceglie un avvio sicuro di KoboldCpp per NVIDIA, AMD, Intel o per il solo funzionamento su CPU. «Automatico» è il punto di partenza consigliato.",
     backend: "Profilo hardware",
@@ -256,7 +257,7 @@ export const HARDWARE_STRINGS: LanguageTable<HardwareStrings> = {
     binary: "Tipo di file",
   },
   pl: {
-    title: "Hardware & KoboldCpp",
+    title: HARDWARE_TITLE,
     intro:
       "ZANTO wybiera bezpieczne uruchomienie KoboldCpp dla NVIDIA, AMD, Intel lub pracy wyłącznie na CPU. „Automatycznie” to zalecany punkt wyjścia.",
     backend: "Profil sprzętu",
@@ -299,7 +300,7 @@ export const HARDWARE_STRINGS: LanguageTable<HardwareStrings> = {
     binary: "Typ pliku",
   },
   nl: {
-    title: "Hardware & KoboldCpp",
+    title: HARDWARE_TITLE,
     intro:
       "ZANTO kiest een veilige KoboldCpp-start voor NVIDIA, AMD, Intel of alleen CPU. ‘Automatisch’ is het aanbevolen startpunt.",
     backend: "Hardwareprofiel",

@@ -133,14 +133,11 @@ export {
   matchingPresetId,
   presetById,
   presetMatches,
-  presetValueSummary,
   profileModelKey,
-  publicationEvidence,
   readProfileMode,
   type AiProfileMode,
 } from "./preset-rules";
 export { START_PROFILE_STRINGS } from "./start-profile-strings";
-export { ADVANCED_SAMPLING_STRINGS } from "./advanced-sampling-strings";
 export type { ChatAiSettings, SamplingChats, SamplingModel } from "./sampling-model";
 
 // Chat templates
@@ -193,7 +190,6 @@ export type {
 export type { FileDialogOptions, ServerDialogs } from "./server-dialogs";
 export type { HelperServers, HelperService } from "./helper-server-probes";
 export { RESTART_GUARD_MS } from "./server-start";
-export { HARDWARE_STRINGS, hardwareStrings, type HardwareStrings } from "./hardware-strings";
 export { createSystemMonitor, type SystemMonitor as SystemMonitorModel } from "./system-monitor";
 export { createAiConfig, type AiConfig, type AiConfigDeps } from "./ai-config";
 export type { HardwarePanelSources } from "./HardwarePanel";

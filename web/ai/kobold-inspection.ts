@@ -4,7 +4,7 @@ import { batch, signal, type ReadonlySignal, type Signal } from "@preact/signals
 import { pick } from "../shell/languages";
 import { BASE_STRINGS } from "../shell/i18n";
 import type { HardwareProfile } from "./hardware-profile";
-import { hardwareStrings } from "./hardware-strings";
+import { HARDWARE_TITLE } from "./hardware-title";
 import type { KoboldCommands } from "./kobold-commands";
 import {
   INITIAL_HARDWARE_DETECTION,
@@ -74,7 +74,7 @@ export function createKoboldInspection(deps: KoboldInspectionDeps) {
         // Not awaited: the check is over once it failed, whenever the box is closed.
         void deps.dialogs.showMessage(
           `${pick(BASE_STRINGS, language).koboldPathInvalid}\n\n${errorText(error)}`,
-          { title: hardwareStrings(language).title, kind: "error" },
+          { title: HARDWARE_TITLE, kind: "error" },
         );
       }
       return null;

@@ -1,14 +1,7 @@
-// How sampling values meet the start presets: lookup, matching, laying a preset over values,
-// the per-chat profile mode and the texts that describe a parameter set.
-import { ADVANCED_SAMPLING_STRINGS } from "./advanced-sampling-strings";
-import { pickEnglish } from "../shell/languages";
+// How sampling values meet the start presets: lookup, matching, laying a preset over values
+// and the per-chat profile mode.
 import type { AiParams, SamplingValues } from "./sampling-params";
-import {
-  PRESET_PUBLICATION_STATUS,
-  START_PRESETS,
-  type StartPreset,
-  type StartPresetId,
-} from "./start-presets";
+import { START_PRESETS, type StartPreset, type StartPresetId } from "./start-presets";
 
 export type AiProfileMode = "automatic" | "manual";
 
@@ -58,21 +51,4 @@ export interface PresetFamily {
 export function profileModelKey(family: PresetFamily, modelName: string): string {
   if (family.presetId === null) return "";
   return `${family.catalogId}|${family.presetId}|${modelName.trim().toLowerCase()}`;
-}
-
-/** "T 0.8 · RP 1.1 · P 0.9 · K 40 · Min-P off · DRY off · 500 Tok." in the page's number format. */
-export function presetValueSummary(values: SamplingValues, language: string): string {
-  const format = new Intl.NumberFormat(language, { maximumFractionDigits: 2 });
-  const n = (value: number) => format.format(value);
-  const off = pickEnglish(ADVANCED_SAMPLING_STRINGS, language).offLabel;
-  const minP = values.min_p > 0 ? n(values.min_p) : off;
-  const dry =
-    values.dry_multiplier > 0
-      ? `DRY ${n(values.dry_multiplier)} / ${n(values.dry_base)} / ${n(values.dry_allowed_length)} / ${n(values.dry_penalty_last_n)}`
-      : `DRY ${off}`;
-  return `T ${n(values.temperature)} · RP ${n(values.rep_pen)} · P ${n(values.top_p)} · K ${n(values.top_k)} · Min-P ${minP} · ${dry} · ${n(values.max_tokens)} Tok.`;
-}
-
-export function publicationEvidence(id: StartPresetId, language: string): string {
-  return pickEnglish(ADVANCED_SAMPLING_STRINGS, language).evidence[PRESET_PUBLICATION_STATUS[id]];
 }

@@ -3,11 +3,10 @@ import {
   layPresetOver,
   matchingPresetId,
   presetById,
-  presetValueSummary,
   profileModelKey,
-  publicationEvidence,
   readProfileMode,
 } from "./preset-rules";
+import { presetValueSummary, publicationEvidence } from "./preset-texts";
 import { defaultAiParams, normalizeAiParams } from "./sampling-params";
 import { START_PRESETS } from "./start-presets";
 

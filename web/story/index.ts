@@ -156,7 +156,6 @@ export {
   type StorylineModelDeps,
   type StorylineOutcome,
 } from "./storyline-model";
-export { storylineHelpParagraphs } from "./help-paragraphs";
 export { verificationErrorLine } from "./workspace-texts";
 export {
   createStorylineWorkspace,

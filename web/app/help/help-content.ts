@@ -1,5 +1,4 @@
 import {
-  ADVANCED_SAMPLING_STRINGS,
   DOWNLOAD_CARD_TEXTS,
   MODEL_FAMILY_CATALOG,
   RECOMMENDED_DOWNLOADS,
@@ -7,6 +6,7 @@ import {
   VRAM_GUIDE,
   modelFamilyStrings,
 } from "../../ai";
+import { ADVANCED_SAMPLING_STRINGS } from "../../ai/workspaces";
 import {
   CHECKPOINT_STRINGS,
   INLINE_CODE_HINT,
@@ -18,7 +18,8 @@ import {
 import { GAME_HELP_STRINGS } from "../../games/workspaces";
 import type { HelpContent, HelpFeatureSection } from "../../shell/help";
 import { pick, pickEnglish, type Language } from "../../shell/languages";
-import { STORYLINE_STRINGS, storylineHelpParagraphs } from "../../story";
+import { STORYLINE_STRINGS } from "../../story";
+import { storylineHelpParagraphs } from "../../story/workspaces";
 
 // The help's content from the features' tables, in one language: section 1's guides, section
 // 5's advanced sampling cards and sections 9 to 14.

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { AI_REQUEST_TIMEOUT_MS, KOBOLD_BASE_URL, START_PRESETS } from "../../ai";
 import { UNDO_WINDOW_MS } from "../../chat";
-import { BASE_STRINGS, type BaseStringKey } from "../../shell/i18n";
+import { COMPENDIUM_STRINGS, type CompendiumKey } from "../../shell/help/dialog";
 import { LANGUAGE_CODES, type Language } from "../../shell/languages";
 import {
   LORE_CONTENT_MAX_CHARS,
@@ -28,13 +28,13 @@ const minutesInWords: Record<number, Record<"de" | "en", string>> = {
 const lockChoices = AUTO_LOCK_MINUTES.filter((minutes) => minutes > 0);
 
 /** Texts whose figure reads the same in every language: the local services' ports. */
-const PORTS: readonly (readonly [BaseStringKey, string])[] = [
+const PORTS: readonly (readonly [CompendiumKey, string])[] = [
   ["h1d", port(KOBOLD_BASE_URL)],
   ["h2l1", port(DEFAULT_TTS_URL)],
   ["h3l3", port(DEFAULT_SD_URL)],
 ];
 
-const FIGURES: readonly (readonly [string, BaseStringKey, Fragment])[] = [
+const FIGURES: readonly (readonly [string, CompendiumKey, Fragment])[] = [
   [
     "the services' ports",
     "h7l6",
@@ -90,13 +90,13 @@ const FIGURES: readonly (readonly [string, BaseStringKey, Fragment])[] = [
 describe("the help's figures", () => {
   it.each(PORTS)("%s names port %s in every language", (key, figure) => {
     for (const language of LANGUAGE_CODES) {
-      expect(BASE_STRINGS[language][key], language).toMatch(new RegExp(`\\b${figure}\\b`));
+      expect(COMPENDIUM_STRINGS[language][key], language).toMatch(new RegExp(`\\b${figure}\\b`));
     }
   });
 
   it.each(FIGURES)("%s (%s) as the feature has it", (_figure, key, fragment) => {
     for (const language of ["de", "en"] as const) {
-      expect(BASE_STRINGS[language][key]).toContain(fragment(language));
+      expect(COMPENDIUM_STRINGS[language][key]).toContain(fragment(language));
     }
   });
 });

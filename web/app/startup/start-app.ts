@@ -54,12 +54,16 @@ export function createStartup(
 
   async function load(): Promise<LoadOutcome> {
     try {
-      appearance.isLightMode.value = onlyWhenTrue(
-        await persistence.readState("setting_light_mode"),
-      );
-      appearance.uiScaleMode.value = parseUiScale(await persistence.readState("setting_ui_scale"));
+      // The three settings the first frame needs are asked for at once: the data-protection
+      // check waits for one round trip to the host, not three.
+      const [lightMode, uiScale, storedLanguage] = await Promise.all([
+        persistence.readState("setting_light_mode"),
+        persistence.readState("setting_ui_scale"),
+        persistence.readState("setting_language"),
+      ]);
+      appearance.isLightMode.value = onlyWhenTrue(lightMode);
+      appearance.uiScaleMode.value = parseUiScale(uiScale);
       hooks.viewport.measureViewport();
-      const storedLanguage = await persistence.readState("setting_language");
       if (isLanguage(storedLanguage)) shell.lang.value = storedLanguage;
       if (!(await hooks.protection.checkDataProtectionAtStartup())) return { fatal: true };
       // The picker overlays the load; its choice closes it (and writes the language at once).

@@ -1,8 +1,10 @@
 import type { ReadonlySignal } from "@preact/signals";
-import type { BaseStringKey, BaseStrings } from "../i18n";
+import type { BaseStrings } from "../i18n";
 import type { Language } from "../languages";
 import { pick } from "../languages";
 import { VOICE_TYPING_STRINGS } from "../voice-typing";
+import type { CompendiumKey } from "./compendium/compendium-keys";
+import { COMPENDIUM_STRINGS } from "./compendium/compendium-strings";
 import type { HelpContent } from "./help-content";
 import type { HelpModel } from "./help-model";
 import { helpFrameTexts } from "./help-texts";
@@ -22,10 +24,10 @@ export interface HelpDialogSources extends ModelGuideSources {
 
 const SECTION_IDS = Array.from({ length: 14 }, (_, index) => `section-${String(index + 1)}`);
 
-function stepKeys(prefix: string, from: number, to: number): BaseStringKey[] {
+function stepKeys(prefix: string, from: number, to: number): CompendiumKey[] {
   return Array.from(
     { length: to - from + 1 },
-    (_, index) => `${prefix}${String(from + index)}` as BaseStringKey,
+    (_, index) => `${prefix}${String(from + index)}` as CompendiumKey,
   );
 }
 
@@ -34,30 +36,31 @@ export function HelpDialog({ sources }: { sources: HelpDialogSources }) {
   if (!help.helpOpen.value) return null;
   const language = sources.language.value;
   const s = sources.strings.value;
+  const h = COMPENDIUM_STRINGS[language];
   const texts = helpFrameTexts(language);
   const content = sources.content.value;
   const open = sources.openTrustedLink;
   const featureHeadings = content.featureSections.map((section) => section.heading);
   const navigation = [
-    s.hToc1,
-    s.hToc2,
-    s.hToc3,
-    s.hToc4,
-    s.hToc5,
-    s.hToc6,
-    s.hToc7,
+    h.hToc1,
+    h.hToc2,
+    h.hToc3,
+    h.hToc4,
+    h.hToc5,
+    h.hToc6,
+    h.hToc7,
     texts.theaterNav,
     ...featureHeadings,
   ];
   const parameterCards: [string, string][] = [
-    [`🌡️ ${s.temp}`, s.h5TempHelp],
-    [`🔁 ${s.repPen}`, s.h5RepHelp],
-    [`🎯 ${s.topP}`, s.h5TopPHelp],
-    [`🔢 ${s.topK}`, s.h5TopKHelp],
+    [`🌡️ ${s.temp}`, h.h5TempHelp],
+    [`🔁 ${s.repPen}`, h.h5RepHelp],
+    [`🎯 ${s.topP}`, h.h5TopPHelp],
+    [`🔢 ${s.topK}`, h.h5TopKHelp],
     [`🧮 ${content.minP.label}`, content.minP.help],
     ["🛡️ DRY", content.dryHelp],
-    [`📏 ${s.maxTok}`, s.h5MaxHelp],
-    [`🧠 ${s.contextTokens}`, s.h5ContextHelp],
+    [`📏 ${s.maxTok}`, h.h5MaxHelp],
+    [`🧠 ${s.contextTokens}`, h.h5ContextHelp],
   ];
   return (
     <div class="modal-overlay" role="presentation">
@@ -93,12 +96,12 @@ export function HelpDialog({ sources }: { sources: HelpDialogSources }) {
             help.elements.body = element;
           }}
         >
-          <p>{s.hIntro}</p>
+          <p>{h.hIntro}</p>
           <div class="help-callout">
             <strong>💡 {texts.beginnerTitle}</strong> {texts.beginnerText}
           </div>
-          <nav class="help-toc" aria-label={s.hToc}>
-            <h3>{s.hToc}</h3>
+          <nav class="help-toc" aria-label={h.hToc}>
+            <h3>{h.hToc}</h3>
             <ul>
               {navigation.map((label, index) => {
                 const id = SECTION_IDS[index] ?? "";
@@ -119,7 +122,7 @@ export function HelpDialog({ sources }: { sources: HelpDialogSources }) {
             </ul>
           </nav>
           <hr />
-          <HelpSection id="section-1" heading={s.h1} intro={s.h1d}>
+          <HelpSection id="section-1" heading={h.h1} intro={h.h1d}>
             <div class="help-warning">
               <strong>⚠️ {texts.warningTitle}</strong> {texts.warningText}
             </div>
@@ -141,12 +144,12 @@ export function HelpDialog({ sources }: { sources: HelpDialogSources }) {
                 }}
               />
             </div>
-            <HelpSteps steps={keyedSteps(s, stepKeys("h1l", 1, 9))} />
+            <HelpSteps steps={keyedSteps(h, stepKeys("h1l", 1, 9))} />
             <VramGuide texts={texts} content={content} />
             <ModelCards texts={texts} content={content} openTrustedLink={open} />
             <ModelDirectory content={content} sources={sources} />
           </HelpSection>
-          <HelpSection id="section-2" heading={s.h2} intro={s.h2d}>
+          <HelpSection id="section-2" heading={h.h2} intro={h.h2d}>
             <HelpLinkButton
               icon="🔊"
               label={texts.allTalkGuide}
@@ -154,9 +157,9 @@ export function HelpDialog({ sources }: { sources: HelpDialogSources }) {
                 open("allTalk");
               }}
             />
-            <HelpSteps steps={keyedSteps(s, stepKeys("h2l", 1, 8))} />
+            <HelpSteps steps={keyedSteps(h, stepKeys("h2l", 1, 8))} />
           </HelpSection>
-          <HelpSection id="section-3" heading={s.h3} intro={s.h3d}>
+          <HelpSection id="section-3" heading={h.h3} intro={h.h3d}>
             <HelpLinkButton
               icon="🎨"
               label={texts.comfyGuide}
@@ -164,12 +167,12 @@ export function HelpDialog({ sources }: { sources: HelpDialogSources }) {
                 open("comfyUi");
               }}
             />
-            <HelpSteps steps={keyedSteps(s, stepKeys("h3l", 1, 12))} />
+            <HelpSteps steps={keyedSteps(h, stepKeys("h3l", 1, 12))} />
           </HelpSection>
-          <HelpSection id="section-4" heading={s.h4} intro={s.h4d}>
-            <HelpSteps steps={keyedSteps(s, stepKeys("h4l", 1, 19))} />
+          <HelpSection id="section-4" heading={h.h4} intro={h.h4d}>
+            <HelpSteps steps={keyedSteps(h, stepKeys("h4l", 1, 19))} />
           </HelpSection>
-          <HelpSection id="section-5" heading={s.h5} intro={s.h5d}>
+          <HelpSection id="section-5" heading={h.h5} intro={h.h5d}>
             <div class="help-parameter-cards">
               {parameterCards.map(([title, text]) => (
                 <div key={title} class="help-parameter-card">
@@ -181,13 +184,13 @@ export function HelpDialog({ sources }: { sources: HelpDialogSources }) {
             <h4>{texts.tuningHeading}</h4>
             <ul class="help-bullets">
               {stepKeys("h5l", 1, 7).map((key) => (
-                <li key={key}>{s[key]}</li>
+                <li key={key}>{h[key]}</li>
               ))}
             </ul>
           </HelpSection>
-          <HelpSection id="section-6" heading={s.h6} intro={s.h6d}>
+          <HelpSection id="section-6" heading={h.h6} intro={h.h6d}>
             <h4>{texts.localLoreHeading}</h4>
-            <HelpSteps steps={keyedSteps(s, stepKeys("h6l", 1, 12))} />
+            <HelpSteps steps={keyedSteps(h, stepKeys("h6l", 1, 12))} />
             <h4>{texts.portableLoreHeading}</h4>
             <HelpLinkButton
               icon="🌐"
@@ -196,12 +199,12 @@ export function HelpDialog({ sources }: { sources: HelpDialogSources }) {
                 open("loreWebsite");
               }}
             />
-            <HelpSteps steps={keyedSteps(s, stepKeys("h6l", 13, 20))} start={13} />
+            <HelpSteps steps={keyedSteps(h, stepKeys("h6l", 13, 20))} start={13} />
           </HelpSection>
-          <HelpSection id="section-7" heading={s.h7} intro={s.h7d}>
+          <HelpSection id="section-7" heading={h.h7} intro={h.h7d}>
             <HelpSteps
               steps={[
-                ...keyedSteps(s, stepKeys("h7l", 1, 15)),
+                ...keyedSteps(h, stepKeys("h7l", 1, 15)),
                 { text: pick(VOICE_TYPING_STRINGS, language).help },
               ]}
             />

@@ -2,7 +2,7 @@ import type { Signal } from "@preact/signals";
 import { useEffect, useRef } from "preact/hooks";
 import { dialogHint, dialogTitle, fieldsOf, type FieldName } from "./dialog-modes";
 import type { DataProtection } from "./data-protection";
-import { useSecondFrame } from "./second-frame";
+import { useFrameAfterFirstPaint } from "./frame-after-first-paint";
 import "./protection.css";
 
 /** The data-protection dialog over the whole window, above every other dialog. */
@@ -11,7 +11,7 @@ export function ProtectionDialog({ protection }: { protection: DataProtection })
   const mode = cells.protectionDialogMode.value;
   const form = useRef<HTMLFormElement>(null);
   const focusRequests = cells.focusRequests.value;
-  const blurred = useSecondFrame();
+  const blurred = useFrameAfterFirstPaint();
 
   useEffect(() => {
     if (focusRequests === 0) return;

@@ -4,6 +4,7 @@ import { ToolMessageLine } from "../writing/ToolMessageLine";
 import { ToolSourceAndResult } from "../writing/ToolSourceAndResult";
 import type { ToolViewDeps } from "../writing/tool-view-deps";
 import { ENHANCE_MAX_CHARS, type DraftEnhancer } from "./draft-enhancer-model";
+import { enhanceDialogStrings } from "./enhance-dialog-strings";
 import { enhanceStrings } from "./enhance-strings";
 import { TOOL_RESULT_MAX_CHARS, type EnhancementLevel } from "./enhancement-validation";
 
@@ -20,7 +21,7 @@ export function DraftEnhancerDialog(props: {
   const { enhancer: tool, view } = props;
   if (!props.open) return null;
   const language = view.language.value;
-  const texts = enhanceStrings(language);
+  const texts = enhanceDialogStrings(language);
   const running = tool.isEnhancingDraft.value;
   const source = tool.source.value;
   const result = tool.result.value;
@@ -35,7 +36,7 @@ export function DraftEnhancerDialog(props: {
         <span class="muted">{tool.enhancerSender()?.name ?? props.activePlayerName}</span>
       }
       badge={texts.localBadge}
-      intro={<p class="muted">{texts.description}</p>}
+      intro={<p class="muted">{enhanceStrings(language).description}</p>}
       taskKind="player-draft-enhancement"
       buttons={{
         running,

@@ -1,26 +1,11 @@
 import { pick, type Language } from "../../shell/languages";
 
-// The draft enhancer's texts in the seven interface languages.
+// The draft enhancer's button, description and messages in the seven interface languages; the
+// dialog's own labels load with the dialog (enhance-dialog-strings.ts).
 
 export interface EnhanceStrings {
   button: string;
-  title: string;
   description: string;
-  localBadge: string;
-  original: string;
-  preview: string;
-  levelLabel: string;
-  subtle: string;
-  subtleHint: string;
-  atmospheric: string;
-  atmosphericHint: string;
-  detailed: string;
-  detailedHint: string;
-  contextHint: string;
-  create: string;
-  recreate: string;
-  creating: string;
-  apply: string;
   empty: string;
   tooLong: string;
   failed: string;
@@ -28,7 +13,6 @@ export interface EnhanceStrings {
   invalidDetail: string;
   sourceQuotesInvalid: string;
   dialogueReview: string;
-  applyReview: string;
   limitedResult: string;
   targetMissing: string;
 }
@@ -36,25 +20,8 @@ export interface EnhanceStrings {
 export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
   de: {
     button: "✨ Ausarbeiten",
-    title: "✨ Spielertext ausarbeiten",
     description:
       "Die lokale Text-KI erweitert deinen noch nicht gesendeten Entwurf atmosphärisch. ZANTO schützt direkte Rede technisch und warnt bei einer Abweichung; die Vorschau wird niemals automatisch gesendet.",
-    localBadge: "🔒 Nur lokal · localhost:5001",
-    original: "Dein Entwurf",
-    preview: "Ausgearbeitete Vorschau",
-    levelLabel: "Umfang",
-    subtle: "Dezent",
-    subtleHint: "Etwas mehr Handlung und Körpersprache.",
-    atmospheric: "Atmosphärisch",
-    atmosphericHint: "Zusätzlich bekannte Umgebung, Sinneseindrücke und Stimmung.",
-    detailed: "Ausführlich",
-    detailedHint: "Mehrere Absätze, ohne die Handlung eigenmächtig fortzuführen.",
-    contextHint:
-      "ZANTO verwendet den jüngsten sichtbaren Chatverlauf, den aktuellen Ort und passende Lore nur als Hintergrund. Die KI darf daraus keine neuen Ereignisse oder Reaktionen anderer Figuren erfinden.",
-    create: "Vorschau erstellen",
-    recreate: "Erneut ausarbeiten",
-    creating: "Arbeite aus …",
-    apply: "In Eingabefeld übernehmen",
     empty: "Schreibe zuerst einen Entwurf.",
     tooLong: "Der Entwurf ist zu lang. Arbeite höchstens 6000 Zeichen auf einmal aus.",
     failed: "Der Entwurf konnte nicht ausgearbeitet werden.",
@@ -65,7 +32,6 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
       "Der Entwurf enthält eine nicht geschlossene oder unpassende doppelte Anführungsmarke. Korrigiere zuerst die direkte Rede.",
     dialogueReview:
       "Das Modell hat direkte Rede verändert, ausgelassen oder ergänzt. Die Vorschau bleibt zur manuellen Kontrolle erhalten. Vergleiche sie vor der Übernahme mit dem Original; nichts wird automatisch gesendet.",
-    applyReview: "Nach Prüfung übernehmen",
     limitedResult:
       "Die sichere Ausgabe erweitert den Entwurf nur wenig. Du kannst sie übernehmen, erneut ausarbeiten oder selbst ergänzen.",
     targetMissing:
@@ -73,25 +39,8 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
   },
   en: {
     button: "✨ Elaborate",
-    title: "✨ Elaborate player text",
     description:
       "The local Text AI enriches your unsent draft with atmosphere. ZANTO protects direct speech technically and warns about any mismatch; the preview is never sent automatically.",
-    localBadge: "🔒 Local only · localhost:5001",
-    original: "Your draft",
-    preview: "Elaborated preview",
-    levelLabel: "Detail level",
-    subtle: "Subtle",
-    subtleHint: "A little more action and body language.",
-    atmospheric: "Atmospheric",
-    atmosphericHint: "Adds known surroundings, sensory detail, and mood.",
-    detailed: "Detailed",
-    detailedHint: "Several paragraphs without advancing the plot independently.",
-    contextHint:
-      "ZANTO uses the latest visible chat, current location, and matching Lore only as background. The AI may not invent new events or reactions for other characters.",
-    create: "Create preview",
-    recreate: "Elaborate again",
-    creating: "Elaborating …",
-    apply: "Apply to chat input",
     empty: "Write a draft first.",
     tooLong: "The draft is too long. Elaborate no more than 6000 characters at a time.",
     failed: "The draft could not be elaborated.",
@@ -102,7 +51,6 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
       "The draft contains an unclosed or mismatched double quotation mark. Correct the direct speech first.",
     dialogueReview:
       "The model changed, omitted, or added direct speech. The preview remains available for manual review. Compare it with the original before applying; nothing is sent automatically.",
-    applyReview: "Apply after review",
     limitedResult:
       "The safe result expands the draft only slightly. You can apply it, elaborate again, or add to it yourself.",
     targetMissing:
@@ -110,25 +58,8 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
   },
   fr: {
     button: "✨ Développer",
-    title: "✨ Développer le texte du joueur",
     description:
       "L’IA de texte locale enrichit l’atmosphère de votre brouillon non envoyé. ZANTO protège techniquement le discours direct et signale tout écart ; l’aperçu n’est jamais envoyé automatiquement.",
-    localBadge: "🔒 Local uniquement · localhost:5001",
-    original: "Votre brouillon",
-    preview: "Aperçu développé",
-    levelLabel: "Niveau de détail",
-    subtle: "Discret",
-    subtleHint: "Un peu plus d’action et de langage corporel.",
-    atmospheric: "Atmosphérique",
-    atmosphericHint: "Ajoute en plus l’environnement connu, les sensations et l’ambiance.",
-    detailed: "Détaillé",
-    detailedHint: "Plusieurs paragraphes, sans faire avancer l’intrigue de lui-même.",
-    contextHint:
-      "ZANTO n’utilise le dernier historique visible du chat, le lieu actuel et le lore correspondant que comme arrière-plan. L’IA ne doit pas en tirer de nouveaux événements ni de réactions d’autres personnages.",
-    create: "Créer l’aperçu",
-    recreate: "Développer à nouveau",
-    creating: "Développement …",
-    apply: "Reprendre dans la saisie",
     empty: "Écrivez d’abord un brouillon.",
     tooLong: "Le brouillon est trop long. Développez au maximum 6000 caractères à la fois.",
     failed: "Le brouillon n’a pas pu être développé.",
@@ -139,7 +70,6 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
       "Le brouillon contient un guillemet double non fermé ou mal apparié. Corrigez d’abord le discours direct.",
     dialogueReview:
       "Le modèle a modifié, omis ou ajouté du discours direct. L’aperçu reste disponible pour un contrôle manuel. Comparez-le avec l’original avant de le reprendre ; rien n’est envoyé automatiquement.",
-    applyReview: "Reprendre après vérification",
     limitedResult:
       "Le résultat sûr ne développe que peu le brouillon. Vous pouvez le reprendre, le développer à nouveau ou le compléter vous-même.",
     targetMissing:
@@ -147,25 +77,8 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
   },
   es: {
     button: "✨ Desarrollar",
-    title: "✨ Desarrollar el texto del jugador",
     description:
       "La IA de texto local enriquece la atmósfera de tu borrador aún no enviado. ZANTO protege técnicamente el estilo directo y avisa de cualquier desviación; la vista previa nunca se envía automáticamente.",
-    localBadge: "🔒 Solo local · localhost:5001",
-    original: "Tu borrador",
-    preview: "Vista previa desarrollada",
-    levelLabel: "Nivel de detalle",
-    subtle: "Discreto",
-    subtleHint: "Algo más de acción y lenguaje corporal.",
-    atmospheric: "Atmosférico",
-    atmosphericHint: "Añade además el entorno conocido, impresiones sensoriales y ambiente.",
-    detailed: "Detallado",
-    detailedHint: "Varios párrafos, sin hacer avanzar la trama por su cuenta.",
-    contextHint:
-      "ZANTO usa el historial visible más reciente del chat, el lugar actual y el lore correspondiente solo como trasfondo. La IA no puede inventar a partir de ello nuevos sucesos ni reacciones de otros personajes.",
-    create: "Crear vista previa",
-    recreate: "Desarrollar de nuevo",
-    creating: "Desarrollando …",
-    apply: "Pasar al campo de entrada",
     empty: "Escribe primero un borrador.",
     tooLong: "El borrador es demasiado largo. Desarrolla como máximo 6000 caracteres a la vez.",
     failed: "No se pudo desarrollar el borrador.",
@@ -176,7 +89,6 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
       "El borrador contiene unas comillas dobles sin cerrar o que no se corresponden. Corrige primero el estilo directo.",
     dialogueReview:
       "El modelo ha cambiado, omitido o añadido estilo directo. La vista previa se conserva para revisarla manualmente. Compárala con el original antes de aplicarla; no se envía nada automáticamente.",
-    applyReview: "Aplicar tras revisar",
     limitedResult:
       "El resultado seguro amplía el borrador solo un poco. Puedes aplicarlo, desarrollarlo de nuevo o completarlo tú mismo.",
     targetMissing:
@@ -184,25 +96,8 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
   },
   it: {
     button: "✨ Elabora",
-    title: "✨ Elabora il testo del giocatore",
     description:
       "L’IA di testo locale arricchisce di atmosfera la tua bozza non ancora inviata. ZANTO protegge tecnicamente il discorso diretto e avvisa in caso di differenze; l’anteprima non viene mai inviata automaticamente.",
-    localBadge: "🔒 Solo locale · localhost:5001",
-    original: "La tua bozza",
-    preview: "Anteprima elaborata",
-    levelLabel: "Livello di dettaglio",
-    subtle: "Discreto",
-    subtleHint: "Un po’ più di azione e linguaggio del corpo.",
-    atmospheric: "Atmosferico",
-    atmosphericHint: "Aggiunge anche l’ambiente noto, impressioni sensoriali e atmosfera.",
-    detailed: "Dettagliato",
-    detailedHint: "Più paragrafi, senza far avanzare la trama di propria iniziativa.",
-    contextHint:
-      "ZANTO usa la cronologia visibile più recente della chat, il luogo attuale e il lore pertinente solo come sfondo. L’IA non può ricavarne nuovi eventi o reazioni di altri personaggi.",
-    create: "Crea anteprima",
-    recreate: "Elabora di nuovo",
-    creating: "Elaborazione …",
-    apply: "Inserisci nel campo di testo",
     empty: "Scrivi prima una bozza.",
     tooLong: "La bozza è troppo lunga. Elabora al massimo 6000 caratteri alla volta.",
     failed: "Non è stato possibile elaborare la bozza.",
@@ -213,7 +108,6 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
       "La bozza contiene virgolette doppie non chiuse o non corrispondenti. Correggi prima il discorso diretto.",
     dialogueReview:
       "Il modello ha modificato, omesso o aggiunto discorso diretto. L’anteprima resta disponibile per un controllo manuale. Confrontala con l’originale prima di applicarla; nulla viene inviato automaticamente.",
-    applyReview: "Applica dopo il controllo",
     limitedResult:
       "Il risultato sicuro amplia la bozza solo di poco. Puoi applicarlo, elaborarlo di nuovo o completarlo tu stesso.",
     targetMissing:
@@ -221,25 +115,8 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
   },
   pl: {
     button: "✨ Rozwiń",
-    title: "✨ Rozwiń tekst gracza",
     description:
       "Lokalna AI tekstowa wzbogaca Twój niewysłany szkic o atmosferę. ZANTO technicznie chroni mowę niezależną i ostrzega o każdej rozbieżności; podgląd nigdy nie jest wysyłany automatycznie.",
-    localBadge: "🔒 Tylko lokalnie · localhost:5001",
-    original: "Twój szkic",
-    preview: "Rozwinięty podgląd",
-    levelLabel: "Poziom szczegółów",
-    subtle: "Subtelnie",
-    subtleHint: "Nieco więcej akcji i mowy ciała.",
-    atmospheric: "Nastrojowo",
-    atmosphericHint: "Dodatkowo znane otoczenie, wrażenia zmysłowe i nastrój.",
-    detailed: "Szczegółowo",
-    detailedHint: "Kilka akapitów bez samowolnego posuwania akcji naprzód.",
-    contextHint:
-      "ZANTO używa najnowszej widocznej historii czatu, bieżącego miejsca i pasującego lore wyłącznie jako tła. AI nie może na tej podstawie wymyślać nowych zdarzeń ani reakcji innych postaci.",
-    create: "Utwórz podgląd",
-    recreate: "Rozwiń ponownie",
-    creating: "Rozwijanie …",
-    apply: "Przenieś do pola czatu",
     empty: "Najpierw napisz szkic.",
     tooLong: "Szkic jest za długi. Rozwijaj najwyżej 6000 znaków naraz.",
     failed: "Nie udało się rozwinąć szkicu.",
@@ -250,7 +127,6 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
       "Szkic zawiera niezamknięty lub niepasujący cudzysłów. Najpierw popraw mowę niezależną.",
     dialogueReview:
       "Model zmienił, pominął lub dodał mowę niezależną. Podgląd pozostaje do ręcznej kontroli. Porównaj go z oryginałem przed przeniesieniem; nic nie jest wysyłane automatycznie.",
-    applyReview: "Przenieś po sprawdzeniu",
     limitedResult:
       "Bezpieczny wynik rozwija szkic tylko nieznacznie. Możesz go przenieść, rozwinąć ponownie albo uzupełnić samodzielnie.",
     targetMissing:
@@ -258,25 +134,8 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
   },
   nl: {
     button: "✨ Uitwerken",
-    title: "✨ Spelertekst uitwerken",
     description:
       "De lokale tekst-AI verrijkt je nog niet verzonden concept met sfeer. ZANTO beschermt directe rede technisch en waarschuwt bij elke afwijking; de voorvertoning wordt nooit automatisch verzonden.",
-    localBadge: "🔒 Alleen lokaal · localhost:5001",
-    original: "Jouw concept",
-    preview: "Uitgewerkte voorvertoning",
-    levelLabel: "Detailniveau",
-    subtle: "Subtiel",
-    subtleHint: "Iets meer handeling en lichaamstaal.",
-    atmospheric: "Sfeervol",
-    atmosphericHint: "Voegt ook bekende omgeving, zintuiglijke indrukken en stemming toe.",
-    detailed: "Uitgebreid",
-    detailedHint: "Meerdere alinea’s, zonder de handeling op eigen houtje voort te zetten.",
-    contextHint:
-      "ZANTO gebruikt de recentste zichtbare chatgeschiedenis, de huidige plek en passende lore alleen als achtergrond. De AI mag daaruit geen nieuwe gebeurtenissen of reacties van andere personages verzinnen.",
-    create: "Voorvertoning maken",
-    recreate: "Opnieuw uitwerken",
-    creating: "Bezig met uitwerken …",
-    apply: "In invoerveld overnemen",
     empty: "Schrijf eerst een concept.",
     tooLong: "Het concept is te lang. Werk maximaal 6000 tekens tegelijk uit.",
     failed: "Het concept kon niet worden uitgewerkt.",
@@ -287,7 +146,6 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
       "Het concept bevat een niet gesloten of niet passend dubbel aanhalingsteken. Corrigeer eerst de directe rede.",
     dialogueReview:
       "Het model heeft directe rede gewijzigd, weggelaten of toegevoegd. De voorvertoning blijft beschikbaar voor handmatige controle. Vergelijk haar vóór het overnemen met het origineel; er wordt niets automatisch verzonden.",
-    applyReview: "Na controle overnemen",
     limitedResult:
       "Het veilige resultaat breidt het concept maar weinig uit. Je kunt het overnemen, opnieuw uitwerken of zelf aanvullen.",
     targetMissing:

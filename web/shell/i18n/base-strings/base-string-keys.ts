@@ -1,4 +1,3 @@
-import type { BASE_HELP_DE } from "./help-de";
 import type { BASE_STRINGS_DE } from "./de";
 
 export type BaseStringKey = keyof typeof BASE_STRINGS_DE;
@@ -6,12 +5,9 @@ export type BaseStringKey = keyof typeof BASE_STRINGS_DE;
 /** A complete base table: one text for every key. */
 export type BaseStrings = Readonly<Record<BaseStringKey, string>>;
 
-/** The help compendium's part of the base table. */
-export type BaseHelpStrings = Readonly<Record<keyof typeof BASE_HELP_DE, string>>;
-
 /**
  * The keys that French, Spanish, Italian, Polish and Dutch show in English: texts added after
- * those languages were written, and the longer help steps.
+ * those languages were written.
  */
 export const ENGLISH_ONLY_KEYS = [
   "responseTokensBelowLimit",
@@ -78,85 +74,6 @@ export const ENGLISH_ONLY_KEYS = [
   "insertPlayerAndReply",
   "insertPlayerTimelineWarning",
   "insertPlayerEmpty",
-  "hToc7",
-  "h1l4",
-  "h1l5",
-  "h1l6",
-  "h1l7",
-  "h1l8",
-  "h1l9",
-  "h2d",
-  "h2l5",
-  "h2l6",
-  "h2l7",
-  "h2l8",
-  "h3d",
-  "h3l5",
-  "h3l6",
-  "h3l7",
-  "h3l8",
-  "h3l9",
-  "h3l10",
-  "h3l11",
-  "h3l12",
-  "h4d",
-  "h4l3",
-  "h4l4",
-  "h4l5",
-  "h4l6",
-  "h4l7",
-  "h4l8",
-  "h4l9",
-  "h4l10",
-  "h4l11",
-  "h4l12",
-  "h4l13",
-  "h4l14",
-  "h4l15",
-  "h4l16",
-  "h4l17",
-  "h5d",
-  "h5TempHelp",
-  "h5RepHelp",
-  "h5TopPHelp",
-  "h5TopKHelp",
-  "h5MaxHelp",
-  "h5ContextHelp",
-  "h5l4",
-  "h5l5",
-  "h5l6",
-  "h5l7",
-  "h6l6",
-  "h6l7",
-  "h6l8",
-  "h6l9",
-  "h6l10",
-  "h6l11",
-  "h6l12",
-  "h6l13",
-  "h6l14",
-  "h6l15",
-  "h6l16",
-  "h6l17",
-  "h6l18",
-  "h6l19",
-  "h6l20",
-  "h7",
-  "h7d",
-  "h7l1",
-  "h7l2",
-  "h7l3",
-  "h7l5",
-  "h7l6",
-  "h7l7",
-  "h7l8",
-  "h7l9",
-  "h7l10",
-  "h7l11",
-  "h7l12",
-  "h7l13",
-  "h7l14",
-  "h7l15",
 ] as const satisfies readonly BaseStringKey[];
 
 export type EnglishOnlyKey = (typeof ENGLISH_ONLY_KEYS)[number];

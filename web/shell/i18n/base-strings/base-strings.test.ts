@@ -53,12 +53,11 @@ describe("every language table", () => {
 });
 
 describe("the base UI table", () => {
-  it("has its 358 keys in table order, the help texts last", () => {
+  it("has its 239 keys in table order, the compendium's title last", () => {
     const keys = Object.keys(BASE_STRINGS_DE);
-    expect(keys).toHaveLength(358);
+    expect(keys).toHaveLength(239);
     expect(keys.slice(0, 3)).toEqual(["defChar", "defPlayer", "defGroup"]);
-    expect(keys.indexOf("hTitle")).toBe(keys.indexOf("errWaitMemory") + 1);
-    expect(keys.at(-1)).toBe("h7l15");
+    expect(keys.slice(-2)).toEqual(["errWaitMemory", "hTitle"]);
   });
 
   it.each(LANGUAGE_CODES)("%s uses the German placeholders", (code) => {
@@ -83,11 +82,11 @@ describe("the base UI table", () => {
   });
 
   it.each(Object.entries(OVERLAYS))(
-    "%s writes its own 215 texts and shows the other 143 in English",
+    "%s writes its own 175 texts and shows the other 64 in English",
     (code, overlay) => {
       const table = BASE_STRINGS[code as Language];
-      expect(Object.keys(overlay)).toHaveLength(215);
-      expect(ENGLISH_ONLY_KEYS).toHaveLength(143);
+      expect(Object.keys(overlay)).toHaveLength(175);
+      expect(ENGLISH_ONLY_KEYS).toHaveLength(64);
       for (const key of ENGLISH_ONLY_KEYS) {
         expect(Object.hasOwn(overlay, key), key).toBe(false);
         expect(table[key], key).toBe(BASE_STRINGS_EN[key]);

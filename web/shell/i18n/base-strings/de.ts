@@ -1,5 +1,3 @@
-import { BASE_HELP_DE } from "./help-de";
-
 // The German base table: every other language is built on it, and records created before a
 // language applies take their default names from here.
 export const BASE_STRINGS_DE = {
@@ -273,5 +271,5 @@ export const BASE_STRINGS_DE = {
     "Willst du die KI stoppen oder das Modell wechseln?\n\n⚠️ WICHTIGE WARNUNG ZUM MODELLWECHSEL:\nWenn du ein neues Modell laden willst, muss der alte Speicher (RAM/VRAM) erst vollständig vom System freigegeben werden. Lädst du das neue Modell zu schnell, stürzt die App wegen Speichermangel (Out-of-Memory) ab!\n\nWirklich stoppen?",
   errWaitMemory:
     "⏳ Bitte warte noch ein paar Sekunden! Der Arbeitsspeicher (VRAM) wird gerade noch vom alten Modell geleert. Ein zu schneller Start führt zu einem Absturz.",
-  ...BASE_HELP_DE,
+  hTitle: "📖 Das ZANTO Kompendium",
 };

@@ -1,5 +1,4 @@
 import type { BaseStrings } from "./base-string-keys";
-import { BASE_HELP_EN } from "./help-en";
 
 // English covers every key, so no German text shows through; French, Spanish, Italian, Polish
 // and Dutch are built on this table.
@@ -271,5 +270,5 @@ export const BASE_STRINGS_EN: BaseStrings = {
     "Do you want to stop the AI or switch the model?\n\n⚠️ IMPORTANT WARNING FOR SWITCHING MODELS:\nIf you want to load a new model, the old memory (RAM/VRAM) must first be completely freed by the OS. If you load the new model too quickly, the app will crash due to an Out-of-Memory error!\n\nReally stop?",
   errWaitMemory:
     "⏳ Please wait a few more seconds! The memory (VRAM) is currently being cleared from the old model. Starting too fast will cause a crash.",
-  ...BASE_HELP_EN,
+  hTitle: "📖 The ZANTO Compendium",
 };

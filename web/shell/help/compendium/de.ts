@@ -1,7 +1,6 @@
-// The help compendium's frame, headings and step texts of sections 1 to 7 (German). The numbers
-// in them are the product's own behaviour; change them together with that behaviour.
-export const BASE_HELP_DE = {
-  hTitle: "📖 Das ZANTO Kompendium",
+// The help compendium's introduction, headings and step texts of sections 1 to 7 (German). The
+// numbers in them are the product's own behaviour; change them together with that behaviour.
+export const COMPENDIUM_DE = {
   hIntro:
     "Dieses Handbuch erklärt ZANTO Schritt für Schritt und ohne Vorkenntnisse. Beginne mit der Text-KI; Sprachausgabe, Bilder und der öffentliche Online-Lore-Katalog sind optional und können später folgen.",
   hToc: "Schnellnavigation",

@@ -1,8 +1,7 @@
-import type { BaseHelpStrings } from "./base-string-keys";
+import type { CompendiumStrings } from "./compendium-keys";
 
-// The help compendium's frame, headings and step texts of sections 1 to 7 (English).
-export const BASE_HELP_EN: BaseHelpStrings = {
-  hTitle: "📖 The ZANTO Compendium",
+// The help compendium's introduction, headings and step texts of sections 1 to 7 (English).
+export const COMPENDIUM_EN: CompendiumStrings = {
   hIntro:
     "This manual explains ZANTO step by step, no technical knowledge needed. Start with the Text AI; speech, images and the public online Lore catalog are optional and can follow later.",
   hToc: "Quick Navigation",

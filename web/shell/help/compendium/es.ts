@@ -1,0 +1,48 @@
+import type { CompendiumOverlay } from "./compendium-keys";
+
+// Spanish compendium texts over the English table.
+export const COMPENDIUM_OVERLAY_ES: CompendiumOverlay = {
+  hIntro:
+    "Este manual explica ZANTO paso a paso y sin conocimientos técnicos. Empieza por la IA de texto; la voz, las imágenes y el catálogo público de lore en línea son opcionales y pueden venir después.",
+  hToc: "Navegación rápida",
+  hToc1: "1. Configurar e iniciar la IA de texto",
+  hToc2: "2. Voces y texto a voz",
+  hToc3: "3. Generar imágenes con ComfyUI",
+  hToc4: "4. Perfiles, chats y escenas",
+  hToc5: "5. Todos los parámetros de la IA explicados",
+  hToc6: "6. Lorebook, lugares y lore en línea",
+  h1: "1. Configurar e iniciar la IA de texto (Koboldcpp)",
+  h1d: "ZANTO es la interfaz y la dirección. Un programa aparte, KoboldCpp, carga el modelo de lenguaje y lo ofrece en tu ordenador en el puerto 5001.",
+  h1l1: "Necesitas ZANTO, el ejecutable de KoboldCpp y un único archivo de modelo GGUF. Todo funciona en local; tras la configuración no se usa ninguna IA en la nube.",
+  h1l2: "Descarga KoboldCpp solo desde la página de versiones enlazada. En Windows, «koboldcpp.exe» sirve para tarjetas NVIDIA modernas, «oldpc» para procesadores o tarjetas NVIDIA más antiguos y «nocuda» para sistemas sin CUDA (con Vulkan para AMD). Guárdalo en una carpeta permanente y elígelo una vez en los ajustes.",
+  h1l3: "Abre la lista de modelos filtrada por GGUF, elige un modelo, abre «Files and versions» y descarga un único archivo .gguf adecuado, normalmente Q4_K_M para empezar. Nunca descargues el repositorio entero, pesos .safetensors ni una sola parte de un GGUF dividido, y nunca ejecutes archivos EXE, BAT o scripts de una página de modelo.",
+  h2: "2. Voces y texto a voz (AllTalk TTS)",
+  h2l1: "Instala AllTalk V2 siguiendo la guía enlazada e inicia su servidor. La dirección predeterminada usa el puerto 7851 de este ordenador. AllTalk puede ocupar de 2 a 4 GB de VRAM; por eso tiene su propia columna en la tabla.",
+  h2l2: "Coloca muestras de voz WAV limpias de unos diez segundos, sin música, eco ni ruido, en la carpeta de voces de AllTalk.",
+  h2l3: "Escribe el nombre exacto del archivo WAV en la definición del personaje. El botón de carpeta elige un archivo y guarda su nombre.",
+  h2l4: "La vista previa envía una frase de prueba corta y fija; no puede leer el primer mensaje ni respuestas anteriores. Una nueva vista previa detiene la reproducción en curso.",
+  h3: "3. Generar imágenes con ComfyUI",
+  h3l1: "Instala ComfyUI con una herramienta de instalación o con la guía oficial de Windows enlazada, e inícialo antes de generar.",
+  h3l2: "ComfyUI debe iniciarse con «--enable-cors-header»; si no, ZANTO no puede llamarlo.",
+  h3l3: "La dirección predeterminada usa el puerto 8188 de este ordenador. Cámbiala solo para otro puerto.",
+  h3l4: "Escribe el nombre exacto del archivo de checkpoint con «.safetensors». El archivo debe estar en la carpeta de checkpoints de ComfyUI.",
+  h4: "4. Perfiles, chats y escenas",
+  h4l1: "El perfil del personaje contiene nombre, avatar, descripción del rol, primer mensaje y voces.",
+  h4l2: "El perfil del jugador describe tu papel. La IA tiene la instrucción de no inventar nunca acciones, sentimientos ni palabras del jugador.",
+  h4l18:
+    "Un perfil se puede guardar y cargar como archivo de perfil cifrado con contraseña: nombre, descripción, avatar y, en los personajes, primer mensaje, nota del autor y nombres de voz. Los archivos antiguos sin cifrar, solo tras un aviso.",
+  h4l19:
+    "Las vistas generales de chats solo muestran chats con un mensaje del jugador, con búsqueda, filtro por tipo y orden, y abren el chat elegido con sus perfiles.",
+  h5: "5. Todos los parámetros de la IA explicados",
+  h5l1: "Los preajustes fijan los valores de muestreo básicos y avanzados de una familia de modelos. Los valores de Min-P y DRY no publicados quedan desactivados y el contexto no cambia. En modo automático, un chat adopta el perfil detectado cuando cambia el modelo.",
+  h5l2: "La base neutra para rol: temperatura 0,8, penalización por repetición 1,10, Top-P 0,9, Top-K 40, Min-P desactivado, DRY desactivado, tokens máx. 500. Desactivado significa 0.",
+  h5l3: "Respuestas sosas: sube la temperatura en pasos de 0,05 o un poco Top-P. Respuestas caóticas: baja la temperatura.",
+  h6: "6. Lorebook, lugares y lore en línea",
+  h6d: "El lorebook es tu referencia local del mundo, opcionalmente unida al intercambio público del sitio web del producto. Solo envía el conocimiento que la escena necesita. Una entrada tiene nombre, tipo, interruptor, palabras clave, contenido e idioma original.",
+  h6l1: "El lore general (objetos, personas, grupos, reglas, magia, técnica) se añade cuando aparece una de sus palabras clave.",
+  h6l2: "Las palabras clave se separan con comas y se comparan sin distinguir mayúsculas; las de menos de tres caracteres se ignoran.",
+  h6l3: "Escribe hechos claros; las contradicciones confunden al modelo.",
+  h6l4: "Un nuevo mensaje del jugador que nombra un lugar activado lo activa de inmediato, hasta que un mensaje posterior del jugador nombre claramente otro o tú lo cambies o lo restablezcas.",
+  h6l5: "Solo los mensajes del jugador cambian el lugar; los sitios que menciona la IA, no. Con varios nombres gana el más reciente y más concreto.",
+  h7l4: "Ajustes de la aplicación: idioma, tema, color de acento, fuente del chat, tamaño de la interfaz y pantalla completa. La barra de secciones salta a privacidad, copia de seguridad, IA de texto, entrada, historia, barra de herramientas y apariencia. El tamaño automático sigue el área útil de la ventana y el escalado del sistema; Alt+Intro cambia el modo de ventana.",
+};

@@ -1,0 +1,48 @@
+import type { CompendiumOverlay } from "./compendium-keys";
+
+// French compendium texts over the English table.
+export const COMPENDIUM_OVERLAY_FR: CompendiumOverlay = {
+  hIntro:
+    "Ce manuel explique ZANTO pas à pas, sans connaissances techniques. Commence par l’IA texte ; la voix, les images et le catalogue public de lore en ligne sont facultatifs et peuvent venir plus tard.",
+  hToc: "Navigation rapide",
+  hToc1: "1. Configurer et démarrer l’IA texte",
+  hToc2: "2. Voix et synthèse vocale",
+  hToc3: "3. Générer des images avec ComfyUI",
+  hToc4: "4. Profils, chats et scènes",
+  hToc5: "5. Tous les paramètres de l’IA expliqués",
+  hToc6: "6. Lorebook, lieux et lore en ligne",
+  h1: "1. Configurer et démarrer l’IA texte (Koboldcpp)",
+  h1d: "ZANTO est l’interface et le metteur en scène. Un programme séparé, KoboldCpp, charge le modèle de langage et le met à disposition sur ton ordinateur, au port 5001.",
+  h1l1: "Il te faut ZANTO, l’exécutable KoboldCpp et un seul fichier de modèle GGUF. Tout tourne en local ; après la configuration, aucune IA dans le cloud n’est utilisée.",
+  h1l2: "Télécharge KoboldCpp uniquement depuis la page de versions indiquée. Sous Windows, « koboldcpp.exe » convient aux cartes NVIDIA récentes, « oldpc » aux processeurs ou cartes NVIDIA plus anciens et « nocuda » aux systèmes sans CUDA (avec Vulkan pour AMD). Range-le dans un dossier durable et choisis-le une fois dans les réglages.",
+  h1l3: "Ouvre la liste de modèles filtrée sur GGUF, choisis un modèle, ouvre « Files and versions » et télécharge un seul fichier .gguf adapté, en général Q4_K_M pour commencer. Ne télécharge jamais tout le dépôt, des poids .safetensors ou une seule partie d’un GGUF découpé, et n’exécute jamais de fichiers EXE, BAT ou scripts depuis une page de modèle.",
+  h2: "2. Voix et synthèse vocale (AllTalk TTS)",
+  h2l1: "Installe AllTalk V2 en suivant le guide indiqué et démarre son serveur. L’adresse par défaut utilise le port 7851 de cet ordinateur. AllTalk peut occuper 2 à 4 Go de VRAM, d’où sa colonne à part dans le tableau.",
+  h2l2: "Place des échantillons de voix WAV propres d’environ dix secondes, sans musique, écho ni bruit, dans le dossier des voix d’AllTalk.",
+  h2l3: "Saisis le nom exact du fichier WAV dans la définition du personnage. Le bouton dossier choisit un fichier et reprend son nom.",
+  h2l4: "L’aperçu envoie une courte phrase de test fixe ; il ne peut lire ni le premier message ni les réponses précédentes. Un nouvel aperçu arrête la lecture en cours.",
+  h3: "3. Générer des images avec ComfyUI",
+  h3l1: "Installe ComfyUI avec un outil d’installation ou le guide Windows officiel indiqué, et démarre-le avant de générer.",
+  h3l2: "ComfyUI doit être démarré avec « --enable-cors-header », sinon ZANTO ne peut pas l’appeler.",
+  h3l3: "L’adresse par défaut utilise le port 8188 de cet ordinateur. Ne la change que pour un autre port.",
+  h3l4: "Saisis le nom exact du fichier checkpoint avec « .safetensors ». Le fichier doit se trouver dans le dossier des checkpoints de ComfyUI.",
+  h4: "4. Profils, chats et scènes",
+  h4l1: "Le profil de personnage contient le nom, l’avatar, la description du rôle, le premier message et les voix.",
+  h4l2: "Le profil de joueur décrit ton rôle. L’IA a pour consigne de ne jamais inventer les actions, sentiments ou paroles du joueur.",
+  h4l18:
+    "Un profil peut être enregistré et chargé comme fichier de profil chiffré par mot de passe : nom, description, avatar et, pour les personnages, premier message, note d’auteur et noms des voix. Les anciens fichiers non chiffrés seulement après un avertissement.",
+  h4l19:
+    "Les aperçus des chats ne listent que les chats contenant un message du joueur, avec recherche, filtre par type et tri, et ouvrent le chat choisi avec ses profils.",
+  h5: "5. Tous les paramètres de l’IA expliqués",
+  h5l1: "Les préréglages fixent les valeurs d’échantillonnage de base et avancées d’une famille de modèles. Les valeurs Min-P et DRY non publiées restent désactivées et le contexte n’est pas modifié. En mode automatique, un chat adopte le profil détecté quand le modèle change.",
+  h5l2: "La base neutre pour le jeu de rôle : température 0,8, pénalité de répétition 1,10, Top-P 0,9, Top-K 40, Min-P désactivé, DRY désactivé, tokens max 500. Désactivé signifie 0.",
+  h5l3: "Réponses ternes : augmente la température par pas de 0,05 ou légèrement Top-P. Réponses chaotiques : baisse la température.",
+  h6: "6. Lorebook, lieux et lore en ligne",
+  h6d: "Le lorebook est ta référence locale sur le monde, éventuellement reliée à la bourse d’échange publique du site du produit. Il n’envoie que le savoir dont la scène a besoin. Une entrée a un nom, un type, un interrupteur, des mots-clés, un contenu et une langue d’origine.",
+  h6l1: "Le lore général (objets, personnes, groupes, règles, magie, technique) est ajouté dès qu’un de ses mots-clés apparaît.",
+  h6l2: "Les mots-clés sont séparés par des virgules et comparés sans tenir compte de la casse ; ceux de moins de trois caractères sont ignorés.",
+  h6l3: "Écris des faits clairs ; les contradictions perturbent le modèle.",
+  h6l4: "Un nouveau message du joueur qui nomme un lieu activé le rend actif aussitôt, jusqu’à ce qu’un message ultérieur du joueur en nomme clairement un autre ou que tu le changes ou le réinitialises.",
+  h6l5: "Seuls les messages du joueur changent le lieu ; les endroits que l’IA mentionne, non. Avec plusieurs noms, le plus récent et le plus précis l’emporte.",
+  h7l4: "Réglages de l’application : langue, thème, couleur d’accent, police du chat, taille de l’interface et plein écran. La barre des sections mène à la confidentialité, la sauvegarde, l’IA texte, la saisie, l’histoire, la barre d’outils et l’apparence. La taille automatique suit la surface utile de la fenêtre et la mise à l’échelle du système ; Alt+Entrée change le mode de fenêtre.",
+};

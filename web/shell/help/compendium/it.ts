@@ -1,0 +1,48 @@
+import type { CompendiumOverlay } from "./compendium-keys";
+
+// Italian compendium texts over the English table.
+export const COMPENDIUM_OVERLAY_IT: CompendiumOverlay = {
+  hIntro:
+    "Questo manuale spiega ZANTO passo dopo passo, senza conoscenze tecniche. Inizia con l’IA testuale; voce, immagini e il catalogo pubblico di lore online sono facoltativi e possono arrivare dopo.",
+  hToc: "Navigazione rapida",
+  hToc1: "1. Configurare e avviare l’IA testuale",
+  hToc2: "2. Voci e sintesi vocale",
+  hToc3: "3. Generare immagini con ComfyUI",
+  hToc4: "4. Profili, chat e scene",
+  hToc5: "5. Tutti i parametri dell’IA spiegati",
+  hToc6: "6. Lorebook, luoghi e lore online",
+  h1: "1. Configurare e avviare l’IA testuale (Koboldcpp)",
+  h1d: "ZANTO è l’interfaccia e la regia. Un programma separato, KoboldCpp, carica il modello linguistico e lo rende disponibile sul tuo computer alla porta 5001.",
+  h1l1: "Ti servono ZANTO, l’eseguibile di KoboldCpp e un solo file di modello GGUF. Tutto funziona in locale; dopo la configurazione non si usa alcuna IA nel cloud.",
+  h1l2: "Scarica KoboldCpp solo dalla pagina delle release indicata. Su Windows «koboldcpp.exe» è adatto alle schede NVIDIA moderne, «oldpc» a processori o schede NVIDIA più vecchi e «nocuda» ai sistemi senza CUDA (con Vulkan per AMD). Tienilo in una cartella permanente e sceglilo una volta nelle impostazioni.",
+  h1l3: "Apri l’elenco dei modelli filtrato per GGUF, scegli un modello, apri «Files and versions» e scarica un solo file .gguf adatto, di solito Q4_K_M per iniziare. Non scaricare mai l’intero repository, pesi .safetensors o una sola parte di un GGUF diviso, e non eseguire mai file EXE, BAT o script da una pagina di modello.",
+  h2: "2. Voci e sintesi vocale (AllTalk TTS)",
+  h2l1: "Installa AllTalk V2 seguendo la guida indicata e avvia il suo server. L’indirizzo predefinito usa la porta 7851 di questo computer. AllTalk può occupare da 2 a 4 GB di VRAM, per questo ha una colonna a parte nella tabella.",
+  h2l2: "Metti campioni vocali WAV puliti di circa dieci secondi, senza musica, eco o rumore, nella cartella delle voci di AllTalk.",
+  h2l3: "Inserisci il nome esatto del file WAV nella definizione del personaggio. Il pulsante cartella sceglie un file e ne salva il nome.",
+  h2l4: "L’anteprima invia una breve frase di prova fissa; non può leggere il primo messaggio né le risposte precedenti. Una nuova anteprima interrompe la riproduzione in corso.",
+  h3: "3. Generare immagini con ComfyUI",
+  h3l1: "Installa ComfyUI con uno strumento di installazione o con la guida ufficiale per Windows indicata, e avvialo prima di generare.",
+  h3l2: "ComfyUI deve essere avviato con «--enable-cors-header», altrimenti ZANTO non può chiamarlo.",
+  h3l3: "L’indirizzo predefinito usa la porta 8188 di questo computer. Cambialo solo per un’altra porta.",
+  h3l4: "Inserisci il nome esatto del file checkpoint con «.safetensors». Il file deve trovarsi nella cartella dei checkpoint di ComfyUI.",
+  h4: "4. Profili, chat e scene",
+  h4l1: "Il profilo del personaggio contiene nome, avatar, descrizione del ruolo, primo messaggio e voci.",
+  h4l2: "Il profilo del giocatore descrive il tuo ruolo. L’IA ha l’istruzione di non inventare mai azioni, sentimenti o parole del giocatore.",
+  h4l18:
+    "Un singolo profilo si può salvare e caricare come file di profilo cifrato con password: nome, descrizione, avatar e, per i personaggi, primo messaggio, nota dell’autore e nomi delle voci. I vecchi file non cifrati solo dopo un avviso.",
+  h4l19:
+    "Le panoramiche delle chat elencano solo le chat con un messaggio del giocatore, con ricerca, filtro per tipo e ordinamento, e aprono la chat scelta con i suoi profili.",
+  h5: "5. Tutti i parametri dell’IA spiegati",
+  h5l1: "I preset impostano i valori di campionamento di base e avanzati di una famiglia di modelli. I valori Min-P e DRY non pubblicati restano disattivati e il contesto non viene modificato. In modalità automatica una chat adotta il profilo rilevato quando il modello cambia.",
+  h5l2: "La base neutra per il gioco di ruolo: temperatura 0,8, penalità di ripetizione 1,10, Top-P 0,9, Top-K 40, Min-P disattivato, DRY disattivato, token max 500. Disattivato significa 0.",
+  h5l3: "Risposte piatte: alza la temperatura a passi di 0,05 o leggermente Top-P. Risposte caotiche: abbassa la temperatura.",
+  h6: "6. Lorebook, luoghi e lore online",
+  h6d: "Il lorebook è il tuo riferimento locale sul mondo, facoltativamente collegato allo scambio pubblico sul sito del prodotto. Invia solo le conoscenze di cui la scena ha bisogno. Una voce ha nome, tipo, interruttore, parole chiave, contenuto e lingua originale.",
+  h6l1: "Il lore generale (oggetti, persone, gruppi, regole, magia, tecnologia) viene aggiunto quando compare una delle sue parole chiave.",
+  h6l2: "Le parole chiave sono separate da virgole e confrontate senza distinguere maiuscole e minuscole; quelle con meno di tre caratteri vengono ignorate.",
+  h6l3: "Scrivi fatti chiari; le contraddizioni confondono il modello.",
+  h6l4: "Un nuovo messaggio del giocatore che nomina un luogo attivato lo rende subito attivo, finché un messaggio successivo del giocatore non ne nomina chiaramente un altro o finché non lo cambi o lo reimposti.",
+  h6l5: "Solo i messaggi del giocatore cambiano il luogo; i posti che l’IA menziona no. Con più nomi vince il più recente e il più specifico.",
+  h7l4: "Impostazioni dell’app: lingua, tema, colore di accento, carattere della chat, dimensione dell’interfaccia e schermo intero. La barra delle sezioni porta a privacy, backup, IA testuale, input, storia, barra degli strumenti e aspetto. La dimensione automatica segue l’area utile della finestra e il ridimensionamento del sistema; Alt+Invio cambia la modalità finestra.",
+};

@@ -1,0 +1,48 @@
+import type { CompendiumOverlay } from "./compendium-keys";
+
+// Dutch compendium texts over the English table.
+export const COMPENDIUM_OVERLAY_NL: CompendiumOverlay = {
+  hIntro:
+    "Deze handleiding legt ZANTO stap voor stap uit, zonder technische kennis. Begin met de tekst-AI; spraak, afbeeldingen en de openbare online lorecatalogus zijn optioneel en kunnen later volgen.",
+  hToc: "Snelle navigatie",
+  hToc1: "1. Tekst-AI instellen en starten",
+  hToc2: "2. Stemmen en spraakuitvoer",
+  hToc3: "3. Afbeeldingen genereren met ComfyUI",
+  hToc4: "4. Profielen, chats en scènes",
+  hToc5: "5. Alle AI-parameters uitgelegd",
+  hToc6: "6. Lorebook, locaties en online lore",
+  h1: "1. Tekst-AI instellen en starten (Koboldcpp)",
+  h1d: "ZANTO is de interface en de regie. Een apart programma, KoboldCpp, laadt het taalmodel en stelt het op je computer beschikbaar op poort 5001.",
+  h1l1: "Je hebt ZANTO nodig, het KoboldCpp-programmabestand en precies één GGUF-modelbestand. Alles draait lokaal; na de installatie wordt geen cloud-AI gebruikt.",
+  h1l2: "Download KoboldCpp alleen via de gelinkte releasepagina. Onder Windows past „koboldcpp.exe” bij moderne NVIDIA-kaarten, „oldpc” bij oudere processors of NVIDIA-kaarten en „nocuda” bij systemen zonder CUDA (met Vulkan voor AMD). Bewaar het in een vaste map en kies het één keer in de instellingen.",
+  h1l3: "Open de op GGUF gefilterde modellijst, kies een model, open „Files and versions” en download precies één geschikt .gguf-bestand, meestal Q4_K_M om mee te beginnen. Download nooit de hele repository, .safetensors-gewichten of één deel van een gesplitste GGUF, en voer nooit EXE-, BAT- of scriptbestanden van een modelpagina uit.",
+  h2: "2. Stemmen en spraakuitvoer (AllTalk TTS)",
+  h2l1: "Installeer AllTalk V2 volgens de gelinkte handleiding en start de server. Het standaardadres gebruikt poort 7851 op deze computer. AllTalk kan 2 tot 4 GB VRAM innemen; daarom heeft het een eigen kolom in de tabel.",
+  h2l2: "Zet schone WAV-stemfragmenten van ongeveer tien seconden, zonder muziek, galm of ruis, in de stemmenmap van AllTalk.",
+  h2l3: "Vul de exacte WAV-bestandsnaam in bij de karakterdefinitie. De mapknop kiest een bestand en neemt de naam over.",
+  h2l4: "De voorbeeldknop stuurt één vaste korte testzin; hij kan het eerste bericht of eerdere antwoorden niet voorlezen. Een nieuw voorbeeld stopt het lopende afspelen.",
+  h3: "3. Afbeeldingen genereren met ComfyUI",
+  h3l1: "Installeer ComfyUI met een installatieprogramma of volgens de gelinkte officiële Windows-handleiding, en start het vóór het genereren.",
+  h3l2: "ComfyUI moet met „--enable-cors-header” worden gestart, anders kan ZANTO het niet aanroepen.",
+  h3l3: "Het standaardadres gebruikt poort 8188 op deze computer. Wijzig het alleen voor een andere poort.",
+  h3l4: "Vul de exacte bestandsnaam van het checkpoint in, inclusief „.safetensors”. Het bestand moet in de checkpointmap van ComfyUI staan.",
+  h4: "4. Profielen, chats en scènes",
+  h4l1: "Het karakterprofiel bevat naam, avatar, rolbeschrijving, eerste bericht en stemmen.",
+  h4l2: "Het spelerprofiel beschrijft jouw rol. De AI krijgt de opdracht nooit handelingen, gevoelens of woorden van de speler te verzinnen.",
+  h4l18:
+    "Eén profiel kun je opslaan en laden als met een wachtwoord versleuteld profielbestand: naam, beschrijving, avatar en bij karakters ook eerste bericht, auteursnotitie en stemnamen. Oudere onversleutelde bestanden alleen na een waarschuwing.",
+  h4l19:
+    "De chatoverzichten tonen alleen chats met een spelerbericht, met zoeken, typefilter en sortering, en openen de gekozen chat met zijn profielen.",
+  h5: "5. Alle AI-parameters uitgelegd",
+  h5l1: "Presets stellen de basis- en geavanceerde samplingwaarden van een modelfamilie in. Niet-gepubliceerde Min-P- en DRY-waarden blijven uit en de context wordt niet gewijzigd. In de automatische modus neemt een chat bij een modelwissel het herkende profiel over.",
+  h5l2: "De neutrale rollenspelbasis: temperatuur 0,8, herhalingsstraf 1,10, Top-P 0,9, Top-K 40, Min-P uit, DRY uit, max. tokens 500. Uit betekent 0.",
+  h5l3: "Saaie antwoorden: verhoog de temperatuur in stappen van 0,05 of Top-P een beetje. Chaotische antwoorden: verlaag de temperatuur.",
+  h6: "6. Lorebook, locaties en online lore",
+  h6d: "Het lorebook is je lokale naslagwerk over de wereld, desgewenst gekoppeld aan de openbare ruilbeurs op de website van het product. Het stuurt alleen de kennis die de scène nodig heeft. Een item heeft een naam, type, schakelaar, trefwoorden, inhoud en oorspronkelijke taal.",
+  h6l1: "Algemene lore (voorwerpen, personen, groepen, regels, magie, techniek) wordt toegevoegd zodra een van de trefwoorden voorkomt.",
+  h6l2: "Trefwoorden worden met komma's gescheiden en zonder onderscheid tussen hoofd- en kleine letters vergeleken; trefwoorden korter dan drie tekens worden genegeerd.",
+  h6l3: "Schrijf duidelijke feiten; tegenstrijdigheden verwarren het model.",
+  h6l4: "Een nieuw spelerbericht dat een ingeschakelde locatie noemt, maakt die meteen actief, totdat een later spelerbericht duidelijk een andere noemt of jij haar wisselt of terugzet.",
+  h6l5: "Alleen spelerberichten wisselen de locatie; plaatsen die de AI noemt niet. Bij meerdere namen wint de nieuwste en meest specifieke.",
+  h7l4: "App-instellingen: taal, thema, accentkleur, chatlettertype, interfacegrootte en volledig scherm. De sectiebalk springt naar privacy, back-up, tekst-AI, invoer, verhaal, werkbalk en weergave. De automatische grootte volgt het bruikbare vensteroppervlak en de systeemschaal; Alt+Enter wisselt de venstermodus.",
+};

@@ -1,0 +1,48 @@
+import type { CompendiumOverlay } from "./compendium-keys";
+
+// Polish compendium texts over the English table.
+export const COMPENDIUM_OVERLAY_PL: CompendiumOverlay = {
+  hIntro:
+    "Ten podręcznik objaśnia ZANTO krok po kroku, bez wiedzy technicznej. Zacznij od SI tekstowej; mowa, obrazy i publiczny katalog lore online są opcjonalne i mogą przyjść później.",
+  hToc: "Szybka nawigacja",
+  hToc1: "1. Konfiguracja i uruchomienie SI tekstowej",
+  hToc2: "2. Głosy i synteza mowy",
+  hToc3: "3. Generowanie obrazów w ComfyUI",
+  hToc4: "4. Profile, czaty i sceny",
+  hToc5: "5. Wszystkie parametry SI wyjaśnione",
+  hToc6: "6. Lorebook, lokacje i lore online",
+  h1: "1. Konfiguracja i uruchomienie SI tekstowej (Koboldcpp)",
+  h1d: "ZANTO to interfejs i reżyser. Osobny program, KoboldCpp, wczytuje model językowy i udostępnia go na Twoim komputerze na porcie 5001.",
+  h1l1: "Potrzebujesz ZANTO, pliku wykonywalnego KoboldCpp i dokładnie jednego pliku modelu GGUF. Wszystko działa lokalnie; po konfiguracji nie jest używana żadna SI w chmurze.",
+  h1l2: "Pobieraj KoboldCpp tylko z podlinkowanej strony wydań. W systemie Windows „koboldcpp.exe” pasuje do nowoczesnych kart NVIDIA, „oldpc” do starszych procesorów lub kart NVIDIA, a „nocuda” do systemów bez CUDA (z Vulkanem dla AMD). Trzymaj go w stałym folderze i wybierz raz w ustawieniach.",
+  h1l3: "Otwórz listę modeli przefiltrowaną pod kątem GGUF, wybierz model, otwórz „Files and versions” i pobierz dokładnie jeden odpowiedni plik .gguf, zwykle na początek Q4_K_M. Nigdy nie pobieraj całego repozytorium, wag .safetensors ani pojedynczej części podzielonego pliku GGUF i nigdy nie uruchamiaj plików EXE, BAT ani skryptów ze strony modelu.",
+  h2: "2. Głosy i synteza mowy (AllTalk TTS)",
+  h2l1: "Zainstaluj AllTalk V2 według podlinkowanej instrukcji i uruchom jego serwer. Domyślny adres używa portu 7851 na tym komputerze. AllTalk może zająć od 2 do 4 GB VRAM, dlatego ma w tabeli osobną kolumnę.",
+  h2l2: "Umieść czyste próbki głosu WAV o długości około dziesięciu sekund, bez muzyki, pogłosu i szumu, w folderze głosów AllTalk.",
+  h2l3: "Wpisz dokładną nazwę pliku WAV w definicji postaci. Przycisk folderu wybiera plik i zapisuje jego nazwę.",
+  h2l4: "Podgląd wysyła jedno stałe, krótkie zdanie testowe; nie potrafi odczytać pierwszej wiadomości ani wcześniejszych odpowiedzi. Nowy podgląd zatrzymuje bieżące odtwarzanie.",
+  h3: "3. Generowanie obrazów w ComfyUI",
+  h3l1: "Zainstaluj ComfyUI za pomocą narzędzia instalacyjnego lub podlinkowanej oficjalnej instrukcji dla Windows i uruchom go przed generowaniem.",
+  h3l2: "ComfyUI musi być uruchomiony z „--enable-cors-header”, w przeciwnym razie ZANTO nie może go wywołać.",
+  h3l3: "Domyślny adres używa portu 8188 na tym komputerze. Zmieniaj go tylko dla innego portu.",
+  h3l4: "Wpisz dokładną nazwę pliku checkpointu z „.safetensors”. Plik musi znajdować się w folderze checkpointów ComfyUI.",
+  h4: "4. Profile, czaty i sceny",
+  h4l1: "Profil postaci zawiera imię, awatar, opis roli, pierwszą wiadomość i głosy.",
+  h4l2: "Profil gracza opisuje Twoją rolę. SI ma polecenie, by nigdy nie wymyślać działań, uczuć ani słów gracza.",
+  h4l18:
+    "Pojedynczy profil można zapisać i wczytać jako plik profilu zaszyfrowany hasłem: imię, opis, awatar, a w przypadku postaci także pierwsza wiadomość, notatka autora i nazwy głosów. Starsze niezaszyfrowane pliki tylko po ostrzeżeniu.",
+  h4l19:
+    "Przeglądy czatów pokazują tylko czaty z wiadomością gracza, z wyszukiwaniem, filtrem typu i sortowaniem, i otwierają wybrany czat razem z jego profilami.",
+  h5: "5. Wszystkie parametry SI wyjaśnione",
+  h5l1: "Presety ustawiają podstawowe i zaawansowane wartości próbkowania rodziny modeli. Nieopublikowane wartości Min-P i DRY pozostają wyłączone, a kontekst się nie zmienia. W trybie automatycznym czat przejmuje wykryty profil przy zmianie modelu.",
+  h5l2: "Neutralna podstawa do gry fabularnej: temperatura 0,8, kara za powtórzenia 1,10, Top-P 0,9, Top-K 40, Min-P wyłączone, DRY wyłączone, maks. tokenów 500. Wyłączone oznacza 0.",
+  h5l3: "Nudne odpowiedzi: podnoś temperaturę o 0,05 albo lekko Top-P. Chaotyczne odpowiedzi: obniż temperaturę.",
+  h6: "6. Lorebook, lokacje i lore online",
+  h6d: "Lorebook to Twoje lokalne kompendium świata, opcjonalnie połączone z publiczną giełdą na stronie produktu. Wysyła tylko wiedzę potrzebną w scenie. Wpis ma nazwę, typ, przełącznik, słowa kluczowe, treść i język oryginału.",
+  h6l1: "Ogólne lore (przedmioty, osoby, grupy, zasady, magia, technika) jest dodawane, gdy pojawi się jedno z jego słów kluczowych.",
+  h6l2: "Słowa kluczowe oddziela się przecinkami i porównuje bez względu na wielkość liter; słowa krótsze niż trzy znaki są pomijane.",
+  h6l3: "Pisz jasne fakty; sprzeczności dezorientują model.",
+  h6l4: "Nowa wiadomość gracza, która wymienia włączoną lokację, od razu ją aktywuje, dopóki późniejsza wiadomość gracza wyraźnie nie wskaże innej albo dopóki jej nie zmienisz lub nie zresetujesz.",
+  h6l5: "Lokację zmieniają tylko wiadomości gracza; miejsca wspomniane przez SI nie. Przy kilku nazwach wygrywa najnowsza i najbardziej szczegółowa.",
+  h7l4: "Ustawienia aplikacji: język, motyw, kolor akcentu, czcionka czatu, rozmiar interfejsu i pełny ekran. Pasek sekcji przenosi do prywatności, kopii zapasowej, SI tekstowej, wprowadzania, fabuły, paska narzędzi i wyglądu. Rozmiar automatyczny podąża za użytecznym obszarem okna i skalowaniem systemu; Alt+Enter przełącza tryb okna.",
+};
