@@ -4,7 +4,7 @@
 // being parsed. Anything else goes to the JSON parser as before.
 import { readUsage, streamEventText, type CompletionUsage } from "./completion-reply";
 import { tryParseJson } from "./json-access";
-import { shortUtf8Text } from "./utf8-text";
+import { PieceTexts } from "./piece-texts";
 
 /**
  * A JSON string's content that needs no unescaping and that the parser accepts as it stands: no
@@ -33,6 +33,7 @@ interface Frame {
 
 export class StreamEventFrames {
   private frame: Frame | null = null;
+  private readonly pieces = new PieceTexts();
   private parsedSinceLearning = 0;
 
   /**
@@ -72,7 +73,7 @@ export class StreamEventFrames {
       const byte = bytes[index] as number;
       if (byte < 0x20 || byte === QUOTE || byte === BACKSLASH) return undefined;
     }
-    return shortUtf8Text(bytes, pieceStart, pieceEnd);
+    return this.pieces.text(bytes, pieceStart, pieceEnd);
   }
 
   /** The usage of every event in the learnt frame, as parsing one would read it. */
