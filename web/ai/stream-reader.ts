@@ -45,7 +45,7 @@ export function handleStreamData(payload: string, target: StreamTarget): void {
 
 /** Reads the payloads of one stream, reading events in a learnt frame unparsed. */
 class StreamData {
-  readonly frames = new StreamEventFrames();
+  private readonly frames = new StreamEventFrames();
 
   constructor(private readonly target: StreamTarget) {}
 
