@@ -45,20 +45,45 @@ const AUTO_SCROLL_INTERVAL_MS = 300;
 const AUTO_SCROLL_NEAR_END_PX = 220;
 
 export function createGenerationOutput(cells: GenerationCells, hooks: GenerationOutputHooks) {
+  // The reader hands on the pieces of a chunk one by one and then shows them: they wait here
+  // until then, so the signals change once per chunk however many events it carries, and the
+  // pieces of one chunk share its arrival time.
+  let heldText = "";
+  let heldPieces = 0;
+
+  function holdPiece(text: string) {
+    if (typeof text !== "string" || text === "") return;
+    heldText += text;
+    heldPieces += 1;
+    hooks.speech?.feed(text);
+  }
+
+  /** Made once, not per chunk: returns the arrival time of the pieces it took. */
+  function takeHeldPieces(): number {
+    const arrivedAt = now();
+    if (cells.firstTokenAt.peek() === 0) cells.firstTokenAt.value = arrivedAt;
+    cells.lastTokenAt.value = arrivedAt;
+    cells.generationPhase.value = "streaming";
+    cells.streamedText.value = cells.streamedText.peek() + heldText;
+    cells.streamChunkCount.value = cells.streamChunkCount.peek() + heldPieces;
+    // One token per piece until the server counts: a count only comes after showing the pieces.
+    if (!cells.generatedTokenCountExact.peek()) {
+      cells.generatedTokenCount.value = cells.generatedTokenCount.peek() + heldPieces;
+    }
+    heldText = "";
+    heldPieces = 0;
+    return arrivedAt;
+  }
+
+  function showHeldPieces() {
+    if (heldPieces === 0) return;
+    followWithScroll(batch(takeHeldPieces));
+  }
+
   /** Adds one piece: constant work per piece, one token each until the server counts. */
   function appendStreamChunk(text: string) {
-    if (typeof text !== "string" || text === "") return;
-    const arrivedAt = now();
-    batch(() => {
-      if (cells.firstTokenAt.value === 0) cells.firstTokenAt.value = arrivedAt;
-      cells.lastTokenAt.value = arrivedAt;
-      cells.generationPhase.value = "streaming";
-      cells.streamedText.value += text;
-      cells.streamChunkCount.value += 1;
-      if (!cells.generatedTokenCountExact.value) cells.generatedTokenCount.value += 1;
-    });
-    hooks.speech?.feed(text);
-    followWithScroll(arrivedAt);
+    holdPiece(text);
+    showHeldPieces();
   }
 
   function followWithScroll(at: number) {
@@ -73,6 +98,7 @@ export function createGenerationOutput(cells: GenerationCells, hooks: Generation
   /** A later figure overwrites an earlier one. */
   function recordUsage(usage: CompletionUsage) {
     if (usage.completionTokens === null && usage.finishReason === null) return;
+    showHeldPieces();
     batch(() => {
       if (usage.completionTokens !== null) {
         cells.generatedTokenCount.value = usage.completionTokens;
@@ -84,6 +110,7 @@ export function createGenerationOutput(cells: GenerationCells, hooks: Generation
 
   /** A reply that came in one piece replaces the text and counts as its arrival. */
   function takeWholeReply(text: string) {
+    showHeldPieces();
     const arrivedAt = now();
     batch(() => {
       if (!cells.generatedTokenCountExact.value) {
@@ -98,13 +125,15 @@ export function createGenerationOutput(cells: GenerationCells, hooks: Generation
 
   const streamTarget: StreamTarget = {
     setPhase(phase) {
+      showHeldPieces();
       cells.generationPhase.value = phase;
     },
     recordUsage,
-    appendStreamChunk,
+    appendStreamChunk: holdPiece,
+    showPieces: showHeldPieces,
     takeWholeReply,
     get streamedText() {
-      return cells.streamedText.peek();
+      return cells.streamedText.peek() + heldText;
     },
   };
 
@@ -132,6 +161,8 @@ export function createGenerationOutput(cells: GenerationCells, hooks: Generation
 
   /** Clears what one request fills, before a further request of the same session. */
   function resetRequestFields() {
+    heldText = "";
+    heldPieces = 0;
     batch(() => {
       cells.streamedText.value = "";
       cells.generatedTokenCount.value = 0;

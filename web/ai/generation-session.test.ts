@@ -1,3 +1,4 @@
+import { effect } from "@preact/signals";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import {
   AI_REQUEST_TIMEOUT_MS,
@@ -5,6 +6,9 @@ import {
   type GenerationSessionHooks,
   type LiveScrollHost,
 } from "./generation-session";
+import type { StreamTarget } from "./stream-reader";
+
+const usage = (completionTokens: number) => ({ completionTokens, finishReason: null });
 
 function speechHooks(streaming: boolean) {
   return { isStreaming: () => streaming, feed: vi.fn(), stop: vi.fn() };
@@ -191,5 +195,61 @@ describe("a further request of the same session", () => {
     expect(session.finishReason.value).toBeNull();
     expect(session.firstTokenAt.value).toBe(0);
     expect(session.streamChunkCount.value).toBe(0);
+  });
+});
+
+describe("the pieces of one streamed chunk", () => {
+  it("change the signals once, when the reader shows them, with the chunk's arrival time", () => {
+    const session = openSession();
+    const target = session.streamTarget;
+    const seen: string[] = [];
+    const stop = effect(() => {
+      seen.push(session.streamedText.value);
+    });
+    vi.advanceTimersByTime(40);
+    target.appendStreamChunk("Die ");
+    target.appendStreamChunk("");
+    target.appendStreamChunk("Straße");
+    expect([session.streamedText.value, target.streamedText]).toEqual(["", "Die Straße"]);
+    target.showPieces();
+    stop();
+    expect(seen).toEqual(["", "Die Straße"]);
+    expect(session.streamedText.value).toBe("Die Straße");
+    expect(session.streamChunkCount.value).toBe(2);
+    expect(session.generatedTokenCount.value).toBe(2);
+    expect(session.generationPhase.value).toBe("streaming");
+    expect([session.firstTokenAt.value, session.lastTokenAt.value]).toEqual([10_040, 10_040]);
+  });
+
+  it.each([
+    [
+      "a server count",
+      (target: StreamTarget) => {
+        target.recordUsage(usage(5));
+      },
+      "ab",
+    ],
+    [
+      "the end of the stream",
+      (target: StreamTarget) => {
+        target.setPhase("finishing");
+      },
+      "ab",
+    ],
+    [
+      "a whole reply",
+      (target: StreamTarget) => {
+        target.takeWholeReply("ganz");
+      },
+      "ganz",
+    ],
+  ])("are shown before %s", (_, step, text) => {
+    const session = openSession();
+    const target = session.streamTarget;
+    target.appendStreamChunk("a");
+    target.appendStreamChunk("b");
+    step(target);
+    expect([session.streamedText.value, target.streamedText]).toEqual([text, text]);
+    expect(session.streamChunkCount.value).toBe(2);
   });
 });

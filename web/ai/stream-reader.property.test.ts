@@ -26,6 +26,7 @@ function recordingTarget() {
       pieces.push(piece);
       text += piece;
     },
+    showPieces: () => undefined,
     takeWholeReply: (whole) => {
       text = whole;
     },
@@ -34,6 +35,26 @@ function recordingTarget() {
     },
   };
   return { pieces, target };
+}
+
+/** A target that logs every call in order, with a text kept as the session keeps it. */
+function loggingTarget() {
+  const calls: unknown[] = [];
+  let text = "";
+  const target: StreamTarget = {
+    setPhase: () => undefined,
+    recordUsage: (usage) => calls.push(["usage", usage.completionTokens, usage.finishReason]),
+    appendStreamChunk: (piece) => {
+      calls.push(["piece", piece]);
+      text += piece;
+    },
+    showPieces: () => undefined,
+    takeWholeReply: (whole) => calls.push(["whole", whole]),
+    get streamedText() {
+      return text;
+    },
+  };
+  return { calls, target };
 }
 
 /** `bytes` cut at the given offsets (any order, repeats allowed), as a network may cut them. */
@@ -78,25 +99,6 @@ describe("reading a valid stream cut anywhere", () => {
 });
 
 describe("reading events that share a frame", () => {
-  /** A target that logs every call in order, with a text kept as the session keeps it. */
-  function loggingTarget() {
-    const calls: unknown[] = [];
-    let text = "";
-    const target: StreamTarget = {
-      setPhase: () => undefined,
-      recordUsage: (usage) => calls.push(["usage", usage.completionTokens, usage.finishReason]),
-      appendStreamChunk: (piece) => {
-        calls.push(["piece", piece]);
-        text += piece;
-      },
-      takeWholeReply: (whole) => calls.push(["whole", whole]),
-      get streamedText() {
-        return text;
-      },
-    };
-    return { calls, target };
-  }
-
   // Frames where the piece is the text, is not, is read only first, is a key, is overwritten by
   // a later member, or comes with usage; "%" is where the piece goes.
   const frames = [
@@ -141,6 +143,74 @@ describe("reading events that share a frame", () => {
         expect(actual.calls).toEqual(expected.calls);
       }),
       { numRuns: 300 },
+    );
+  });
+});
+
+describe("reading events of a learnt frame from their bytes", () => {
+  // Lines in the learnt frame are read from their bytes, undecoded; every other line is decoded.
+  // Whatever the bytes of the piece (broken or cut characters, quotes, escapes, control bytes),
+  // the spaces and the line ends, the reader must hand on what reading the decoded body does.
+  const encode = (text: string) => bytesOf(text);
+  const pieceBytes = fc.oneof(
+    fc.constantFrom("Die ", "Straße ", "🌙", "\\u00e4", '\\"').map(encode),
+    fc
+      .array(
+        fc.oneof(
+          fc.integer({ min: 0x20, max: 0x7e }),
+          fc.constantFrom(0x22, 0x5c, 0x09, 0x0d, 0x00, 0xc3, 0xa4, 0xe2, 0x82, 0xf0, 0x9f, 0xed),
+          fc.constantFrom(0x80, 0xbf, 0xc0, 0xef, 0xbb, 0xf4, 0xf5, 0xff),
+        ),
+        { maxLength: 12 },
+      )
+      .map((values) => new Uint8Array(values)),
+  );
+  const spacing = fc.constantFrom(" ", "", "  ", "\t", "\u00a0", "\ufeff");
+  const lineEnd = fc.constantFrom("\n", "\r\n", " \n", "\r\r\n", "\u00a0\n");
+  const frame = fc.constantFrom(
+    '{"choices":[{"delta":{"content":"%"}}]}',
+    '{"choices":[{"delta":{"content":"%"},"finish_reason":"stop"}],"usage":{"completion_tokens":3}}',
+    '{"choices":[{"text":"%"}]}',
+  );
+  const event = fc.record({ piece: pieceBytes, spacing, end: lineEnd });
+
+  function body(
+    frameText: string,
+    events: readonly { piece: Uint8Array; spacing: string; end: string }[],
+  ) {
+    const [before, after] = frameText.split("%") as [string, string];
+    // Plain pieces first, so the frame is learnt before the bytes are tried.
+    const learning = `data: ${before}Die ${after}\n`.repeat(2);
+    const parts = [encode(learning)];
+    for (const { piece, spacing: space, end } of events) {
+      parts.push(encode(`data:${space}${before}`), piece, encode(after + end));
+    }
+    return new Uint8Array(parts.flatMap((part) => [...part]));
+  }
+
+  function decodedCalls(bytes: Uint8Array) {
+    const expected = loggingTarget();
+    for (const raw of new TextDecoder().decode(bytes).split("\n")) {
+      const line = raw.trim();
+      if (line.startsWith("data:")) handleStreamData(line.slice(5).trim(), expected.target);
+    }
+    return expected.calls;
+  }
+
+  it("hands on what reading the decoded body does, however the bytes are cut", async () => {
+    await fc.assert(
+      fc.asyncProperty(
+        frame,
+        fc.array(event, { maxLength: 10 }),
+        cutOffsets,
+        async (frameText, events, offsets) => {
+          const bytes = body(frameText, events);
+          const actual = loggingTarget();
+          await readCompletionStream(chunkedResponse(cutAt(bytes, offsets)), actual.target);
+          expect(actual.calls).toEqual(decodedCalls(bytes));
+        },
+      ),
+      { numRuns: 500 },
     );
   });
 });

@@ -8,8 +8,9 @@ import {
   type CompletionUsage,
 } from "./completion-reply";
 import { tryParseJson } from "./json-access";
+import { ByteLineSplitter } from "./byte-line-splitter";
 import { StreamEventFrames } from "./stream-event-frame";
-import { Utf8ChunkDecoder } from "./utf8-chunk-decoder";
+import { utf8Text } from "./utf8-text";
 
 /** What the reader needs of the generation session. */
 export interface StreamTarget {
@@ -18,6 +19,11 @@ export interface StreamTarget {
   recordUsage(usage: CompletionUsage): void;
   /** Adds one piece of streamed text (an empty piece is ignored). */
   appendStreamChunk(text: string): void;
+  /**
+   * The pieces added so far are all that came with the chunk just read: a target may hold the
+   * pieces of a chunk back until here, and must show them by now.
+   */
+  showPieces(): void;
   /** Takes a reply that came in one piece: it replaces the text and counts as its arrival. */
   takeWholeReply(text: string): void;
   /** All text received in the session so far. */
@@ -37,11 +43,25 @@ export function handleStreamData(payload: string, target: StreamTarget): void {
   target.appendStreamChunk(streamEventText(event, target.streamedText === ""));
 }
 
-/** `handleStreamData` for the payloads of one stream, reading events in a learnt frame unparsed. */
-function streamDataHandler(target: StreamTarget): (payload: string) => void {
-  const frames = new StreamEventFrames();
-  return (payload) => {
+/** Reads the payloads of one stream, reading events in a learnt frame unparsed. */
+class StreamData {
+  private readonly frames = new StreamEventFrames();
+
+  constructor(private readonly target: StreamTarget) {}
+
+  /** Handles a line that is an event in the learnt frame; false for any other line. */
+  handleFramedLine(bytes: Uint8Array, length: number): boolean {
+    const framed = this.frames.lineText(bytes, length);
+    if (framed === undefined) return false;
+    this.target.recordUsage(this.frames.usage());
+    this.target.appendStreamChunk(framed);
+    return true;
+  }
+
+  /** `handleStreamData`, learning the frame of what it parses. */
+  handle(payload: string): void {
     if (payload === "" || payload === "[DONE]") return;
+    const { frames, target } = this;
     const framed = frames.text(payload);
     if (framed !== undefined) {
       target.recordUsage(frames.usage());
@@ -54,7 +74,7 @@ function streamDataHandler(target: StreamTarget): (payload: string) => void {
     const text = streamEventText(event, target.streamedText === "");
     frames.learn(payload, text);
     target.appendStreamChunk(text);
-  };
+  }
 }
 
 /** Returns the session's whole text; fails with the texts above when nothing usable came. */
@@ -96,60 +116,54 @@ function takeFallbackReply(fallback: string, target: StreamTarget): void {
 
 /** Handles every line of the body and returns the text of the lines that were no events. */
 async function readEventLines(body: ReadableStream<Uint8Array>, target: StreamTarget) {
-  const decoder = new Utf8ChunkDecoder();
-  const lines = new LineSplitter();
-  const handleData = streamDataHandler(target);
-  let fallback = "";
-  const handleLine = (rawLine: string) => {
-    const line = rawLine.trim();
-    if (line === "" || line.startsWith(":") || line.startsWith("event:")) return;
-    if (line.startsWith("data:")) handleData(line.slice(5).trim());
-    else fallback += line;
-  };
-
+  const lines = new EventLines(target);
   const reader = body.getReader();
   let finished = false;
   try {
     for (;;) {
       const { done, value } = await reader.read();
       if (done) break;
-      lines.push(decoder.decode(value), handleLine);
+      lines.push(value);
     }
     finished = true;
   } finally {
     // Stop the transfer when reading ended early (a failing target): the rest is not wanted.
     if (!finished) void reader.cancel().catch(() => undefined);
   }
-  lines.push(decoder.finish(), handleLine);
-  const last = lines.rest();
-  if (last.trim() !== "") handleLine(last);
-  return fallback;
+  return lines.finish();
 }
 
-/** Splits decoded text at "\n" (a "\r" before it is trimmed with the line), keeping the tail. */
-class LineSplitter {
-  // Pieces of the unfinished line are joined once it ends, so a line that spans many chunks
-  // costs its length, not its length times the number of chunks.
-  private pending = "";
+/** The lines of one body, chunk by chunk, kept apart from the reading so they run at full speed. */
+class EventLines {
+  private readonly splitter = new ByteLineSplitter();
+  private readonly data: StreamData;
+  private fallback = "";
+  private readonly handleLine = (bytes: Uint8Array, length: number) => {
+    // Every event ends with an empty line: it is nothing to read.
+    if (length === 0 || this.data.handleFramedLine(bytes, length)) return;
+    // Trimming also drops the byte order mark a body may start with.
+    const line = utf8Text(bytes, 0, length).trim();
+    if (line === "" || line.startsWith(":") || line.startsWith("event:")) return;
+    if (line.startsWith("data:")) this.data.handle(line.slice(5).trim());
+    else this.fallback += line;
+  };
 
-  push(text: string, onLine: (line: string) => void): void {
-    let breakAt = text.indexOf("\n");
-    if (breakAt === -1) {
-      this.pending += text;
-      return;
-    }
-    onLine(this.pending + text.slice(0, breakAt));
-    let lineStart = breakAt + 1;
-    while ((breakAt = text.indexOf("\n", lineStart)) !== -1) {
-      onLine(text.slice(lineStart, breakAt));
-      lineStart = breakAt + 1;
-    }
-    this.pending = text.slice(lineStart);
+  constructor(private readonly target: StreamTarget) {
+    this.data = new StreamData(target);
   }
 
-  rest(): string {
-    const rest = this.pending;
-    this.pending = "";
-    return rest;
+  push(chunk: Uint8Array): void {
+    try {
+      this.splitter.push(chunk, this.handleLine);
+    } finally {
+      this.target.showPieces();
+    }
+  }
+
+  /** Handles the last line and returns the text of the lines that were no events. */
+  finish(): string {
+    this.splitter.finish(this.handleLine);
+    this.target.showPieces();
+    return this.fallback;
   }
 }

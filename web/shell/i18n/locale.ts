@@ -22,12 +22,18 @@ export function localeTag(code: string): string {
 // on a chat's first request, so the others take the default mapping, which is the same text.
 const LOCALE_LOWER_CASE = new Set(["az", "lt", "tr"]);
 
+/** The codes whose locale lowers text its own way; any other code, known or not, does not. */
+const CODES_LOWERED_BY_LOCALE: ReadonlySet<string> = new Set(
+  Object.entries(LOCALE_TAGS)
+    .filter(([, tag]) => LOCALE_LOWER_CASE.has(tag.slice(0, tag.indexOf("-"))))
+    .map(([code]) => code),
+);
+
 /** `text` in lower case by the rules of the interface language's locale. */
 export function lowerCaseIn(text: string, code: string): string {
-  const tag = localeTag(code);
-  const dash = tag.indexOf("-");
-  const language = dash === -1 ? tag : tag.slice(0, dash);
-  return LOCALE_LOWER_CASE.has(language) ? text.toLocaleLowerCase(tag) : text.toLowerCase();
+  return CODES_LOWERED_BY_LOCALE.has(code)
+    ? text.toLocaleLowerCase(localeTag(code))
+    : text.toLowerCase();
 }
 
 /**
