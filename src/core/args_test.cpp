@@ -108,37 +108,3 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace zanto::core
-
-namespace zanto::core {
-namespace {
-
-struct Utf16Case {
-    const char* utf8;
-    const char16_t* utf16;
-};
-
-TEST(ParsedJson, ReadsUtf16TextAsItsUtf8Form) {
-    const Utf16Case cases[] = {
-        {R"({"key":"a","value":"1"})", uR"({"key":"a","value":"1"})"},
-        {R"({"text":"Mühle, Tor \"auf\"\n","n":[1,-2,3.5]})",
-         uR"({"text":"Mühle, Tor \"auf\"\n","n":[1,-2,3.5]})"},
-        // A character beyond the basic plane is a surrogate pair in UTF-16.
-        {R"({"emoji":"🌫️ Nebel","escaped":"\ud83c\udf2b"})",
-         uR"({"emoji":"🌫️ Nebel","escaped":"\ud83c\udf2b"})"},
-        {R"({"entries":[{"key":"a","key":"b"}]})", uR"({"entries":[{"key":"a","key":"b"}]})"},
-    };
-    for (const Utf16Case& test : cases) {
-        const auto from_utf8 = parse_json(std::string_view(test.utf8));
-        const auto from_utf16 = parse_json(std::u16string_view(test.utf16));
-        ASSERT_TRUE(from_utf8 && from_utf16) << test.utf8;
-        EXPECT_EQ(from_utf16->value(), from_utf8->value()) << test.utf8;
-        EXPECT_EQ(from_utf16->repeat_within("entries"), from_utf8->repeat_within("entries"))
-            << test.utf8;
-    }
-    for (const char16_t* broken : {u"", u"{\"key\":", u"{\"key\":\"a\"} x", u"[\"\\ud800\"]"}) {
-        EXPECT_FALSE(parse_json(std::u16string_view(broken)));
-    }
-}
-
-}  // namespace
-}  // namespace zanto::core

@@ -167,13 +167,4 @@ Result<ParsedJson> parse_json(std::string_view text) {
     return std::move(builder).take();
 }
 
-Result<ParsedJson> parse_json(std::u16string_view text) {
-    RepeatNotingBuilder builder;
-    // nlohmann reads UTF-16 code units as UTF-8 while it parses.
-    if (!Json::sax_parse(text.data(), text.data() + text.size(), &builder)) {
-        return fail(without_exception_id(builder.error()));
-    }
-    return std::move(builder).take();
-}
-
 }  // namespace zanto::core

@@ -47,8 +47,4 @@ private:
 // error at line 1, column 2: syntax error while parsing value - invalid literal; last read: 'no'".
 Result<ParsedJson> parse_json(std::string_view text);
 
-// The same for UTF-16 text, read as it stands: the window's channel hands the page's arguments
-// over in UTF-16, and a backup of 200 MiB is not converted into a second copy before it is read.
-Result<ParsedJson> parse_json(std::u16string_view text);
-
 }  // namespace zanto::core
