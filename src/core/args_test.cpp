@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <string>
+
 namespace zanto::core {
 namespace {
 
@@ -105,6 +108,35 @@ INSTANTIATE_TEST_SUITE_P(
         // A repeat elsewhere concerns only the handlers that read it.
         RepeatCase{"get_state", R"({"other":{"x":[{"y":1,"y":2}]},"key":"a","more":1,"more":2})",
                    "key", ""}));
+
+TEST(ParsedJson, ReadsTextInPartsAsTheWholeText) {
+    const std::string texts[] = {
+        R"({"key":"a","value":"1"})",
+        R"({"text":"Mühle, Tor \"auf\"\n","n":[1,-2,3.5]})",
+        R"({"emoji":"🌫️ Nebel","escaped":"\ud83c\udf2b"})",
+        R"({"entries":[{"key":"a","key":"b"}]})",
+    };
+    for (const std::string& text : texts) {
+        const auto whole = parse_json(std::string_view(text));
+        ASSERT_TRUE(whole) << text;
+        // Every pair of cuts, inside characters and escapes too, and with empty parts.
+        for (std::size_t first = 0; first <= text.size(); ++first) {
+            for (std::size_t second = first; second <= text.size(); ++second) {
+                const auto parted = parse_json(std::deque<std::string>{
+                    text.substr(0, first), text.substr(first, second - first),
+                    text.substr(second)});
+                ASSERT_TRUE(parted) << text << " cut at " << first << ", " << second;
+                EXPECT_EQ(parted->value(), whole->value());
+                EXPECT_EQ(parted->repeat_within("entries"), whole->repeat_within("entries"));
+            }
+        }
+    }
+    for (const auto& broken : {std::deque<std::string>{}, std::deque<std::string>{"", ""},
+                               std::deque<std::string>{"{\"key\":", "\"a\""},
+                               std::deque<std::string>{"{\"key\":\"a\"}", " x"}}) {
+        EXPECT_FALSE(parse_json(broken));
+    }
+}
 
 }  // namespace
 }  // namespace zanto::core

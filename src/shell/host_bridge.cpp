@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWebEnginePage>
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ QString encode(core::Result<core::Json>&& answer) {
 
 // A long text answer crosses in parts of this many bytes: the channel copies each message whole
 // at several steps in both processes, and a decrypted backup is 200 MiB of text.
-constexpr std::size_t kAnswerPartBytes = std::size_t{4} << 20;
+constexpr std::size_t kAnswerPartBytes = std::size_t{1} << 20;
 
 QString utf16_of(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -48,8 +49,8 @@ void send_text(HostBridge& bridge, int call_id, std::string_view text) {
     emit bridge.answeredText(call_id, utf16_of(parts.back()));
 }
 
-core::Result<core::ParsedJson> parse_args(std::string args_text) {
-    auto args = core::parse_json(args_text);
+core::Result<core::ParsedJson> parse_args(std::deque<std::string> args_parts) {
+    auto args = core::parse_json(std::move(args_parts));
     if (!args || !args->value().is_object()) {
         return core::fail("the arguments of a command must be a JSON object");
     }
@@ -106,28 +107,26 @@ void HostBridge::holdArgsPart(int call_id, const QString& part) {
     if (!AppPage::is_own(page_.url())) {
         return;
     }
-    const QByteArray utf8 = part.toUtf8();
-    held_args_[call_id].append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    held_args_[call_id].push_back(part.toStdString());
 }
 
-std::string HostBridge::take_args_text(int call_id, const QString& last_part) {
-    std::string text;
+std::deque<std::string> HostBridge::take_args_parts(int call_id, const QString& last_part) {
+    std::deque<std::string> parts;
     if (auto held = held_args_.extract(call_id)) {
-        text = std::move(held.mapped());
+        parts = std::move(held.mapped());
     }
-    const QByteArray utf8 = last_part.toUtf8();
-    text.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    return text;
+    parts.push_back(last_part.toStdString());
+    return parts;
 }
 
 void HostBridge::call(int call_id, const QString& name, const QString& args_json,
                       bool text_answers) {
-    std::string args_text = take_args_text(call_id, args_json);
+    std::deque<std::string> args_parts = take_args_parts(call_id, args_json);
     if (!AppPage::is_own(page_.url())) {
         return;
     }
     auto reply = reply_to(call_id, text_answers);
-    auto args = parse_args(std::move(args_text));
+    auto args = parse_args(std::move(args_parts));
     if (!args) {
         reply(core::fail(std::move(args).error()));
         return;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <deque>
 #include <map>
 #include <string>
 
@@ -46,13 +47,13 @@ signals:
 private:
     void call(int call_id, const QString& name, const QString& args_json, bool text_answers);
     core::Reply reply_to(int call_id, bool text_answers);
-    std::string take_args_text(int call_id, const QString& last_part);
+    std::deque<std::string> take_args_parts(int call_id, const QString& last_part);
 
     const core::Dispatcher& dispatcher_;
     ShellCommands& shell_commands_;
     const QWebEnginePage& page_;
     // The argument parts that arrived for each call, in UTF-8; used on the GUI thread only.
-    std::map<int, std::string> held_args_;
+    std::map<int, std::deque<std::string>> held_args_;
 };
 
 }  // namespace zanto::shell

@@ -21,7 +21,7 @@ export interface HostBridgeObject {
 }
 
 /** Arguments longer than this many characters cross the channel in parts of this length. */
-export const ARGS_PART_CHARS = 1 << 22;
+export const ARGS_PART_CHARS = 1 << 20;
 
 function isWindowEvent(event: string): event is WindowEvent {
   return event === "close-requested" || event === "session-end";
