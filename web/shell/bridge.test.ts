@@ -123,21 +123,17 @@ describe("channel transport", () => {
   it("sends long arguments in parts ahead of the call, never halving a character", () => {
     const { host, sent, heldParts } = scriptedHost();
     const transport = createChannelTransport(host);
-    // The emoji's two halves straddle the first boundary of the arguments' JSON text.
-    const payload = `${"a".repeat(ARGS_PART_CHARS - 13)}😀${"ü".repeat(ARGS_PART_CHARS)}`;
-    void transport.call("decrypt_database_backup", { payload });
+    // The emoji's two halves straddle the payload's first boundary.
+    const args = { payload: `${"a".repeat(ARGS_PART_CHARS - 1)}😀${"ü".repeat(ARGS_PART_CHARS)}` };
+    void transport.call("decrypt_database_backup", { ...args, password: "Nebel" });
     void transport.call("get_state", { key: "x" });
     const [long, short] = sent;
     const parts = heldParts.filter((held) => held.callId === long!.callId).map((h) => h.part);
-    expect(parts).toHaveLength(2);
-    expect(parts[0]!.endsWith("a")).toBe(true);
-    expect([...parts, long!.argsJson].join("")).toBe(JSON.stringify({ payload }));
-    // The part after the cut takes the half that its predecessor left.
-    expect([...parts, long!.argsJson].map((part) => part.length)).toEqual([
-      ARGS_PART_CHARS - 1,
-      ARGS_PART_CHARS + 1,
-      3,
-    ]);
+    expect(JSON.parse([...parts, long!.argsJson].join(""))).toEqual({ ...args, password: "Nebel" });
+    for (const part of [...parts, long!.argsJson]) {
+      expect(part.length).toBeLessThanOrEqual(ARGS_PART_CHARS + 2);
+      expect(/[\ud800-\udbff]$/.test(part)).toBe(false);
+    }
     // A short call is its own single part.
     expect(heldParts.some((held) => held.callId === short!.callId)).toBe(false);
     expect(short!.argsJson).toBe('{"key":"x"}');

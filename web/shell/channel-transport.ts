@@ -1,5 +1,5 @@
 import type { CommandArgs } from "./commands";
-import { textPart, textPartCount } from "./text-parts";
+import { argsJsonParts } from "./args-json-parts";
 import { CommandError, settleAnswer, type CommandTransport, type WindowEvent } from "./transport";
 
 /**
@@ -20,7 +20,7 @@ export interface HostBridgeObject {
   windowEvent: { connect(listener: (event: string) => void): void };
 }
 
-/** Arguments longer than this many characters cross the channel in parts of this length. */
+/** Arguments longer than this many characters cross the channel in parts of about this length. */
 export const ARGS_PART_CHARS = 1 << 20;
 
 function isWindowEvent(event: string): event is WindowEvent {
@@ -60,19 +60,20 @@ export function createChannelTransport(host: HostBridgeObject): CommandTransport
     if (parts) parts.push(text);
     take(callId)?.resolve(parts ? parts.join("") : text);
   });
-  const send = (callId: number, name: string, argsJson: string) => {
-    const count = textPartCount(argsJson, ARGS_PART_CHARS);
-    for (let index = 0; index + 1 < count; index += 1) {
-      host.holdArgsPart(callId, textPart(argsJson, index, ARGS_PART_CHARS));
+  const send = (callId: number, name: string, args: CommandArgs) => {
+    let previous: string | null = null;
+    for (const part of argsJsonParts(args, ARGS_PART_CHARS)) {
+      if (previous !== null) host.holdArgsPart(callId, previous);
+      previous = part;
     }
-    host.invokeAnsweringText(callId, name, textPart(argsJson, count - 1, ARGS_PART_CHARS));
+    host.invokeAnsweringText(callId, name, previous ?? "{}");
   };
   return {
     call(name: string, args: CommandArgs) {
       const callId = nextId++;
       return new Promise((resolve, reject) => {
         pending.set(callId, { resolve, reject });
-        send(callId, name, JSON.stringify(args));
+        send(callId, name, args);
       });
     },
     listen(listener) {

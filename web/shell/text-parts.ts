@@ -25,3 +25,13 @@ export function textPart(text: string, index: number, partChars: number): string
       : partStart(text, index + 1, partChars);
   return text.slice(partStart(text, index, partChars), end);
 }
+
+/**
+ * Part `index` of the JSON text of `text`: the first part opens its quote, the last closes it.
+ * Joined, the parts are `JSON.stringify(text)` exactly, and no part is made before it is asked for.
+ */
+export function jsonTextPart(text: string, index: number, partChars: number): string {
+  const json = JSON.stringify(textPart(text, index, partChars));
+  const last = index + 1 >= textPartCount(text, partChars);
+  return json.slice(index === 0 ? 0 : 1, last ? json.length : -1);
+}

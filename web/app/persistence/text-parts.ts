@@ -1,4 +1,4 @@
-import { textPart, textPartCount as partCount } from "../../shell/text-parts";
+import { jsonTextPart as jsonPart, textPartCount as partCount } from "../../shell/text-parts";
 
 // A picture of many megabytes reaches the native side in parts, each its own call: encoding it
 // for the channel in one piece held the page for over half a second. Joined, the parts are the
@@ -12,16 +12,11 @@ export function textPartCount(text: string, partChars: number = TEXT_PART_CHARS)
   return partCount(text, partChars);
 }
 
-/**
- * Part `index` of the JSON text of `text`: the first part opens its quote, the last closes it.
- * Each part is made only when asked for, so the page encodes one part at a time.
- */
+/** Part `index` of the JSON text of `text`, made only when asked for. */
 export function jsonTextPart(
   text: string,
   index: number,
   partChars: number = TEXT_PART_CHARS,
 ): string {
-  const json = JSON.stringify(textPart(text, index, partChars));
-  const last = index + 1 >= partCount(text, partChars);
-  return json.slice(index === 0 ? 0 : 1, last ? json.length : -1);
+  return jsonPart(text, index, partChars);
 }
