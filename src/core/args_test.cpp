@@ -1,9 +1,9 @@
 #include "core/args.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace zanto::core {
 namespace {
