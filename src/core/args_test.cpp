@@ -1,5 +1,8 @@
 #include "core/args.h"
 
+#include <deque>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace zanto::core {
@@ -106,37 +109,32 @@ INSTANTIATE_TEST_SUITE_P(
         RepeatCase{"get_state", R"({"other":{"x":[{"y":1,"y":2}]},"key":"a","more":1,"more":2})",
                    "key", ""}));
 
-}  // namespace
-}  // namespace zanto::core
-
-namespace zanto::core {
-namespace {
-
-struct Utf16Case {
-    const char* utf8;
-    const char16_t* utf16;
-};
-
-TEST(ParsedJson, ReadsUtf16TextAsItsUtf8Form) {
-    const Utf16Case cases[] = {
-        {R"({"key":"a","value":"1"})", uR"({"key":"a","value":"1"})"},
-        {R"({"text":"Mühle, Tor \"auf\"\n","n":[1,-2,3.5]})",
-         uR"({"text":"Mühle, Tor \"auf\"\n","n":[1,-2,3.5]})"},
-        // A character beyond the basic plane is a surrogate pair in UTF-16.
-        {R"({"emoji":"🌫️ Nebel","escaped":"\ud83c\udf2b"})",
-         uR"({"emoji":"🌫️ Nebel","escaped":"\ud83c\udf2b"})"},
-        {R"({"entries":[{"key":"a","key":"b"}]})", uR"({"entries":[{"key":"a","key":"b"}]})"},
+TEST(ParsedJson, ReadsTextInPartsAsTheWholeText) {
+    const std::string texts[] = {
+        R"({"key":"a","value":"1"})",
+        R"({"text":"Mühle, Tor \"auf\"\n","n":[1,-2,3.5]})",
+        R"({"emoji":"🌫️ Nebel","escaped":"\ud83c\udf2b"})",
+        R"({"entries":[{"key":"a","key":"b"}]})",
     };
-    for (const Utf16Case& test : cases) {
-        const auto from_utf8 = parse_json(std::string_view(test.utf8));
-        const auto from_utf16 = parse_json(std::u16string_view(test.utf16));
-        ASSERT_TRUE(from_utf8 && from_utf16) << test.utf8;
-        EXPECT_EQ(from_utf16->value(), from_utf8->value()) << test.utf8;
-        EXPECT_EQ(from_utf16->repeat_within("entries"), from_utf8->repeat_within("entries"))
-            << test.utf8;
+    for (const std::string& text : texts) {
+        const auto whole = parse_json(std::string_view(text));
+        ASSERT_TRUE(whole) << text;
+        // Every pair of cuts, inside characters and escapes too, and with empty parts.
+        for (std::size_t first = 0; first <= text.size(); ++first) {
+            for (std::size_t second = first; second <= text.size(); ++second) {
+                const auto parted = parse_json(std::deque<std::string>{
+                    text.substr(0, first), text.substr(first, second - first),
+                    text.substr(second)});
+                ASSERT_TRUE(parted) << text << " cut at " << first << ", " << second;
+                EXPECT_EQ(parted->value(), whole->value());
+                EXPECT_EQ(parted->repeat_within("entries"), whole->repeat_within("entries"));
+            }
+        }
     }
-    for (const char16_t* broken : {u"", u"{\"key\":", u"{\"key\":\"a\"} x", u"[\"\\ud800\"]"}) {
-        EXPECT_FALSE(parse_json(std::u16string_view(broken)));
+    for (const auto& broken : {std::deque<std::string>{}, std::deque<std::string>{"", ""},
+                               std::deque<std::string>{"{\"key\":", "\"a\""},
+                               std::deque<std::string>{"{\"key\":\"a\"}", " x"}}) {
+        EXPECT_FALSE(parse_json(broken));
     }
 }
 

@@ -37,7 +37,13 @@ void Dispatcher::dispatch(std::string name, ParsedJson args, Reply reply) const 
     }
     executor_for(command->lane)
         .post([command, &state = state_, name = std::move(name), args = std::move(args),
-               reply = std::move(reply)] { reply(run_command(*command, name, args, state)); });
+               reply = std::move(reply)]() mutable {
+            Result<Json> answer = run_command(*command, name, args, state);
+            // The arguments go before the answer is sent on: a backup's text would otherwise be
+            // held beside the text it opened into while the host encodes that.
+            args = ParsedJson(Json());
+            reply(std::move(answer));
+        });
 }
 
 }  // namespace zanto::core

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <unordered_set>
 
 namespace zanto::core {
@@ -122,6 +123,49 @@ private:
     std::string error_;
 };
 
+// Walks the characters of text held in parts and drops each part once it is passed. All ends
+// are alike, which is all the parser compares.
+class ConsumingPartsIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    ConsumingPartsIterator() = default;
+    explicit ConsumingPartsIterator(std::deque<std::string>& parts) : parts_(&parts) {
+        drop_empty_parts();
+    }
+
+    const char& operator*() const { return parts_->front()[at_]; }
+
+    ConsumingPartsIterator& operator++() {
+        if (++at_ == parts_->front().size()) {
+            parts_->pop_front();
+            at_ = 0;
+            drop_empty_parts();
+        }
+        return *this;
+    }
+
+    bool operator==(const ConsumingPartsIterator& other) const {
+        return at_end() == other.at_end();
+    }
+
+private:
+    bool at_end() const { return parts_ == nullptr || parts_->empty(); }
+
+    void drop_empty_parts() {
+        while (!parts_->empty() && parts_->front().empty()) {
+            parts_->pop_front();
+        }
+    }
+
+    std::deque<std::string>* parts_ = nullptr;
+    std::size_t at_ = 0;
+};
+
 // nlohmann prefixes its messages with an exception id that says nothing to a person.
 std::string without_exception_id(const std::string& message) {
     const auto end_of_id = message.find("] ");
@@ -167,10 +211,9 @@ Result<ParsedJson> parse_json(std::string_view text) {
     return std::move(builder).take();
 }
 
-Result<ParsedJson> parse_json(std::u16string_view text) {
+Result<ParsedJson> parse_json(std::deque<std::string> parts) {
     RepeatNotingBuilder builder;
-    // nlohmann reads UTF-16 code units as UTF-8 while it parses.
-    if (!Json::sax_parse(text.data(), text.data() + text.size(), &builder)) {
+    if (!Json::sax_parse(ConsumingPartsIterator(parts), ConsumingPartsIterator(), &builder)) {
         return fail(without_exception_id(builder.error()));
     }
     return std::move(builder).take();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,8 +48,9 @@ private:
 // error at line 1, column 2: syntax error while parsing value - invalid literal; last read: 'no'".
 Result<ParsedJson> parse_json(std::string_view text);
 
-// The same for UTF-16 text, read as it stands: the window's channel hands the page's arguments
-// over in UTF-16, and a backup of 200 MiB is not converted into a second copy before it is read.
-Result<ParsedJson> parse_json(std::u16string_view text);
+// The same for text that arrived in parts, each part let go as soon as it is read: the window's
+// channel brings long arguments in parts, and a backup of 200 MiB is then never held whole
+// beside the value read from it.
+Result<ParsedJson> parse_json(std::deque<std::string> parts);
 
 }  // namespace zanto::core

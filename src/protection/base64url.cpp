@@ -62,12 +62,16 @@ std::string encode_base64url(std::span<const unsigned char> bytes) {
     return text;
 }
 
-std::optional<SecretBytes> decode_base64url(std::string_view text) {
+std::optional<std::size_t> base64url_decoded_size(std::string_view text) {
     const std::size_t rest = text.size() % 4;
     if (rest == 1) {
         return std::nullopt;
     }
-    SecretBytes bytes(text.size() / 4 * 3 + (rest == 0 ? 0 : rest - 1));
+    return text.size() / 4 * 3 + (rest == 0 ? 0 : rest - 1);
+}
+
+bool decode_base64url_into(std::string_view text, std::span<unsigned char> bytes) {
+    const std::size_t rest = text.size() % 4;
     unsigned char* out = bytes.data();
     std::uint32_t invalid = 0;
     std::size_t index = 0;
@@ -98,7 +102,16 @@ std::optional<SecretBytes> decode_base64url(std::string_view text) {
         }
         invalid |= leftover == 0 ? 0 : kNotInAlphabet;
     }
-    if ((invalid & 0xC0) != 0) {
+    return (invalid & 0xC0) == 0;
+}
+
+std::optional<SecretBytes> decode_base64url(std::string_view text) {
+    const auto size = base64url_decoded_size(text);
+    if (!size) {
+        return std::nullopt;
+    }
+    SecretBytes bytes(*size);
+    if (!decode_base64url_into(text, bytes)) {
         return std::nullopt;
     }
     return bytes;

@@ -23,4 +23,11 @@ std::string encode_base64url(std::span<const unsigned char> bytes);
 // that are not zero make it invalid, so each byte string has exactly one text.
 std::optional<SecretBytes> decode_base64url(std::string_view text);
 
+// How many bytes `text` holds, or none when its length leaves a lone character.
+std::optional<std::size_t> base64url_decoded_size(std::string_view text);
+
+// Decodes `text` into `bytes`, which has exactly base64url_decoded_size(text) bytes, for a caller
+// that chooses the buffer; false when the text is invalid as above.
+bool decode_base64url_into(std::string_view text, std::span<unsigned char> bytes);
+
 }  // namespace zanto::protection

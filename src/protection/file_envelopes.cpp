@@ -85,13 +85,15 @@ core::Result<std::string> open_envelope(std::string_view envelope_text,
     TRY_ASSIGN(const SecretBytes salt, checked_salt(fields, kind, texts));
     // The key wipes itself on every way out of this function.
     TRY_ASSIGN(const SecretKey key, derive_password_key(password, salt, fields.iterations));
-    TRY_ASSIGN(const SecretBytes plaintext,
-               open_sealed(key, bytes_of(envelope_associated_data(kind)), fields.nonce,
-                           fields.ciphertext));
-    if (!core::is_valid_utf8(text_of(plaintext))) {
+    // Opened into the text that is answered, without a copy out of a wiped buffer.
+    TRY_ASSIGN(std::string plaintext,
+               open_sealed_text(key, bytes_of(envelope_associated_data(kind)), fields.nonce,
+                                fields.ciphertext));
+    if (!core::is_valid_utf8(plaintext)) {
+        wipe_memory(plaintext.data(), plaintext.size());
         return core::fail(std::string(texts.not_text));
     }
-    return std::string(plaintext.begin(), plaintext.end());
+    return plaintext;
 }
 
 core::Result<void> check_portable_type(std::string_view content_type) {

@@ -57,6 +57,46 @@ bool run_cipher(EVP_CIPHER_CTX* context, bool sealing,
     return true;
 }
 
+// Opens a sealed text into a buffer of the caller's type: the sealed bytes are decoded into it and
+// decrypted where they lie, so the plaintext exists once. The plaintext exists before the tag is
+// checked; on a failed check it is wiped before the buffer goes.
+template <class Buffer>
+core::Result<Buffer> open_sealed_into(const SecretKey& key,
+                                      std::span<const unsigned char> associated_data,
+                                      std::string_view nonce_text, std::string_view sealed_text) {
+    const auto nonce_bytes = decode_base64url(nonce_text);
+    if (!nonce_bytes || nonce_bytes->size() != kNonceSize) {
+        return core::fail(std::string(kInvalidNonce));
+    }
+    const auto sealed_size = base64url_decoded_size(sealed_text);
+    if (!sealed_size) {
+        return core::fail(std::string(kDamaged));
+    }
+    Buffer buffer(*sealed_size, typename Buffer::value_type{});
+    auto* bytes = reinterpret_cast<unsigned char*>(buffer.data());
+    if (!decode_base64url_into(sealed_text, {bytes, buffer.size()})) {
+        return core::fail(std::string(kDamaged));
+    }
+    Nonce nonce{};
+    std::copy(nonce_bytes->begin(), nonce_bytes->end(), nonce.begin());
+    TRY_ASSIGN(const CipherContext context, keyed_context(key, nonce, false));
+    if (buffer.size() < kTagSize) {
+        return core::fail(std::string(kNotAuthentic));
+    }
+    const std::size_t size = buffer.size() - kTagSize;
+    unsigned char* tag = bytes + size;
+    int final_size = 0;
+    if (!run_cipher(context.get(), false, associated_data, bytes, bytes, size) ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag) !=
+            1 ||
+        EVP_DecryptFinal_ex(context.get(), bytes + size, &final_size) != 1) {
+        wipe_memory(bytes, size);
+        return core::fail(std::string(kNotAuthentic));
+    }
+    buffer.resize(size);
+    return buffer;
+}
+
 }  // namespace
 
 core::Result<std::vector<unsigned char>> seal(const SecretKey& key, const Nonce& nonce,
@@ -79,33 +119,14 @@ core::Result<std::vector<unsigned char>> seal(const SecretKey& key, const Nonce&
 core::Result<SecretBytes> open_sealed(const SecretKey& key,
                                       std::span<const unsigned char> associated_data,
                                       std::string_view nonce_text, std::string_view sealed_text) {
-    const auto nonce_bytes = decode_base64url(nonce_text);
-    if (!nonce_bytes || nonce_bytes->size() != kNonceSize) {
-        return core::fail(std::string(kInvalidNonce));
-    }
-    auto buffer = decode_base64url(sealed_text);
-    if (!buffer) {
-        return core::fail(std::string(kDamaged));
-    }
-    Nonce nonce{};
-    std::copy(nonce_bytes->begin(), nonce_bytes->end(), nonce.begin());
-    TRY_ASSIGN(const CipherContext context, keyed_context(key, nonce, false));
-    if (buffer->size() < kTagSize) {
-        return core::fail(std::string(kNotAuthentic));
-    }
-    const std::size_t size = buffer->size() - kTagSize;
-    unsigned char* tag = buffer->data() + size;
-    int final_size = 0;
-    // Decrypted in place. The plaintext exists before the tag is checked; on a failed check it is
-    // wiped with the buffer, whose allocator overwrites it when it is released.
-    if (!run_cipher(context.get(), false, associated_data, buffer->data(), buffer->data(), size) ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag) !=
-            1 ||
-        EVP_DecryptFinal_ex(context.get(), buffer->data() + size, &final_size) != 1) {
-        return core::fail(std::string(kNotAuthentic));
-    }
-    buffer->resize(size);
-    return std::move(*buffer);
+    return open_sealed_into<SecretBytes>(key, associated_data, nonce_text, sealed_text);
+}
+
+core::Result<std::string> open_sealed_text(const SecretKey& key,
+                                           std::span<const unsigned char> associated_data,
+                                           std::string_view nonce_text,
+                                           std::string_view sealed_text) {
+    return open_sealed_into<std::string>(key, associated_data, nonce_text, sealed_text);
 }
 
 }  // namespace zanto::protection

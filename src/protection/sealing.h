@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,5 +29,12 @@ core::Result<std::vector<unsigned char>> seal(const SecretKey& key, const Nonce&
 core::Result<SecretBytes> open_sealed(const SecretKey& key,
                                       std::span<const unsigned char> associated_data,
                                       std::string_view nonce_text, std::string_view sealed_text);
+
+// The same plaintext as a plain text, for one that is handed on as text (a backup's): it is
+// decrypted where it is decoded and not copied out of wiped memory afterwards.
+core::Result<std::string> open_sealed_text(const SecretKey& key,
+                                           std::span<const unsigned char> associated_data,
+                                           std::string_view nonce_text,
+                                           std::string_view sealed_text);
 
 }  // namespace zanto::protection

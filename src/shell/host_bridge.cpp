@@ -4,11 +4,15 @@
 #include <QPointer>
 #include <QWebEnginePage>
 #include <cstddef>
-#include <optional>
+#include <deque>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/parsed_json.h"
+#include "core/text_parts.h"
 #include "shell/app_page.h"
 #include "shell/shell_permissions.h"
 
@@ -26,20 +30,27 @@ QString encode(core::Result<core::Json>&& answer) {
     return QString::fromStdString(line.dump(-1, ' ', false, core::Json::error_handler_t::replace));
 }
 
-// A text answer as the text itself. The channel writes it into its message once; wrapped in
-// {"ok": ...} first, it would be escaped twice and read twice by the page.
-std::optional<QString> answer_text(const core::Result<core::Json>& answer) {
-    if (!answer || !answer->is_string()) {
-        return std::nullopt;
-    }
-    return QString::fromStdString(answer->get_ref<const std::string&>());
+// A long text answer crosses in parts of this many bytes: the channel copies each message whole
+// at several steps in both processes, and a decrypted backup is 200 MiB of text.
+constexpr std::size_t kAnswerPartBytes = std::size_t{1} << 20;
+
+QString utf16_of(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-core::Result<core::ParsedJson> parse_args(const QString& args_json) {
-    // Read from the channel's UTF-16 as it stands, without a UTF-8 copy of the whole text.
-    auto args =
-        core::parse_json(std::u16string_view(reinterpret_cast<const char16_t*>(args_json.utf16()),
-                                             static_cast<std::size_t>(args_json.size())));
+// A text answer as the text itself. The channel writes it into its message once; wrapped in
+// {"ok": ...} first, it would be escaped twice and read twice by the page. Each part is made
+// UTF-16 only as it is sent, so one part's copies exist at a time.
+void send_text(HostBridge& bridge, int call_id, std::string_view text) {
+    const std::vector<std::string_view> parts = core::utf8_parts(text, kAnswerPartBytes);
+    for (std::size_t index = 0; index + 1 < parts.size(); ++index) {
+        emit bridge.answeredTextPart(call_id, utf16_of(parts[index]));
+    }
+    emit bridge.answeredText(call_id, utf16_of(parts.back()));
+}
+
+core::Result<core::ParsedJson> parse_args(std::deque<std::string> args_parts) {
+    auto args = core::parse_json(std::move(args_parts));
     if (!args || !args->value().is_object()) {
         return core::fail("the arguments of a command must be a JSON object");
     }
@@ -50,20 +61,24 @@ core::Result<core::ParsedJson> parse_args(const QString& args_json) {
 
 HostBridge::HostBridge(const core::Dispatcher& dispatcher, ShellCommands& shell_commands,
                        const QWebEnginePage& page, QObject* parent)
-    : QObject(parent), dispatcher_(dispatcher), shell_commands_(shell_commands), page_(page) {}
+    : QObject(parent), dispatcher_(dispatcher), shell_commands_(shell_commands), page_(page) {
+    // A new document numbers its calls afresh; parts of the last one's calls must not join them.
+    connect(&page_, &QWebEnginePage::loadStarted, this, [this] { held_args_.clear(); });
+}
 
 core::Reply HostBridge::reply_to(int call_id, bool text_answers) {
     // Answers come from the core's threads; they reach the page on the GUI thread, and not at all
-    // once the bridge is gone. They are encoded on the core's thread, and each copy of a large
-    // answer goes as soon as the next one is made.
+    // once the bridge is gone. The answer moves on without a copy of its text.
     return [bridge = QPointer<HostBridge>(this), call_id,
             text_answers](core::Result<core::Json> answer) {
-        if (auto text = text_answers ? answer_text(answer) : std::nullopt) {
+        if (text_answers && answer && answer->is_string()) {
+            auto text =
+                std::make_shared<const std::string>(std::move(answer->get_ref<std::string&>()));
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [bridge, call_id, text = std::move(*text)] {
+                [bridge, call_id, text = std::move(text)] {
                     if (bridge) {
-                        emit bridge->answeredText(call_id, text);
+                        send_text(*bridge, call_id, *text);
                     }
                 },
                 Qt::QueuedConnection);
@@ -88,13 +103,30 @@ void HostBridge::invokeAnsweringText(int call_id, const QString& name, const QSt
     call(call_id, name, args_json, true);
 }
 
+void HostBridge::holdArgsPart(int call_id, const QString& part) {
+    if (!AppPage::is_own(page_.url())) {
+        return;
+    }
+    held_args_[call_id].push_back(part.toStdString());
+}
+
+std::deque<std::string> HostBridge::take_args_parts(int call_id, const QString& last_part) {
+    std::deque<std::string> parts;
+    if (auto held = held_args_.extract(call_id)) {
+        parts = std::move(held.mapped());
+    }
+    parts.push_back(last_part.toStdString());
+    return parts;
+}
+
 void HostBridge::call(int call_id, const QString& name, const QString& args_json,
                       bool text_answers) {
+    std::deque<std::string> args_parts = take_args_parts(call_id, args_json);
     if (!AppPage::is_own(page_.url())) {
         return;
     }
     auto reply = reply_to(call_id, text_answers);
-    auto args = parse_args(args_json);
+    auto args = parse_args(std::move(args_parts));
     if (!args) {
         reply(core::fail(std::move(args).error()));
         return;

@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <deque>
+#include <map>
+#include <string>
 
 #include "core/dispatcher.h"
 #include "shell/shell_commands.h"
@@ -26,10 +29,17 @@ public:
     // itself; every other answer still comes through `answered`.
     Q_INVOKABLE void invokeAnsweringText(int call_id, const QString& name,
                                          const QString& args_json);
+    // A part of the arguments of call `call_id`, sent ahead of the call when they are long: the
+    // call's own `args_json` is then their last part. Parts cross the channel one by one, where
+    // one long text would be copied whole at every step, in both processes.
+    Q_INVOKABLE void holdArgsPart(int call_id, const QString& part);
 
 signals:
     void answered(int call_id, const QString& answer_json);
     void answeredText(int call_id, const QString& text);
+    // A part of a long text answer; the parts, in order and followed by `answeredText`'s text,
+    // are the whole text.
+    void answeredTextPart(int call_id, const QString& part);
     // Something that happened to the window: "close-requested", or "session-end" (the process was
     // told to end: save, then close without asking).
     void windowEvent(const QString& event);
@@ -37,10 +47,13 @@ signals:
 private:
     void call(int call_id, const QString& name, const QString& args_json, bool text_answers);
     core::Reply reply_to(int call_id, bool text_answers);
+    std::deque<std::string> take_args_parts(int call_id, const QString& last_part);
 
     const core::Dispatcher& dispatcher_;
     ShellCommands& shell_commands_;
     const QWebEnginePage& page_;
+    // The argument parts that arrived for each call, in UTF-8; used on the GUI thread only.
+    std::map<int, std::deque<std::string>> held_args_;
 };
 
 }  // namespace zanto::shell

@@ -21,7 +21,10 @@ export async function playHostChannel(
     type Answered = (callId: number, answerJson: string) => void;
     const answered: Answered[] = [];
     const answeredText: Answered[] = [];
-    const call = (callId: number, name: string, argsJson: string, textAnswers: boolean) => {
+    const heldArgs = new Map<number, string>();
+    const call = (callId: number, name: string, lastPart: string, textAnswers: boolean) => {
+      const argsJson = (heldArgs.get(callId) ?? "") + lastPart;
+      heldArgs.delete(callId);
       void window.zantoHostCall(name, argsJson).then((answer) => {
         const parsed = JSON.parse(answer) as { ok?: unknown };
         const text = textAnswers && typeof parsed.ok === "string" ? parsed.ok : null;
@@ -37,8 +40,13 @@ export async function playHostChannel(
       invokeAnsweringText: (callId: number, name: string, argsJson: string) => {
         call(callId, name, argsJson, true);
       },
+      holdArgsPart: (callId: number, part: string) => {
+        heldArgs.set(callId, (heldArgs.get(callId) ?? "") + part);
+      },
       answered: { connect: (listener: Answered) => answered.push(listener) },
       answeredText: { connect: (listener: Answered) => answeredText.push(listener) },
+      // Answers come whole here: the page joins parts the same either way.
+      answeredTextPart: { connect: () => undefined },
       windowEvent: { connect: () => undefined },
     };
     // The page creates the channel with `new`, which a plain function serves.

@@ -1,6 +1,10 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { invoke, useTransport } from "./bridge";
-import { createChannelTransport, type HostBridgeObject } from "./channel-transport";
+import {
+  ARGS_PART_CHARS,
+  createChannelTransport,
+  type HostBridgeObject,
+} from "./channel-transport";
 import { createFakeTransport } from "./fake-transport";
 
 describe("invoke over the fake transport", () => {
@@ -33,13 +37,16 @@ describe("invoke over the fake transport", () => {
 function scriptedHost() {
   let listener: (callId: number, answerJson: string) => void = () => undefined;
   let textListener: (callId: number, text: string) => void = () => undefined;
+  let partListener: (callId: number, part: string) => void = () => undefined;
   let eventListener: (event: string) => void = () => undefined;
   const sent: { callId: number; name: string; argsJson: string }[] = [];
+  const heldParts: { callId: number; part: string }[] = [];
   const host: HostBridgeObject = {
     invoke: () => {
       throw new Error("the page's calls take text answers");
     },
     invokeAnsweringText: (callId, name, argsJson) => sent.push({ callId, name, argsJson }),
+    holdArgsPart: (callId, part) => heldParts.push({ callId, part }),
     answered: {
       connect: (l) => {
         listener = l;
@@ -48,6 +55,11 @@ function scriptedHost() {
     answeredText: {
       connect: (l) => {
         textListener = l;
+      },
+    },
+    answeredTextPart: {
+      connect: (l) => {
+        partListener = l;
       },
     },
     windowEvent: {
@@ -59,6 +71,10 @@ function scriptedHost() {
   return {
     host,
     sent,
+    heldParts,
+    answerTextPart: (callId: number, part: string) => {
+      partListener(callId, part);
+    },
     answer: (callId: number, json: string) => {
       listener(callId, json);
     },
@@ -102,6 +118,45 @@ describe("channel transport", () => {
     answer(sent[texts.length]!.callId, '{"ok":["a"]}');
     for (const [index, text] of texts.entries()) await expect(calls[index]).resolves.toBe(text);
     await expect(other).resolves.toEqual(["a"]);
+  });
+
+  it("sends long arguments in parts ahead of the call, never halving a character", () => {
+    const { host, sent, heldParts } = scriptedHost();
+    const transport = createChannelTransport(host);
+    // The emoji's two halves straddle the payload's first boundary.
+    const args = { payload: `${"a".repeat(ARGS_PART_CHARS - 1)}😀${"ü".repeat(ARGS_PART_CHARS)}` };
+    void transport.call("decrypt_database_backup", { ...args, password: "Nebel" });
+    void transport.call("get_state", { key: "x" });
+    const [long, short] = sent;
+    const parts = heldParts.filter((held) => held.callId === long!.callId).map((h) => h.part);
+    expect(JSON.parse([...parts, long!.argsJson].join(""))).toEqual({ ...args, password: "Nebel" });
+    for (const part of [...parts, long!.argsJson]) {
+      expect(part.length).toBeLessThanOrEqual(ARGS_PART_CHARS + 2);
+      expect(/[\ud800-\udbff]$/.test(part)).toBe(false);
+    }
+    // A short call is its own single part.
+    expect(heldParts.some((held) => held.callId === short!.callId)).toBe(false);
+    expect(short!.argsJson).toBe('{"key":"x"}');
+  });
+
+  it("joins a text answer's parts in order, each call's apart", async () => {
+    const { host, sent, answerText, answerTextPart } = scriptedHost();
+    const transport = createChannelTransport(host);
+    const first = transport.call("decrypt_database_backup", { payload: "1" });
+    const second = transport.call("decrypt_database_backup", { payload: "2" });
+    const [one, two] = sent.map((call) => call.callId);
+    answerTextPart(one!, "Der Nebel ");
+    answerTextPart(two!, "Die ");
+    answerTextPart(one!, "zieht über ");
+    answerText(two!, "Mühle");
+    answerText(one!, "den Fluss");
+    await expect(first).resolves.toBe("Der Nebel zieht über den Fluss");
+    await expect(second).resolves.toBe("Die Mühle");
+    // Parts for a settled call are dropped, and do not reach a later answer.
+    answerTextPart(one!, "spät");
+    const third = transport.call("get_state", { key: "x" });
+    answerText(sent[2]!.callId, "neu");
+    await expect(third).resolves.toBe("neu");
   });
 
   it("rejects an answer it cannot read instead of resolving garbage", async () => {

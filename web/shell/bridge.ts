@@ -12,22 +12,26 @@ export function useTransport(transport: CommandTransport): void {
   });
 }
 
-function connected(): CommandTransport {
-  if (!activeTransport) throw new Error("No connection to the native side.");
-  return activeTransport;
+/**
+ * Hands the call to the transport. Not an async function: its frame would hold `args`, a
+ * backup's whole text among them, until the answer came.
+ */
+function call(name: string, args: CommandArgs): Promise<unknown> {
+  if (!activeTransport) return Promise.reject(new Error("No connection to the native side."));
+  return activeTransport.call(name, args);
 }
 
 /**
  * Runs one native command. Rejects with the host's error text unchanged, so the German
  * messages of the native side reach the dialogs as they are.
  */
-export async function invoke<T>(name: CommandName, args: CommandArgs = {}): Promise<T> {
-  return (await connected().call(name, args)) as T;
+export function invoke<T>(name: CommandName, args: CommandArgs = {}): Promise<T> {
+  return call(name, args) as Promise<T>;
 }
 
 /** Runs one of the window's own commands; for the host-* modules. */
-export async function invokeShell<T>(name: ShellCommandName, args: CommandArgs = {}): Promise<T> {
-  return (await connected().call(name, args)) as T;
+export function invokeShell<T>(name: ShellCommandName, args: CommandArgs = {}): Promise<T> {
+  return call(name, args) as Promise<T>;
 }
 
 /** Hears `event` of the window until the returned function is called. */

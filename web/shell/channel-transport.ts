@@ -1,4 +1,5 @@
 import type { CommandArgs } from "./commands";
+import { argsJsonParts } from "./args-json-parts";
 import { CommandError, settleAnswer, type CommandTransport, type WindowEvent } from "./transport";
 
 /**
@@ -6,14 +7,21 @@ import { CommandError, settleAnswer, type CommandTransport, type WindowEvent } f
  * answers come back through the `answered` signal as (id, JSON answer), and what happens to the
  * window through `windowEvent`. A call made with `invokeAnsweringText` has a text value answered
  * through `answeredText` as the text itself, so a large text is neither wrapped nor read twice.
+ * Long texts cross in parts: arguments through `holdArgsPart` ahead of their call, whose own
+ * text is their last part, and a text answer through `answeredTextPart` ahead of its end.
  */
 export interface HostBridgeObject {
   invoke(callId: number, name: string, argsJson: string): void;
   invokeAnsweringText(callId: number, name: string, argsJson: string): void;
+  holdArgsPart(callId: number, part: string): void;
   answered: { connect(listener: (callId: number, answerJson: string) => void): void };
   answeredText: { connect(listener: (callId: number, text: string) => void): void };
+  answeredTextPart: { connect(listener: (callId: number, part: string) => void): void };
   windowEvent: { connect(listener: (event: string) => void): void };
 }
+
+/** Arguments longer than this many characters cross the channel in parts of about this length. */
+export const ARGS_PART_CHARS = 1 << 20;
 
 function isWindowEvent(event: string): event is WindowEvent {
   return event === "close-requested" || event === "session-end";
@@ -39,13 +47,33 @@ export function createChannelTransport(host: HostBridgeObject): CommandTransport
       call.reject(error instanceof CommandError ? error : new CommandError(String(error)));
     }
   });
-  host.answeredText.connect((callId, text) => take(callId)?.resolve(text));
+  const answerParts = new Map<number, string[]>();
+  host.answeredTextPart.connect((callId, part) => {
+    if (!pending.has(callId)) return;
+    const parts = answerParts.get(callId);
+    if (parts) parts.push(part);
+    else answerParts.set(callId, [part]);
+  });
+  host.answeredText.connect((callId, text) => {
+    const parts = answerParts.get(callId);
+    answerParts.delete(callId);
+    if (parts) parts.push(text);
+    take(callId)?.resolve(parts ? parts.join("") : text);
+  });
+  const send = (callId: number, name: string, args: CommandArgs) => {
+    let previous: string | null = null;
+    for (const part of argsJsonParts(args, ARGS_PART_CHARS)) {
+      if (previous !== null) host.holdArgsPart(callId, previous);
+      previous = part;
+    }
+    host.invokeAnsweringText(callId, name, previous ?? "{}");
+  };
   return {
     call(name: string, args: CommandArgs) {
       const callId = nextId++;
       return new Promise((resolve, reject) => {
         pending.set(callId, { resolve, reject });
-        host.invokeAnsweringText(callId, name, JSON.stringify(args));
+        send(callId, name, args);
       });
     },
     listen(listener) {

@@ -54,6 +54,14 @@ class ImportStopped extends Error {}
  */
 interface BackupText {
   text: string;
+  readonly source: File;
+}
+
+/** The text, which `file` lets go of. */
+function takeText(file: BackupText): string {
+  const { text } = file;
+  file.text = "";
+  return text;
 }
 
 const ENCRYPTED = Symbol("encrypted backup");
@@ -102,24 +110,24 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
 
   /**
    * Asks until the password opens the file; null when the user gives up. The file's text is let
-   * go once it is opened: only the text the native side answered is held from then on.
+   * go once it is sent, before the text it opens into arrives; after a wrong password the file
+   * is read again.
    */
   async function decryptBackup(file: BackupText): Promise<string | null> {
     for (;;) {
       const password = await deps.askFilePassword("backup-import");
       if (password === null) return null;
       try {
-        const plain = await invoke<string>("decrypt_database_backup", {
-          payload: file.text,
+        return await invoke<string>("decrypt_database_backup", {
+          payload: takeText(file),
           password,
         });
-        file.text = "";
-        return plain;
       } catch (error) {
         await dialogs.showMessage(commandText(error), {
           title: protectionStrings().backupImportTitle,
           kind: "error",
         });
+        file.text = await file.source.text();
       }
     }
   }
@@ -190,7 +198,7 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
     }
     let file: BackupText;
     try {
-      file = { text: await chosen.text() };
+      file = { text: await chosen.text(), source: chosen };
     } catch {
       await dialogs.showMessage(texts.unreadable, { title: IMPORT_TITLE, kind: "error" });
       return;

@@ -58,8 +58,12 @@ async function installHost(page, answers, stored, onCall) {
   await page.addInitScript(() => {
     const answered = [];
     const answeredText = [];
-    // A call made with `invokeAnsweringText` has a text value answered as the text itself.
-    const call = (callId, name, argsJson, textAnswers) => {
+    const heldArgs = new Map();
+    // A call made with `invokeAnsweringText` has a text value answered as the text itself; long
+    // arguments come in parts ahead of the call.
+    const call = (callId, name, lastPart, textAnswers) => {
+      const argsJson = (heldArgs.get(callId) ?? "") + lastPart;
+      heldArgs.delete(callId);
       void window.zantoHostCall(name, argsJson).then((answer) => {
         const { ok } = JSON.parse(answer);
         const text = textAnswers && typeof ok === "string" ? ok : null;
@@ -71,8 +75,10 @@ async function installHost(page, answers, stored, onCall) {
     const host = {
       invoke: (callId, name, argsJson) => call(callId, name, argsJson, false),
       invokeAnsweringText: (callId, name, argsJson) => call(callId, name, argsJson, true),
+      holdArgsPart: (callId, part) => heldArgs.set(callId, (heldArgs.get(callId) ?? "") + part),
       answered: { connect: (listener) => answered.push(listener) },
       answeredText: { connect: (listener) => answeredText.push(listener) },
+      answeredTextPart: { connect: () => undefined },
       windowEvent: { connect: () => undefined },
     };
     function QWebChannel(_transport, ready) {
