@@ -1,6 +1,8 @@
 // The requests to the ComfyUI picture server and the checks of its answers. No request
 // follows a redirect: it could carry the prompt to a host nobody confirmed.
 import { fetchWithTimeout } from "../../ai";
+import { base64OfBytes } from "../../shell/base64-slices";
+import { sleep } from "../../shell/clock";
 import { isObject } from "../../shell/record-helpers";
 import type { ComfyWorkflow } from "./comfy-workflow";
 
@@ -104,54 +106,29 @@ async function readCapped(response: Response, cap: number): Promise<Uint8Array[]
   }
 }
 
-const BASE64_CODES = Uint8Array.from(
-  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/",
-  (letter) => letter.charCodeAt(0),
-);
-const PADDING = "=".charCodeAt(0);
-
-/**
- * Base64 of the chunks as one text. Written out byte by byte into an ASCII buffer and decoded
- * once: a 30 MiB picture takes a fraction of a second, where joining `btoa` pieces takes many.
- */
-export function base64OfChunks(chunks: readonly Uint8Array[]): string {
-  const total = chunks.reduce((sum, chunk) => sum + chunk.byteLength, 0);
-  const bytes = new Uint8Array(total);
+function joined(chunks: readonly Uint8Array[]): Uint8Array<ArrayBuffer> {
+  const bytes = new Uint8Array(chunks.reduce((sum, chunk) => sum + chunk.byteLength, 0));
   let offset = 0;
   for (const chunk of chunks) {
     bytes.set(chunk, offset);
     offset += chunk.byteLength;
   }
-  const out = new Uint8Array(Math.ceil(total / 3) * 4);
-  const code = (index: number) => BASE64_CODES[index & 63] ?? PADDING;
-  let at = 0;
-  let index = 0;
-  for (; index + 2 < total; index += 3) {
-    const triple =
-      ((bytes[index] ?? 0) << 16) | ((bytes[index + 1] ?? 0) << 8) | (bytes[index + 2] ?? 0);
-    out[at++] = code(triple >> 18);
-    out[at++] = code(triple >> 12);
-    out[at++] = code(triple >> 6);
-    out[at++] = code(triple);
-  }
-  const rest = total - index;
-  if (rest > 0) {
-    const triple = ((bytes[index] ?? 0) << 16) | (rest === 2 ? (bytes[index + 1] ?? 0) << 8 : 0);
-    out[at++] = code(triple >> 18);
-    out[at++] = code(triple >> 12);
-    out[at++] = rest === 2 ? code(triple >> 6) : PADDING;
-    out[at] = PADDING;
-  }
-  return new TextDecoder("latin1").decode(out);
+  return bytes;
 }
 
-/** Downloads the picture as a data URL: PNG, JPEG or WebP up to the cap. */
+/** A downloaded picture: the data URL the chat stores, and the same bytes for its view. */
+export interface DownloadedPicture {
+  dataUrl: string;
+  bytes: Blob;
+}
+
+/** Downloads the picture: PNG, JPEG or WebP up to the cap. */
 export async function downloadPicture(
   base: string,
   filename: string,
   signal: AbortSignal,
   cap: number = IMAGE_FILE_MAX_BYTES,
-): Promise<string> {
+): Promise<DownloadedPicture> {
   const response = await fetchWithTimeout(
     `${base}/view?filename=${encodeURIComponent(filename)}&type=output`,
     { redirect: "error", signal },
@@ -162,8 +139,9 @@ export async function downloadPicture(
     await response.body?.cancel().catch(() => undefined);
     throw new Error(INVALID_IMAGE);
   }
-  const chunks = await readCapped(response, cap);
-  return `data:${type};base64,${base64OfChunks(chunks)}`;
+  const bytes = joined(await readCapped(response, cap));
+  const base64 = await base64OfBytes(bytes, () => sleep(0, signal));
+  return { dataUrl: `data:${type};base64,${base64}`, bytes: new Blob([bytes], { type }) };
 }
 
 /** Asks ComfyUI to unload its models and free video memory; answers whether it agreed. */
