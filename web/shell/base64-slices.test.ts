@@ -21,18 +21,19 @@ function firstDifference(left: Uint8Array, right: Uint8Array): number {
 }
 
 describe("Base64 by slices", () => {
+  // Encoding pauses between slices and around its join of them; decoding only between slices.
   it.each([
-    [0, 0],
-    [1, 0],
-    [2, 0],
-    [3, 0],
-    [SLICE - 1, 0],
-    [SLICE, 0],
-    [SLICE + 1, 1],
-    [2 * SLICE + 2, 2],
+    [0, 0, 0],
+    [1, 0, 0],
+    [2, 0, 0],
+    [3, 0, 0],
+    [SLICE - 1, 0, 0],
+    [SLICE, 0, 0],
+    [SLICE + 1, 3, 1],
+    [2 * SLICE + 2, 4, 2],
   ])(
-    "encodes and decodes %s bytes like btoa, pausing %s times each way",
-    async (length, pauses) => {
+    "encodes and decodes %s bytes like btoa, pausing %s and %s times",
+    async (length, encodePauses, decodePauses) => {
       const bytes = picture(length);
       const expected = btoaOf(bytes);
       let paused = 0;
@@ -40,14 +41,13 @@ describe("Base64 by slices", () => {
         paused += 1;
         return Promise.resolve();
       };
-      const text = await base64OfBytes(bytes, pause);
-      expect(text).toBe(expected);
-      expect(paused).toBe(pauses);
+      expect(await base64OfBytes(bytes, pause)).toBe(expected);
+      expect(paused).toBe(encodePauses);
       paused = 0;
       const prefix = "data:image/png;base64,";
       const decoded = await bytesOfBase64(prefix + expected, prefix.length, pause);
       expect(firstDifference(decoded, bytes)).toBe(-1);
-      expect(paused).toBe(pauses);
+      expect(paused).toBe(decodePauses);
     },
   );
 

@@ -49,7 +49,12 @@ export async function base64OfBytes(
     if (start > 0) await pause();
     slices.push(encodeSlice(bytes.subarray(start, start + BASE64_SLICE_BYTES)));
   }
-  return slices.join("");
+  if (slices.length <= 1) return slices[0] ?? "";
+  // Joining copies the whole text: a task of its own, apart from the caller's next step too.
+  await pause();
+  const text = slices.join("");
+  await pause();
+  return text;
 }
 
 /** How many bytes the Base64 in `text` from `start` holds, its padding left out. */

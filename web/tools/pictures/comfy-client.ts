@@ -87,12 +87,12 @@ function mediaType(response: Response): string {
 }
 
 /** The body's bytes, refused as soon as they pass the cap: never read whole first. */
-async function readCapped(response: Response, cap: number): Promise<Uint8Array[]> {
+async function readCapped(response: Response, cap: number): Promise<Uint8Array<ArrayBuffer>[]> {
   const declared = Number(response.headers.get("Content-Length") ?? "");
   if (Number.isFinite(declared) && declared > cap) throw new Error(INVALID_IMAGE);
   const reader = response.body?.getReader();
   if (reader === undefined) return [];
-  const chunks: Uint8Array[] = [];
+  const chunks: Uint8Array<ArrayBuffer>[] = [];
   let total = 0;
   for (;;) {
     const { done, value } = await reader.read();
@@ -104,16 +104,6 @@ async function readCapped(response: Response, cap: number): Promise<Uint8Array[]
     }
     chunks.push(value);
   }
-}
-
-function joined(chunks: readonly Uint8Array[]): Uint8Array<ArrayBuffer> {
-  const bytes = new Uint8Array(chunks.reduce((sum, chunk) => sum + chunk.byteLength, 0));
-  let offset = 0;
-  for (const chunk of chunks) {
-    bytes.set(chunk, offset);
-    offset += chunk.byteLength;
-  }
-  return bytes;
 }
 
 /** A downloaded picture: the data URL the chat stores, and the same bytes for its view. */
@@ -139,9 +129,12 @@ export async function downloadPicture(
     await response.body?.cancel().catch(() => undefined);
     throw new Error(INVALID_IMAGE);
   }
-  const bytes = joined(await readCapped(response, cap));
-  const base64 = await base64OfBytes(bytes, () => sleep(0, signal));
-  return { dataUrl: `data:${type};base64,${base64}`, bytes: new Blob([bytes], { type }) };
+  // The chunks become one run of bytes through the Blob, read back without the page's copying.
+  const bytes = new Blob(await readCapped(response, cap), { type });
+  const base64 = await base64OfBytes(new Uint8Array(await bytes.arrayBuffer()), () =>
+    sleep(0, signal),
+  );
+  return { dataUrl: `data:${type};base64,${base64}`, bytes };
 }
 
 /** Asks ComfyUI to unload its models and free video memory; answers whether it agreed. */
