@@ -16,8 +16,9 @@ for (let index = 0; index < ALPHABET.length; index += 1) VALUES[CODES[index] ?? 
 const code = (bits: number) => CODES[bits & 63] ?? PADDING;
 const bitsOf = (text: string, at: number) => VALUES[text.charCodeAt(at) & 127] ?? 0;
 
-function encodeSlice(bytes: Uint8Array): string {
-  const out = new Uint8Array(Math.ceil(bytes.length / 3) * 4);
+/** The Base64 of `bytes`, written through `letters`, which holds at least a slice's letters. */
+function encodeSlice(bytes: Uint8Array, letters: Uint8Array): string {
+  const out = letters.subarray(0, Math.ceil(bytes.length / 3) * 4);
   let at = 0;
   let index = 0;
   for (; index + 2 < bytes.length; index += 3) {
@@ -45,9 +46,12 @@ export async function base64OfBytes(
   pause: () => Promise<void>,
 ): Promise<string> {
   const slices: string[] = [];
+  // One buffer for every slice's letters: a new one per slice adds tens of megabytes for the
+  // collector to sweep at the size cap.
+  const letters = new Uint8Array(Math.ceil(Math.min(bytes.length, BASE64_SLICE_BYTES) / 3) * 4);
   for (let start = 0; start < bytes.length; start += BASE64_SLICE_BYTES) {
     if (start > 0) await pause();
-    slices.push(encodeSlice(bytes.subarray(start, start + BASE64_SLICE_BYTES)));
+    slices.push(encodeSlice(bytes.subarray(start, start + BASE64_SLICE_BYTES), letters));
   }
   if (slices.length <= 1) return slices[0] ?? "";
   // Joining copies the whole text: a task of its own, apart from the caller's next step too.
