@@ -10,7 +10,7 @@ import { sleep } from "./clock";
 /** The bytes of the picture made last, until a view takes them. */
 let offered: { dataUrl: string; bytes: Blob } | null = null;
 
-/** Hands a view the bytes of a picture about to be stored as `dataUrl`, so it need not decode them. */
+/** Hands a view the bytes of a picture about to be stored as `dataUrl`: it need not decode them. */
 export function offerPictureBytes(dataUrl: string, bytes: Blob): void {
   offered = { dataUrl, bytes };
 }
