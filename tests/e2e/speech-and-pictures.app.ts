@@ -10,6 +10,7 @@ import { storedRows, storeValues } from "./harness/stored-state";
 import { launch, makeHome, waitFor, type AppHome, type RunningApp } from "./harness/zanto-app";
 import { waitForTextAi } from "./harness/text-ai";
 import { pageQueries, clickButtonIn } from "./harness/page-queries";
+import { sceneShows } from "./harness/shown-scene-picture";
 
 // Speech and pictures in the real window, against the KoboldCpp, AllTalk and ComfyUI stand-ins:
 // a finished reply is spoken without anyone clicking (the window lets audio play without a
@@ -138,10 +139,7 @@ describe("pictures in the window", () => {
     await click(".scene-placeholder");
     await clickButton("🖌️ Generieren");
     await waitFor(
-      async () =>
-        (await app.evaluate<string | null>(
-          `document.querySelector(".scene-image")?.getAttribute("src") ?? null`,
-        )) === picture,
+      async () => (await app.evaluate<string>(sceneShows(picture))) === "shown",
       20_000,
     );
     // The memory is freed after the picture is shown.
@@ -154,12 +152,7 @@ describe("pictures in the window", () => {
 
     await app.kill();
     await startApp();
-    await waitFor(
-      async () =>
-        (await app.evaluate<string | null>(
-          `document.querySelector(".scene-image")?.getAttribute("src") ?? null`,
-        )) === picture,
-    );
+    await waitFor(async () => (await app.evaluate<string>(sceneShows(picture))) === "shown");
   });
 
   it("sends to another computer only over HTTPS and only after a yes", async () => {

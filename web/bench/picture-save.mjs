@@ -2,7 +2,7 @@
 // platform, with 200 chats of 500 messages stored: a ComfyUI stand-in hands over a 30 MiB PNG,
 // the page shows it in the right panel and stores it in the open chat; then one message of that
 // chat is deleted and the chat, picture included, is saved once more. The picture's time from
-// its last byte until the page has put it in is taken by the page's own clock. Each save is
+// its last byte until the panel has it decoded is taken by the page's own clock. Each save is
 // measured from its change until the value is stored: the engine's count of main-thread task
 // time, and the longest single task in that span (the longest the page could not answer).
 // Prints "name: median" lines.
@@ -129,14 +129,16 @@ const longestTask = (page) =>
     `(() => { const t = window.__longestTask; window.__longestTask = 0; return t; })()`,
   );
 
+/** The moment the right panel's new picture is decoded and ready to paint. */
 const WATCH_PICTURE = `(() => {
   window.__pictureShownAt = 0;
   const observer = new MutationObserver(() => {
-    const source = document.querySelector(".scene-image")?.getAttribute("src") ?? "";
-    if (source.length > ${PICTURE_BYTES}) {
+    const image = document.querySelector(".scene-image");
+    if (!image?.src) return;
+    observer.disconnect();
+    image.decode().then(() => {
       window.__pictureShownAt = Date.now();
-      observer.disconnect();
-    }
+    });
   });
   observer.observe(document.body, { subtree: true, childList: true, attributeFilter: ["src"] });
 })()`;
@@ -187,7 +189,6 @@ async function savesAroundPicture(page, home, deadline) {
     deadline,
     "the picture dialog",
   );
-  const shownPicture = `document.querySelector(".scene-image")?.getAttribute("src")?.length ?? 0`;
   let shownAfterLastByte = 0;
   // The moment the page puts the picture in, seen by the page itself: a poll from here would
   // wait for whatever holds the main thread after it.
@@ -203,7 +204,7 @@ async function savesAroundPicture(page, home, deadline) {
             .find((button) => button.textContent.includes("🖌️")).click()`,
       );
       await until(
-        async () => (await evaluate(page, shownPicture)) > PICTURE_BYTES,
+        async () => (await evaluate(page, "window.__pictureShownAt")) > 0,
         deadline,
         "the picture",
       );

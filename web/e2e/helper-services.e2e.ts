@@ -1,6 +1,7 @@
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
 import { startFakeAllTalk, type FakeAllTalk } from "../../tests/fakes/alltalk/fake-alltalk";
+import { sceneShows } from "../../tests/e2e/harness/shown-scene-picture";
 import {
   startFakeComfyUi,
   TINY_PNG,
@@ -228,7 +229,7 @@ describe("a picture job", () => {
     await page.clock.runFor(1);
     await expect.poll(() => dialogOpen(page)).toBe(false);
     const picture = `data:image/png;base64,${TINY_PNG.toString("base64")}`;
-    expect(await page.locator(".scene-image").getAttribute("src")).toBe(picture);
+    await expect.poll(() => page.evaluate(sceneShows(picture))).toBe("shown");
     await expect.poll(() => store.get("holma_rp_chats_v2") ?? "").toContain(picture);
     const [workflow] = comfy.workflows() as Record<string, { inputs: Record<string, unknown> }>[];
     expect(workflow?.["6"]?.inputs.text).toBe(

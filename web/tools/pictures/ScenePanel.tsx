@@ -1,5 +1,6 @@
 import type { ReadonlySignal } from "@preact/signals";
 import type { BaseStrings } from "../../shell/i18n";
+import { useShownPicture } from "../../shell/shown-pictures";
 import "./pictures.css";
 
 export interface ScenePanelProps {
@@ -19,10 +20,11 @@ export function ScenePanel({
   openImageDialog,
   removeSceneImage,
 }: ScenePanelProps) {
+  const shown = useShownPicture(sceneImage);
   if (sceneImage !== "") {
     return (
       <div class="scene-panel">
-        <img class="scene-image" src={sceneImage} alt="Szenerie" />
+        {shown !== "" && <img class="scene-image" src={shown} alt="Szenerie" />}
         <div class="scene-panel-actions">
           <button type="button" class="settings-btn" onClick={openImageDialog}>
             {ui.newImgBtn}

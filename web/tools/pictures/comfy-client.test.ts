@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { base64OfChunks, downloadPicture, historyState } from "./comfy-client";
+import { downloadPicture, historyState } from "./comfy-client";
 
 afterEach(() => {
   vi.unstubAllGlobals();
@@ -30,13 +30,14 @@ function serveOnce(response: Response) {
 const signal = new AbortController().signal;
 
 describe("downloadPicture", () => {
-  it("answers a data URL and asks for the output file by name", async () => {
+  it("answers a data URL with the same bytes and asks for the output file by name", async () => {
     const fetch = serveOnce(
       new Response(new Uint8Array([1, 2, 3, 4]), { headers: { "Content-Type": "image/PNG; x=1" } }),
     );
-    expect(await downloadPicture("http://127.0.0.1:8188", "a b.png", signal)).toBe(
-      "data:image/png;base64,AQIDBA==",
-    );
+    const picture = await downloadPicture("http://127.0.0.1:8188", "a b.png", signal);
+    expect(picture.dataUrl).toBe("data:image/png;base64,AQIDBA==");
+    expect(picture.bytes.type).toBe("image/png");
+    expect([...new Uint8Array(await picture.bytes.arrayBuffer())]).toEqual([1, 2, 3, 4]);
     expect(fetch).toHaveBeenCalledWith(
       "http://127.0.0.1:8188/view?filename=a%20b.png&type=output",
       expect.anything(),
@@ -94,7 +95,8 @@ describe("downloadPicture", () => {
     ])("reads a declared %s bytes: %s", async (length, taken) => {
       const reads = streamed(1, { "Content-Length": length });
       const download = downloadPicture("http://h", "a.png", signal);
-      if (taken) expect((await download).startsWith("data:image/png;base64,AAAA")).toBe(true);
+      if (taken)
+        expect((await download).dataUrl.startsWith("data:image/png;base64,AAAA")).toBe(true);
       else await expect(download).rejects.toThrow("oversized");
       // A refused declaration is not read: at most the stream's own first fill.
       expect(reads.pulled).toBe(taken ? 2 : 1);
@@ -113,18 +115,4 @@ describe("downloadPicture", () => {
       "Image download error: 404",
     );
   });
-});
-
-describe("base64OfChunks", () => {
-  it.each([0, 1, 2, 3, 100_000, 100_001, 100_002])(
-    "encodes %s bytes in uneven chunks like btoa",
-    (length) => {
-      const bytes = Uint8Array.from({ length }, (_, index) => (index * 7) % 256);
-      const cut = Math.min(7, length);
-      const chunks = [bytes.subarray(0, cut), bytes.subarray(cut)];
-      let binary = "";
-      for (const byte of bytes) binary += String.fromCharCode(byte);
-      expect(base64OfChunks(chunks)).toBe(btoa(binary));
-    },
-  );
 });

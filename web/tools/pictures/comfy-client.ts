@@ -1,6 +1,8 @@
 // The requests to the ComfyUI picture server and the checks of its answers. No request
 // follows a redirect: it could carry the prompt to a host nobody confirmed.
 import { fetchWithTimeout } from "../../ai";
+import { base64OfBytes } from "../../shell/base64-slices";
+import { sleep } from "../../shell/clock";
 import { isObject } from "../../shell/record-helpers";
 import type { ComfyWorkflow } from "./comfy-workflow";
 
@@ -85,12 +87,12 @@ function mediaType(response: Response): string {
 }
 
 /** The body's bytes, refused as soon as they pass the cap: never read whole first. */
-async function readCapped(response: Response, cap: number): Promise<Uint8Array[]> {
+async function readCapped(response: Response, cap: number): Promise<Uint8Array<ArrayBuffer>[]> {
   const declared = Number(response.headers.get("Content-Length") ?? "");
   if (Number.isFinite(declared) && declared > cap) throw new Error(INVALID_IMAGE);
   const reader = response.body?.getReader();
   if (reader === undefined) return [];
-  const chunks: Uint8Array[] = [];
+  const chunks: Uint8Array<ArrayBuffer>[] = [];
   let total = 0;
   for (;;) {
     const { done, value } = await reader.read();
@@ -104,54 +106,19 @@ async function readCapped(response: Response, cap: number): Promise<Uint8Array[]
   }
 }
 
-const BASE64_CODES = Uint8Array.from(
-  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/",
-  (letter) => letter.charCodeAt(0),
-);
-const PADDING = "=".charCodeAt(0);
-
-/**
- * Base64 of the chunks as one text. Written out byte by byte into an ASCII buffer and decoded
- * once: a 30 MiB picture takes a fraction of a second, where joining `btoa` pieces takes many.
- */
-export function base64OfChunks(chunks: readonly Uint8Array[]): string {
-  const total = chunks.reduce((sum, chunk) => sum + chunk.byteLength, 0);
-  const bytes = new Uint8Array(total);
-  let offset = 0;
-  for (const chunk of chunks) {
-    bytes.set(chunk, offset);
-    offset += chunk.byteLength;
-  }
-  const out = new Uint8Array(Math.ceil(total / 3) * 4);
-  const code = (index: number) => BASE64_CODES[index & 63] ?? PADDING;
-  let at = 0;
-  let index = 0;
-  for (; index + 2 < total; index += 3) {
-    const triple =
-      ((bytes[index] ?? 0) << 16) | ((bytes[index + 1] ?? 0) << 8) | (bytes[index + 2] ?? 0);
-    out[at++] = code(triple >> 18);
-    out[at++] = code(triple >> 12);
-    out[at++] = code(triple >> 6);
-    out[at++] = code(triple);
-  }
-  const rest = total - index;
-  if (rest > 0) {
-    const triple = ((bytes[index] ?? 0) << 16) | (rest === 2 ? (bytes[index + 1] ?? 0) << 8 : 0);
-    out[at++] = code(triple >> 18);
-    out[at++] = code(triple >> 12);
-    out[at++] = rest === 2 ? code(triple >> 6) : PADDING;
-    out[at] = PADDING;
-  }
-  return new TextDecoder("latin1").decode(out);
+/** A downloaded picture: the data URL the chat stores, and the same bytes for its view. */
+export interface DownloadedPicture {
+  dataUrl: string;
+  bytes: Blob;
 }
 
-/** Downloads the picture as a data URL: PNG, JPEG or WebP up to the cap. */
+/** Downloads the picture: PNG, JPEG or WebP up to the cap. */
 export async function downloadPicture(
   base: string,
   filename: string,
   signal: AbortSignal,
   cap: number = IMAGE_FILE_MAX_BYTES,
-): Promise<string> {
+): Promise<DownloadedPicture> {
   const response = await fetchWithTimeout(
     `${base}/view?filename=${encodeURIComponent(filename)}&type=output`,
     { redirect: "error", signal },
@@ -162,8 +129,12 @@ export async function downloadPicture(
     await response.body?.cancel().catch(() => undefined);
     throw new Error(INVALID_IMAGE);
   }
-  const chunks = await readCapped(response, cap);
-  return `data:${type};base64,${base64OfChunks(chunks)}`;
+  // The chunks become one run of bytes through the Blob, read back without the page's copying.
+  const bytes = new Blob(await readCapped(response, cap), { type });
+  const base64 = await base64OfBytes(new Uint8Array(await bytes.arrayBuffer()), () =>
+    sleep(0, signal),
+  );
+  return { dataUrl: `data:${type};base64,${base64}`, bytes };
 }
 
 /** Asks ComfyUI to unload its models and free video memory; answers whether it agreed. */

@@ -5,6 +5,7 @@ import { signal, type ReadonlySignal, type Signal } from "@preact/signals";
 import { every, now, sleep, type Cancel } from "../../shell/clock";
 import type { BaseStrings } from "../../shell/i18n";
 import { normalizeServiceUrl } from "../../shell/service-url";
+import { offerPictureBytes } from "../../shell/shown-pictures";
 import type { ServicePolicy } from "../services/service-policy";
 import { DEFAULT_SD_URL, type SdSettings } from "../services/service-settings";
 import {
@@ -172,8 +173,9 @@ export function createImageJob(deps: ImageJobDeps) {
       running.promptId = await queuePrompt(base, request.workflow, running.controller.signal);
       queued = true;
       const filename = await waitForPicture(running);
-      const dataUrl = await downloadPicture(base, filename, running.controller.signal);
-      deps.storeSceneImage(chatId, dataUrl);
+      const picture = await downloadPicture(base, filename, running.controller.signal);
+      offerPictureBytes(picture.dataUrl, picture.bytes);
+      deps.storeSceneImage(chatId, picture.dataUrl);
       stored = true;
     } catch (error) {
       if (!isImageJobCancellation(error)) {

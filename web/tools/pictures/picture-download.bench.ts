@@ -36,12 +36,12 @@ describe("picture download", () => {
       const original = globalThis.fetch;
       globalThis.fetch = () => Promise.resolve(pictureResponse());
       try {
-        const url = await downloadPicture(
+        const downloaded = await downloadPicture(
           "http://127.0.0.1:8188",
           "ZANTO_00001_.png",
           new AbortController().signal,
         );
-        if (url.length < IMAGE_FILE_MAX_BYTES) throw new Error("picture cut short");
+        if (downloaded.dataUrl.length < IMAGE_FILE_MAX_BYTES) throw new Error("picture cut short");
       } finally {
         globalThis.fetch = original;
       }

@@ -1,5 +1,6 @@
 import { signal } from "@preact/signals";
-import { afterEach, describe, expect, it, vi } from "vitest";
+import { render } from "preact";
+import { afterEach, describe, expect, it, vi, type MockInstance } from "vitest";
 import { renderView, type Rendered } from "../../shell/test-support/render";
 import { BASE_STRINGS_EN } from "../../shell/i18n";
 import { DEFAULT_SD_SETTINGS } from "../services/service-settings";
@@ -10,10 +11,12 @@ import { createImagePromptTools } from "./image-prompt-tools";
 import { registerPictureEscapes } from "./picture-escapes";
 import { ImageDialog } from "./ImageDialog";
 import { ScenePanel } from "./ScenePanel";
+import { offerPictureBytes } from "../../shell/shown-pictures";
 
 let view: Rendered;
 afterEach(() => {
   view.unmount();
+  vi.restoreAllMocks();
 });
 
 describe("ScenePanel", () => {
@@ -38,22 +41,78 @@ describe("ScenePanel", () => {
     expect(open).toHaveBeenCalledOnce();
   });
 
-  it("shows the chat's picture with its two buttons", () => {
+  it("shows the chat's picture with its two buttons", async () => {
+    const made = vi.spyOn(URL, "createObjectURL");
     const remove = vi.fn();
     view = renderView(
       <ScenePanel
-        sceneImage="data:image/png;base64,AA=="
+        sceneImage="data:image/png;base64,iVBORw=="
         comfyOnline={signal(true)}
         ui={BASE_STRINGS_EN}
         openImageDialog={() => undefined}
         removeSceneImage={remove}
       />,
     );
-    expect(view.root.querySelector("img")!.getAttribute("alt")).toBe("Szenerie");
+    await vi.waitFor(() => {
+      expect(view.root.querySelector("img")).not.toBeNull();
+    });
+    const picture = view.root.querySelector("img")!;
+    expect(picture.getAttribute("alt")).toBe("Szenerie");
+    expect(await shownBytes(picture, made)).toEqual(["image/png", [0x89, 0x50, 0x4e, 0x47]]);
     view.button(BASE_STRINGS_EN.delImgBtn).click();
     expect(remove).toHaveBeenCalledOnce();
   });
+
+  it("shows a new picture from the bytes it was made of and lets go of each one it showed", async () => {
+    const made = vi.spyOn(URL, "createObjectURL");
+    const revoked = vi.spyOn(URL, "revokeObjectURL");
+    const panel = (sceneImage: string) => (
+      <ScenePanel
+        sceneImage={sceneImage}
+        comfyOnline={signal(true)}
+        ui={BASE_STRINGS_EN}
+        openImageDialog={() => undefined}
+        removeSceneImage={() => undefined}
+      />
+    );
+    const first = "data:image/webp;base64,UklGRg==";
+    view = renderView(panel(first));
+    await vi.waitFor(() => {
+      expect(made).toHaveBeenCalledOnce();
+    });
+    // The new picture's data URL is never decoded: its view gets the downloaded bytes.
+    const second = "data:image/png;base64,never-decoded";
+    const bytes = new Blob([new Uint8Array([1, 2, 3])], { type: "image/png" });
+    offerPictureBytes(second, bytes);
+    view.update(() => {
+      render(panel(second), view.root);
+    });
+    await vi.waitFor(() => {
+      expect(made).toHaveBeenCalledTimes(2);
+    });
+    expect(made.mock.calls[1]?.[0]).toBe(bytes);
+    const [firstUrl, secondUrl] = made.mock.results.map((result) => result.value as string);
+    expect(revoked.mock.calls).toEqual([[firstUrl]]);
+    await vi.waitFor(() => {
+      expect(view.root.querySelector("img")?.src).toBe(secondUrl);
+    });
+    view.update(() => {
+      render(panel(""), view.root);
+    });
+    expect(revoked.mock.calls).toEqual([[firstUrl], [secondUrl]]);
+    expect(view.root.querySelector("img")).toBeNull();
+  });
 });
+
+/** The type and bytes of what an <img> shows, found among the object URLs `made` made. */
+async function shownBytes(
+  picture: HTMLImageElement,
+  made: MockInstance<typeof URL.createObjectURL>,
+): Promise<[string, number[]]> {
+  const call = made.mock.results.findIndex((result) => result.value === picture.src);
+  const blob = made.mock.calls[call]?.[0] as Blob;
+  return [blob.type, [...new Uint8Array(await blob.arrayBuffer())]];
+}
 
 function pictureTools() {
   const settings = signal({ ...DEFAULT_SD_SETTINGS });
