@@ -17,44 +17,12 @@ import {
 // objects as parsed instead of building a copy of each. The rules are the normaliser's
 // (message-records.ts) read as conditions; a property test holds the two together.
 
-const MEASURE_MEMBERS = ["outputTokens", "maxTokens", "exact", "finishReason"];
-const VARIANT_MEMBERS = [
-  "id",
-  "content",
-  "charId",
-  "timestamp",
-  "generation",
-  "firstContinuationOffset",
-  "continuationCount",
-];
-const REPLY_MEMBERS = [
-  "role",
-  "content",
-  "charId",
-  "timestamp",
-  "generation",
-  "firstContinuationOffset",
-  "continuationCount",
-  "variants",
-  "activeVariantId",
-];
-const TURN_MEMBERS = [
-  "role",
-  "content",
-  "timestamp",
-  "charId",
-  "generation",
-  "senderKind",
-  "senderProfileId",
-  "senderName",
-];
-
-/** Each member is one of `names`, and none is undefined. */
-function hasOnlyMembers(value: JsonObject, names: readonly string[]): boolean {
-  for (const key in value) {
-    if (!names.includes(key) || value[key] === undefined) return false;
-  }
-  return true;
+/**
+ * 1 for a member that is there, else 0. A record holds no more members than those it counts
+ * this way: none of another name, none left undefined.
+ */
+function present(member: unknown): number {
+  return member === undefined ? 0 : 1;
 }
 
 function isWholeNumber(value: unknown, min: number, max: number): boolean {
@@ -79,12 +47,16 @@ function isOptionalText(value: unknown): boolean {
 export function isNormalMeasure(value: unknown): value is OutputMeasure {
   return (
     isPlainObject(value) &&
-    hasOnlyMembers(value, MEASURE_MEMBERS) &&
+    Object.keys(value).length === 4 &&
     isWholeNumber(value.outputTokens, 0, MAX_TOKENS) &&
     isWholeNumber(value.maxTokens, 1, MAX_TOKENS) &&
     typeof value.exact === "boolean" &&
     (value.finishReason === null || isTrimmedText(value.finishReason, FINISH_REASON_MAX_CHARS))
   );
+}
+
+function continuationMembers(value: JsonObject): number {
+  return present(value.firstContinuationOffset) + present(value.continuationCount);
 }
 
 function hasNormalContinuation(value: JsonObject, content: string): boolean {
@@ -98,7 +70,8 @@ function hasNormalContinuation(value: JsonObject, content: string): boolean {
 export function isNormalVariant(value: unknown): value is MessageVariant {
   return (
     isPlainObject(value) &&
-    hasOnlyMembers(value, VARIANT_MEMBERS) &&
+    Object.keys(value).length ===
+      3 + present(value.timestamp) + present(value.generation) + continuationMembers(value) &&
     isTrimmedText(value.id, ID_MAX_CHARS) &&
     typeof value.content === "string" &&
     isSpeaker(value.charId) &&
@@ -111,12 +84,12 @@ export function isNormalVariant(value: unknown): value is MessageVariant {
 /** At most the variants a message keeps, each normal, no id twice. */
 export function isNormalVariantList(value: unknown): value is MessageVariant[] {
   if (!isPlainArray(value) || value.length > MAX_VARIANTS_PER_MESSAGE) return false;
-  const ids = new Set<string>();
-  for (const variant of value) {
-    if (!isNormalVariant(variant) || ids.has(variant.id)) return false;
-    ids.add(variant.id);
-  }
-  return true;
+  // Most replies have one or two variants: comparing with the earlier ones costs no set.
+  return value.every(
+    (variant, index) =>
+      isNormalVariant(variant) &&
+      value.findIndex((other) => (other as MessageVariant).id === variant.id) === index,
+  );
 }
 
 function isSameMeasure(shown: unknown, chosen: OutputMeasure | undefined): boolean {
@@ -132,9 +105,9 @@ function isSameMeasure(shown: unknown, chosen: OutputMeasure | undefined): boole
 
 /** A reply shows its active variant: its text, speaker, time, measure and continuation. */
 function isNormalReply(value: JsonObject): boolean {
-  if (!hasOnlyMembers(value, REPLY_MEMBERS) || !isNormalVariantList(value.variants)) {
-    return false;
-  }
+  const members =
+    5 + present(value.timestamp) + present(value.generation) + continuationMembers(value);
+  if (Object.keys(value).length !== members || !isNormalVariantList(value.variants)) return false;
   const chosen = value.variants.find((variant) => variant.id === value.activeVariantId);
   return (
     chosen !== undefined &&
@@ -166,7 +139,13 @@ function hasNormalSender(value: JsonObject): boolean {
 
 function isNormalTurn(value: JsonObject): boolean {
   return (
-    hasOnlyMembers(value, TURN_MEMBERS) &&
+    Object.keys(value).length ===
+      3 +
+        present(value.timestamp) +
+        present(value.generation) +
+        present(value.senderKind) +
+        present(value.senderProfileId) +
+        present(value.senderName) &&
     isOptionalText(value.timestamp) &&
     isSpeaker(value.charId) &&
     (value.generation === undefined || isNormalMeasure(value.generation)) &&
