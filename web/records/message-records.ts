@@ -19,7 +19,7 @@ import {
 
 // Messages and their alternative replies. The text an AI message shows always comes from its
 // active variant, so switching variants never loses a reply. A stored message (or part of one)
-// that already is its normal form is kept as it is, not copied.
+// that already holds its normal form is kept as it is, not copied.
 
 function storedNumber(value: unknown): number {
   return typeof value === "number" || typeof value === "string" ? Number(value) : NaN;
