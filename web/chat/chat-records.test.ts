@@ -157,6 +157,98 @@ describe("normalizeChat", () => {
   });
 });
 
+describe("reading a chat as this version stored it", () => {
+  const measure = { outputTokens: 12, maxTokens: 300, exact: true, finishReason: "stop" };
+  /** A chat as the store holds it after a save: every object is what the load parsed. */
+  function storedChat(): ChatRecord {
+    const record = chat({
+      title: "Reise",
+      messages: [
+        { role: "user", content: "Hallo", timestamp: "09:30 – 01.03.2025" },
+        {
+          role: "user",
+          content: "Ich",
+          senderKind: "guest",
+          senderProfileId: "p2",
+          senderName: "Mara",
+        },
+        {
+          role: "ai",
+          content: "Zwei",
+          charId: "char_1",
+          variants: [
+            { id: "v1", content: "Eins", charId: "char_1", generation: measure },
+            { id: "v2", content: "Zwei", charId: "char_1", timestamp: "t", generation: measure },
+          ],
+          activeVariantId: "v2",
+        },
+        { role: "system", content: "Abgebrochen" },
+      ],
+      checkpoints: [{ id: "cp", name: "Vorher", messages: [{ role: "user", content: "x" }] }],
+      branch: { rootChatId: "root", parentChatId: "root", forkMessageCount: 3 },
+    });
+    return JSON.parse(JSON.stringify(record)) as ChatRecord;
+  }
+  type Change = (stored: ChatRecord) => void;
+  const variantsOf = (stored: ChatRecord) => stored.messages[2]?.variants ?? [];
+
+  it("keeps the stored chat itself, down to its messages and their variants", () => {
+    const stored = storedChat();
+    expect(normalizeChat(stored, deps)).toBe(stored);
+  });
+
+  it.each<[string, Change, (read: ChatRecord) => unknown, unknown]>([
+    [
+      "a variant id with spaces",
+      (stored) => Object.assign(variantsOf(stored)[0]!, { id: " v1 " }),
+      (read) => variantsOf(read)[0]?.id,
+      "v1",
+    ],
+    [
+      "a variant measure with a broken count",
+      (stored) => Object.assign(variantsOf(stored)[1]!.generation!, { outputTokens: 12.4 }),
+      (read) => read.messages[2]?.generation,
+      measure,
+    ],
+    [
+      "a reply showing another text than its variant",
+      (stored) => Object.assign(stored.messages[2]!, { content: "Alt" }),
+      (read) => read.messages[2]?.content,
+      "Zwei",
+    ],
+    [
+      "a guest name with spaces",
+      (stored) => Object.assign(stored.messages[1]!, { senderName: " Mara " }),
+      (read) => read.messages[1]?.senderName,
+      "Mara",
+    ],
+    [
+      "a checkpoint message without a role",
+      (stored) => Object.assign(stored.checkpoints[0]!.messages[0]!, { role: "bot" }),
+      (read) => read.checkpoints[0]?.messages,
+      [],
+    ],
+    [
+      "a branch fork count with a fraction",
+      (stored) => Object.assign(stored.branch!, { forkMessageCount: 2.6 }),
+      (read) => read.branch?.forkMessageCount,
+      3,
+    ],
+  ])("changes %s and keeps every other stored part", (_, change, changed, expected) => {
+    const stored = storedChat();
+    change(stored);
+    const before = JSON.parse(JSON.stringify(stored)) as ChatRecord;
+    const read = normalizeChat(stored, deps);
+    expect(read).not.toBe(stored);
+    expect(changed(read!)).toStrictEqual(expected);
+    expect(read).toStrictEqual(normalizeChat(before, deps));
+    expect(stored).toStrictEqual(before);
+    const untouched = read!.messages.filter((message, index) => message === stored.messages[index]);
+    expect(untouched.length).toBeGreaterThanOrEqual(read!.messages.length - 1);
+    expect(read!.messages[0]).toBe(stored.messages[0]);
+  });
+});
+
 describe("normalizeMessage", () => {
   it.each([[{ role: "bot", content: "x" }], [{ role: "user", content: 5 }], ["text"]])(
     "refuses %j",

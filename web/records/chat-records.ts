@@ -15,7 +15,9 @@ import {
   EPOCH_ISO,
   isObject,
   normalizeImageDataUrl,
+  normalizeEach,
   normalizeIsoTime,
+  storedUnlessChanged,
   trimmedId,
   type JsonObject,
 } from "../shell/record-helpers";
@@ -33,8 +35,7 @@ const MODEL_TEXT_MAX_CHARS = 1_000;
 const MAX_FORK_MESSAGES = 1_000_000;
 
 function storedMessages(value: unknown): ChatMessage[] {
-  if (!Array.isArray(value)) return [];
-  return value.map(normalizeMessage).filter((message): message is ChatMessage => message !== null);
+  return Array.isArray(value) ? normalizeEach(value, normalizeMessage) : [];
 }
 
 function optionalId(value: unknown): string | null {
@@ -48,13 +49,13 @@ function cutId(value: unknown): string | null {
 
 export function normalizeBranchInfo(value: unknown, chatId: string): ChatBranchInfo | null {
   if (!isObject(value)) return null;
-  return {
+  return storedUnlessChanged(value, {
     rootChatId: cutId(value.rootChatId) ?? chatId,
     parentChatId: cutId(value.parentChatId),
     parentCheckpointId: cutId(value.parentCheckpointId),
     createdAt: normalizeIsoTime(value.createdAt, EPOCH_ISO),
     forkMessageCount: Math.round(clampNumber(value.forkMessageCount, 0, MAX_FORK_MESSAGES, 0)),
-  };
+  });
 }
 
 export function normalizeCheckpoint(value: unknown, deps: ChatRecordDeps): ChatCheckpoint | null {
@@ -63,7 +64,7 @@ export function normalizeCheckpoint(value: unknown, deps: ChatRecordDeps): ChatC
     typeof value.name === "string" ? cutText(value.name.trim(), CHECKPOINT_NAME_MAX_CHARS) : "";
   if (name === "") return null;
   const messages = storedMessages(value.messages);
-  return {
+  return storedUnlessChanged(value, {
     id: cutId(value.id) ?? makeId("checkpoint"),
     name,
     createdAt: normalizeIsoTime(value.createdAt, EPOCH_ISO),
@@ -72,7 +73,7 @@ export function normalizeCheckpoint(value: unknown, deps: ChatRecordDeps): ChatC
     sceneImage: normalizeImageDataUrl(value.sceneImage),
     activeLocationLoreId: optionalId(value.activeLocationLoreId),
     loreEntryStates: deps.story.normalizeLoreStates(value.loreEntryStates),
-  };
+  });
 }
 
 function storedCheckpoints(value: unknown, deps: ChatRecordDeps): ChatCheckpoint[] {
@@ -86,7 +87,7 @@ function storedCheckpoints(value: unknown, deps: ChatRecordDeps): ChatCheckpoint
     checkpoints.push(checkpoint);
     if (checkpoints.length === MAX_CHECKPOINTS_PER_CHAT) break;
   }
-  return checkpoints;
+  return storedUnlessChanged(value, checkpoints);
 }
 
 /** The model name inside a profile key "catalogue|preset|model", or "". */
@@ -170,7 +171,7 @@ export function normalizeChat(value: unknown, deps: ChatRecordDeps): ChatRecord 
   const messages = storedMessages(value.messages);
   const chat: ChatRecord = chatFields(value, id, messages, deps);
   chat.storyline = deps.story.settleStoryline(chat.storyline, messages);
-  return chat;
+  return storedUnlessChanged(value, chat);
 }
 
 /** The chat that began a branch family: the root of its branch link, else the chat itself. */

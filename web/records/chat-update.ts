@@ -1,7 +1,6 @@
 import { now } from "../shell/clock";
 import type { ChatRecordDeps, ChatStoryHooks } from "./chat-record-deps";
 import type { ChatCheckpoint, ChatRecord, LoreEntryStates } from "./chat-types";
-import { normalizeFreeChatSettings } from "./free-chat-settings";
 import { copyMessages } from "./message-records";
 import { MAX_CHECKPOINTS_PER_CHAT } from "./chat-records";
 
@@ -31,7 +30,7 @@ function copyCheckpoint(checkpoint: ChatCheckpoint, story: ChatStoryHooks): Chat
 export function copyChat(chat: ChatRecord, story: ChatStoryHooks): ChatRecord {
   return {
     ...chat,
-    freeChatSettings: normalizeFreeChatSettings(chat.freeChatSettings),
+    freeChatSettings: { ...chat.freeChatSettings },
     messages: copyMessages(chat.messages),
     storyline: story.copyStoryline(chat.storyline),
     checkpoints: chat.checkpoints.map((checkpoint) => copyCheckpoint(checkpoint, story)),

@@ -1,5 +1,5 @@
 import type { FreeChatSettings } from "./chat-types";
-import { cutText, isObject } from "../shell/record-helpers";
+import { cutText, isObject, storedUnlessChanged } from "../shell/record-helpers";
 
 // The tone of a free chat. Every chat carries one so that turning a chat free never meets a
 // missing record; roleplay chats ignore it.
@@ -35,7 +35,7 @@ export function defaultFreeChatSettings(): FreeChatSettings {
 
 export function normalizeFreeChatSettings(value: unknown): FreeChatSettings {
   const stored = isObject(value) ? value : {};
-  return {
+  return storedUnlessChanged(value, {
     style: choice(stored.style, FREE_CHAT_STYLES),
     length: choice(stored.length, FREE_CHAT_LENGTHS),
     behavior: choice(stored.behavior, FREE_CHAT_BEHAVIORS),
@@ -45,5 +45,5 @@ export function normalizeFreeChatSettings(value: unknown): FreeChatSettings {
       typeof stored.instruction === "string"
         ? cutText(stored.instruction, FREE_CHAT_INSTRUCTION_MAX_CHARS)
         : "",
-  };
+  });
 }

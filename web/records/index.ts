@@ -28,12 +28,11 @@ export {
   copyMessage,
   copyMessages,
   copyVariant,
-  MAX_VARIANTS_PER_MESSAGE,
   messageVariants,
   normalizeMessage,
   normalizeOutputMeasure,
-  normalizeVariant,
 } from "./message-records";
+export { MAX_VARIANTS_PER_MESSAGE } from "./message-limits";
 export {
   defaultFreeChatSettings,
   FREE_CHAT_BEHAVIORS,

@@ -1,23 +1,32 @@
 import { makeId } from "../shell/ids";
 import type { ChatMessage, MessageVariant, OutputMeasure } from "./chat-types";
 import { cutText, isObject, trimmedId, type JsonObject } from "../shell/record-helpers";
+import {
+  FINISH_REASON_MAX_CHARS,
+  ID_MAX_CHARS,
+  MAX_CONTINUATIONS,
+  MAX_TOKENS,
+  MAX_VARIANTS_PER_MESSAGE,
+  SENDER_NAME_MAX_CHARS,
+  SENDER_PROFILE_ID_MAX_CHARS,
+} from "./message-limits";
+import {
+  isNormalMeasure,
+  isNormalMessage,
+  isNormalVariant,
+  isNormalVariantList,
+} from "./message-normal-form";
 
 // Messages and their alternative replies. The text an AI message shows always comes from its
-// active variant, so switching variants never loses a reply.
-
-export const MAX_VARIANTS_PER_MESSAGE = 100;
-const MAX_TOKENS = 1_000_000;
-const MAX_CONTINUATIONS = 1_000;
-const ID_MAX_CHARS = 180;
-const SENDER_PROFILE_ID_MAX_CHARS = 180;
-const SENDER_NAME_MAX_CHARS = 200;
-const FINISH_REASON_MAX_CHARS = 64;
+// active variant, so switching variants never loses a reply. A stored message (or part of one)
+// that already holds its normal form is kept as it is, not copied.
 
 function storedNumber(value: unknown): number {
   return typeof value === "number" || typeof value === "string" ? Number(value) : NaN;
 }
 
 export function normalizeOutputMeasure(value: unknown): OutputMeasure | undefined {
+  if (isNormalMeasure(value)) return value;
   if (!isObject(value)) return undefined;
   const outputTokens = storedNumber(value.outputTokens);
   const maxTokens = storedNumber(value.maxTokens);
@@ -62,19 +71,6 @@ function replyFields(source: MessageVariant | ChatMessage): ReplyFields {
     fields.continuationCount = source.continuationCount ?? 1;
   }
   return fields;
-}
-
-export function normalizeVariant(value: unknown): MessageVariant | null {
-  if (!isObject(value) || typeof value.content !== "string") return null;
-  const generation = normalizeOutputMeasure(value.generation);
-  return {
-    id: cutText(trimmedId(value.id) ?? makeId("variant"), ID_MAX_CHARS),
-    content: value.content,
-    ...(typeof value.timestamp === "string" ? { timestamp: value.timestamp } : {}),
-    charId: typeof value.charId === "string" ? value.charId : null,
-    ...(generation ? { generation } : {}),
-    ...continuationFields(value, value.content),
-  };
 }
 
 export function copyVariant(variant: MessageVariant): MessageVariant {
@@ -158,6 +154,7 @@ function senderFields(stored: JsonObject): Partial<ChatMessage> {
  * once. A long history has a reply for every second message, and the load reads them all.
  */
 function storedVariant(value: unknown): MessageVariant | null {
+  if (isNormalVariant(value)) return value;
   if (!isObject(value) || typeof value.content !== "string") return null;
   const variant: MessageVariant = {
     id: cutText(trimmedId(value.id) ?? makeId("variant"), ID_MAX_CHARS),
@@ -176,6 +173,7 @@ function storedVariant(value: unknown): MessageVariant | null {
 }
 
 function storedVariants(value: unknown): MessageVariant[] {
+  if (isNormalVariantList(value)) return value;
   if (!Array.isArray(value)) return [];
   const seen = new Set<string>();
   const variants: MessageVariant[] = [];
@@ -225,6 +223,7 @@ function storedAiMessage(value: JsonObject, content: string): ChatMessage {
 }
 
 export function normalizeMessage(value: unknown): ChatMessage | null {
+  if (isNormalMessage(value)) return value;
   if (!isObject(value) || typeof value.content !== "string") return null;
   const role = value.role;
   if (role !== "user" && role !== "ai" && role !== "system") return null;

@@ -11,6 +11,43 @@ export function isObject(value: unknown): value is JsonObject {
   return typeof value === "object" && value !== null;
 }
 
+/** An object as JSON reads it: no array, no class instance. */
+export function isPlainObject(value: unknown): value is JsonObject {
+  return isObject(value) && Object.getPrototypeOf(value) === Object.prototype;
+}
+
+/** An array as JSON reads it. */
+export function isPlainArray(value: unknown): value is unknown[] {
+  return Array.isArray(value) && Object.getPrototypeOf(value) === Array.prototype;
+}
+
+/** Whether `stored` holds exactly `normalized`: the same members, in any order, alike. */
+function isSameValue(stored: unknown, normalized: unknown): boolean {
+  if (Object.is(stored, normalized)) return true;
+  if (isPlainArray(normalized)) {
+    if (!isPlainArray(stored) || stored.length !== normalized.length) return false;
+    return normalized.every((item, index) => isSameValue(stored[index], item));
+  }
+  if (!isPlainObject(stored) || !isPlainObject(normalized)) return false;
+  let count = 0;
+  for (const key in stored) {
+    if (!Object.hasOwn(normalized, key) || !isSameValue(stored[key], normalized[key])) return false;
+    count += 1;
+  }
+  return count === Object.keys(normalized).length;
+}
+
+/**
+ * The stored value itself when it holds exactly its normal form, else the normal form. A load
+ * reads tens of thousands of records that are stored as they were written; keeping the objects
+ * parsed from the stored text spares a copy of each, and a record that is its stored element
+ * is known to write as it. Normalisers that keep the stored parts they do not change let the
+ * check end at the first member that is the same object.
+ */
+export function storedUnlessChanged<T>(stored: unknown, normalized: T): T {
+  return isSameValue(stored, normalized) ? (stored as T) : normalized;
+}
+
 /** A non-blank string trimmed, else undefined. */
 export function trimmedId(value: unknown): string | undefined {
   if (typeof value !== "string") return undefined;
@@ -73,6 +110,27 @@ function parseJson(text: string | null | undefined): unknown {
   }
 }
 
+/**
+ * Each element of a stored list through the normaliser, refused elements dropped: the stored
+ * list itself when the normaliser keeps every element as it is.
+ */
+export function normalizeEach<T>(
+  list: readonly unknown[],
+  normalize: (value: unknown) => T | null,
+): T[] {
+  let normalized: T[] | null = isPlainArray(list) ? null : [];
+  for (let index = 0; index < list.length; index++) {
+    const item = list[index];
+    const record = normalize(item);
+    if (normalized === null) {
+      if (record === item) continue;
+      normalized = list.slice(0, index) as T[];
+    }
+    if (record !== null) normalized.push(record);
+  }
+  return normalized ?? (list as T[]);
+}
+
 /** A stored JSON array, each element through the normaliser; refused elements are dropped. */
 export function parseRecordList<T>(
   text: string | null | undefined,
@@ -80,7 +138,7 @@ export function parseRecordList<T>(
 ): T[] {
   const value = parseJson(text);
   if (!Array.isArray(value)) return [];
-  return value.map(normalize).filter((record): record is T => record !== null);
+  return normalizeEach(value, normalize);
 }
 
 /** A stored JSON object (an array counts), else the fallback. */

@@ -16,7 +16,7 @@ import {
   type ChatMessage,
 } from "../../records";
 import { parseInputMode, parseToolbarLayout, parseChatControlLayout } from "../../chat";
-import { parseJsonObject } from "../../shell/record-helpers";
+import { normalizeEach, parseJsonObject } from "../../shell/record-helpers";
 import {
   readPacmanScores,
   readSnakeScores,
@@ -59,7 +59,7 @@ export interface LoadHooks {
 function legacyMessages(text: string | null): ChatMessage[] {
   const value = parseJsonObject(text, []);
   if (!Array.isArray(value)) return [];
-  return value.map(normalizeMessage).filter((message): message is ChatMessage => message !== null);
+  return normalizeEach(value, normalizeMessage);
 }
 
 /** The stored open chat becomes the open one and selects its player, tab and partner. */

@@ -1,4 +1,5 @@
 import { unreadableValueError } from "../persistence";
+import { normalizeEach } from "../../shell/record-helpers";
 
 // A stored record list that holds text but not a list is damaged, not empty. Reading it as
 // empty would let the next save overwrite every intact record with nothing, so the load stops.
@@ -38,5 +39,5 @@ export function readParsedRecordList<T>(
     const reason = language === "de" ? DAMAGED_LIST_REASON.de : DAMAGED_LIST_REASON.en;
     throw unreadableValueError(key, language, reason);
   }
-  return parsed.map(normalize).filter((record): record is T => record !== null);
+  return normalizeEach(parsed, normalize);
 }

@@ -1,4 +1,4 @@
-import { dedupeById } from "../../shell/record-helpers";
+import { dedupeById, storedUnlessChanged } from "../../shell/record-helpers";
 import {
   dropOrphanChats,
   enforceProfileInvariants,
@@ -16,7 +16,8 @@ import { normalizeTheaterSession, type TheaterSession } from "../../tools";
 import type { Language } from "../../shell/languages";
 
 // The rules that hold across records, enforced after every load, backup import and profile
-// change. Each step builds new lists and records; nothing is changed in place.
+// change. Each step builds new lists and records where something changes (a record that holds
+// already keeps its object); nothing is changed in place.
 
 export interface RecordState {
   lang: Language;
@@ -41,12 +42,12 @@ export interface RecordState {
 function withValidChatParts(chat: ChatRecord, lang: Language): ChatRecord {
   const story = storyHooks(lang);
   const storyline = story.loadStoryline(chat.storyline, chat.messages);
-  return {
+  return storedUnlessChanged(chat, {
     ...chat,
     mode: chat.mode === "free" ? "free" : "roleplay",
     freeChatSettings: normalizeFreeChatSettings(chat.freeChatSettings),
     storyline: story.settleStoryline(storyline, chat.messages),
-  };
+  });
 }
 
 function normalizedSessions(sessions: readonly TheaterSession[], lang: Language): TheaterSession[] {
