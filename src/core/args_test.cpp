@@ -1,5 +1,9 @@
 #include "core/args.h"
 
+#include <optional>
+#include <string_view>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace zanto::core {
@@ -116,6 +120,18 @@ struct Utf16Case {
     const char* utf8;
     const char16_t* utf16;
 };
+
+TEST(ParsedJson, SetsAMemberInPlaceOfTheTextsOwn) {
+    auto parsed = parse_json(std::string_view(R"({"ids":["a"],"texts":{"x":1,"x":2},"o":[1,1]})"));
+    ASSERT_TRUE(parsed);
+    const ParsedJson set = std::move(*parsed).with_member("texts", Json::array({"{}"}));
+    EXPECT_EQ(set.value(), Json::parse(R"({"ids":["a"],"texts":["{}"],"o":[1,1]})"));
+    // The repeat stood in the text that was replaced.
+    EXPECT_EQ(set.repeat_within("texts"), std::nullopt);
+    auto repeating = parse_json(std::string_view(R"({"ids":{"y":1,"y":2}})"));
+    ASSERT_TRUE(repeating);
+    EXPECT_EQ(std::move(*repeating).with_member("texts", Json::array()).repeat_within("ids"), "y");
+}
 
 TEST(ParsedJson, ReadsUtf16TextAsItsUtf8Form) {
     const Utf16Case cases[] = {

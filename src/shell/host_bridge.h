@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "core/dispatcher.h"
 #include "shell/shell_commands.h"
@@ -26,6 +28,11 @@ public:
     // itself; every other answer still comes through `answered`.
     Q_INVOKABLE void invokeAnsweringText(int call_id, const QString& name,
                                          const QString& args_json);
+    // invokeAnsweringText with long texts beside the arguments, which the command reads as their
+    // member "texts": the channel carries them as strings of its own, so they are neither escaped
+    // into the arguments' JSON text nor read from it.
+    Q_INVOKABLE void invokeWithTexts(int call_id, const QString& name, const QString& args_json,
+                                     const QStringList& texts);
 
 signals:
     void answered(int call_id, const QString& answer_json);
@@ -35,7 +42,8 @@ signals:
     void windowEvent(const QString& event);
 
 private:
-    void call(int call_id, const QString& name, const QString& args_json, bool text_answers);
+    void call(int call_id, const QString& name, const QString& args_json, bool text_answers,
+              const std::optional<QStringList>& texts = std::nullopt);
     core::Reply reply_to(int call_id, bool text_answers);
 
     const core::Dispatcher& dispatcher_;

@@ -37,6 +37,11 @@ export async function playHostChannel(
       invokeAnsweringText: (callId: number, name: string, argsJson: string) => {
         call(callId, name, argsJson, true);
       },
+      // The window hands the texts to the command as its argument "texts".
+      invokeWithTexts: (callId: number, name: string, argsJson: string, texts: string[]) => {
+        const args = { ...(JSON.parse(argsJson) as object), texts };
+        call(callId, name, JSON.stringify(args), true);
+      },
       answered: { connect: (listener: Answered) => answered.push(listener) },
       answeredText: { connect: (listener: Answered) => answeredText.push(listener) },
       windowEvent: { connect: () => undefined },

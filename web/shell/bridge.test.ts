@@ -34,12 +34,14 @@ function scriptedHost() {
   let listener: (callId: number, answerJson: string) => void = () => undefined;
   let textListener: (callId: number, text: string) => void = () => undefined;
   let eventListener: (event: string) => void = () => undefined;
-  const sent: { callId: number; name: string; argsJson: string }[] = [];
+  const sent: { callId: number; name: string; argsJson: string; texts?: readonly string[] }[] = [];
   const host: HostBridgeObject = {
     invoke: () => {
       throw new Error("the page's calls take text answers");
     },
     invokeAnsweringText: (callId, name, argsJson) => sent.push({ callId, name, argsJson }),
+    invokeWithTexts: (callId, name, argsJson, texts) =>
+      sent.push({ callId, name, argsJson, texts }),
     answered: {
       connect: (l) => {
         listener = l;
@@ -102,6 +104,17 @@ describe("channel transport", () => {
     answer(sent[texts.length]!.callId, '{"ok":["a"]}');
     for (const [index, text] of texts.entries()) await expect(calls[index]).resolves.toBe(text);
     await expect(other).resolves.toEqual(["a"]);
+  });
+
+  it("carries long texts beside the arguments, as the texts themselves", async () => {
+    const { host, sent, answer } = scriptedHost();
+    const texts = ['{"id":"a","t":"\\"Tor\\""}', ""];
+    const call = createChannelTransport(host).call("hold_state_pieces", { ids: ["a", "b"] }, texts);
+    expect(sent).toEqual([
+      { callId: 1, name: "hold_state_pieces", argsJson: '{"ids":["a","b"]}', texts },
+    ]);
+    answer(1, '{"ok":null}');
+    await expect(call).resolves.toBeNull();
   });
 
   it("rejects an answer it cannot read instead of resolving garbage", async () => {

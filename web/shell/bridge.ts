@@ -25,6 +25,15 @@ export async function invoke<T>(name: CommandName, args: CommandArgs = {}): Prom
   return (await connected().call(name, args)) as T;
 }
 
+/** As `invoke`, for a command that reads long texts as its argument "texts". */
+export async function invokeWithTexts<T>(
+  name: CommandName,
+  args: CommandArgs,
+  texts: readonly string[],
+): Promise<T> {
+  return (await connected().call(name, args, texts)) as T;
+}
+
 /** Runs one of the window's own commands; for the host-* modules. */
 export async function invokeShell<T>(name: ShellCommandName, args: CommandArgs = {}): Promise<T> {
   return (await connected().call(name, args)) as T;

@@ -10,6 +10,8 @@ import { CommandError, settleAnswer, type CommandTransport, type WindowEvent } f
 export interface HostBridgeObject {
   invoke(callId: number, name: string, argsJson: string): void;
   invokeAnsweringText(callId: number, name: string, argsJson: string): void;
+  /** As `invokeAnsweringText`, with `texts` as the arguments' member "texts". */
+  invokeWithTexts(callId: number, name: string, argsJson: string, texts: readonly string[]): void;
   answered: { connect(listener: (callId: number, answerJson: string) => void): void };
   answeredText: { connect(listener: (callId: number, text: string) => void): void };
   windowEvent: { connect(listener: (event: string) => void): void };
@@ -41,11 +43,14 @@ export function createChannelTransport(host: HostBridgeObject): CommandTransport
   });
   host.answeredText.connect((callId, text) => take(callId)?.resolve(text));
   return {
-    call(name: string, args: CommandArgs) {
+    call(name: string, args: CommandArgs, texts?: readonly string[]) {
       const callId = nextId++;
       return new Promise((resolve, reject) => {
         pending.set(callId, { resolve, reject });
-        host.invokeAnsweringText(callId, name, JSON.stringify(args));
+        // Texts of many megabytes cross as strings of the channel's own message: inside the
+        // arguments' JSON text they would be escaped twice, and read twice by the window.
+        if (texts) host.invokeWithTexts(callId, name, JSON.stringify(args), texts);
+        else host.invokeAnsweringText(callId, name, JSON.stringify(args));
       });
     },
     listen(listener) {

@@ -71,6 +71,9 @@ async function installHost(page, answers, stored, onCall) {
     const host = {
       invoke: (callId, name, argsJson) => call(callId, name, argsJson, false),
       invokeAnsweringText: (callId, name, argsJson) => call(callId, name, argsJson, true),
+      // The window hands the texts to the command as its argument "texts".
+      invokeWithTexts: (callId, name, argsJson, texts) =>
+        call(callId, name, JSON.stringify({ ...JSON.parse(argsJson), texts }), true),
       answered: { connect: (listener) => answered.push(listener) },
       answeredText: { connect: (listener) => answeredText.push(listener) },
       windowEvent: { connect: () => undefined },

@@ -25,6 +25,8 @@ export function useStoreTransport(
           );
         case "hold_state_text_part":
           return Promise.resolve(pieces.holdPart(args));
+        case "hold_state_pieces":
+          return Promise.resolve(pieces.hold(args));
         case "save_state_pieces":
           for (const { key, value } of pieces.join(args)) store.set(key, value);
           return Promise.resolve(null);
