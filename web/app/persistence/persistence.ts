@@ -53,7 +53,7 @@ export function createPersistence({
   const pendingKeys = createPendingKeys();
   const enqueue = createSaveQueue();
 
-  async function write(entries: readonly EncodedEntry[]): Promise<void> {
+  async function writeBatch(entries: readonly EncodedEntry[]): Promise<void> {
     const write = pendingKeys.prepare(entries);
     if (!write) return;
     try {
@@ -104,7 +104,7 @@ export function createPersistence({
   /** Writes the snapshot as one batch; the entries are taken now, the write waits its turn. */
   function saveAllState(snapshot: AppStateSnapshot = collect()): Promise<void> {
     const entries = stateEntries.encode(snapshot);
-    return enqueue(() => write(entries));
+    return enqueue(() => writeBatch(entries));
   }
 
   /** At the end of a clean load: the values it read are the stored ones. */
