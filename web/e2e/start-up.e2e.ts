@@ -47,6 +47,8 @@ class Store {
       case "save_state":
         this.values.set(String(args.key), String(args.value));
         return JSON.stringify({ ok: null });
+      case "hold_state_pieces":
+        return JSON.stringify({ ok: this.pieces.hold(args) });
       case "save_state_pieces": {
         const batch = this.pieces.join(args);
         this.batches.push(batch);
@@ -115,8 +117,9 @@ describe("saving", () => {
     store.values.set("setting_player_input_mode", "classic");
     const page = await openPage();
     await expect(isStateLoaded(page)).resolves.toBe(true);
-    // The end of the load is itself a change.
+    // The end of the load is itself a change; its write sends the new chat's text ahead first.
     await page.clock.runFor(1_000);
+    await expect.poll(() => store.batches.length).toBe(1);
     store.batches.length = 0;
 
     await page.evaluate(() => {

@@ -15,7 +15,9 @@ export function useStoreTransport(
   const pieces = createFakePieces();
   useTransport({
     listen: () => undefined,
-    call: (name, args) => {
+    call: (name, given, texts) => {
+      // Texts carried beside the arguments reach the command as its argument "texts".
+      const args = texts ? { ...given, texts } : given;
       switch (name) {
         case "get_state":
           return Promise.resolve(store.get(String(args.key)) ?? null);
