@@ -1,7 +1,10 @@
 #include "core/args.h"
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
         // A repeat elsewhere concerns only the handlers that read it.
         RepeatCase{"get_state", R"({"other":{"x":[{"y":1,"y":2}]},"key":"a","more":1,"more":2})",
                    "key", ""}));
+
+TEST(ParsedJson, SetsAMemberInPlaceOfTheTextsOwn) {
+    auto parsed = parse_json(std::string_view(R"({"ids":["a"],"texts":{"x":1,"x":2},"o":[1,1]})"));
+    ASSERT_TRUE(parsed);
+    const ParsedJson set = std::move(*parsed).with_member("texts", Json::array({"{}"}));
+    EXPECT_EQ(set.value(), Json::parse(R"({"ids":["a"],"texts":["{}"],"o":[1,1]})"));
+    // The repeat stood in the text that was replaced.
+    EXPECT_EQ(set.repeat_within("texts"), std::nullopt);
+    auto repeating = parse_json(std::string_view(R"({"ids":{"y":1,"y":2}})"));
+    ASSERT_TRUE(repeating);
+    EXPECT_EQ(std::move(*repeating).with_member("texts", Json::array()).repeat_within("ids"), "y");
+}
 
 TEST(ParsedJson, ReadsTextInPartsAsTheWholeText) {
     const std::string texts[] = {

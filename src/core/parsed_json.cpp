@@ -203,6 +203,14 @@ ParsedJson ParsedJson::member(std::string_view name) && {
     return ParsedJson(std::move(value), std::move(repeats));
 }
 
+ParsedJson ParsedJson::with_member(const std::string& name, Json value) && {
+    value_[name] = std::move(value);
+    std::erase_if(repeats_, [&name](const RepeatedMember& repeat) {
+        return repeat.path.empty() ? repeat.name == name : repeat.path.front() == name;
+    });
+    return std::move(*this);
+}
+
 Result<ParsedJson> parse_json(std::string_view text) {
     RepeatNotingBuilder builder;
     if (!Json::sax_parse(text, &builder)) {

@@ -39,6 +39,10 @@ public:
     // text.
     ParsedJson member(std::string_view name) &&;
 
+    // The same object with its member `name` set to `value`, which no text repeats: a host hands a
+    // command long texts apart from the arguments' text, as a member of their own.
+    ParsedJson with_member(const std::string& name, Json value) &&;
+
 private:
     Json value_;
     std::vector<RepeatedMember> repeats_;

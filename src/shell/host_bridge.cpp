@@ -103,6 +103,11 @@ void HostBridge::invokeAnsweringText(int call_id, const QString& name, const QSt
     call(call_id, name, args_json, true);
 }
 
+void HostBridge::invokeWithTexts(int call_id, const QString& name, const QString& args_json,
+                                 const QStringList& texts) {
+    call(call_id, name, args_json, true, texts);
+}
+
 void HostBridge::holdArgsPart(int call_id, const QString& part) {
     if (!AppPage::is_own(page_.url())) {
         return;
@@ -119,8 +124,8 @@ std::deque<std::string> HostBridge::take_args_parts(int call_id, const QString& 
     return parts;
 }
 
-void HostBridge::call(int call_id, const QString& name, const QString& args_json,
-                      bool text_answers) {
+void HostBridge::call(int call_id, const QString& name, const QString& args_json, bool text_answers,
+                      const std::optional<QStringList>& texts) {
     std::deque<std::string> args_parts = take_args_parts(call_id, args_json);
     if (!AppPage::is_own(page_.url())) {
         return;
@@ -130,6 +135,13 @@ void HostBridge::call(int call_id, const QString& name, const QString& args_json
     if (!args) {
         reply(core::fail(std::move(args).error()));
         return;
+    }
+    if (texts) {
+        core::Json members = core::Json::array();
+        for (const QString& text : *texts) {
+            members.push_back(text.toStdString());
+        }
+        args = std::move(*args).with_member("texts", std::move(members));
     }
     if (name.startsWith(QLatin1String(kShellCommandPrefix.data()))) {
         shell_commands_.call(name.toStdString(), *args, std::move(reply));

@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/dispatcher.h"
@@ -33,6 +35,11 @@ public:
     // call's own `args_json` is then their last part. Parts cross the channel one by one, where
     // one long text would be copied whole at every step, in both processes.
     Q_INVOKABLE void holdArgsPart(int call_id, const QString& part);
+    // invokeAnsweringText with long texts beside the arguments, which the command reads as their
+    // member "texts": the channel carries them as strings of its own, so they are neither escaped
+    // into the arguments' JSON text nor read from it.
+    Q_INVOKABLE void invokeWithTexts(int call_id, const QString& name, const QString& args_json,
+                                     const QStringList& texts);
 
 signals:
     void answered(int call_id, const QString& answer_json);
@@ -45,7 +52,8 @@ signals:
     void windowEvent(const QString& event);
 
 private:
-    void call(int call_id, const QString& name, const QString& args_json, bool text_answers);
+    void call(int call_id, const QString& name, const QString& args_json, bool text_answers,
+              const std::optional<QStringList>& texts = std::nullopt);
     core::Reply reply_to(int call_id, bool text_answers);
     std::deque<std::string> take_args_parts(int call_id, const QString& last_part);
 

@@ -1,8 +1,14 @@
 #include "state/state_commands.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/app_state.h"
+#include "core/json_reason.h"
 #include "state/state_pieces.h"
 #include "state/state_store.h"
 #include "state/state_write.h"
@@ -74,6 +80,29 @@ core::Result<std::size_t> decode_index(const core::Json& value) {
     return value.get<std::size_t>();
 }
 
+// Record texts, `texts[i]` under `ids[i]`, sent ahead of the write that names them: the window
+// hands them over as texts of their own rather than inside the arguments' JSON text, so that
+// the records of a save need not be escaped and read twice. They are held like the texts a write
+// sends, until a stored write names them or leaves them out.
+core::Result<core::Json> hold_state_pieces(const core::Args& args, app::AppState& state) {
+    TRY_ASSIGN(auto ids, args.decode("ids", decode_strings));
+    const auto one_for_each_id =
+        [&ids](const core::Json& value) -> core::Result<std::vector<std::string>> {
+        TRY_ASSIGN(auto decoded, decode_strings(value));
+        if (decoded.size() != ids.size()) {
+            return core::fail(core::invalid_length(decoded.size(), "one text for each id"));
+        }
+        return decoded;
+    };
+    TRY_ASSIGN(auto texts, args.decode("texts", one_for_each_id));
+    std::map<std::string, PieceText> held;
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+        held.insert_or_assign(std::move(ids[index]), SplicedText{{std::move(texts[index])}, {}});
+    }
+    TRY(state.state_pieces.add(std::move(held)));
+    return core::Json(nullptr);
+}
+
 // One part of a large text that a following save_state_pieces names as {"inParts": count}.
 core::Result<core::Json> hold_state_text_part(const core::Args& args, app::AppState& state) {
     TRY_ASSIGN(std::string id, args.string("id"));
@@ -91,6 +120,7 @@ void register_state_commands(core::CommandTable& table) {
     table.add_task("save_state", save_state);
     table.add_task("save_state_batch", save_state_batch);
     table.add_task("save_state_pieces", save_state_pieces);
+    table.add_task("hold_state_pieces", hold_state_pieces);
     table.add_task("hold_state_text_part", hold_state_text_part);
 }
 

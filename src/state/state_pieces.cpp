@@ -12,19 +12,6 @@ namespace {
 
 constexpr std::string_view kExpectedEntry = "struct StateWrite or a list in pieces";
 
-core::Result<std::vector<std::string>> decode_strings(const core::Json& texts) {
-    if (!texts.is_array()) {
-        return core::fail(core::invalid_type(texts, "a sequence"));
-    }
-    std::vector<std::string> decoded;
-    decoded.reserve(texts.size());
-    for (const auto& text : texts) {
-        TRY_ASSIGN(std::string one, core::decode_string(text));
-        decoded.push_back(std::move(one));
-    }
-    return decoded;
-}
-
 core::Result<SplicedText> decode_spliced(const core::Json& parts, const core::Json& values) {
     TRY_ASSIGN(auto decoded_parts, decode_strings(parts));
     TRY_ASSIGN(auto decoded_values, decode_strings(values));
@@ -195,6 +182,19 @@ core::Result<std::vector<PieceWrite>> decode_piece_writes(const core::Json& entr
         writes.push_back(std::move(write));
     }
     return writes;
+}
+
+core::Result<std::vector<std::string>> decode_strings(const core::Json& texts) {
+    if (!texts.is_array()) {
+        return core::fail(core::invalid_type(texts, "a sequence"));
+    }
+    std::vector<std::string> decoded;
+    decoded.reserve(texts.size());
+    for (const auto& text : texts) {
+        TRY_ASSIGN(std::string one, core::decode_string(text));
+        decoded.push_back(std::move(one));
+    }
+    return decoded;
 }
 
 core::Result<std::map<std::string, PieceText>> decode_piece_texts(const core::Json& pieces) {

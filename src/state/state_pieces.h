@@ -50,6 +50,9 @@ struct SentInParts {
 
 using PieceText = std::variant<SplicedText, SentInParts>;
 
+// Reads a sequence of texts.
+core::Result<std::vector<std::string>> decode_strings(const core::Json& texts);
+
 // Reads `pieces`: an object from piece id to the record's JSON text, to {"parts", "values"} when
 // held texts are spliced into it, or to {"inParts": count} for a text sent in parts before.
 core::Result<std::map<std::string, PieceText>> decode_piece_texts(const core::Json& pieces);
@@ -86,8 +89,9 @@ struct StoredPieces {
 // from several threads.
 class StatePieces {
 public:
-    // Keeps the texts for the writes that name them; a text sent in parts is taken from those
-    // parts. Fails with kMissingPiece when such a text did not arrive in as many parts.
+    // Keeps the texts for the writes that name them, until the next stored write drops those it
+    // does not name; a text sent in parts is taken from those parts. Fails with kMissingPiece
+    // when such a text did not arrive in as many parts.
     core::Result<void> add(std::map<std::string, PieceText> texts);
 
     // Part `index` of the text `id`, which a later write names as sent in parts: part 0 starts it

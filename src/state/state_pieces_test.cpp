@@ -111,6 +111,41 @@ TEST_F(StatePiecesTest, SplicesHeldTextsIntoRecordsAndValuesAndSendsEachOnce) {
     EXPECT_EQ(stale.error(), kMissingPiece);
 }
 
+TEST_F(StatePiecesTest, HoldsRecordTextsSentAheadUntilAStoredWriteLeavesThemOut) {
+    const auto hold = [this](const Json& ids, const Json& texts) {
+        return harness_.call("hold_state_pieces", Json{{"ids", ids}, {"texts", texts}});
+    };
+    ASSERT_TRUE(hold({"a", "b"}, {R"({"id":"a"})", R"({"id":"b"})"}));
+    ASSERT_TRUE(hold({"c"}, {R"({"id":"c"})"}));
+    // The write names what came ahead and sends only what did not.
+    ASSERT_TRUE(save(Json::array({list("chats", {"b", "c", "d"})}), {{"d", "4"}}));
+    EXPECT_EQ(get("chats"), Json(R"([{"id":"b"},{"id":"c"},4])"));
+    // "a" was left out of that write: it is no longer held.
+    const auto dropped = save(Json::array({list("chats", {"a"})}));
+    ASSERT_FALSE(dropped);
+    EXPECT_EQ(dropped.error(), kMissingPiece);
+
+    struct Refused {
+        Json ids;
+        Json texts;
+        std::string error;
+    };
+    for (const Refused& item : {
+             Refused{{"e"},
+                     {"1", "2"},
+                     "invalid args `texts` for command `hold_state_pieces`: invalid length 2, "
+                     "expected one text for each id"},
+             Refused{{"e"},
+                     {5},
+                     "invalid args `texts` for command `hold_state_pieces`: invalid type: "
+                     "integer `5`, expected a string"},
+         }) {
+        const auto refused = hold(item.ids, item.texts);
+        ASSERT_FALSE(refused) << item.texts.dump();
+        EXPECT_EQ(refused.error(), item.error);
+    }
+}
+
 TEST_F(StatePiecesTest, JoinsATextSentInPartsAheadOfTheWriteThatNamesIt) {
     const auto part = [this](const std::string& id, int index, const std::string& text) {
         return harness_.call("hold_state_text_part",

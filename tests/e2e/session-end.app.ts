@@ -1,6 +1,9 @@
 import { join } from "node:path";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
-import { startFakeKoboldServer, type FakeKoboldServer } from "./harness/fake-kobold";
+import {
+  startFakeKoboldServer,
+  type FakeKoboldServer,
+} from "./harness/fake-kobold";
 import { queueReplies } from "./harness/fake-kobold-http";
 import { storedRows, storeValues } from "./harness/stored-state";
 import {
@@ -31,9 +34,9 @@ let kobold: FakeKoboldServer | undefined;
 let app: RunningApp | null = null;
 
 const storedMessages = () =>
-  (JSON.parse(storedRows(home).holma_rp_chats_v2 ?? "[]") as StoredChat[]).flatMap((chat) =>
-    chat.messages.map((message) => message.content),
-  );
+  (
+    JSON.parse(storedRows(home).holma_rp_chats_v2 ?? "[]") as StoredChat[]
+  ).flatMap((chat) => chat.messages.map((message) => message.content));
 
 async function started(): Promise<RunningApp> {
   app = await launch(home);
@@ -45,7 +48,11 @@ async function endWith(running: RunningApp, signal: NodeJS.Signals) {
   const sent = Date.now();
   running.process.kill(signal);
   const code = await running.exited;
-  return { code, signal: running.process.signalCode, afterMs: Date.now() - sent };
+  return {
+    code,
+    signal: running.process.signalCode,
+    afterMs: Date.now() - sent,
+  };
 }
 
 beforeAll(async () => {
@@ -112,6 +119,47 @@ describe("a termination signal", () => {
     60_000,
   );
 
+  it("stores chats kept in an older form as the page writes them, signalled right after the load", async () => {
+    // Chats of an older version: the load adds the members this version writes, so the save at
+    // the end of the session stores every chat anew, though none was changed.
+    const older = Array.from({ length: 40 }, (_, index) => ({
+      id: `older_${index}`,
+      title: `Alt ${index}`,
+      charId: "default_char",
+      playerId: "default_player",
+      messages: Array.from({ length: 50 }, (_, at) => ({
+        role: at % 2 === 0 ? "user" : "ai",
+        content: `Zeile ${at} „${index}“ \\ "zitiert"`,
+        charId: at % 2 === 0 ? null : "default_char",
+      })),
+    }));
+    await waitFor(async () => (await windowState(home)) === "absent");
+    storeValues(home, {
+      holma_rp_chats_v2: JSON.stringify(older),
+      holma_rp_active_chat: "older_0",
+    });
+    const running = await started();
+    await waitFor(
+      async () =>
+        (await textOf(running, ".chat-header-title strong")) === "Alt 0",
+    );
+    const ended = await endWith(running, "SIGTERM");
+    expect(ended).toMatchObject({ code: 0, signal: null });
+
+    const stored = storedRows(home).holma_rp_chats_v2 ?? "";
+    const chats = JSON.parse(stored) as ({
+      id: string;
+      mode?: string;
+    } & StoredChat)[];
+    expect(stored).toBe(JSON.stringify(chats));
+    expect(chats.map((chat) => chat.id)).toEqual(older.map((chat) => chat.id));
+    expect(
+      chats.every(
+        (chat) => chat.mode !== undefined && chat.messages.length === 50,
+      ),
+    ).toBe(true);
+  }, 60_000);
+
   it("ends a window whose page hangs once the close fallback's time has passed", async () => {
     const running = await started();
     await running.evaluate("setTimeout(() => { for (;;) {} }, 0); true");
@@ -136,7 +184,9 @@ describe("a termination signal", () => {
     await waitFor(async () => (await windowState(home)) === "absent");
     const watch = await watchWindow(home);
     const child = startProcess(home, 0);
-    const exited = new Promise<number | null>((resolve) => child.once("exit", resolve));
+    const exited = new Promise<number | null>((resolve) =>
+      child.once("exit", resolve),
+    );
     const failed = new Promise<never>((_, reject) => {
       child.once("error", reject);
       void exited.then((code) => {
@@ -151,8 +201,12 @@ describe("a termination signal", () => {
       await Promise.race([
         failed,
         watch.until((states) => {
-          const hidden = states.findIndex((state) => state.startsWith("unmapped"));
-          const shown = states.findIndex((state) => state.startsWith("viewable"));
+          const hidden = states.findIndex((state) =>
+            state.startsWith("unmapped"),
+          );
+          const shown = states.findIndex((state) =>
+            state.startsWith("viewable"),
+          );
           if (shown !== -1 && (hidden === -1 || shown < hidden)) {
             throw new Error(
               `the window was shown before it was seen hidden: ${states.join(" → ")}`,

@@ -47,6 +47,8 @@ class PlainStore {
         return ok(this.values.get(String(args.key)) ?? null);
       case "get_state_pieces":
         return ok(this.pieces.read(String(args.key), this.values.get(String(args.key)) ?? null));
+      case "hold_state_pieces":
+        return ok(this.pieces.hold(args));
       case "save_state_pieces":
         if (this.failBatches) return error("Die Datenbank ist schreibgeschützt.");
         for (const { key, value } of this.pieces.join(args)) this.values.set(key, value);

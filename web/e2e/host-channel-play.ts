@@ -43,6 +43,11 @@ export async function playHostChannel(
       holdArgsPart: (callId: number, part: string) => {
         heldArgs.set(callId, (heldArgs.get(callId) ?? "") + part);
       },
+      // The window hands the texts to the command as its argument "texts".
+      invokeWithTexts: (callId: number, name: string, argsJson: string, texts: string[]) => {
+        const args = { ...(JSON.parse(argsJson) as object), texts };
+        call(callId, name, JSON.stringify(args), true);
+      },
       answered: { connect: (listener: Answered) => answered.push(listener) },
       answeredText: { connect: (listener: Answered) => answeredText.push(listener) },
       // Answers come whole here: the page joins parts the same either way.

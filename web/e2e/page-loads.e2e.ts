@@ -34,6 +34,7 @@ function freshInstallation(calls: string[], saved: Map<string, string>) {
   return (name: string, args: Record<string, unknown>): string => {
     calls.push(name);
     if (name === "save_state") marks.push([String(args.key), String(args.value)]);
+    if (name === "hold_state_pieces") pieces.hold(args);
     if (name === "save_state_pieces") {
       for (const { key, value } of pieces.join(args)) saved.set(key, value);
     }

@@ -68,6 +68,8 @@ class ProtectedStore {
         const value = this.values.get(key) ?? null;
         return ok(name === "get_state" ? value : this.pieces.read(key, value));
       }
+      case "hold_state_pieces":
+        return ok(this.pieces.hold(args));
       case "save_state_pieces":
         for (const { key, value } of this.pieces.join(args)) this.values.set(key, value);
         return ok(null);

@@ -47,6 +47,8 @@ class Store {
       case "save_state":
         this.values.set(String(args.key), String(args.value));
         return JSON.stringify({ ok: null });
+      case "hold_state_pieces":
+        return JSON.stringify({ ok: this.pieces.hold(args) });
       case "save_state_pieces": {
         const batch = this.pieces.join(args);
         this.batches.push(batch);
@@ -117,9 +119,11 @@ describe("saving", () => {
     await expect(isStateLoaded(page)).resolves.toBe(true);
     // From here on the page's time moves only when the test advances it: the installed clock
     // still follows the real one, which on a busy machine would run the debounce out early. The
-    // jump to the pause runs the save that the end of the load itself causes.
+    // jump to the pause runs the save that the end of the load itself causes; its write sends the
+    // new chat's text ahead first.
     const loaded = await page.evaluate(() => Date.now());
     await page.clock.pauseAt(loaded + 1_000);
+    await expect.poll(() => store.batches.length).toBe(1);
     store.batches.length = 0;
 
     await page.evaluate(() => {

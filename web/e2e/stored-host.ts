@@ -48,6 +48,8 @@ export class StoredHost {
         return this.pieces.read(String(args.key), this.store.get(String(args.key)) ?? null);
       case "hold_state_text_part":
         return this.pieces.holdPart(args);
+      case "hold_state_pieces":
+        return this.pieces.hold(args);
       case "save_state_pieces":
         this.batches += 1;
         for (const { key, value } of this.pieces.join(args)) this.store.set(key, value);

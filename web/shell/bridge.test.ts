@@ -39,7 +39,7 @@ function scriptedHost() {
   let textListener: (callId: number, text: string) => void = () => undefined;
   let partListener: (callId: number, part: string) => void = () => undefined;
   let eventListener: (event: string) => void = () => undefined;
-  const sent: { callId: number; name: string; argsJson: string }[] = [];
+  const sent: { callId: number; name: string; argsJson: string; texts?: readonly string[] }[] = [];
   const heldParts: { callId: number; part: string }[] = [];
   const host: HostBridgeObject = {
     invoke: () => {
@@ -47,6 +47,8 @@ function scriptedHost() {
     },
     invokeAnsweringText: (callId, name, argsJson) => sent.push({ callId, name, argsJson }),
     holdArgsPart: (callId, part) => heldParts.push({ callId, part }),
+    invokeWithTexts: (callId, name, argsJson, texts) =>
+      sent.push({ callId, name, argsJson, texts }),
     answered: {
       connect: (l) => {
         listener = l;
@@ -157,6 +159,17 @@ describe("channel transport", () => {
     const third = transport.call("get_state", { key: "x" });
     answerText(sent[2]!.callId, "neu");
     await expect(third).resolves.toBe("neu");
+  });
+
+  it("carries long texts beside the arguments, as the texts themselves", async () => {
+    const { host, sent, answer } = scriptedHost();
+    const texts = ['{"id":"a","t":"\\"Tor\\""}', ""];
+    const call = createChannelTransport(host).call("hold_state_pieces", { ids: ["a", "b"] }, texts);
+    expect(sent).toEqual([
+      { callId: 1, name: "hold_state_pieces", argsJson: '{"ids":["a","b"]}', texts },
+    ]);
+    answer(1, '{"ok":null}');
+    await expect(call).resolves.toBeNull();
   });
 
   it("rejects an answer it cannot read instead of resolving garbage", async () => {

@@ -16,9 +16,9 @@ export function useTransport(transport: CommandTransport): void {
  * Hands the call to the transport. Not an async function: its frame would hold `args`, a
  * backup's whole text among them, until the answer came.
  */
-function call(name: string, args: CommandArgs): Promise<unknown> {
+function call(name: string, args: CommandArgs, texts?: readonly string[]): Promise<unknown> {
   if (!activeTransport) return Promise.reject(new Error("No connection to the native side."));
-  return activeTransport.call(name, args);
+  return activeTransport.call(name, args, texts);
 }
 
 /**
@@ -27,6 +27,15 @@ function call(name: string, args: CommandArgs): Promise<unknown> {
  */
 export function invoke<T>(name: CommandName, args: CommandArgs = {}): Promise<T> {
   return call(name, args) as Promise<T>;
+}
+
+/** As `invoke`, for a command that reads long texts as its argument "texts". */
+export function invokeWithTexts<T>(
+  name: CommandName,
+  args: CommandArgs,
+  texts: readonly string[],
+): Promise<T> {
+  return call(name, args, texts) as Promise<T>;
 }
 
 /** Runs one of the window's own commands; for the host-* modules. */

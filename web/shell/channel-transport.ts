@@ -14,6 +14,8 @@ export interface HostBridgeObject {
   invoke(callId: number, name: string, argsJson: string): void;
   invokeAnsweringText(callId: number, name: string, argsJson: string): void;
   holdArgsPart(callId: number, part: string): void;
+  /** As `invokeAnsweringText`, with `texts` as the arguments' member "texts". */
+  invokeWithTexts(callId: number, name: string, argsJson: string, texts: readonly string[]): void;
   answered: { connect(listener: (callId: number, answerJson: string) => void): void };
   answeredText: { connect(listener: (callId: number, text: string) => void): void };
   answeredTextPart: { connect(listener: (callId: number, part: string) => void): void };
@@ -69,11 +71,14 @@ export function createChannelTransport(host: HostBridgeObject): CommandTransport
     host.invokeAnsweringText(callId, name, previous ?? "{}");
   };
   return {
-    call(name: string, args: CommandArgs) {
+    call(name: string, args: CommandArgs, texts?: readonly string[]) {
       const callId = nextId++;
       return new Promise((resolve, reject) => {
         pending.set(callId, { resolve, reject });
-        send(callId, name, args);
+        // Texts of many megabytes cross as strings of the channel's own message: inside the
+        // arguments' JSON text they would be escaped twice, and read twice by the window.
+        if (texts) host.invokeWithTexts(callId, name, JSON.stringify(args), texts);
+        else send(callId, name, args);
       });
     },
     listen(listener) {

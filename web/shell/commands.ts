@@ -6,6 +6,7 @@ export const COMMAND_NAMES = [
   "save_state_batch",
   "save_state_pieces",
   "hold_state_text_part",
+  "hold_state_pieces",
   "data_protection_status",
   "encrypt_database_backup",
   "decrypt_database_backup",

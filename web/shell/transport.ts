@@ -8,7 +8,8 @@ export type WindowEvent = "close-requested" | "session-end";
 
 /** Carries one command to the native side and settles with its value or its error text. */
 export interface CommandTransport {
-  call(name: string, args: CommandArgs): Promise<unknown>;
+  /** `texts`, when given, reach the command as its argument "texts", carried apart from `args`. */
+  call(name: string, args: CommandArgs, texts?: readonly string[]): Promise<unknown>;
   /** Hears what the host reports about the window; set once, by the bridge. */
   listen(listener: (event: WindowEvent) => void): void;
 }

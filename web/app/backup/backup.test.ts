@@ -168,6 +168,7 @@ function harness(handlers: Record<string, FakeHandler>, script: Script) {
   const batches: unknown[] = [];
   const pieces = createFakePieces();
   const transport = createFakeTransport({
+    hold_state_pieces: (args) => pieces.hold(args),
     save_state_pieces: (args) => {
       batches.push(pieces.join(args));
       return null;

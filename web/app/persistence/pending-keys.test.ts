@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { fakePage } from "../startup/page-fixture";
+import { fakePage, type FakeStore } from "../startup/page-fixture";
 import type { ShellPage } from "../startup";
 import type { ChatCheckpoint, ChatRecord } from "../../records";
 import {
@@ -261,6 +261,14 @@ describe("the first save after a load", () => {
     return fixture;
   }
 
+  /** Saves; answers the record texts that crossed in idle time before, and those for the save. */
+  async function saveCrossing(page: ShellPage, store: FakeStore) {
+    const ahead = store.heldAhead.flat();
+    await page.persistence.saveAllState();
+    const withSave = (store.sentPieceIds.at(-1) ?? []).filter((id) => !ahead.includes(id));
+    return { ahead, withSave };
+  }
+
   it("sends no value and no chat the load read, and a changed chat alone", async () => {
     const first = await loaded();
     await first.page.persistence.saveAllState();
@@ -285,8 +293,10 @@ describe("the first save after a load", () => {
     const values = new Map(first.store.values);
     values.set("holma_rp_chats_v2", written.replace("},{", "}, {"));
     const { page, store } = await reopened(values);
-    await page.persistence.saveAllState();
-    expect(store.sentPieceIds.at(-1)).toHaveLength(2);
+    expect(await saveCrossing(page, store)).toEqual({
+      ahead: [expect.any(String), expect.any(String)],
+      withSave: [],
+    });
     expectStoredAsFullBatch(page, store.values);
   });
 
@@ -299,8 +309,25 @@ describe("the first save after a load", () => {
     const changed = stored.map((chat, index) => (index === 1 ? { ...chat, retired: true } : chat));
     values.set("holma_rp_chats_v2", JSON.stringify(changed));
     const { page, store } = await reopened(values);
+    const { ahead, withSave } = await saveCrossing(page, store);
+    expect([ahead.length, withSave]).toEqual([stored.length - 1, []]);
+    expectStoredAsFullBatch(page, store.values);
+  });
+
+  it("sends a chat changed after it went ahead with the save, and stores the full batch", async () => {
+    const first = await loaded();
+    await first.page.persistence.saveAllState();
+    const stored = JSON.parse(first.store.values.get("holma_rp_chats_v2") ?? "") as object[];
+    const values = new Map(first.store.values);
+    values.set("holma_rp_chats_v2", JSON.stringify(stored.map((chat) => ({ ...chat, old: 1 }))));
+    const { page, state, store } = await reopened(values);
+    changeChat(state, "c2", (chat) => ({ ...chat, title: "Neu" }));
+    const { ahead, withSave } = await saveCrossing(page, store);
+    expect([ahead.length, withSave.length]).toEqual([stored.length, 1]);
+    expectStoredAsFullBatch(page, store.values);
+    // The text sent ahead for the old c2 went with that write; the next change of c2 sends c2.
+    changeChat(state, "c2", (chat) => ({ ...chat, title: "Neuer" }));
     await page.persistence.saveAllState();
-    expect(store.sentPieceIds.at(-1)).toHaveLength(stored.length - 1);
     expectStoredAsFullBatch(page, store.values);
   });
 
@@ -343,21 +370,38 @@ describe("the pieces of a list", () => {
     pieces: ids.map((id) => ({ id, parts: [`{"id":"${id}"}`], values: [] })),
   });
 
+  it("go ahead of the write once, and again when a write left them out or failed", () => {
+    const pending = createPendingKeys();
+    const picture = { id: "p", parts: ['{"pic":', "}"], values: [{ id: "t", value: "x" }] };
+    const ahead = (ids: string[]) => chatsEntry(ids).pieces;
+    const first = pending.holdAhead([...ahead(["a", "b"]), picture]);
+    // A record with a large text waits for its write, which sends the text as it does.
+    expect(first).toMatchObject({ ids: ["a", "b"], texts: ['{"id":"a"}', '{"id":"b"}'] });
+    first?.held();
+    expect(pending.holdAhead(ahead(["a", "b"]))).toBeNull();
+    const write = pending.prepare([chatsEntry(["a", "c"])]);
+    expect(write?.recordTexts).toEqual([{ ids: ["c"], texts: ['{"id":"c"}'] }]);
+    write?.stored();
+    // The stored write named a and left b out: the native side holds a, and b no longer.
+    expect(pending.holdAhead(ahead(["a", "b"]))?.ids).toEqual(["b"]);
+    pending.holdAhead(ahead(["d"]))?.held();
+    pending.prepare([chatsEntry(["a", "d"])])?.failed();
+    expect(pending.holdAhead(ahead(["a", "d"]))?.ids).toEqual(["a", "d"]);
+  });
+
   it("go to the native side once, and again in full after a failed write", () => {
     const pending = createPendingKeys();
     const first = pending.prepare([chatsEntry(["a", "b"])]);
-    expect(first?.request.pieces).toEqual({ a: '{"id":"a"}', b: '{"id":"b"}' });
+    expect(first?.recordTexts).toEqual([{ ids: ["a", "b"], texts: ['{"id":"a"}', '{"id":"b"}'] }]);
     first?.stored();
     const second = pending.prepare([chatsEntry(["a", "b2"])]);
     expect(second?.request).toEqual({
       entries: [{ key: "holma_rp_chats_v2", pieces: ["a", "b2"] }],
-      pieces: { b2: '{"id":"b2"}' },
+      pieces: {},
     });
+    expect(second?.recordTexts).toEqual([{ ids: ["b2"], texts: ['{"id":"b2"}'] }]);
     second?.failed();
-    expect(Object.keys(pending.prepare([chatsEntry(["a", "b2"])])?.request.pieces ?? {})).toEqual([
-      "a",
-      "b2",
-    ]);
+    expect(pending.prepare([chatsEntry(["a", "b2"])])?.recordTexts[0]?.ids).toEqual(["a", "b2"]);
     expect(pending.prepare([chatsEntry(["a", "b"])])).toBeNull();
   });
 });

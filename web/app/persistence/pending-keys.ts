@@ -1,4 +1,4 @@
-import type { EncodedEntry, LargeText, SplicedText } from "../state";
+import type { EncodedEntry, LargeText, SplicedText, StatePiece } from "../state";
 import { TEXT_PART_CHARS, textPartCount } from "./text-parts";
 
 // Which of the 43 values a save has to send. The store holds what the last successful save wrote;
@@ -6,7 +6,11 @@ import { TEXT_PART_CHARS, textPartCount } from "./text-parts";
 // all values would give. Lists travel as the ids of their records' texts, and a record text goes
 // to the native side only once: it keeps the texts of the lists it stored. Large texts inside
 // records and values (pictures) travel the same way, once, and are named by id after; the
-// longest of them cross ahead of their write, in parts.
+// longest of them cross ahead of their write, in parts. Record texts cross ahead of the write
+// too, as texts of their own beside the arguments, several calls at once (the page encodes the
+// next while the window reads the last); in the page's idle time they may cross ahead of the
+// save that will name them. The native side holds them only until the next write is stored, so
+// after every write they count as not held again unless it named them.
 
 /** A text in parts with the ids of the held texts between them, as the command takes it. */
 interface SplicedForm {
@@ -28,7 +32,41 @@ export interface PiecesRequest {
   pieces: Record<string, string | SplicedForm | { inParts: number }>;
 }
 
+/** Record texts to send (`hold_state_pieces`) ahead of the write that names them. */
+export interface RecordTexts {
+  ids: string[];
+  texts: string[];
+}
+
+export interface PreparedHold extends RecordTexts {
+  /** The native side holds them now: a write names them without sending them. */
+  held: () => void;
+}
+
+/** The record texts of one `hold_state_pieces` call add up to about this many characters. */
+export const TEXT_AHEAD_CHARS = 1 << 20;
+
+/** `texts` in calls of about TEXT_AHEAD_CHARS each. */
+function inCalls(texts: readonly [string, string][]): RecordTexts[] {
+  const calls: RecordTexts[] = [];
+  let chars = TEXT_AHEAD_CHARS;
+  for (const [id, text] of texts) {
+    let call = calls.at(-1);
+    if (call === undefined || chars >= TEXT_AHEAD_CHARS) {
+      call = { ids: [], texts: [] };
+      calls.push(call);
+      chars = 0;
+    }
+    call.ids.push(id);
+    call.texts.push(text);
+    chars += text.length;
+  }
+  return calls;
+}
+
 export interface PreparedWrite {
+  /** The record texts to send ahead of the request, in calls that may go at once. */
+  recordTexts: RecordTexts[];
   request: PiecesRequest;
   /** The large texts to send in parts (`hold_state_text_part`) before the request. */
   inParts: LargeText[];
@@ -80,6 +118,11 @@ function formOf(entry: EncodedEntry): { form: StoredForm; recordTexts: string[] 
 export interface PendingKeys {
   /** The write for these entries, or null when every value is already stored. */
   prepare: (entries: readonly EncodedEntry[]) => PreparedWrite | null;
+  /**
+   * The texts of these records the native side does not hold yet, to send ahead of the next
+   * write; null when it holds them all. A record with large texts waits for its write.
+   */
+  holdAhead: (pieces: readonly StatePiece[]) => PreparedHold | null;
   /** A value was written past the batches; the next save sends it again. */
   forget: (key: string) => void;
   /**
@@ -99,6 +142,9 @@ export function createPendingKeys(): PendingKeys {
   /** Bumped by `forget`, so a batch that ends later cannot claim the key as stored. */
   const generations = new Map<string, number>();
   let heldIds = new Set<string>();
+  /** Record texts sent ahead since the last write. */
+  let aheadIds = new Set<string>();
+  const isHeld = (id: string) => heldIds.has(id) || aheadIds.has(id);
 
   function heldAfterStore(): Set<string> {
     const ids = new Set<string>();
@@ -113,10 +159,11 @@ export function createPendingKeys(): PendingKeys {
   function prepare(entries: readonly EncodedEntry[]): PreparedWrite | null {
     const request: PiecesRequest = { entries: [], pieces: {} };
     const inParts: LargeText[] = [];
+    const textsAhead: [string, string][] = [];
     const sent: [string, StoredForm, readonly string[], number][] = [];
     const sendLargeTexts = (text: SplicedText) => {
       for (const value of text.values) {
-        if (heldIds.has(value.id) || value.id in request.pieces) continue;
+        if (isHeld(value.id) || value.id in request.pieces) continue;
         if (value.value.length < TEXT_PART_CHARS) {
           request.pieces[value.id] = JSON.stringify(value.value);
           continue;
@@ -140,14 +187,18 @@ export function createPendingKeys(): PendingKeys {
       }
       request.entries.push({ key: entry.key, pieces: form as string[] });
       for (const piece of entry.pieces) {
-        if (heldIds.has(piece.id)) continue;
-        request.pieces[piece.id] =
-          piece.values.length === 0 ? (piece.parts[0] ?? "") : splicedForm(piece);
+        if (isHeld(piece.id)) continue;
+        if (piece.values.length === 0) {
+          textsAhead.push([piece.id, piece.parts[0] ?? ""]);
+          continue;
+        }
+        request.pieces[piece.id] = splicedForm(piece);
         sendLargeTexts(piece);
       }
     }
     if (sent.length === 0) return null;
     return {
+      recordTexts: inCalls(textsAhead),
       request,
       inParts,
       stored() {
@@ -157,9 +208,24 @@ export function createPendingKeys(): PendingKeys {
           recordTextsOf.set(key, recordTexts);
         }
         heldIds = heldAfterStore();
+        aheadIds = new Set();
       },
       failed() {
         heldIds = new Set();
+        aheadIds = new Set();
+      },
+    };
+  }
+
+  function holdAhead(pieces: readonly StatePiece[]): PreparedHold | null {
+    const ahead = pieces.filter((piece) => piece.values.length === 0 && !isHeld(piece.id));
+    if (ahead.length === 0) return null;
+    const ids = ahead.map((piece) => piece.id);
+    return {
+      ids,
+      texts: ahead.map((piece) => piece.parts[0] ?? ""),
+      held() {
+        for (const id of ids) aheadIds.add(id);
       },
     };
   }
@@ -181,5 +247,5 @@ export function createPendingKeys(): PendingKeys {
     heldIds = heldAfterStore();
   }
 
-  return { prepare, forget, adopt };
+  return { prepare, holdAhead, forget, adopt };
 }

@@ -1,12 +1,15 @@
-import { invoke } from "../../shell/bridge";
+import { invoke, invokeWithTexts } from "../../shell/bridge";
 import {
   PERSISTED_KEYS,
   collectState,
   createStateEncoder,
   type AppState,
   type AppStateSnapshot,
+  type EncodedEntry,
+  type StatePiece,
   type UiResumeState,
 } from "../state";
+import { createAheadOfSave } from "./ahead-of-save";
 import { createDebouncedSave } from "./debounced-save";
 import { createLoadedState } from "./loaded-state";
 import { createPendingKeys } from "./pending-keys";
@@ -20,7 +23,8 @@ import { jsonTextPart, textPartCount } from "./text-parts";
 // by an earlier save are not sent again, and the chats travel as their records' texts, each sent
 // once, so the cost of a save follows what changed and not the size of the stored chats. What the
 // load read counts as stored already; the chats it read are held against the stored text in the
-// page's idle time, so the first save does not send them again either.
+// page's idle time, so the first save does not send them again either, and those that differ are
+// sent ahead of it in idle time too.
 
 export interface PersistenceDeps {
   state: AppState;
@@ -47,10 +51,17 @@ export function createPersistence({
   const reportSaveFailure = createSaveFailureReport(showMessage, language);
   const stateEntries = createStateEncoder();
   const pendingKeys = createPendingKeys();
-  const enqueueWrite = createSaveQueue(async (entries) => {
+  const enqueue = createSaveQueue();
+
+  async function writeBatch(entries: readonly EncodedEntry[]): Promise<void> {
     const write = pendingKeys.prepare(entries);
     if (!write) return;
     try {
+      await Promise.all(
+        write.recordTexts.map(({ ids, texts }) =>
+          invokeWithTexts<null>("hold_state_pieces", { ids }, texts),
+        ),
+      );
       // One part per call, each awaited: the page encodes the next part only after the last one
       // is taken, and stays free in between.
       for (const { id, value } of write.inParts) {
@@ -68,7 +79,14 @@ export function createPersistence({
       throw error;
     }
     write.stored();
-  });
+  }
+
+  async function holdAhead(pieces: readonly StatePiece[]): Promise<void> {
+    const hold = pendingKeys.holdAhead(pieces);
+    if (!hold) return;
+    await invokeWithTexts<null>("hold_state_pieces", { ids: hold.ids }, hold.texts);
+    hold.held();
+  }
 
   function collect(): AppStateSnapshot {
     return collectState(state, buildUiResumeState());
@@ -85,7 +103,8 @@ export function createPersistence({
 
   /** Writes the snapshot as one batch; the entries are taken now, the write waits its turn. */
   function saveAllState(snapshot: AppStateSnapshot = collect()): Promise<void> {
-    return enqueueWrite(stateEntries.encode(snapshot));
+    const entries = stateEntries.encode(snapshot);
+    return enqueue(() => writeBatch(entries));
   }
 
   /** At the end of a clean load: the values it read are the stored ones. */
@@ -98,7 +117,13 @@ export function createPersistence({
     const chats = lists.get(CHATS_KEY);
     if (!chats) return;
     stateEntries.adoptStoredChats(state.chats.chats.peek(), chats);
-    runInIdleTime(stateEntries.checkStoredChat);
+    const sendAhead = createAheadOfSave({
+      chats: () => state.chats.chats.peek(),
+      encodeChat: stateEntries.encodeChat,
+      // A failed call is only logged by the queue: the save sends those texts itself.
+      send: (pieces) => void enqueue(() => holdAhead(pieces)).catch(() => undefined),
+    });
+    runInIdleTime(() => stateEntries.checkStoredChat() || sendAhead());
   }
 
   /** Saves all state at once and reports a failure itself; never fails. */

@@ -5,11 +5,17 @@ import type { StateWrite } from "../state";
 // values apart under ids of their own, and a `save_state_pieces` write
 // joins its lists from the record texts sent now or held from the lists stored or read before,
 // with the large texts they name spliced in; a large text may come ahead in parts
-// (`hold_state_text_part`), joined when the write names it by its count of parts.
+// (`hold_state_text_part`), joined when the write names it by its count of parts, and record
+// texts may come ahead whole (`hold_state_pieces`), held until a write leaves them out.
 
 interface PiecesArgs {
   entries?: unknown;
   pieces?: unknown;
+}
+
+interface HoldArgs {
+  ids?: unknown;
+  texts?: unknown;
 }
 
 interface PartArgs {
@@ -23,6 +29,8 @@ export interface FakePieces {
   join: (args: PiecesArgs) => StateWrite[];
   /** A `hold_state_text_part` call. */
   holdPart: (args: PartArgs) => null;
+  /** A `hold_state_pieces` call. */
+  hold: (args: HoldArgs) => null;
   /** The answer of `get_state_pieces` for the stored `text` of `key`. */
   read: (key: string, text: string | null) => StoredPieces;
 }
@@ -102,19 +110,22 @@ export function createFakePieces(): FakePieces {
         return part + (value.parts[0] ?? "");
       })
       .join("");
+  const add = (pieces: unknown) => {
+    const sent = Object.entries((pieces ?? {}) as Record<string, string | Held | InParts>);
+    for (const [id, text] of sent) {
+      if (typeof text === "string") texts.set(id, { parts: [text], values: [] });
+      else if ("parts" in text) texts.set(id, text);
+      else {
+        const arrived = incoming.get(id);
+        if (arrived?.parts !== text.inParts) throw new Error(MISSING);
+        texts.set(id, { parts: [arrived.text], values: [] });
+        incoming.delete(id);
+      }
+    }
+  };
   return {
     join({ entries, pieces }) {
-      const sent = Object.entries((pieces ?? {}) as Record<string, string | Held | InParts>);
-      for (const [id, text] of sent) {
-        if (typeof text === "string") texts.set(id, { parts: [text], values: [] });
-        else if ("parts" in text) texts.set(id, text);
-        else {
-          const arrived = incoming.get(id);
-          if (arrived?.parts !== text.inParts) throw new Error(MISSING);
-          texts.set(id, { parts: [arrived.text], values: [] });
-          incoming.delete(id);
-        }
-      }
+      add(pieces);
       const writes = (entries ?? []) as Entry[];
       const joined = writes.map((entry) => {
         if ("value" in entry) return { key: entry.key, value: entry.value };
@@ -133,6 +144,11 @@ export function createFakePieces(): FakePieces {
       }
       keepOnlyStoredTexts();
       return joined;
+    },
+    hold({ ids, texts }) {
+      const given = (texts ?? []) as string[];
+      add(Object.fromEntries(((ids ?? []) as string[]).map((id, index) => [id, given[index]])));
+      return null;
     },
     holdPart({ id, index, text }) {
       const arrived = incoming.get(String(id));

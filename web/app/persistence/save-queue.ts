@@ -1,14 +1,14 @@
-import type { EncodedEntry } from "../state";
+// Whatever reaches the store goes out one call after another: the batch writes, each with the
+// entries of its own moment, and the record texts sent ahead of them, which the native side drops
+// again with a write that leaves them out. A failed call is its caller's failure; the queue
+// itself goes on with the next one.
 
-// Batch writes go out one after another, each with the entries of its own moment. A failed
-// write is its caller's failure; the queue itself goes on with the next one.
+export type EnqueueStoreCall = (call: () => Promise<void>) => Promise<void>;
 
-export type EnqueueWrite = (entries: EncodedEntry[]) => Promise<void>;
-
-export function createSaveQueue(write: (entries: EncodedEntry[]) => Promise<void>): EnqueueWrite {
+export function createSaveQueue(): EnqueueStoreCall {
   let tail: Promise<void> = Promise.resolve();
-  return (entries) => {
-    const done = tail.then(() => write(entries));
+  return (call) => {
+    const done = tail.then(call);
     tail = done.catch((error: unknown) => {
       console.error("State save queue failed:", error);
     });

@@ -22,10 +22,15 @@ export interface FakeStore {
   reads: string[];
   /** Every batch write, with the values it stored, in call order. */
   batches: StateWrite[][];
-  /** The ids of the record texts each batch write carried, in call order. */
+  /**
+   * The ids of the texts that crossed for each batch write, in call order: with it, or held
+   * (`hold_state_pieces`) since the write before.
+   */
   sentPieceIds: string[][];
   /** The length of each `save_state_pieces` call's JSON arguments. */
   sentChars: number[];
+  /** The ids of each `hold_state_pieces` call, in call order. */
+  heldAhead: string[][];
   /** The text of each `hold_state_text_part` call, in call order. */
   sentParts: string[];
   /** Every single-key write, in call order. */
@@ -53,6 +58,7 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
     batches: [],
     sentPieceIds: [],
     sentChars: [],
+    heldAhead: [],
     sentParts: [],
     singleWrites: [],
     failingReads: new Map(),
@@ -60,6 +66,7 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
     singleWriteFailures: [],
   };
   const pieces = createFakePieces();
+  let heldSinceBatch: string[] = [];
   useTransport(
     createFakeTransport({
       get_state: ({ key }) => {
@@ -81,6 +88,12 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
         store.values.set(String(key), String(value));
         return null;
       },
+      hold_state_pieces: (args) => {
+        const ids = (args.ids ?? []) as string[];
+        store.heldAhead.push(ids);
+        heldSinceBatch.push(...ids);
+        return pieces.hold(args);
+      },
       hold_state_text_part: (args) => {
         store.sentParts.push(String(args.text));
         return pieces.holdPart(args);
@@ -90,7 +103,8 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
         if (failure !== undefined) throw new Error(failure);
         const batch = pieces.join(args);
         store.batches.push(batch);
-        store.sentPieceIds.push(Object.keys(args.pieces ?? {}));
+        store.sentPieceIds.push([...heldSinceBatch, ...Object.keys(args.pieces ?? {})]);
+        heldSinceBatch = [];
         store.sentChars.push(JSON.stringify(args).length);
         for (const { key, value } of batch) store.values.set(key, value);
         return null;

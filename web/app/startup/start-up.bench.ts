@@ -1,6 +1,6 @@
 import { bench, describe } from "vitest";
 import { largeHistory } from "../../bench/kit/large-history";
-import { createPendingKeys, createPersistence } from "../persistence";
+import { createPendingKeys, createPersistence, type PreparedWrite } from "../persistence";
 import {
   collectState,
   createAppState,
@@ -74,6 +74,15 @@ function withOneChange(): void {
   saved.chats.chats.value = [{ ...first, messages: [...first.messages, message] }, ...rest];
 }
 
+/** What a write's calls carry over the channel: the record texts ahead, then the request. */
+function channelTexts(write: PreparedWrite | null): string[] {
+  if (!write) return [];
+  const ahead = write.recordTexts.map(({ ids, texts }) =>
+    JSON.stringify([JSON.stringify({ ids }), texts]),
+  );
+  return [...ahead, JSON.stringify(write.request)];
+}
+
 describe("preparing the save of 200 chats × 500 messages", () => {
   const snapshot = () => collectState(saved, emptyUiResumeState("de"));
 
@@ -118,12 +127,12 @@ describe("preparing the save of 200 chats × 500 messages", () => {
   bench("first save after the load: the command's JSON text of what differs from it", () => {
     const pending = createPendingKeys();
     pending.adopt(storedForms);
-    JSON.stringify(pending.prepare(loadedEncoder.encode(snapshot()))?.request ?? null);
+    channelTexts(pending.prepare(loadedEncoder.encode(snapshot())));
   });
 
   bench("first save without the load's texts: every chat encoded and sent", () => {
     const entries = createStateEncoder().encode(snapshot());
-    JSON.stringify(createPendingKeys().prepare(entries)?.request);
+    channelTexts(createPendingKeys().prepare(entries));
   });
 
   const encoder = createStateEncoder();
@@ -132,7 +141,7 @@ describe("preparing the save of 200 chats × 500 messages", () => {
   bench("after one chat changed: its text and the command's JSON text of what changed", () => {
     withOneChange();
     const write = pending.prepare(encoder.encode(snapshot()));
-    JSON.stringify(write?.request);
+    channelTexts(write);
     write?.stored();
   });
 });

@@ -43,6 +43,11 @@ export interface StateEncoder {
   adoptStoredChats: (chats: readonly ChatRecord[], stored: StoredList) => void;
   /** Checks the next adopted chat; false once none is left. */
   checkStoredChat: () => boolean;
+  /**
+   * The piece an `encode` gives for `chat`, made now: ahead of a save, in idle time. The adopted
+   * chats are checked first, so that one the store holds keeps its stored element's id.
+   */
+  encodeChat: (chat: ChatRecord) => StatePiece;
 }
 
 /**
@@ -116,6 +121,10 @@ export function createStateEncoder(idPrefix: string = crypto.randomUUID()): Stat
       storedChats = createStoredListCheck(chats, text, ids, accept, reading);
     },
     checkStoredChat,
+    encodeChat(chat) {
+      while (checkStoredChat()) continue;
+      return chatPiece(chat);
+    },
   };
 }
 

@@ -76,6 +76,9 @@ async function installHost(page, answers, stored, onCall) {
       invoke: (callId, name, argsJson) => call(callId, name, argsJson, false),
       invokeAnsweringText: (callId, name, argsJson) => call(callId, name, argsJson, true),
       holdArgsPart: (callId, part) => heldArgs.set(callId, (heldArgs.get(callId) ?? "") + part),
+      // The window hands the texts to the command as its argument "texts".
+      invokeWithTexts: (callId, name, argsJson, texts) =>
+        call(callId, name, JSON.stringify({ ...JSON.parse(argsJson), texts }), true),
       answered: { connect: (listener) => answered.push(listener) },
       answeredText: { connect: (listener) => answeredText.push(listener) },
       answeredTextPart: { connect: () => undefined },

@@ -93,6 +93,7 @@ export const transport = createFakeTransport({
     return null;
   },
   hold_state_text_part: (args) => pieces.holdPart(args),
+  hold_state_pieces: (args) => pieces.hold(args),
   save_state_pieces: (args) => {
     const batch = pieces.join(args);
     nativeSide.batches.push(batch);

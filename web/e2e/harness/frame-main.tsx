@@ -28,6 +28,7 @@ useTransport(
     get_state: () => null,
     get_state_pieces: () => ({ value: null, pieces: null }),
     save_state: () => null,
+    hold_state_pieces: (args) => pieces.hold(args),
     save_state_pieces: (args) => {
       batches.push(pieces.join(args));
       return null;

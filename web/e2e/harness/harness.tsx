@@ -29,8 +29,11 @@ declare global {
 }
 
 useTransport({
-  call: async (name, args) =>
-    settleAnswer(JSON.parse(await window.zantoHostCall(name, JSON.stringify(args)))),
+  // Texts carried beside the arguments reach the command as its argument "texts".
+  call: async (name, args, texts) => {
+    const argsJson = JSON.stringify(texts ? { ...args, texts } : args);
+    return settleAnswer(JSON.parse(await window.zantoHostCall(name, argsJson)));
+  },
   // This page stands in for the window itself, so no window events arrive.
   listen: () => undefined,
 });

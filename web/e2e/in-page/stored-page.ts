@@ -15,7 +15,9 @@ export function useStoreTransport(
   const pieces = createFakePieces();
   useTransport({
     listen: () => undefined,
-    call: (name, args) => {
+    call: (name, given, texts) => {
+      // Texts carried beside the arguments reach the command as its argument "texts".
+      const args = texts ? { ...given, texts } : given;
       switch (name) {
         case "get_state":
           return Promise.resolve(store.get(String(args.key)) ?? null);
@@ -25,6 +27,8 @@ export function useStoreTransport(
           );
         case "hold_state_text_part":
           return Promise.resolve(pieces.holdPart(args));
+        case "hold_state_pieces":
+          return Promise.resolve(pieces.hold(args));
         case "save_state_pieces":
           for (const { key, value } of pieces.join(args)) store.set(key, value);
           return Promise.resolve(null);

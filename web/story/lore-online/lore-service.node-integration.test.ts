@@ -99,7 +99,7 @@ function invokeHost(child: ChildProcess) {
   });
   const transport: CommandTransport = {
     listen: () => undefined,
-    call: (name, args) =>
+    call: (name, given, texts) =>
       new Promise((resolve, reject) => {
         waiting.push((line) => {
           try {
@@ -108,6 +108,7 @@ function invokeHost(child: ChildProcess) {
             reject(error instanceof Error ? error : new Error(String(error)));
           }
         });
+        const args = texts ? { ...given, texts } : given;
         child.stdin?.write(`${JSON.stringify({ cmd: name, args })}\n`);
       }),
   };
