@@ -32,8 +32,8 @@ struct JsonRules {
     bool decode_strings = true;
     // Only the compact form: white space between tokens is refused instead of skipped.
     bool refuse_white_space = false;
-    // Containers open at once; a deeper one is refused rather than followed, so a hostile file
-    // cannot exhaust the stack.
+    // The most containers open at once: a deeper one is refused rather than followed, so a hostile
+    // file cannot exhaust the stack.
     int max_depth = 128;
 };
 
