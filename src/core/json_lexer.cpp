@@ -55,6 +55,9 @@ std::size_t plain_run_end(std::string_view text, std::size_t position) {
 }  // namespace
 
 void JsonLexer::skip_white_space() {
+    if (rules_.refuse_white_space) {
+        return;
+    }
     while (position_ < text_.size()) {
         const char character = text_[position_];
         if (character != ' ' && character != '\t' && character != '\n' && character != '\r') {
@@ -114,11 +117,16 @@ std::optional<JsonString> JsonLexer::read_string() {
             // The end of the text or a control character.
             return std::nullopt;
         }
-        if (!decoded) {
-            decoded.emplace(text_.substr(start, position_ - 1 - start));
-        }
-        if (!read_escape(*decoded)) {
+        const std::size_t escape = position_ - 1;
+        const auto character = read_escape();
+        if (!character) {
             return std::nullopt;
+        }
+        if (rules_.decode_strings) {
+            if (!decoded) {
+                decoded.emplace(text_.substr(start, escape - start));
+            }
+            append_utf8(*decoded, *character);
         }
     }
     JsonString string{text_.substr(start, position_ - 1 - start), std::move(decoded)};
@@ -128,55 +136,47 @@ std::optional<JsonString> JsonLexer::read_string() {
     return string;
 }
 
-bool JsonLexer::read_escape(std::string& decoded) {
+std::optional<char32_t> JsonLexer::read_escape() {
     if (position_ >= text_.size()) {
-        return false;
+        return std::nullopt;
     }
     const char kind = text_[position_++];
     switch (kind) {
         case '"':
         case '\\':
         case '/':
-            decoded += kind;
-            return true;
+            return static_cast<char32_t>(kind);
         case 'b':
-            decoded += '\b';
-            return true;
+            return U'\b';
         case 'f':
-            decoded += '\f';
-            return true;
+            return U'\f';
         case 'n':
-            decoded += '\n';
-            return true;
+            return U'\n';
         case 'r':
-            decoded += '\r';
-            return true;
+            return U'\r';
         case 't':
-            decoded += '\t';
-            return true;
+            return U'\t';
         case 'u':
             break;
         default:
-            return false;
+            return std::nullopt;
     }
     const auto unit = read_hex4();
     if (!unit || is_low_surrogate(*unit)) {
-        return false;
+        return std::nullopt;
     }
     if (!is_high_surrogate(*unit)) {
-        append_utf8(decoded, *unit);
-        return true;
+        return unit;
     }
     // A character above U+FFFF comes as two escapes; half of one is not a character.
     if (!read_literal("\\u")) {
-        return false;
+        return std::nullopt;
     }
     const auto low = read_hex4();
     if (!low || !is_low_surrogate(*low)) {
-        return false;
+        return std::nullopt;
     }
-    append_utf8(decoded, 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00));
-    return true;
+    return 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00);
 }
 
 std::optional<char32_t> JsonLexer::read_hex4() {
@@ -252,7 +252,7 @@ bool JsonLexer::read_null() {
 }
 
 bool JsonLexer::open(char bracket) {
-    if (depth_ >= kMaxDepth || !consume(bracket)) {
+    if (depth_ >= rules_.max_depth || !consume(bracket)) {
         return false;
     }
     ++depth_;

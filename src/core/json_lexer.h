@@ -10,8 +10,9 @@
 // than the JSON library should read character by character or less than it would accept.
 namespace zanto::core {
 
-// A string value as the lexer found it: a view into the text when it holds no escapes, its
-// decoded characters otherwise, so a long plain string is never copied by the lexer.
+// A string value as the lexer found it: `raw` is its text between the quotes, escapes as they
+// are written; `decoded` holds its characters when it has escapes (and the rules decode), so a
+// long plain string is never copied by the lexer.
 struct JsonString {
     std::string_view raw;
     std::optional<std::string> decoded;
@@ -26,6 +27,14 @@ struct JsonRules {
     bool check_each_string = false;
     // An object that names a member twice is refused; off, the reader decides what a repeat means.
     bool refuse_repeated_members = false;
+    // Off for a reader that looks only at the written form of its strings (`JsonString::raw`):
+    // their escapes are checked as ever, but no decoded copy is made.
+    bool decode_strings = true;
+    // Only the compact form: white space between tokens is refused instead of skipped.
+    bool refuse_white_space = false;
+    // The most containers open at once: a deeper one is refused rather than followed, so a hostile
+    // file cannot exhaust the stack.
+    int max_depth = 128;
 };
 
 // The kind of value that starts at the reader's position, told by its first character. Anything
@@ -37,10 +46,6 @@ enum class JsonKind { object, array, string, boolean, null, number };
 // byte-order mark is refused.
 class JsonLexer {
 public:
-    // Deeper containers are refused rather than followed, so a hostile file cannot exhaust the
-    // stack.
-    static constexpr int kMaxDepth = 128;
-
     JsonLexer(std::string_view text, JsonRules rules) : text_(text), rules_(rules) {}
 
     void skip_white_space();
@@ -130,7 +135,8 @@ public:
 private:
     bool consume(char character);
     bool read_literal(std::string_view literal);
-    bool read_escape(std::string& decoded);
+    // The character one escape stands for, the backslash read already.
+    std::optional<char32_t> read_escape();
     std::optional<char32_t> read_hex4();
     bool digits();
     // Enters a container that starts with `bracket`, within the depth limit.

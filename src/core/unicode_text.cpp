@@ -94,6 +94,37 @@ char ascii_lower(char letter) {
     return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
 }
 
+// The sum of `units_of` over the scalar values of `bytes`, or none when it is not valid UTF-8.
+template <class UnitsOf>
+std::optional<std::size_t> count_units(std::string_view bytes, UnitsOf units_of) {
+    std::size_t count = 0;
+    std::size_t index = 0;
+    while (index < bytes.size()) {
+        // Stored texts are mostly JSON and mostly ASCII: eight ASCII bytes are skipped at a time.
+        std::uint64_t block = 0;
+        if (bytes.size() - index >= sizeof block) {
+            std::memcpy(&block, bytes.data() + index, sizeof block);
+            if ((block & 0x8080808080808080ULL) == 0) {
+                index += sizeof block;
+                count += sizeof block;
+                continue;
+            }
+        }
+        if (static_cast<std::uint8_t>(bytes[index]) < 0x80) {
+            ++index;
+            ++count;
+            continue;
+        }
+        const CodePoint next = next_code_point(bytes, index);
+        if (next.value == kIllFormed) {
+            return std::nullopt;
+        }
+        index += next.length;
+        count += units_of(next.value);
+    }
+    return count;
+}
+
 }  // namespace
 
 std::string decode_utf8_lossy(std::string_view bytes) {
@@ -131,27 +162,12 @@ void append_utf8(std::string& out, char32_t value) {
 }
 
 std::optional<std::size_t> count_scalar_values(std::string_view bytes) {
-    std::size_t count = 0;
-    std::size_t index = 0;
-    while (index < bytes.size()) {
-        // Stored texts are mostly JSON and mostly ASCII: eight ASCII bytes are skipped at a time.
-        std::uint64_t block = 0;
-        if (bytes.size() - index >= sizeof block) {
-            std::memcpy(&block, bytes.data() + index, sizeof block);
-            if ((block & 0x8080808080808080ULL) == 0) {
-                index += sizeof block;
-                count += sizeof block;
-                continue;
-            }
-        }
-        const CodePoint next = next_code_point(bytes, index);
-        if (next.value == kIllFormed) {
-            return std::nullopt;
-        }
-        index += next.length;
-        ++count;
-    }
-    return count;
+    return count_units(bytes, [](char32_t) -> std::size_t { return 1; });
+}
+
+std::optional<std::size_t> count_utf16_units(std::string_view bytes) {
+    return count_units(
+        bytes, [](char32_t code_point) -> std::size_t { return code_point > 0xFFFF ? 2 : 1; });
 }
 
 bool is_valid_utf8(std::string_view bytes) {

@@ -21,6 +21,10 @@ bool is_valid_utf8(std::string_view bytes);
 // The number of Unicode scalar values, or none when `bytes` is not valid UTF-8.
 std::optional<std::size_t> count_scalar_values(std::string_view bytes);
 
+// The length a web page gives the text (UTF-16 code units: two for a character above U+FFFF), or
+// none when `bytes` is not valid UTF-8.
+std::optional<std::size_t> count_utf16_units(std::string_view bytes);
+
 // Appends the UTF-8 form of a scalar value.
 void append_utf8(std::string& text, char32_t code_point);
 

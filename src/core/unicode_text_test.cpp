@@ -43,27 +43,35 @@ INSTANTIATE_TEST_SUITE_P(
 struct CountCase {
     std::string bytes;
     std::optional<std::size_t> scalar_values;
+    // As a web page counts the text: a character above U+FFFF is two UTF-16 units.
+    std::optional<std::size_t> utf16_units;
 };
 
 class CountScalarValues : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(CountScalarValues, CountsWellFormedTextOnly) {
     EXPECT_EQ(count_scalar_values(GetParam().bytes), GetParam().scalar_values);
+    EXPECT_EQ(count_utf16_units(GetParam().bytes), GetParam().utf16_units);
     EXPECT_EQ(is_valid_utf8(GetParam().bytes), GetParam().scalar_values.has_value());
 }
 
+constexpr std::optional<std::size_t> kInvalid = std::nullopt;
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, CountScalarValues,
-    ::testing::Values(CountCase{"", 0}, CountCase{"plain ascii text longer than eight", 34},
-                      CountCase{"Grüße", 5}, CountCase{"äöüäöüäöüä", 10},
-                      CountCase{"\xF0\x9F\x98\x80 smile", 7}, CountCase{"\xF4\x8F\xBF\xBF", 1},
-                      CountCase{"\xC3", std::nullopt},              // cut short
-                      CountCase{"\xC0\xAF", std::nullopt},          // overlong "/"
-                      CountCase{"\xE0\x80\xAF", std::nullopt},      // overlong "/"
-                      CountCase{"\xED\xA0\x80", std::nullopt},      // surrogate
-                      CountCase{"\xF4\x90\x80\x80", std::nullopt},  // above U+10FFFF
-                      CountCase{"12345678\xFF", std::nullopt},      // after an ASCII block
-                      CountCase{"\x80", std::nullopt}));
+    ::testing::Values(CountCase{"", 0, 0}, CountCase{"plain ascii text longer than eight", 34, 34},
+                      CountCase{"Grüße", 5, 5}, CountCase{"äöüäöüäöüä", 10, 10},
+                      CountCase{"\xF0\x9F\x98\x80 smile", 7, 8},
+                      CountCase{"\xF4\x8F\xBF\xBF", 1, 2}, CountCase{"\xEF\xBF\xBF", 1, 1},
+                      CountCase{"ab 😀😀 cdefgh €", 14, 16},
+                      CountCase{"\xC3", kInvalid, kInvalid},              // cut short
+                      CountCase{"\xC0\xAF", kInvalid, kInvalid},          // overlong "/"
+                      CountCase{"\xE0\x80\xAF", kInvalid, kInvalid},      // overlong "/"
+                      CountCase{"\xED\xA0\x80", kInvalid, kInvalid},      // surrogate
+                      CountCase{"\xF4\x90\x80\x80", kInvalid, kInvalid},  // above U+10FFFF
+                      CountCase{"12345678\xFF", kInvalid, kInvalid},      // after an ASCII block
+                      CountCase{"1234\xFF_678", kInvalid, kInvalid},      // within one
+                      CountCase{"\x80", kInvalid, kInvalid}));
 
 TEST(TrimUnicodeWhitespace, RemovesEveryWhiteSpaceCharacterAtBothEndsOnly) {
     EXPECT_EQ(trim_unicode_whitespace(" \t\r\n\u00A0\u2003a b\u3000\u2029\u0085\v\f"), "a b");
