@@ -1,9 +1,6 @@
 import { randomBytes } from "node:crypto";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import {
-  startFakeComfyUi,
-  type FakeComfyUi,
-} from "../fakes/comfyui/fake-comfyui";
+import { startFakeComfyUi, type FakeComfyUi } from "../fakes/comfyui/fake-comfyui";
 import { queueReplies } from "./harness/fake-kobold-http";
 import { pageQueries } from "./harness/page-queries";
 import { storedRows } from "./harness/stored-state";
@@ -14,12 +11,7 @@ import {
   statusLine,
   type ModelHome,
 } from "./harness/text-ai";
-import {
-  launch,
-  quitThroughQuestion,
-  waitFor,
-  type RunningApp,
-} from "./harness/zanto-app";
+import { launch, quitThroughQuestion, waitFor, type RunningApp } from "./harness/zanto-app";
 
 // A chat whose scene picture is 30 MiB: a turn sent in the real window saves the chat without
 // carrying the unchanged picture over the channel again, a new picture of 30 MiB crosses the
@@ -69,8 +61,7 @@ const COUNT_SAVE_BYTES = `(() => {
   return true;
 })()`;
 
-const storedChats = () =>
-  JSON.parse(storedRows(home).holma_rp_chats_v2 ?? "[]") as StoredChat[];
+const storedChats = () => JSON.parse(storedRows(home).holma_rp_chats_v2 ?? "[]") as StoredChat[];
 
 beforeAll(async () => {
   comfy = await startFakeComfyUi();
@@ -103,10 +94,7 @@ beforeAll(async () => {
   // A first start stores the chat as this version writes it; the test then opens that store, so
   // the load reads the picture and nothing in the chat differs from the stored text.
   app = await launch(home);
-  await waitFor(
-    () => storedRows(home).holma_rp_ui_resume_state !== undefined,
-    60_000,
-  );
+  await waitFor(() => storedRows(home).holma_rp_ui_resume_state !== undefined, 60_000);
   expect(await quitThroughQuestion(app, home)).toBe(0);
   app = await launch(home);
 }, 180_000);
@@ -124,31 +112,23 @@ describe("a chat with a 30 MiB scene picture", () => {
       .some((b) => b.textContent.startsWith("⚙️ KI Starten"))`;
     await waitFor(
       async () =>
-        (await statusLine(app)) === READY_STATUS ||
-        (await app.evaluate<boolean>(startButton)),
+        (await statusLine(app)) === READY_STATUS || (await app.evaluate<boolean>(startButton)),
     );
     if ((await statusLine(app)) !== READY_STATUS) await startTextAi(app, home);
     await app.evaluate(COUNT_SAVE_BYTES);
     await queueReplies({ chunks: [REPLY] });
     await fill(".chat-input", TURN);
     await app.evaluate(`document.querySelector(".btn-send").click()`);
-    await waitFor(
-      () => storedChats()[0]?.messages.at(-1)?.content === REPLY,
-      60_000,
-    );
+    await waitFor(() => storedChats()[0]?.messages.at(-1)?.content === REPLY, 60_000);
 
     expect(await app.evaluate<number>("window.__saveCalls")).toBeGreaterThan(0);
-    expect(await app.evaluate<number>("window.__saveBytes")).toBeLessThan(
-      1_000_000,
-    );
+    expect(await app.evaluate<number>("window.__saveBytes")).toBeLessThan(1_000_000);
     const stored = storedRows(home).holma_rp_chats_v2 ?? "";
     const chats = JSON.parse(stored) as StoredChat[];
     expect(stored).toBe(JSON.stringify(chats));
     expect(chats).toHaveLength(1);
     expect(chats[0]?.sceneImage === PICTURE).toBe(true);
-    expect(
-      chats[0]?.messages.map(({ role, content }) => [role, content]),
-    ).toEqual([
+    expect(chats[0]?.messages.map(({ role, content }) => [role, content])).toEqual([
       ["ai", "Die Möwen schreien."],
       ["user", TURN],
       ["ai", REPLY],
@@ -156,28 +136,19 @@ describe("a chat with a 30 MiB scene picture", () => {
   }, 180_000);
 
   it("stores a new 30 MiB picture that crossed the channel once, as the full encode", async () => {
-    await app.evaluate(
-      `window.__saveCalls = 0; window.__saveBytes = 0; window.__partBytes = 0`,
-    );
+    await app.evaluate(`window.__saveCalls = 0; window.__saveBytes = 0; window.__partBytes = 0`);
     const button = (label: string) =>
       `[...document.querySelectorAll("button")].find((b) => b.textContent.includes(${JSON.stringify(label)})).click()`;
     await app.evaluate(button("🎨"));
-    await waitFor(() =>
-      app.evaluate<boolean>(`!!document.querySelector(".image-dialog")`),
-    );
+    await waitFor(() => app.evaluate<boolean>(`!!document.querySelector(".image-dialog")`));
     await app.evaluate(button("🖌️"));
-    await waitFor(
-      () => storedChats()[0]?.sceneImage === NEW_PICTURE_URL,
-      120_000,
-    );
+    await waitFor(() => storedChats()[0]?.sceneImage === NEW_PICTURE_URL, 120_000);
 
     // The picture's parts carry it once; the saves around it stay small.
     const partBytes = await app.evaluate<number>("window.__partBytes");
     expect(partBytes).toBeGreaterThan(NEW_PICTURE_URL.length);
     expect(partBytes).toBeLessThan(NEW_PICTURE_URL.length * 1.05);
-    expect(await app.evaluate<number>("window.__saveBytes")).toBeLessThan(
-      1_000_000,
-    );
+    expect(await app.evaluate<number>("window.__saveBytes")).toBeLessThan(1_000_000);
     const stored = storedRows(home).holma_rp_chats_v2 ?? "";
     const chats = JSON.parse(stored) as StoredChat[];
     expect(stored).toBe(JSON.stringify(chats));

@@ -1,9 +1,6 @@
 import { join } from "node:path";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
-import {
-  startFakeKoboldServer,
-  type FakeKoboldServer,
-} from "./harness/fake-kobold";
+import { startFakeKoboldServer, type FakeKoboldServer } from "./harness/fake-kobold";
 import { queueReplies } from "./harness/fake-kobold-http";
 import { storedRows, storeValues } from "./harness/stored-state";
 import {
@@ -34,9 +31,9 @@ let kobold: FakeKoboldServer | undefined;
 let app: RunningApp | null = null;
 
 const storedMessages = () =>
-  (
-    JSON.parse(storedRows(home).holma_rp_chats_v2 ?? "[]") as StoredChat[]
-  ).flatMap((chat) => chat.messages.map((message) => message.content));
+  (JSON.parse(storedRows(home).holma_rp_chats_v2 ?? "[]") as StoredChat[]).flatMap((chat) =>
+    chat.messages.map((message) => message.content),
+  );
 
 async function started(): Promise<RunningApp> {
   app = await launch(home);
@@ -139,10 +136,7 @@ describe("a termination signal", () => {
       holma_rp_active_chat: "older_0",
     });
     const running = await started();
-    await waitFor(
-      async () =>
-        (await textOf(running, ".chat-header-title strong")) === "Alt 0",
-    );
+    await waitFor(async () => (await textOf(running, ".chat-header-title strong")) === "Alt 0");
     const ended = await endWith(running, "SIGTERM");
     expect(ended).toMatchObject({ code: 0, signal: null });
 
@@ -153,11 +147,9 @@ describe("a termination signal", () => {
     } & StoredChat)[];
     expect(stored).toBe(JSON.stringify(chats));
     expect(chats.map((chat) => chat.id)).toEqual(older.map((chat) => chat.id));
-    expect(
-      chats.every(
-        (chat) => chat.mode !== undefined && chat.messages.length === 50,
-      ),
-    ).toBe(true);
+    expect(chats.every((chat) => chat.mode !== undefined && chat.messages.length === 50)).toBe(
+      true,
+    );
   }, 60_000);
 
   it("ends a window whose page hangs once the close fallback's time has passed", async () => {
@@ -184,9 +176,7 @@ describe("a termination signal", () => {
     await waitFor(async () => (await windowState(home)) === "absent");
     const watch = await watchWindow(home);
     const child = startProcess(home, 0);
-    const exited = new Promise<number | null>((resolve) =>
-      child.once("exit", resolve),
-    );
+    const exited = new Promise<number | null>((resolve) => child.once("exit", resolve));
     const failed = new Promise<never>((_, reject) => {
       child.once("error", reject);
       void exited.then((code) => {
@@ -201,12 +191,8 @@ describe("a termination signal", () => {
       await Promise.race([
         failed,
         watch.until((states) => {
-          const hidden = states.findIndex((state) =>
-            state.startsWith("unmapped"),
-          );
-          const shown = states.findIndex((state) =>
-            state.startsWith("viewable"),
-          );
+          const hidden = states.findIndex((state) => state.startsWith("unmapped"));
+          const shown = states.findIndex((state) => state.startsWith("viewable"));
           if (shown !== -1 && (hidden === -1 || shown < hidden)) {
             throw new Error(
               `the window was shown before it was seen hidden: ${states.join(" → ")}`,
