@@ -4,6 +4,7 @@ import { startFakeKoboldServer, type FakeKoboldServer } from "./harness/fake-kob
 import { queueReplies } from "./harness/fake-kobold-http";
 import { storedRows, storeValues } from "./harness/stored-state";
 import {
+  TEST_CHANNEL,
   launch,
   makeHome,
   startProcess,
@@ -34,6 +35,19 @@ const storedMessages = () =>
   (JSON.parse(storedRows(home).holma_rp_chats_v2 ?? "[]") as StoredChat[]).flatMap((chat) =>
     chat.messages.map((message) => message.content),
   );
+
+/**
+ * Hangs the page for good, and returns once it has: a loop merely queued could still find the
+ * signal's message ahead of it on a busy machine, and the page would save and close in time.
+ * The test's channel client stands in for the page's own, which a hung page could not serve.
+ */
+async function hang(running: RunningApp): Promise<void> {
+  await running.evaluate(TEST_CHANNEL);
+  await running.evaluate(
+    "setTimeout(() => { void __call('save_state', { key: 'page_hangs', value: 'now' }); for (;;) {} }, 0); true",
+  );
+  await waitFor(() => storedRows(home).page_hangs === "now");
+}
 
 async function started(): Promise<RunningApp> {
   app = await launch(home);
@@ -154,7 +168,7 @@ describe("a termination signal", () => {
 
   it("ends a window whose page hangs once the close fallback's time has passed", async () => {
     const running = await started();
-    await running.evaluate("setTimeout(() => { for (;;) {} }, 0); true");
+    await hang(running);
     const ended = await endWith(running, "SIGTERM");
     expect(ended).toMatchObject({ code: 0, signal: null });
     expect(ended.afterMs).toBeGreaterThanOrEqual(CLOSE_FALLBACK_MS - 100);
@@ -162,7 +176,7 @@ describe("a termination signal", () => {
 
   it("ends the process at once when a second signal follows", async () => {
     const running = await started();
-    await running.evaluate("setTimeout(() => { for (;;) {} }, 0); true");
+    await hang(running);
     running.process.kill("SIGTERM");
     const ended = await endWith(running, "SIGINT");
     // When both are pending at once the kernel hands over the lower-numbered one first, so either
