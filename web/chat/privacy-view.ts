@@ -54,10 +54,9 @@ function createMemo<T>(): (group: string, text: string, compute: () => T) => T {
 
 export function createPrivacyMemo(): PrivacyMemo {
   const turns = createMemo<TurnPrivacy>();
-  const loweredTexts = createMemo<string>();
   const lowered = () =>
     createGrowingRecord(createLoweredTexts, (texts, text, _, language) => {
-      texts.add(loweredTexts(language, text, () => lowerForGuard(text, language)));
+      texts.add(lowerForGuard(text, language));
     });
   return {
     turn: (message, mode) =>
