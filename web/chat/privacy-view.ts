@@ -1,7 +1,7 @@
 import type { ChatMessage } from "../records";
 import type { InputMode } from "./input-mode";
 import { createGrowingRecord, type RecordView } from "./growing-record";
-import { createLeakCheck, lowerForGuard } from "./private-guard";
+import { createLeakCheck, distinctiveTerms, lowerForGuard } from "./private-guard";
 import { createLoweredTexts, type LoweredTexts } from "./private-text-lookup";
 import { turnViews } from "./turn-views";
 
@@ -19,6 +19,8 @@ interface TurnPrivacy {
 /** What earlier requests worked out of message texts; a long-lived helper of one page. */
 export interface PrivacyMemo {
   turn(message: ChatMessage, mode: InputMode): TurnPrivacy;
+  /** The distinctive terms of a public text. */
+  terms(publicText: string, language: string): string[];
   /** These private texts, lowered for the guard. */
   privateTexts(texts: readonly string[], language: string): RecordView<LoweredTexts>;
   /** These pieces of public text, lowered for the guard. */
@@ -54,6 +56,7 @@ function createMemo<T>(): (group: string, text: string, compute: () => T) => T {
 
 export function createPrivacyMemo(): PrivacyMemo {
   const turns = createMemo<TurnPrivacy>();
+  const termLists = createMemo<string[]>();
   const lowered = () =>
     createGrowingRecord(createLoweredTexts, (texts, text, _, language) => {
       texts.add(lowerForGuard(text, language));
@@ -61,6 +64,7 @@ export function createPrivacyMemo(): PrivacyMemo {
   return {
     turn: (message, mode) =>
       turns(`${mode}:${message.senderKind ?? ""}`, message.content, () => turnViews(message, mode)),
+    terms: (text, language) => termLists(language, text, () => distinctiveTerms(text, language)),
     privateTexts: lowered(),
     publicTexts: lowered(),
   };
@@ -96,7 +100,8 @@ export function privacyView(
       if (privateTexts.length === 0) return () => false;
       const { record: held, count } = memo.privateTexts(privateTexts, language);
       const { record: said, count: pieces } = memo.publicTexts(publicPieces, language);
-      return createLeakCheck(held.view(count), said.view(pieces), language, extraPublic);
+      const extra = memo.terms(extraPublic, language);
+      return createLeakCheck(held.view(count), said.view(pieces), language, extra);
     },
   };
 }

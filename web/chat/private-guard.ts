@@ -75,17 +75,17 @@ export function lowerForGuard(text: string, language: string): string {
 
 /**
  * The guard over private texts and public texts, both lowered as the guard reads them: a term is
- * public when a public text holds it or `extraPublicText` uses it. A prompt checks many model
- * texts against the same texts, so each term is looked up once.
+ * public when a public text holds it or it is one of `extraPublicTerms`. A prompt checks many
+ * model texts against the same texts, so each term is looked up once.
  */
 export function createLeakCheck(
   privateTexts: TextLookup,
   publicTexts: TextLookup,
   language: string,
-  extraPublicText = "",
+  extraPublicTerms: readonly string[] = [],
 ): (candidate: string) => boolean {
   if (privateTexts.size === 0) return () => false;
-  const extra = new Set(distinctiveTerms(extraPublicText, language));
+  const extra = new Set(extraPublicTerms);
   const publicTerms = new Map<string, boolean>();
   const isPublicTerm = (term: string) => {
     let known = publicTerms.get(term);
