@@ -1,15 +1,8 @@
 import type { ChatMessage } from "../records";
 import type { InputMode } from "./input-mode";
-import {
-  addPrivateText,
-  createLeakCheck,
-  distinctiveTerms,
-  emptyPrivateTextIndex,
-  preparePrivateText,
-  type PreparedPrivateText,
-  type PrivateTextIndex,
-} from "./private-guard";
 import { createGrowingRecord, type RecordView } from "./growing-record";
+import { createLeakCheck, distinctiveTerms, lowerForGuard } from "./private-guard";
+import { createLoweredTexts, type LoweredTexts } from "./private-text-lookup";
 import { turnViews } from "./turn-views";
 
 // The private and the public text of a stretch of messages, and the guard over them. A long
@@ -26,11 +19,12 @@ interface TurnPrivacy {
 /** What earlier requests worked out of message texts; a long-lived helper of one page. */
 export interface PrivacyMemo {
   turn(message: ChatMessage, mode: InputMode): TurnPrivacy;
+  /** The distinctive terms of a public text. */
   terms(publicText: string, language: string): string[];
-  /** Each term of these pieces of public text with the position of the first piece using it. */
-  publicTerms(pieces: readonly string[], language: string): RecordView<Map<string, number>>;
-  /** These private texts indexed for the guard. */
-  privateIndex(texts: readonly string[], language: string): RecordView<PrivateTextIndex>;
+  /** These private texts, lowered for the guard. */
+  privateTexts(texts: readonly string[], language: string): RecordView<LoweredTexts>;
+  /** These pieces of public text, lowered for the guard. */
+  publicTexts(pieces: readonly string[], language: string): RecordView<LoweredTexts>;
 }
 
 /**
@@ -62,27 +56,17 @@ function createMemo<T>(): (group: string, text: string, compute: () => T) => T {
 
 export function createPrivacyMemo(): PrivacyMemo {
   const turns = createMemo<TurnPrivacy>();
-  const preparedTexts = createMemo<PreparedPrivateText>();
   const termLists = createMemo<string[]>();
-  const terms = (text: string, language: string) =>
-    termLists(language, text, () => distinctiveTerms(text, language));
-  const prepared = (text: string, language: string) =>
-    preparedTexts(language, text, () => preparePrivateText(text, language));
+  const lowered = () =>
+    createGrowingRecord(createLoweredTexts, (texts, text, _, language) => {
+      texts.add(lowerForGuard(text, language));
+    });
   return {
     turn: (message, mode) =>
       turns(`${mode}:${message.senderKind ?? ""}`, message.content, () => turnViews(message, mode)),
-    terms,
-    publicTerms: createGrowingRecord(
-      () => new Map<string, number>(),
-      (firstUse, piece, position, language) => {
-        for (const term of terms(piece, language)) {
-          if (!firstUse.has(term)) firstUse.set(term, position);
-        }
-      },
-    ),
-    privateIndex: createGrowingRecord(emptyPrivateTextIndex, (index, text, _, language) => {
-      addPrivateText(index, prepared(text, language));
-    }),
+    terms: (text, language) => termLists(language, text, () => distinctiveTerms(text, language)),
+    privateTexts: lowered(),
+    publicTexts: lowered(),
   };
 }
 
@@ -109,19 +93,15 @@ export function privacyView(
     if (turn.publicText !== "") publicPieces.push(turn.publicText);
   }
   // Terms never span the blank between two pieces, so the pieces' terms are the whole text's.
-  let publicTerms: RecordView<Map<string, number>> | null = null;
-  let index: RecordView<PrivateTextIndex> | null = null;
   return {
     privateTexts,
     publicText: publicPieces.join(" "),
     leakCheck(extraPublic = "") {
       if (privateTexts.length === 0) return () => false;
-      publicTerms ??= memo.publicTerms(publicPieces, language);
-      index ??= memo.privateIndex(privateTexts, language);
-      const { record: firstUse, count: pieces } = publicTerms;
-      const extra = new Set(memo.terms(extraPublic, language));
-      const isPublic = (term: string) => (firstUse.get(term) ?? pieces) < pieces || extra.has(term);
-      return createLeakCheck(index.record, isPublic, language, index.count);
+      const { record: held, count } = memo.privateTexts(privateTexts, language);
+      const { record: said, count: pieces } = memo.publicTexts(publicPieces, language);
+      const extra = memo.terms(extraPublic, language);
+      return createLeakCheck(held.view(count), said.view(pieces), language, extra);
     },
   };
 }

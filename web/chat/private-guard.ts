@@ -2,13 +2,13 @@ import { STOP_WORDS, type ChatMessage } from "../records";
 import { isLanguage } from "../shell/languages";
 import type { InputMode } from "./input-mode";
 import { lowerCaseIn } from "../shell/i18n";
+import { SENTENCE_MIN_CHARS, textLookup, type TextLookup } from "./private-text-lookup";
 import { collectPrivateSegments, collectPublicUserText, visibleMessageText } from "./turn-views";
 
 // The private-context guard: does a model text reproduce strict-mode private player text? It
 // looks for long private sentences repeated verbatim, and for private-only terms (words of the
 // private text that the public text never used) turning up in the candidate.
 
-const SENTENCE_MIN_CHARS = 28;
 const TERM_MIN_CHARS = 4;
 const LONG_TERM_MIN_CHARS = 8;
 const RECENT_MESSAGE_COUNT = 24;
@@ -29,93 +29,29 @@ export function distinctiveTerms(text: string, language: string): string[] {
   return termsOfLowered(lowerCase(text, language), language);
 }
 
-function privateSentences(text: string, language: string): string[] {
-  return lowerCase(text, language)
-    .split(/(?<=[.!?…])\s+|\n+/)
-    .map((piece) => piece.replace(/\s+/g, " ").trim());
-}
-
-/** One private text, ready to be checked against many candidates. */
-export interface PreparedPrivateText {
-  /** Its sentences long enough to count as a verbatim repeat. */
-  sentences: string[];
-  terms: string[];
-}
-
-export function preparePrivateText(text: string, language: string): PreparedPrivateText {
-  return {
-    sentences: privateSentences(text, language).filter(
-      (sentence) => sentence.length >= SENTENCE_MIN_CHARS,
-    ),
-    terms: distinctiveTerms(text, language),
-  };
-}
-
-function listAt<T>(map: Map<string, T[]>, key: string): T[] {
-  let list = map.get(key);
-  if (!list) map.set(key, (list = []));
-  return list;
-}
-
-interface IndexedSentence {
-  owner: number;
-  text: string;
-}
-
-/**
- * Private texts indexed for many checks: their long sentences and the owners of each term. An
- * index only grows; a check reads the first `count` texts (see `createLeakCheck`).
- */
-export interface PrivateTextIndex {
-  texts: PreparedPrivateText[];
-  /** The long sentences by their first characters, so a candidate is read only once. */
-  sentences: Map<string, IndexedSentence[]>;
-  /** Each term with the private texts that hold it, in the order they were added. */
-  owners: Map<string, number[]>;
-}
-
-export function emptyPrivateTextIndex(): PrivateTextIndex {
-  return { texts: [], sentences: new Map(), owners: new Map() };
-}
-
-export function addPrivateText(index: PrivateTextIndex, text: PreparedPrivateText): void {
-  const owner = index.texts.length;
-  index.texts.push(text);
-  for (const sentence of text.sentences) {
-    listAt(index.sentences, sentence.slice(0, SENTENCE_MIN_CHARS)).push({ owner, text: sentence });
-  }
-  for (const term of text.terms) listAt(index.owners, term).push(owner);
-}
-
-function repeatsSentence(normalized: string, index: PrivateTextIndex, count: number): boolean {
+function repeatsSentence(normalized: string, texts: TextLookup): boolean {
   for (let at = 0; at + SENTENCE_MIN_CHARS <= normalized.length; at++) {
-    const candidates = index.sentences.get(normalized.slice(at, at + SENTENCE_MIN_CHARS));
-    if (
-      candidates?.some(
-        (sentence) => sentence.owner < count && normalized.startsWith(sentence.text, at),
-      )
-    ) {
-      return true;
-    }
+    if (texts.repeatsSentenceAt(normalized, at)) return true;
   }
   return false;
 }
 
 /**
  * A private text gives itself away by its private-only terms (those the public text never
- * used); only one with at least two of them can.
+ * used); only one with at least two of them can. Every shared term is one of the holder's
+ * private-only terms, so a holder needs its own terms counted only when the tally alone does not
+ * decide.
  */
 function sharesTooManyTerms(
   candidateTerms: ReadonlySet<string>,
-  index: PrivateTextIndex,
-  count: number,
+  texts: TextLookup,
   isPublicTerm: (term: string) => boolean,
+  language: string,
 ): boolean {
   const shared = new Map<number, { all: number; long: number }>();
   for (const term of candidateTerms) {
     if (isPublicTerm(term)) continue;
-    for (const owner of index.owners.get(term) ?? []) {
-      if (owner >= count) break;
+    for (const owner of texts.holders(term)) {
       const tally = shared.get(owner) ?? { all: 0, long: 0 };
       tally.all += 1;
       if (term.length >= LONG_TERM_MIN_CHARS) tally.long += 1;
@@ -123,40 +59,64 @@ function sharesTooManyTerms(
     }
   }
   for (const [owner, { all, long }] of shared) {
-    const terms = index.texts[owner]?.terms ?? [];
+    if (all >= 5 || long >= 2) return true;
+    if (all < 3) continue;
+    const terms = termsOfLowered(texts.lowered(owner), language);
     const privateOnly = terms.filter((term) => !isPublicTerm(term)).length;
-    if (privateOnly < 2) continue;
-    if (all >= 5 || (all >= 3 && all >= privateOnly * 0.3) || long >= 2) return true;
+    if (all >= privateOnly * 0.3) return true;
   }
   return false;
 }
 
+/** A text lowered as the guard reads it. */
+export function lowerForGuard(text: string, language: string): string {
+  return lowerCase(text, language);
+}
+
 /**
- * The guard over the first `count` texts of an index: a prompt checks many model texts against
- * the same private and public text, and preparing those is the costly part.
+ * The guard over private texts and public texts, both lowered as the guard reads them: a term is
+ * public when a public text holds it or it is one of `extraPublicTerms`. A prompt checks many
+ * model texts against the same texts, so each term is looked up once.
  */
 export function createLeakCheck(
-  index: PrivateTextIndex,
-  isPublicTerm: (term: string) => boolean,
+  privateTexts: TextLookup,
+  publicTexts: TextLookup,
   language: string,
-  count = index.texts.length,
+  extraPublicTerms: readonly string[] = [],
 ): (candidate: string) => boolean {
-  if (count === 0) return () => false;
+  if (privateTexts.size === 0) return () => false;
+  const extra = new Set(extraPublicTerms);
+  const publicTerms = new Map<string, boolean>();
+  const isPublicTerm = (term: string) => {
+    let known = publicTerms.get(term);
+    if (known === undefined) {
+      known = extra.has(term) || publicTexts.holders(term).length > 0;
+      publicTerms.set(term, known);
+    }
+    return known;
+  };
   return (candidate) => {
     if (candidate.trim() === "") return false;
     const lowered = lowerCase(candidate, language);
     return (
-      repeatsSentence(lowered.replace(/\s+/g, " "), index, count) ||
-      sharesTooManyTerms(new Set(termsOfLowered(lowered, language)), index, count, isPublicTerm)
+      repeatsSentence(lowered.replace(/\s+/g, " "), privateTexts) ||
+      sharesTooManyTerms(
+        new Set(termsOfLowered(lowered, language)),
+        privateTexts,
+        isPublicTerm,
+        language,
+      )
     );
   };
 }
 
 function leakCheckFor(privateTexts: readonly string[], publicText: string, language: string) {
-  const index = emptyPrivateTextIndex();
-  for (const text of privateTexts) addPrivateText(index, preparePrivateText(text, language));
-  const publicTerms = new Set(distinctiveTerms(publicText, language));
-  return createLeakCheck(index, (term) => publicTerms.has(term), language);
+  const lowered = privateTexts.map((text) => lowerCase(text, language));
+  return createLeakCheck(
+    textLookup(lowered),
+    textLookup([lowerCase(publicText, language)]),
+    language,
+  );
 }
 
 export function leaksPrivateText(

@@ -1,0 +1,161 @@
+// Texts as the private-context guard looks them up. A long chat holds thousands of human turns
+// while a prompt's checks read only the few terms its candidates use, so nothing is indexed per
+// term up front: the lowered texts are joined, and a term's holders are found by searching the
+// joined text the first time the term is asked about. The texts only ever grow (see
+// `createGrowingRecord`); a term asked about again is searched only in the texts added since, and
+// a view of the first `count` texts ignores what came from later ones.
+
+/** A private sentence this long repeated verbatim gives it away. */
+export const SENTENCE_MIN_CHARS = 28;
+/** Never part of a term, and a sentence break: nothing found in the joined text spans two texts. */
+const TEXT_SEPARATOR = "\n";
+const TERM_CHAR = /^[\p{L}\p{N}_-]$/u;
+const SENTENCE_BREAK = /(?<=[.!?…])\s+|\n+/g;
+
+/** The first `size` texts of a growing set of lowered texts. */
+export interface TextLookup {
+  readonly size: number;
+  /** Whether one of the texts has a long sentence that `normalized` repeats from `at` on. */
+  repeatsSentenceAt(normalized: string, at: number): boolean;
+  /** The texts holding the term as a whole word, each once and in order. */
+  holders(term: string): readonly number[];
+  /** One text as it was lowered. */
+  lowered(owner: number): string;
+}
+
+export interface LoweredTexts {
+  add(lowered: string): void;
+  view(count: number): TextLookup;
+}
+
+interface Sentence {
+  owner: number;
+  text: string;
+}
+
+interface Search {
+  owners: number[];
+  /** How many of the texts the search has read. */
+  searched: number;
+}
+
+function isTermCharAt(text: string, at: number): boolean {
+  const unit = text.charCodeAt(at);
+  if (Number.isNaN(unit)) return false;
+  // A low surrogate belongs to the code point that starts one unit before it.
+  const pairStart = unit >= 0xdc00 && unit <= 0xdfff && at > 0;
+  const start = pairStart && /[\ud800-\udbff]/.test(text.charAt(at - 1)) ? at - 1 : at;
+  return TERM_CHAR.test(String.fromCodePoint(text.codePointAt(start) as number));
+}
+
+function isWholeWordAt(text: string, at: number, length: number): boolean {
+  return !isTermCharAt(text, at - 1) && !isTermCharAt(text, at + length);
+}
+
+/** The last text starting at or before `at`. */
+function ownerAt(starts: readonly number[], at: number): number {
+  let low = 0;
+  let high = starts.length - 1;
+  while (low < high) {
+    const middle = (low + high + 1) >> 1;
+    if ((starts[middle] as number) <= at) low = middle;
+    else high = middle - 1;
+  }
+  return low;
+}
+
+/** How many of the ascending owners come before `count`. */
+function ownersBefore(owners: readonly number[], count: number): number {
+  let low = 0;
+  let high = owners.length;
+  while (low < high) {
+    const middle = (low + high) >> 1;
+    if ((owners[middle] as number) < count) low = middle + 1;
+    else high = middle;
+  }
+  return low;
+}
+
+export function createLoweredTexts(): LoweredTexts {
+  const texts: string[] = [];
+  const starts: number[] = [];
+  let joined = "";
+  const sentences = new Map<string, Sentence[]>();
+  let sentencesRead = 0;
+  const searches = new Map<string, Search>();
+
+  function takeInSentence(piece: string, at: number) {
+    const text = piece.replace(/\s+/g, " ").trim();
+    if (text.length < SENTENCE_MIN_CHARS) return;
+    const prefix = text.slice(0, SENTENCE_MIN_CHARS);
+    const sentence = { owner: ownerAt(starts, at), text };
+    const list = sentences.get(prefix);
+    if (list) list.push(sentence);
+    else sentences.set(prefix, [sentence]);
+  }
+
+  /** Splits the texts not read yet as one string: its breaks are those of each text alone. */
+  function readSentences() {
+    if (sentencesRead === texts.length) return;
+    const breaks = new RegExp(SENTENCE_BREAK);
+    let pieceStart = starts[sentencesRead] as number;
+    breaks.lastIndex = pieceStart;
+    for (let found = breaks.exec(joined); found; found = breaks.exec(joined)) {
+      takeInSentence(joined.slice(pieceStart, found.index), pieceStart);
+      pieceStart = found.index + found[0].length;
+    }
+    takeInSentence(joined.slice(pieceStart), pieceStart);
+    sentencesRead = texts.length;
+  }
+
+  function search(term: string): Search {
+    let known = searches.get(term);
+    if (!known) searches.set(term, (known = { owners: [], searched: 0 }));
+    if (known.searched < texts.length) {
+      const { owners } = known;
+      const from = starts[known.searched] as number;
+      for (let at = joined.indexOf(term, from); at !== -1; at = joined.indexOf(term, at + 1)) {
+        if (!isWholeWordAt(joined, at, term.length)) continue;
+        const owner = ownerAt(starts, at);
+        if (owners[owners.length - 1] !== owner) owners.push(owner);
+      }
+      known.searched = texts.length;
+    }
+    return known;
+  }
+
+  return {
+    add(lowered) {
+      starts.push(texts.length === 0 ? 0 : joined.length + TEXT_SEPARATOR.length);
+      joined = texts.length === 0 ? lowered : joined + TEXT_SEPARATOR + lowered;
+      texts.push(lowered);
+    },
+    view(count) {
+      return {
+        size: count,
+        repeatsSentenceAt(normalized, at) {
+          readSentences();
+          const candidates = sentences.get(normalized.slice(at, at + SENTENCE_MIN_CHARS));
+          return (
+            candidates?.some(
+              (sentence) => sentence.owner < count && normalized.startsWith(sentence.text, at),
+            ) ?? false
+          );
+        },
+        holders(term) {
+          const { owners } = search(term);
+          const before = ownersBefore(owners, count);
+          return before === owners.length ? owners : owners.slice(0, before);
+        },
+        lowered: (owner) => texts[owner] ?? "",
+      };
+    },
+  };
+}
+
+/** The lowered texts, all of them in view. */
+export function textLookup(lowered: readonly string[]): TextLookup {
+  const texts = createLoweredTexts();
+  for (const text of lowered) texts.add(text);
+  return texts.view(lowered.length);
+}
