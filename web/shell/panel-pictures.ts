@@ -1,8 +1,9 @@
 // The right panel shows its picture no larger than it can display it. Handed a picture of ten
 // megapixels, the engine would composite and keep all of them for a box a few hundred pixels
 // wide, in main-thread tasks far longer than a frame. The stored picture stays as it is: only
-// what the panel shows is the scaled copy.
-import { fittedSize, type PictureSize } from "./picture-fit";
+// what the panel shows is the scaled copy, made in a worker of its own.
+import type { PictureSize } from "./picture-fit";
+import type { ScalingRequest } from "./picture-scaling.worker";
 
 /** The widest the right panel gets, in CSS pixels (the large density's, frame-layout.css). */
 const PANEL_WIDEST = 380;
@@ -10,7 +11,7 @@ const PANEL_WIDEST = 380;
 const PANEL_TALLEST_SHARE = 0.7;
 
 /** The largest box, in device pixels, the panel can show a picture in on this screen. */
-export function panelPictureBox(): PictureSize {
+function panelPictureBox(): PictureSize {
   const density = window.devicePixelRatio || 1;
   return {
     width: Math.ceil(PANEL_WIDEST * density),
@@ -18,27 +19,22 @@ export function panelPictureBox(): PictureSize {
   };
 }
 
-/**
- * `bytes` as a picture no larger than `box`: the bytes themselves when they fit, else a PNG of
- * the picture scaled to fit. The engine decodes and scales away from the page's main thread.
- */
-export async function scaledToBox(bytes: Blob, box: PictureSize): Promise<Blob> {
-  const picture = await createImageBitmap(bytes);
-  const size = fittedSize(picture, box);
-  if (size.width === picture.width && size.height === picture.height) {
-    picture.close();
-    return bytes;
-  }
-  const scaled = await createImageBitmap(picture, {
-    resizeWidth: size.width,
-    resizeHeight: size.height,
-    resizeQuality: "high",
+/** `bytes` as the picture the right panel shows: scaled to fit what it can display. */
+export function scaledForPanel(bytes: Blob): Promise<Blob> {
+  const worker = new Worker(new URL("./picture-scaling.worker.ts", import.meta.url), {
+    type: "module",
   });
-  picture.close();
-  const canvas = new OffscreenCanvas(size.width, size.height);
-  canvas.getContext("bitmaprenderer")?.transferFromImageBitmap(scaled);
-  return canvas.convertToBlob({ type: "image/png" });
+  return new Promise<Blob>((resolve, reject) => {
+    worker.addEventListener("message", (event: MessageEvent<Blob | null>) => {
+      worker.terminate();
+      if (event.data === null) reject(new Error("the picture could not be scaled"));
+      else resolve(event.data);
+    });
+    worker.addEventListener("error", () => {
+      worker.terminate();
+      reject(new Error("the picture could not be scaled"));
+    });
+    const request: ScalingRequest = { bytes, box: panelPictureBox() };
+    worker.postMessage(request);
+  });
 }
-
-/** `bytes` scaled for the right panel. */
-export const scaledForPanel = (bytes: Blob): Promise<Blob> => scaledToBox(bytes, panelPictureBox());
