@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { BASE64_SLICE_BYTES, base64OfBytes, bytesOfBase64 } from "./base64-slices";
+import { BASE64_SLICE_BYTES, bytesOfBase64, dataUrlOfBytes } from "./base64-slices";
 
 const SLICE = BASE64_SLICE_BYTES;
 const picture = (length: number) => Uint8Array.from({ length }, (_, index) => (index * 7919) % 251);
@@ -41,10 +41,10 @@ describe("Base64 by slices", () => {
         paused += 1;
         return Promise.resolve();
       };
-      expect(await base64OfBytes(bytes, pause)).toBe(expected);
+      const prefix = "data:image/png;base64,";
+      expect(await dataUrlOfBytes("image/png", bytes, pause)).toBe(prefix + expected);
       expect(paused).toBe(encodePauses);
       paused = 0;
-      const prefix = "data:image/png;base64,";
       const decoded = await bytesOfBase64(prefix + expected, prefix.length, pause);
       expect(firstDifference(decoded, bytes)).toBe(-1);
       expect(paused).toBe(decodePauses);

@@ -40,12 +40,17 @@ function encodeSlice(bytes: Uint8Array, letters: Uint8Array): string {
   return new TextDecoder("latin1").decode(out);
 }
 
-/** The Base64 text of `bytes`, as `btoa` gives it, encoded one slice per task. */
-export async function base64OfBytes(
+/**
+ * The data URL of `bytes` of media type `type`, its Base64 as `btoa` gives it, encoded one slice
+ * per task. The URL is one flat text: a Base64 joined to its head afterwards would be copied
+ * whole, in one task, by the first step that reads a character of it.
+ */
+export async function dataUrlOfBytes(
+  type: string,
   bytes: Uint8Array,
   pause: () => Promise<void>,
 ): Promise<string> {
-  const slices: string[] = [];
+  const slices = [`data:${type};base64,`];
   // One buffer for every slice's letters: a new one per slice adds tens of megabytes for the
   // collector to sweep at the size cap.
   const letters = new Uint8Array(Math.ceil(Math.min(bytes.length, BASE64_SLICE_BYTES) / 3) * 4);
@@ -53,7 +58,7 @@ export async function base64OfBytes(
     if (start > 0) await pause();
     slices.push(encodeSlice(bytes.subarray(start, start + BASE64_SLICE_BYTES), letters));
   }
-  if (slices.length <= 1) return slices[0] ?? "";
+  if (slices.length <= 2) return slices.join("");
   // Joining copies the whole text: a task of its own, apart from the caller's next step too.
   await pause();
   const text = slices.join("");

@@ -2,7 +2,8 @@
 // tens of millions of characters on the main thread in one task, and the page stands still for
 // over a second. A view shows the picture through an object URL of its bytes instead: the bytes
 // the page already had when it made the data URL, or else the data URL's Base64 decoded a slice
-// per task. The object URL is revoked as soon as the picture changes or the view goes away.
+// per task; `scale` may then make a smaller copy for a view that cannot show it all. The object URL
+// is revoked as soon as the picture changes or the view goes away.
 import { useEffect, useState } from "preact/hooks";
 import { bytesOfBase64 } from "./base64-slices";
 import { sleep } from "./clock";
@@ -28,28 +29,33 @@ async function pictureBytes(dataUrl: string, stop: AbortSignal): Promise<Blob> {
   return new Blob([bytes], { type });
 }
 
+/** What a view makes of a picture's bytes before showing them. */
+export type PictureScale = (bytes: Blob) => Promise<Blob>;
+
 /**
  * The URL that shows the stored picture `dataUrl` (an image data URL in Base64, as every stored
- * picture is), or "" for none and while its bytes are still being made.
+ * picture is) as `scale` makes it, or "" for none and while its bytes are still being made.
  */
-export function useShownPicture(dataUrl: string): string {
+export function useShownPicture(dataUrl: string, scale: PictureScale): string {
   const [shown, setShown] = useState({ dataUrl: "", url: "" });
   useEffect(() => {
     if (dataUrl === "") return undefined;
     const stop = new AbortController();
     let url = "";
-    pictureBytes(dataUrl, stop.signal).then(
-      (bytes) => {
-        if (stop.signal.aborted) return;
-        url = URL.createObjectURL(bytes);
-        setShown({ dataUrl, url });
-      },
-      () => undefined,
-    );
+    pictureBytes(dataUrl, stop.signal)
+      .then(scale)
+      .then(
+        (bytes) => {
+          if (stop.signal.aborted) return;
+          url = URL.createObjectURL(bytes);
+          setShown({ dataUrl, url });
+        },
+        () => undefined,
+      );
     return () => {
       stop.abort();
       if (url !== "") URL.revokeObjectURL(url);
     };
-  }, [dataUrl]);
+  }, [dataUrl, scale]);
   return shown.dataUrl === dataUrl ? shown.url : "";
 }

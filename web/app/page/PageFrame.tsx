@@ -5,6 +5,7 @@ import { LoreTabBody } from "../../story/lorebook";
 import { APP_VERSION } from "../../shell/app-version";
 import { useChatAreaWidthClass } from "../../shell/frame";
 import { pickEnglish } from "../../shell/languages";
+import { scaledForPanel } from "../../shell/panel-pictures";
 import { OnFirstUse } from "../../shell/on-first-use";
 import { UPDATE_LINK_LABELS } from "../../shell/links";
 import { createInterfaceSetters } from "../state";
@@ -99,6 +100,7 @@ export function PageFrame({ page }: { page: ZantoPage }) {
               ui={ui}
               openImageDialog={page.services.pictures.openImageDialog}
               removeSceneImage={() => void page.chatList.records.removeSceneImage()}
+              scalePicture={scaledForPanel}
             />
           </div>
         </aside>

@@ -1,6 +1,6 @@
 import type { ReadonlySignal } from "@preact/signals";
 import type { BaseStrings } from "../../shell/i18n";
-import { useShownPicture } from "../../shell/shown-pictures";
+import { type PictureScale, useShownPicture } from "../../shell/shown-pictures";
 import "./pictures.css";
 
 export interface ScenePanelProps {
@@ -10,6 +10,8 @@ export interface ScenePanelProps {
   ui: BaseStrings;
   openImageDialog: () => void;
   removeSceneImage: () => void;
+  /** Makes the copy of the picture the panel shows; the stored picture stays as it is. */
+  scalePicture: PictureScale;
 }
 
 /** The right panel: the open chat's scene picture, or a button that asks for one. */
@@ -19,8 +21,9 @@ export function ScenePanel({
   ui,
   openImageDialog,
   removeSceneImage,
+  scalePicture,
 }: ScenePanelProps) {
-  const shown = useShownPicture(sceneImage);
+  const shown = useShownPicture(sceneImage, scalePicture);
   if (sceneImage !== "") {
     return (
       <div class="scene-panel">

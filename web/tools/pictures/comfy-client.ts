@@ -1,7 +1,7 @@
 // The requests to the ComfyUI picture server and the checks of its answers. No request
 // follows a redirect: it could carry the prompt to a host nobody confirmed.
 import { fetchWithTimeout } from "../../ai";
-import { base64OfBytes } from "../../shell/base64-slices";
+import { dataUrlOfBytes } from "../../shell/base64-slices";
 import { sleep } from "../../shell/clock";
 import { isObject } from "../../shell/record-helpers";
 import type { ComfyWorkflow } from "./comfy-workflow";
@@ -131,10 +131,10 @@ export async function downloadPicture(
   }
   // The chunks become one run of bytes through the Blob, read back without the page's copying.
   const bytes = new Blob(await readCapped(response, cap), { type });
-  const base64 = await base64OfBytes(new Uint8Array(await bytes.arrayBuffer()), () =>
+  const dataUrl = await dataUrlOfBytes(type, new Uint8Array(await bytes.arrayBuffer()), () =>
     sleep(0, signal),
   );
-  return { dataUrl: `data:${type};base64,${base64}`, bytes };
+  return { dataUrl, bytes };
 }
 
 /** Asks ComfyUI to unload its models and free video memory; answers whether it agreed. */

@@ -30,6 +30,7 @@ describe("ScenePanel", () => {
         ui={BASE_STRINGS_EN}
         openImageDialog={open}
         removeSceneImage={() => undefined}
+        scalePicture={asItIs}
       />,
     );
     expect(view.root.textContent).toContain("ComfyUI ist offline");
@@ -51,6 +52,7 @@ describe("ScenePanel", () => {
         ui={BASE_STRINGS_EN}
         openImageDialog={() => undefined}
         removeSceneImage={remove}
+        scalePicture={asItIs}
       />,
     );
     await vi.waitFor(() => {
@@ -73,6 +75,7 @@ describe("ScenePanel", () => {
         ui={BASE_STRINGS_EN}
         openImageDialog={() => undefined}
         removeSceneImage={() => undefined}
+        scalePicture={asItIs}
       />
     );
     const first = "data:image/webp;base64,UklGRg==";
@@ -103,6 +106,8 @@ describe("ScenePanel", () => {
     expect(view.root.querySelector("img")).toBeNull();
   });
 });
+
+const asItIs = (bytes: Blob) => Promise.resolve(bytes);
 
 /** The type and bytes of what an <img> shows, found among the object URLs `made` made. */
 async function shownBytes(
