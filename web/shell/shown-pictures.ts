@@ -43,7 +43,8 @@ export function useShownPicture(dataUrl: string, scale: PictureScale): string {
     const stop = new AbortController();
     let url = "";
     pictureBytes(dataUrl, stop.signal)
-      .then(scale)
+      // A picture the view cannot scale is shown as it is, as the engine would show it.
+      .then((bytes) => scale(bytes).catch(() => bytes))
       .then(
         (bytes) => {
           if (stop.signal.aborted) return;

@@ -65,6 +65,27 @@ describe("ScenePanel", () => {
     expect(remove).toHaveBeenCalledOnce();
   });
 
+  it("shows the picture as it is when it cannot be scaled", async () => {
+    const made = vi.spyOn(URL, "createObjectURL");
+    view = renderView(
+      <ScenePanel
+        sceneImage="data:image/png;base64,iVBORw=="
+        comfyOnline={signal(true)}
+        ui={BASE_STRINGS_EN}
+        openImageDialog={() => undefined}
+        removeSceneImage={() => undefined}
+        scalePicture={() => Promise.reject(new Error("no worker"))}
+      />,
+    );
+    await vi.waitFor(() => {
+      expect(view.root.querySelector("img")).not.toBeNull();
+    });
+    expect(await shownBytes(view.root.querySelector("img")!, made)).toEqual([
+      "image/png",
+      [0x89, 0x50, 0x4e, 0x47],
+    ]);
+  });
+
   it("shows a new picture from the bytes it was made of and lets go of each one it showed", async () => {
     const made = vi.spyOn(URL, "createObjectURL");
     const revoked = vi.spyOn(URL, "revokeObjectURL");
