@@ -42,7 +42,11 @@ describe("ScenePanel", () => {
     expect(open).toHaveBeenCalledOnce();
   });
 
-  it("shows the chat's picture with its two buttons", async () => {
+  // A picture the view cannot scale is shown as it is, as the engine would show it.
+  it.each([
+    ["scaled", asItIs],
+    ["that cannot be scaled", () => Promise.reject(new Error("no worker"))],
+  ] as const)("shows the chat's picture, %s, with its two buttons", async (_case, scale) => {
     const made = vi.spyOn(URL, "createObjectURL");
     const remove = vi.fn();
     view = renderView(
@@ -52,7 +56,7 @@ describe("ScenePanel", () => {
         ui={BASE_STRINGS_EN}
         openImageDialog={() => undefined}
         removeSceneImage={remove}
-        scalePicture={asItIs}
+        scalePicture={scale}
       />,
     );
     await vi.waitFor(() => {
@@ -63,27 +67,6 @@ describe("ScenePanel", () => {
     expect(await shownBytes(picture, made)).toEqual(["image/png", [0x89, 0x50, 0x4e, 0x47]]);
     view.button(BASE_STRINGS_EN.delImgBtn).click();
     expect(remove).toHaveBeenCalledOnce();
-  });
-
-  it("shows the picture as it is when it cannot be scaled", async () => {
-    const made = vi.spyOn(URL, "createObjectURL");
-    view = renderView(
-      <ScenePanel
-        sceneImage="data:image/png;base64,iVBORw=="
-        comfyOnline={signal(true)}
-        ui={BASE_STRINGS_EN}
-        openImageDialog={() => undefined}
-        removeSceneImage={() => undefined}
-        scalePicture={() => Promise.reject(new Error("no worker"))}
-      />,
-    );
-    await vi.waitFor(() => {
-      expect(view.root.querySelector("img")).not.toBeNull();
-    });
-    expect(await shownBytes(view.root.querySelector("img")!, made)).toEqual([
-      "image/png",
-      [0x89, 0x50, 0x4e, 0x47],
-    ]);
   });
 
   it("shows a new picture from the bytes it was made of and lets go of each one it showed", async () => {
