@@ -51,8 +51,12 @@ describe("the page's content security policy", () => {
     app.page.Network.responseReceived(({ response }) => {
       headers.set(new URL(response.url).pathname, response.headers);
     });
+    // The page may still be fetching its workspaces' code in idle time when the log begins, so
+    // a script can come before the reloaded page itself.
     await app.page.Page.reload();
-    await waitFor(() => [...headers.keys()].some((path) => path.endsWith(".js")));
+    await waitFor(
+      () => headers.has("/index.html") && [...headers.keys()].some((path) => path.endsWith(".js")),
+    );
 
     const policy = headers.get("/index.html")?.["content-security-policy"] ?? "";
     const directives = Object.fromEntries(
