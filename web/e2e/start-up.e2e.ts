@@ -129,7 +129,6 @@ describe("saving", () => {
     await page.evaluate(() => {
       window.harness.state.appearance.isLightMode.value = true;
     });
-    await new Promise((r) => setTimeout(r, 1500));
     await page.clock.runFor(999);
     expect(store.batches).toEqual([]);
     await page.clock.runFor(1);
