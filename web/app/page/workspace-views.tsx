@@ -1,4 +1,13 @@
 import { useComputed } from "@preact/signals";
+import {
+  BranchManagerDialog,
+  ChatOverviewDialog,
+  ChatScreenDialogs,
+  FreeChatSettingsDialog,
+  NewChatDialog,
+  ProfileEditorDialog,
+} from "../../chat";
+import { SecuritySection } from "../../shell/protection";
 import { VoiceTypingSettings } from "../../shell/voice-typing";
 import { HelpDialog } from "../../shell/help/dialog";
 import { AiScreensLayer, HardwarePanel } from "../../ai/workspaces";
@@ -20,13 +29,46 @@ import { loreOnlineSlots } from "./lore-online-slots";
 import { PlayerInputSettings } from "./PlayerInputSettings";
 import { loreBookToolSlots, sceneBookToolSlots } from "./story-book-tool-slots";
 
-// The page's workspaces, each over the whole page. The page imports this file only on first
-// use (see Page.tsx), so none of it is in the first screen's code.
+// The page's workspaces and dialogs, each over the whole page. The page imports this file only
+// on first use (see Page.tsx), so none of it is in the first screen's code.
 
 type PageProps = { readonly page: ZantoPage };
 
 function toolViews(page: ZantoPage) {
   return { writing: page.writing, state: page.state, ui: page.language.uiStrings.value };
+}
+
+/** The chat list's dialogs: new chat, free-chat settings, branches, overview. */
+export function ChatListDialogs({ page }: PageProps) {
+  const { sources } = page.chatList;
+  return (
+    <>
+      <NewChatDialog sources={sources} />
+      <FreeChatSettingsDialog sources={sources} />
+      <BranchManagerDialog sources={sources} />
+      <ChatOverviewDialog sources={sources} />
+    </>
+  );
+}
+
+/** The chat screen's own dialogs: inserting the player's message and the quote check. */
+export function ChatDialogs({ page }: PageProps) {
+  return <ChatScreenDialogs screen={page.chatScreen} />;
+}
+
+/** The profile editor with its voice tools and proofreading. */
+export function ProfileEditor({ page }: PageProps) {
+  return (
+    <ProfileEditorDialog
+      editor={page.profileEditor}
+      language={page.state.shell.lang.value}
+      tools={{
+        voices: page.services.voiceTools,
+        proofread: page.writing.profileProofreading.value,
+        openHelp: page.help.openHelp,
+      }}
+    />
+  );
 }
 
 export function WritingToolDialogs({ page }: PageProps) {
@@ -171,6 +213,7 @@ export function Settings({ page }: PageProps) {
       {...settings}
       parts={{
         ...settings.parts,
+        security: <SecuritySection protection={page.protection} />,
         playerInput: <PlayerInputSettings page={page} />,
         voiceTyping: (
           <VoiceTypingSettings
