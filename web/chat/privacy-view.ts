@@ -99,9 +99,14 @@ export function privacyView(
     leakCheck(extraPublic = "") {
       if (privateTexts.length === 0) return () => false;
       const { record: held, count } = memo.privateTexts(privateTexts, language);
-      const { record: said, count: pieces } = memo.publicTexts(publicPieces, language);
-      const extra = memo.terms(extraPublic, language);
-      return createLeakCheck(held.view(count), said.view(pieces), language, extra);
+      return createLeakCheck(
+        held.view(count),
+        () => {
+          const { record: said, count: pieces } = memo.publicTexts(publicPieces, language);
+          return { texts: said.view(pieces), extraTerms: memo.terms(extraPublic, language) };
+        },
+        language,
+      );
     },
   };
 }

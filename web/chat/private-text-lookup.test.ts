@@ -3,7 +3,7 @@ import { describe, expect, it } from "vitest";
 import type { ChatMessage } from "../records";
 import { createPrivacyMemo, privacyView } from "./privacy-view";
 import { distinctiveTerms, leaksPrivateText, lowerForGuard } from "./private-guard";
-import { textLookup } from "./private-text-lookup";
+import { createLoweredTexts, textLookup } from "./private-text-lookup";
 
 // The guard once indexed every sentence and term of every private text before its first check.
 // It is kept here as the reference the on-demand lookup must answer exactly like.
@@ -111,5 +111,18 @@ describe("the on-demand private text lookup", () => {
     ["twice in one text", ["turm und turm", "nebel"], "turm", [0]],
   ])("finds a term %s", (_, lowered, term, holders) => {
     expect(textLookup(lowered).holders(term)).toEqual(holders);
+    expect(textLookup(lowered).holds(term)).toBe(holders.length > 0);
+  });
+
+  it("tells whether the first texts hold a term, whatever was asked before", () => {
+    const texts = createLoweredTexts();
+    for (const text of ["nebel", "der turm", "turm und turm", "nebel"]) texts.add(text);
+    // A search that stopped at its first hit goes on from there for a longer view.
+    expect(texts.view(4).holds("turm")).toBe(true);
+    expect(texts.view(1).holds("turm")).toBe(false);
+    expect(texts.view(3).holders("turm")).toEqual([1, 2]);
+    texts.add("turm");
+    expect(texts.view(5).holders("turm")).toEqual([1, 2, 4]);
+    expect(texts.view(2).holders("turm")).toEqual([1]);
   });
 });

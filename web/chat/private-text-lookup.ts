@@ -19,6 +19,8 @@ export interface TextLookup {
   repeatsSentenceAt(normalized: string, at: number): boolean;
   /** The texts holding the term as a whole word, each once and in order. */
   holders(term: string): readonly number[];
+  /** Whether one of the texts holds the term as a whole word; reads only up to the first. */
+  holds(term: string): boolean;
   /** One text as it was lowered. */
   lowered(owner: number): string;
 }
@@ -35,8 +37,8 @@ interface Sentence {
 
 interface Search {
   owners: number[];
-  /** How many of the texts the search has read. */
-  searched: number;
+  /** Where in the joined text the search goes on: every hit before it is among the owners. */
+  searchedTo: number;
 }
 
 function isTermCharAt(text: string, at: number): boolean {
@@ -108,19 +110,23 @@ export function createLoweredTexts(): LoweredTexts {
     sentencesRead = texts.length;
   }
 
-  function search(term: string): Search {
+  /**
+   * Searches on for the term until a hit by a text at or after `until` is found, or to the end.
+   * A word found at the end of the joined text stays whole when texts are added: the separator
+   * that comes after it is no part of a term.
+   */
+  function search(term: string, until: number): Search {
     let known = searches.get(term);
-    if (!known) searches.set(term, (known = { owners: [], searched: 0 }));
-    if (known.searched < texts.length) {
-      const { owners } = known;
-      const from = starts[known.searched] as number;
-      for (let at = joined.indexOf(term, from); at !== -1; at = joined.indexOf(term, at + 1)) {
-        if (!isWholeWordAt(joined, at, term.length)) continue;
-        const owner = ownerAt(starts, at);
-        if (owners[owners.length - 1] !== owner) owners.push(owner);
-      }
-      known.searched = texts.length;
+    if (!known) searches.set(term, (known = { owners: [], searchedTo: 0 }));
+    const { owners } = known;
+    let at = joined.indexOf(term, known.searchedTo);
+    for (; at !== -1; at = joined.indexOf(term, at + 1)) {
+      if (!isWholeWordAt(joined, at, term.length)) continue;
+      const owner = ownerAt(starts, at);
+      if (owners[owners.length - 1] !== owner) owners.push(owner);
+      if (owner >= until) break;
     }
+    known.searchedTo = at === -1 ? joined.length : at + 1;
     return known;
   }
 
@@ -143,9 +149,13 @@ export function createLoweredTexts(): LoweredTexts {
           );
         },
         holders(term) {
-          const { owners } = search(term);
+          const { owners } = search(term, count);
           const before = ownersBefore(owners, count);
           return before === owners.length ? owners : owners.slice(0, before);
+        },
+        holds(term) {
+          const first = searches.get(term)?.owners[0] ?? search(term, 0).owners[0];
+          return first !== undefined && first < count;
         },
         lowered: (owner) => texts[owner] ?? "",
       };
