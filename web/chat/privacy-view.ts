@@ -1,7 +1,7 @@
 import type { ChatMessage } from "../records";
 import type { InputMode } from "./input-mode";
 import { createGrowingRecord, type RecordView } from "./growing-record";
-import { createLeakCheck, distinctiveTerms, lowerForGuard } from "./private-guard";
+import { createLeakCheck, distinctiveTerms, lowerAllForGuard } from "./private-guard";
 import { createLoweredTexts, type LoweredTexts } from "./private-text-lookup";
 import { turnViews } from "./turn-views";
 
@@ -58,8 +58,8 @@ export function createPrivacyMemo(): PrivacyMemo {
   const turns = createMemo<TurnPrivacy>();
   const termLists = createMemo<string[]>();
   const lowered = () =>
-    createGrowingRecord(createLoweredTexts, (texts, text, _, language) => {
-      texts.add(lowerForGuard(text, language));
+    createGrowingRecord(createLoweredTexts, (texts, pieces, language) => {
+      texts.add(lowerAllForGuard(pieces, language));
     });
   return {
     turn: (message, mode) =>

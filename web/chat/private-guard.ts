@@ -12,6 +12,7 @@ import { collectPrivateSegments, collectPublicUserText, visibleMessageText } fro
 const TERM_MIN_CHARS = 4;
 const LONG_TERM_MIN_CHARS = 8;
 const RECENT_MESSAGE_COUNT = 24;
+const TEXTS_APART = "\0";
 
 function lowerCase(text: string, language: string): string {
   return lowerCaseIn(text.normalize("NFKC"), language);
@@ -78,6 +79,19 @@ export function lowerForGuard(text: string, language: string): string {
   return lowerCase(text, language);
 }
 
+/**
+ * Texts lowered as the guard reads them, each as `lowerForGuard` gives it. A long chat's first
+ * request lowers thousands of short texts, so they are lowered as one: no character changes
+ * across a NUL under NFKC or case mapping, and a NUL neither comes into nor goes out of a text.
+ * Texts that hold one themselves are lowered one by one.
+ */
+export function lowerAllForGuard(texts: readonly string[], language: string): string[] {
+  const oneByOne = () => texts.map((text) => lowerForGuard(text, language));
+  if (texts.length < 2) return oneByOne();
+  const lowered = lowerCase(texts.join(TEXTS_APART), language).split(TEXTS_APART);
+  return lowered.length === texts.length ? lowered : oneByOne();
+}
+
 /** What counts as public text: public texts, lowered as the guard reads them, and extra terms. */
 export interface PublicSide {
   texts: TextLookup;
@@ -126,9 +140,8 @@ export function createLeakCheck(
 }
 
 function leakCheckFor(privateTexts: readonly string[], publicText: string, language: string) {
-  const lowered = privateTexts.map((text) => lowerCase(text, language));
   return createLeakCheck(
-    textLookup(lowered),
+    textLookup(lowerAllForGuard(privateTexts, language)),
     () => ({ texts: textLookup([lowerCase(publicText, language)]), extraTerms: [] }),
     language,
   );

@@ -26,7 +26,7 @@ export interface TextLookup {
 }
 
 export interface LoweredTexts {
-  add(lowered: string): void;
+  add(lowered: readonly string[]): void;
   view(count: number): TextLookup;
 }
 
@@ -132,9 +132,16 @@ export function createLoweredTexts(): LoweredTexts {
 
   return {
     add(lowered) {
-      starts.push(texts.length === 0 ? 0 : joined.length + TEXT_SEPARATOR.length);
-      joined = texts.length === 0 ? lowered : joined + TEXT_SEPARATOR + lowered;
-      texts.push(lowered);
+      if (lowered.length === 0) return;
+      const first = texts.length === 0;
+      let start = first ? 0 : joined.length + TEXT_SEPARATOR.length;
+      for (const text of lowered) {
+        starts.push(start);
+        texts.push(text);
+        start += text.length + TEXT_SEPARATOR.length;
+      }
+      const added = lowered.join(TEXT_SEPARATOR);
+      joined = first ? added : joined + TEXT_SEPARATOR + added;
     },
     view(count) {
       return {
@@ -166,6 +173,6 @@ export function createLoweredTexts(): LoweredTexts {
 /** The lowered texts, all of them in view. */
 export function textLookup(lowered: readonly string[]): TextLookup {
   const texts = createLoweredTexts();
-  for (const text of lowered) texts.add(text);
+  texts.add(lowered);
   return texts.view(lowered.length);
 }
