@@ -27,32 +27,41 @@ export interface PrivacyMemo {
   publicTexts(pieces: readonly string[], language: string): RecordView<LoweredTexts>;
 }
 
+interface Memo<T> {
+  get(group: string, text: string): T | undefined;
+  /** Remembers the value and gives it back. */
+  set(group: string, text: string, value: T): T;
+}
+
 /**
  * Remembers values by group and text, up to a limit, and then starts afresh, so a page that
  * runs for days stays small. Texts are looked up as they are: the chat's message strings keep
  * their hash from one request to the next.
  */
-function createMemo<T>(): (group: string, text: string, compute: () => T) => T {
+function createMemo<T>(): Memo<T> {
   const groups = new Map<string, Map<string, T>>();
   let size = 0;
-  return (group, text, compute) => {
-    let known = groups.get(group);
-    if (!known) groups.set(group, (known = new Map<string, T>()));
-    let value = known.get(text);
-    if (value === undefined) {
+  return {
+    get: (group, text) => groups.get(group)?.get(text),
+    set(group, text, value) {
       if (size >= MEMO_LIMIT) {
         groups.clear();
-        groups.set(group, known);
-        known.clear();
         size = 0;
       }
-      value = compute();
+      let known = groups.get(group);
+      if (!known) groups.set(group, (known = new Map<string, T>()));
       known.set(text, value);
       size += 1;
-    }
-    return value;
+      return value;
+    },
   };
 }
+
+/** A turn's views depend on the mode and on whether a narrator wrote it, nothing else. */
+const NARRATOR_GROUPS: Record<InputMode, string> = {
+  classic: "classic:narrator",
+  strict: "strict:narrator",
+};
 
 export function createPrivacyMemo(): PrivacyMemo {
   const turns = createMemo<TurnPrivacy>();
@@ -62,9 +71,14 @@ export function createPrivacyMemo(): PrivacyMemo {
       texts.add(lowerAllForGuard(pieces, language));
     });
   return {
-    turn: (message, mode) =>
-      turns(`${mode}:${message.senderKind ?? ""}`, message.content, () => turnViews(message, mode)),
-    terms: (text, language) => termLists(language, text, () => distinctiveTerms(text, language)),
+    turn(message, mode) {
+      const group = message.senderKind === "narrator" ? NARRATOR_GROUPS[mode] : mode;
+      const known = turns.get(group, message.content);
+      return known ?? turns.set(group, message.content, turnViews(message, mode));
+    },
+    terms: (text, language) =>
+      termLists.get(language, text) ??
+      termLists.set(language, text, distinctiveTerms(text, language)),
     privateTexts: lowered(),
     publicTexts: lowered(),
   };
@@ -89,7 +103,7 @@ export function privacyView(
   for (const message of messages) {
     if (message.role !== "user") continue;
     const turn = memo.turn(message, mode);
-    privateTexts.push(...turn.privateTexts);
+    for (const text of turn.privateTexts) privateTexts.push(text);
     if (turn.publicText !== "") publicPieces.push(turn.publicText);
   }
   // Terms never span the blank between two pieces, so the pieces' terms are the whole text's.
