@@ -10,7 +10,9 @@ export const SENTENCE_MIN_CHARS = 28;
 /** Never part of a term, and a sentence break: nothing found in the joined text spans two texts. */
 const TEXT_SEPARATOR = "\n";
 const TERM_CHAR = /^[\p{L}\p{N}_-]$/u;
-const SENTENCE_BREAK = /(?<=[.!?…])\s+|\n+/g;
+const SENTENCE_BREAK = /(?<=[.!?…])\s+|\n+/;
+/** Blank space other than single blanks, which a sentence has to be evened out of. */
+const UNEVEN_SPACE = /\s\s|[^\S ]/;
 
 /** The first `size` texts of a growing set of lowered texts. */
 export interface TextLookup {
@@ -86,28 +88,27 @@ export function createLoweredTexts(): LoweredTexts {
   let sentencesRead = 0;
   const searches = new Map<string, Search>();
 
-  function takeInSentence(piece: string, at: number) {
-    const text = piece.replace(/\s+/g, " ").trim();
+  function takeInSentence(piece: string, owner: number) {
+    const spaced = UNEVEN_SPACE.test(piece) ? piece.replace(/\s+/g, " ") : piece;
+    const text = spaced.trim();
     if (text.length < SENTENCE_MIN_CHARS) return;
     const prefix = text.slice(0, SENTENCE_MIN_CHARS);
-    const sentence = { owner: ownerAt(starts, at), text };
+    const sentence = { owner, text };
     const list = sentences.get(prefix);
     if (list) list.push(sentence);
     else sentences.set(prefix, [sentence]);
   }
 
-  /** Splits the texts not read yet as one string: its breaks are those of each text alone. */
+  /**
+   * Splits the texts not read yet, each alone: the separator between two texts is a break, and
+   * what a split of the joined text does differently at it is blank space, which sentences lose.
+   */
   function readSentences() {
-    if (sentencesRead === texts.length) return;
-    const breaks = new RegExp(SENTENCE_BREAK);
-    let pieceStart = starts[sentencesRead] as number;
-    breaks.lastIndex = pieceStart;
-    for (let found = breaks.exec(joined); found; found = breaks.exec(joined)) {
-      takeInSentence(joined.slice(pieceStart, found.index), pieceStart);
-      pieceStart = found.index + found[0].length;
+    for (; sentencesRead < texts.length; sentencesRead++) {
+      for (const piece of (texts[sentencesRead] as string).split(SENTENCE_BREAK)) {
+        takeInSentence(piece, sentencesRead);
+      }
     }
-    takeInSentence(joined.slice(pieceStart), pieceStart);
-    sentencesRead = texts.length;
   }
 
   /**
