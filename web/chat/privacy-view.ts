@@ -100,10 +100,14 @@ export function privacyView(
 ): PrivacyView {
   const privateTexts: string[] = [];
   const publicPieces: string[] = [];
-  for (const message of messages) {
+  // Walked by index: a long chat's first request runs this before it is warm.
+  for (let index = 0; index < messages.length; index++) {
+    const message = messages[index] as ChatMessage;
     if (message.role !== "user") continue;
     const turn = memo.turn(message, mode);
-    for (const text of turn.privateTexts) privateTexts.push(text);
+    for (let text = 0; text < turn.privateTexts.length; text++) {
+      privateTexts.push(turn.privateTexts[text] as string);
+    }
     if (turn.publicText !== "") publicPieces.push(turn.publicText);
   }
   // Terms never span the blank between two pieces, so the pieces' terms are the whole text's.
