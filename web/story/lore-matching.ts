@@ -1,4 +1,9 @@
-import type { ChatMessage, EffectiveLoreEntry, LoreMatch } from "../records";
+import {
+  newestMessages,
+  type ChatMessage,
+  type EffectiveLoreEntry,
+  type LoreMatch,
+} from "../records";
 import { lowerCaseIn } from "../shell/i18n";
 
 // Finding lore entries whose keywords the newest messages name. Matching looks at whole words
@@ -104,9 +109,7 @@ export function matchLoreEntries(
   entries: readonly EffectiveLoreEntry[],
   language: string,
 ): LoreMatch[] {
-  const joined = messages
-    .filter((message) => message.role !== "system")
-    .slice(-MATCHED_MESSAGES)
+  const joined = newestMessages(messages, MATCHED_MESSAGES, (message) => message.role !== "system")
     .map((message) => message.content)
     .join(" ");
   const text = lowerCaseIn(joined.normalize("NFKC"), language);
