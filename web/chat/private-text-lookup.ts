@@ -56,6 +56,11 @@ function isWholeWordAt(text: string, at: number, length: number): boolean {
   return !isTermCharAt(text, at - 1) && !isTermCharAt(text, at + length);
 }
 
+/** The two UTF-16 units from `at` on as one number. */
+function unitPairAt(text: string, at: number): number {
+  return (text.charCodeAt(at) << 16) | text.charCodeAt(at + 1);
+}
+
 /** The last text starting at or before `at`. */
 function ownerAt(starts: readonly number[], at: number): number {
   let low = 0;
@@ -88,11 +93,16 @@ export function createLoweredTexts(): LoweredTexts {
   let sentencesRead = 0;
   const searches = new Map<string, Search>();
 
+  // The first two units of every sentence: most places in a candidate start none, and are
+  // passed over without cutting out their prefix.
+  const openings = new Set<number>();
+
   function takeInSentence(piece: string, owner: number) {
     const spaced = UNEVEN_SPACE.test(piece) ? piece.replace(/\s+/g, " ") : piece;
     const text = spaced.trim();
     if (text.length < SENTENCE_MIN_CHARS) return;
     const prefix = text.slice(0, SENTENCE_MIN_CHARS);
+    openings.add(unitPairAt(prefix, 0));
     const sentence = { owner, text };
     const list = sentences.get(prefix);
     if (list) list.push(sentence);
@@ -105,9 +115,10 @@ export function createLoweredTexts(): LoweredTexts {
    */
   function readSentences() {
     for (; sentencesRead < texts.length; sentencesRead++) {
-      for (const piece of (texts[sentencesRead] as string).split(SENTENCE_BREAK)) {
-        takeInSentence(piece, sentencesRead);
-      }
+      const text = texts[sentencesRead] as string;
+      // Evening out blank space only shortens a text: a short one holds no sentence.
+      if (text.length < SENTENCE_MIN_CHARS) continue;
+      for (const piece of text.split(SENTENCE_BREAK)) takeInSentence(piece, sentencesRead);
     }
   }
 
@@ -149,6 +160,7 @@ export function createLoweredTexts(): LoweredTexts {
         size: count,
         repeatsSentenceAt(normalized, at) {
           readSentences();
+          if (!openings.has(unitPairAt(normalized, at))) return false;
           const candidates = sentences.get(normalized.slice(at, at + SENTENCE_MIN_CHARS));
           return (
             candidates?.some(
