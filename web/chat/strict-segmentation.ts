@@ -58,6 +58,11 @@ const OPENINGS = new RegExp(
   "g",
 );
 
+/** The closing marks of each opening quote, by its UTF-16 unit. */
+const CLOSERS_BY_UNIT: ReadonlyMap<number, readonly string[]> = new Map(
+  [...QUOTE_PAIRS].map(([opening, closers]) => [opening.charCodeAt(0), closers]),
+);
+
 function appendSegment(segments: StrictSegment[], kind: SegmentKind, text: string): void {
   if (text.trim() === "") return;
   const last = segments[segments.length - 1];
@@ -79,10 +84,10 @@ export function segmentStrictInput(text: string): StrictSegment[] {
   let start = 0;
   let index = 0;
   while (index < text.length) {
+    // Every opening is one unit long, so where the search stopped tells where it matched.
     OPENINGS.lastIndex = index;
-    const found = OPENINGS.exec(text);
-    if (!found) break;
-    const at = found.index;
+    if (!OPENINGS.test(text)) break;
+    const at = OPENINGS.lastIndex - 1;
     if (text.startsWith("***", at)) {
       appendSegment(segments, "private", text.slice(start, at));
       appendSegment(segments, "observable", SCENE_TRANSITION);
@@ -91,7 +96,7 @@ export function segmentStrictInput(text: string): StrictSegment[] {
     }
     let kind: SegmentKind;
     let end: number;
-    const closing = QUOTE_PAIRS.get(text.charAt(at));
+    const closing = CLOSERS_BY_UNIT.get(text.charCodeAt(at));
     if (isSingleAsterisk(text, at) && at < partnerLimit) {
       kind = "observable";
       end = nextSingleAsterisk(text, at + 1);
