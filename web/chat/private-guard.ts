@@ -1,7 +1,7 @@
 import { STOP_WORDS, type ChatMessage } from "../records";
 import { isLanguage } from "../shell/languages";
 import type { InputMode } from "./input-mode";
-import { lowerCaseIn } from "../shell/i18n";
+import { lowerCaseIn, normalizedLowerCaseEach } from "../shell/i18n";
 import { SENTENCE_MIN_CHARS, textLookup, type TextLookup } from "./private-text-lookup";
 import { collectPrivateSegments, collectPublicUserText, visibleMessageText } from "./turn-views";
 
@@ -12,7 +12,6 @@ import { collectPrivateSegments, collectPublicUserText, visibleMessageText } fro
 const TERM_MIN_CHARS = 4;
 const LONG_TERM_MIN_CHARS = 8;
 const RECENT_MESSAGE_COUNT = 24;
-const TEXTS_APART = "\0";
 
 function lowerCase(text: string, language: string): string {
   return lowerCaseIn(text.normalize("NFKC"), language);
@@ -79,17 +78,9 @@ export function lowerForGuard(text: string, language: string): string {
   return lowerCase(text, language);
 }
 
-/**
- * Texts lowered as the guard reads them, each as `lowerForGuard` gives it. A long chat's first
- * request lowers thousands of short texts, so they are lowered as one: no character changes
- * across a NUL under NFKC or case mapping, and a NUL neither comes into nor goes out of a text.
- * Texts that hold one themselves are lowered one by one.
- */
+/** Texts lowered as the guard reads them, each as `lowerForGuard` gives it, in one pass. */
 export function lowerAllForGuard(texts: readonly string[], language: string): string[] {
-  const oneByOne = () => texts.map((text) => lowerForGuard(text, language));
-  if (texts.length < 2) return oneByOne();
-  const lowered = lowerCase(texts.join(TEXTS_APART), language).split(TEXTS_APART);
-  return lowered.length === texts.length ? lowered : oneByOne();
+  return normalizedLowerCaseEach(texts, language);
 }
 
 /** What counts as public text: public texts, lowered as the guard reads them, and extra terms. */
