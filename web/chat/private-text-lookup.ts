@@ -1,9 +1,10 @@
 // Texts as the private-context guard looks them up. A long chat holds thousands of human turns
 // while a prompt's checks read only the few terms its candidates use, so nothing is indexed per
 // term up front: the lowered texts are joined, and a term's holders are found by searching the
-// joined text the first time the term is asked about. The texts only ever grow (see
-// `createGrowingRecord`); a term asked about again is searched only in the texts added since, and
-// a view of the first `count` texts ignores what came from later ones.
+// joined text the first time the term is asked about, only as far as the question needs. The
+// texts only ever grow (see `createGrowingRecord`); a term asked about again is searched on from
+// where its search stopped, and a view of the first `count` texts ignores what came from later
+// ones.
 
 /** A private sentence this long repeated verbatim gives it away. */
 export const SENTENCE_MIN_CHARS = 28;
