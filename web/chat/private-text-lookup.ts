@@ -12,6 +12,8 @@ export const SENTENCE_MIN_CHARS = 28;
 const TEXT_SEPARATOR = "\n";
 const TERM_CHAR = /^[\p{L}\p{N}_-]$/u;
 const SENTENCE_BREAK = /(?<=[.!?…])\s+|\n+/;
+/** What every sentence break starts with; most private texts are a single sentence and hold none. */
+const MAY_BREAK = /[.!?…]\s|\n/;
 /** Blank space other than single blanks, which a sentence has to be evened out of. */
 const UNEVEN_SPACE = /\s\s|[^\S ]/;
 
@@ -119,7 +121,8 @@ export function createLoweredTexts(): LoweredTexts {
       const text = texts[sentencesRead] as string;
       // Evening out blank space only shortens a text: a short one holds no sentence.
       if (text.length < SENTENCE_MIN_CHARS) continue;
-      for (const piece of text.split(SENTENCE_BREAK)) takeInSentence(piece, sentencesRead);
+      if (!MAY_BREAK.test(text)) takeInSentence(text, sentencesRead);
+      else for (const piece of text.split(SENTENCE_BREAK)) takeInSentence(piece, sentencesRead);
     }
   }
 
