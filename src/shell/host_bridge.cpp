@@ -63,7 +63,10 @@ HostBridge::HostBridge(const core::Dispatcher& dispatcher, ShellCommands& shell_
                        const QWebEnginePage& page, QObject* parent)
     : QObject(parent), dispatcher_(dispatcher), shell_commands_(shell_commands), page_(page) {
     // A new document numbers its calls afresh; parts of the last one's calls must not join them.
-    connect(&page_, &QWebEnginePage::loadStarted, this, [this] { held_args_.clear(); });
+    connect(&page_, &QWebEnginePage::loadStarted, this, [this] {
+        held_args_.clear();
+        held_texts_.clear();
+    });
 }
 
 core::Reply HostBridge::reply_to(int call_id, bool text_answers) {
@@ -115,6 +118,30 @@ void HostBridge::holdArgsPart(int call_id, const QString& part) {
     held_args_[call_id].push_back(part.toStdString());
 }
 
+void HostBridge::holdTextPart(int call_id, int text_index, const QString& part) {
+    if (!AppPage::is_own(page_.url())) {
+        return;
+    }
+    held_texts_[call_id][text_index] += part.toStdString();
+}
+
+core::Json HostBridge::take_texts(int call_id, const QStringList& last_parts) {
+    std::map<int, std::string> held;
+    if (auto parts = held_texts_.extract(call_id)) {
+        held = std::move(parts.mapped());
+    }
+    core::Json texts = core::Json::array();
+    for (qsizetype index = 0; index < last_parts.size(); ++index) {
+        std::string text;
+        if (auto found = held.extract(static_cast<int>(index))) {
+            text = std::move(found.mapped());
+        }
+        text += last_parts[index].toStdString();
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
 std::deque<std::string> HostBridge::take_args_parts(int call_id, const QString& last_part) {
     std::deque<std::string> parts;
     if (auto held = held_args_.extract(call_id)) {
@@ -127,6 +154,7 @@ std::deque<std::string> HostBridge::take_args_parts(int call_id, const QString& 
 void HostBridge::call(int call_id, const QString& name, const QString& args_json, bool text_answers,
                       const std::optional<QStringList>& texts) {
     std::deque<std::string> args_parts = take_args_parts(call_id, args_json);
+    core::Json long_texts = texts ? take_texts(call_id, *texts) : core::Json();
     if (!AppPage::is_own(page_.url())) {
         return;
     }
@@ -137,11 +165,7 @@ void HostBridge::call(int call_id, const QString& name, const QString& args_json
         return;
     }
     if (texts) {
-        core::Json members = core::Json::array();
-        for (const QString& text : *texts) {
-            members.push_back(text.toStdString());
-        }
-        args = std::move(*args).with_member("texts", std::move(members));
+        args = std::move(*args).with_member("texts", std::move(long_texts));
     }
     if (name.startsWith(QLatin1String(kShellCommandPrefix.data()))) {
         shell_commands_.call(name.toStdString(), *args, std::move(reply));

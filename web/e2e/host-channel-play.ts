@@ -22,6 +22,7 @@ export async function playHostChannel(
     const answered: Answered[] = [];
     const answeredText: Answered[] = [];
     const heldArgs = new Map<number, string>();
+    const heldTexts = new Map<number, string[]>();
     const call = (callId: number, name: string, lastPart: string, textAnswers: boolean) => {
       const argsJson = (heldArgs.get(callId) ?? "") + lastPart;
       heldArgs.delete(callId);
@@ -43,8 +44,16 @@ export async function playHostChannel(
       holdArgsPart: (callId: number, part: string) => {
         heldArgs.set(callId, (heldArgs.get(callId) ?? "") + part);
       },
-      // The window hands the texts to the command as its argument "texts".
-      invokeWithTexts: (callId: number, name: string, argsJson: string, texts: string[]) => {
+      holdTextPart: (callId: number, textIndex: number, part: string) => {
+        const texts = heldTexts.get(callId) ?? [];
+        texts[textIndex] = (texts[textIndex] ?? "") + part;
+        heldTexts.set(callId, texts);
+      },
+      // The window hands the texts, their held parts ahead, to the command as its argument "texts".
+      invokeWithTexts: (callId: number, name: string, argsJson: string, lastParts: string[]) => {
+        const held = heldTexts.get(callId) ?? [];
+        heldTexts.delete(callId);
+        const texts = lastParts.map((part, index) => (held[index] ?? "") + part);
         const args = { ...(JSON.parse(argsJson) as object), texts };
         call(callId, name, JSON.stringify(args), true);
       },

@@ -41,12 +41,14 @@ function scriptedHost() {
   let eventListener: (event: string) => void = () => undefined;
   const sent: { callId: number; name: string; argsJson: string; texts?: readonly string[] }[] = [];
   const heldParts: { callId: number; part: string }[] = [];
+  const textParts: { callId: number; textIndex: number; part: string }[] = [];
   const host: HostBridgeObject = {
     invoke: () => {
       throw new Error("the page's calls take text answers");
     },
     invokeAnsweringText: (callId, name, argsJson) => sent.push({ callId, name, argsJson }),
     holdArgsPart: (callId, part) => heldParts.push({ callId, part }),
+    holdTextPart: (callId, textIndex, part) => textParts.push({ callId, textIndex, part }),
     invokeWithTexts: (callId, name, argsJson, texts) =>
       sent.push({ callId, name, argsJson, texts }),
     answered: {
@@ -74,6 +76,7 @@ function scriptedHost() {
     host,
     sent,
     heldParts,
+    textParts,
     answerTextPart: (callId: number, part: string) => {
       partListener(callId, part);
     },
@@ -170,6 +173,34 @@ describe("channel transport", () => {
     ]);
     answer(1, '{"ok":null}');
     await expect(call).resolves.toBeNull();
+  });
+
+  it("sends each long text's parts ahead of its call, never halving a character", () => {
+    const { host, sent, textParts } = scriptedHost();
+    const transport = createChannelTransport(host);
+    // The emoji's two halves straddle the first boundary of the second text.
+    const long = `${"a".repeat(ARGS_PART_CHARS - 1)}😀"\\${"ü".repeat(ARGS_PART_CHARS)}`;
+    const texts = ["kurz", long, "x".repeat(ARGS_PART_CHARS * 2)];
+    void transport.call("hold_state_pieces", { ids: ["a", "b", "c"] }, texts);
+    void transport.call("hold_state_pieces", { ids: ["d"] }, ["auch kurz"]);
+    const [first, second] = sent;
+    expect(first!.argsJson).toBe('{"ids":["a","b","c"]}');
+    const joined = texts.map((_, index) =>
+      [
+        ...textParts
+          .filter((held) => held.callId === first!.callId && held.textIndex === index)
+          .map((held) => held.part),
+        first!.texts![index],
+      ].join(""),
+    );
+    expect(joined).toEqual(texts);
+    for (const part of [...textParts.map((held) => held.part), ...first!.texts!]) {
+      expect(part.length).toBeLessThanOrEqual(ARGS_PART_CHARS + 1);
+      expect(/[\ud800-\udbff]$/.test(part)).toBe(false);
+    }
+    // Short texts cross whole with their call.
+    expect(textParts.some((held) => held.callId === second!.callId)).toBe(false);
+    expect(second!.texts).toEqual(["auch kurz"]);
   });
 
   it("rejects an answer it cannot read instead of resolving garbage", async () => {

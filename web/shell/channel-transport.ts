@@ -1,5 +1,6 @@
 import type { CommandArgs } from "./commands";
 import { argsJsonParts } from "./args-json-parts";
+import { textPart, textPartCount } from "./text-parts";
 import { CommandError, settleAnswer, type CommandTransport, type WindowEvent } from "./transport";
 
 /**
@@ -8,12 +9,16 @@ import { CommandError, settleAnswer, type CommandTransport, type WindowEvent } f
  * window through `windowEvent`. A call made with `invokeAnsweringText` has a text value answered
  * through `answeredText` as the text itself, so a large text is neither wrapped nor read twice.
  * Long texts cross in parts: arguments through `holdArgsPart` ahead of their call, whose own
- * text is their last part, and a text answer through `answeredTextPart` ahead of its end.
+ * text is their last part, texts beside the arguments through `holdTextPart` ahead of the
+ * `invokeWithTexts` that carries their last parts, and a text answer through `answeredTextPart`
+ * ahead of its end.
  */
 export interface HostBridgeObject {
   invoke(callId: number, name: string, argsJson: string): void;
   invokeAnsweringText(callId: number, name: string, argsJson: string): void;
   holdArgsPart(callId: number, part: string): void;
+  /** A part of text `textIndex` of the `invokeWithTexts` call `callId`, sent ahead of it. */
+  holdTextPart(callId: number, textIndex: number, part: string): void;
   /** As `invokeAnsweringText`, with `texts` as the arguments' member "texts". */
   invokeWithTexts(callId: number, name: string, argsJson: string, texts: readonly string[]): void;
   answered: { connect(listener: (callId: number, answerJson: string) => void): void };
@@ -22,7 +27,10 @@ export interface HostBridgeObject {
   windowEvent: { connect(listener: (event: string) => void): void };
 }
 
-/** Arguments longer than this many characters cross the channel in parts of about this length. */
+/**
+ * Arguments, and texts beside them, longer than this many characters cross the channel in parts
+ * of about this length.
+ */
 export const ARGS_PART_CHARS = 1 << 20;
 
 function isWindowEvent(event: string): event is WindowEvent {
@@ -70,6 +78,22 @@ export function createChannelTransport(host: HostBridgeObject): CommandTransport
     }
     host.invokeAnsweringText(callId, name, previous ?? "{}");
   };
+  // Each part is cut only as it is sent, so the page holds one part of a text at a time beside it.
+  const sendWithTexts = (
+    callId: number,
+    name: string,
+    args: CommandArgs,
+    texts: readonly string[],
+  ) => {
+    const lastParts = texts.map((text, textIndex) => {
+      const count = textPartCount(text, ARGS_PART_CHARS);
+      for (let index = 0; index + 1 < count; index += 1) {
+        host.holdTextPart(callId, textIndex, textPart(text, index, ARGS_PART_CHARS));
+      }
+      return textPart(text, count - 1, ARGS_PART_CHARS);
+    });
+    host.invokeWithTexts(callId, name, JSON.stringify(args), lastParts);
+  };
   return {
     call(name: string, args: CommandArgs, texts?: readonly string[]) {
       const callId = nextId++;
@@ -77,7 +101,7 @@ export function createChannelTransport(host: HostBridgeObject): CommandTransport
         pending.set(callId, { resolve, reject });
         // Texts of many megabytes cross as strings of the channel's own message: inside the
         // arguments' JSON text they would be escaped twice, and read twice by the window.
-        if (texts) host.invokeWithTexts(callId, name, JSON.stringify(args), texts);
+        if (texts) sendWithTexts(callId, name, args, texts);
         else send(callId, name, args);
       });
     },

@@ -16,7 +16,6 @@ import { createPendingKeys } from "./pending-keys";
 import { createSaveFailureReport, type ShowMessage } from "./save-failure";
 import { createSaveQueue } from "./save-queue";
 import { createStateReads } from "./state-reads";
-import { jsonTextPart, textPartCount } from "./text-parts";
 
 // How the page's state reaches the store: every save stores all 43 values in one batch, which
 // the native side commits in one transaction; there is no per-record write. Values already stored
@@ -62,17 +61,6 @@ export function createPersistence({
           invokeWithTexts<null>("hold_state_pieces", { ids }, texts),
         ),
       );
-      // One part per call, each awaited: the page encodes the next part only after the last one
-      // is taken, and stays free in between.
-      for (const { id, value } of write.inParts) {
-        for (let index = 0; index < textPartCount(value); index += 1) {
-          await invoke<null>("hold_state_text_part", {
-            id,
-            index,
-            text: jsonTextPart(value, index),
-          });
-        }
-      }
       await invoke<null>("save_state_pieces", { ...write.request });
     } catch (error) {
       write.failed();

@@ -59,6 +59,7 @@ async function installHost(page, answers, stored, onCall) {
     const answered = [];
     const answeredText = [];
     const heldArgs = new Map();
+    const heldTexts = new Map();
     // A call made with `invokeAnsweringText` has a text value answered as the text itself; long
     // arguments come in parts ahead of the call.
     const call = (callId, name, lastPart, textAnswers) => {
@@ -76,9 +77,18 @@ async function installHost(page, answers, stored, onCall) {
       invoke: (callId, name, argsJson) => call(callId, name, argsJson, false),
       invokeAnsweringText: (callId, name, argsJson) => call(callId, name, argsJson, true),
       holdArgsPart: (callId, part) => heldArgs.set(callId, (heldArgs.get(callId) ?? "") + part),
-      // The window hands the texts to the command as its argument "texts".
-      invokeWithTexts: (callId, name, argsJson, texts) =>
-        call(callId, name, JSON.stringify({ ...JSON.parse(argsJson), texts }), true),
+      holdTextPart: (callId, textIndex, part) => {
+        const texts = heldTexts.get(callId) ?? [];
+        texts[textIndex] = (texts[textIndex] ?? "") + part;
+        heldTexts.set(callId, texts);
+      },
+      // The window hands the texts, their held parts ahead, to the command as its argument "texts".
+      invokeWithTexts: (callId, name, argsJson, lastParts) => {
+        const held = heldTexts.get(callId) ?? [];
+        heldTexts.delete(callId);
+        const texts = lastParts.map((part, index) => (held[index] ?? "") + part);
+        call(callId, name, JSON.stringify({ ...JSON.parse(argsJson), texts }), true);
+      },
       answered: { connect: (listener) => answered.push(listener) },
       answeredText: { connect: (listener) => answeredText.push(listener) },
       answeredTextPart: { connect: () => undefined },

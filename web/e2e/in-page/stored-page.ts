@@ -25,8 +25,6 @@ export function useStoreTransport(
           return Promise.resolve(
             pieces.read(String(args.key), store.get(String(args.key)) ?? null),
           );
-        case "hold_state_text_part":
-          return Promise.resolve(pieces.holdPart(args));
         case "hold_state_pieces":
           return Promise.resolve(pieces.hold(args));
         case "save_state_pieces":
