@@ -63,10 +63,7 @@ HostBridge::HostBridge(const core::Dispatcher& dispatcher, ShellCommands& shell_
                        const QWebEnginePage& page, QObject* parent)
     : QObject(parent), dispatcher_(dispatcher), shell_commands_(shell_commands), page_(page) {
     // A new document numbers its calls afresh; parts of the last one's calls must not join them.
-    connect(&page_, &QWebEnginePage::loadStarted, this, [this] {
-        held_args_.clear();
-        held_texts_.clear();
-    });
+    connect(&page_, &QWebEnginePage::loadStarted, this, [this] { held_.clear(); });
 }
 
 core::Reply HostBridge::reply_to(int call_id, bool text_answers) {
@@ -111,61 +108,35 @@ void HostBridge::invokeWithTexts(int call_id, const QString& name, const QString
     call(call_id, name, args_json, true, texts);
 }
 
-void HostBridge::holdArgsPart(int call_id, const QString& part) {
-    if (!AppPage::is_own(page_.url())) {
+void HostBridge::holdPart(int call_id, int text, const QString& part) {
+    if (!AppPage::is_own(page_.url()) || text < 0) {
         return;
     }
-    held_args_[call_id].push_back(part.toStdString());
-}
-
-void HostBridge::holdTextPart(int call_id, int text_index, const QString& part) {
-    if (!AppPage::is_own(page_.url())) {
-        return;
-    }
-    held_texts_[call_id][text_index] += part.toStdString();
-}
-
-core::Json HostBridge::take_texts(int call_id, const QStringList& last_parts) {
-    std::map<int, std::string> held;
-    if (auto parts = held_texts_.extract(call_id)) {
-        held = std::move(parts.mapped());
-    }
-    core::Json texts = core::Json::array();
-    for (qsizetype index = 0; index < last_parts.size(); ++index) {
-        std::string text;
-        if (auto found = held.extract(static_cast<int>(index))) {
-            text = std::move(found.mapped());
-        }
-        text += last_parts[index].toStdString();
-        texts.push_back(std::move(text));
-    }
-    return texts;
-}
-
-std::deque<std::string> HostBridge::take_args_parts(int call_id, const QString& last_part) {
-    std::deque<std::string> parts;
-    if (auto held = held_args_.extract(call_id)) {
-        parts = std::move(held.mapped());
-    }
-    parts.push_back(last_part.toStdString());
-    return parts;
+    held_[call_id].hold(static_cast<std::size_t>(text), part.toStdString());
 }
 
 void HostBridge::call(int call_id, const QString& name, const QString& args_json, bool text_answers,
                       const std::optional<QStringList>& texts) {
-    std::deque<std::string> args_parts = take_args_parts(call_id, args_json);
-    core::Json long_texts = texts ? take_texts(call_id, *texts) : core::Json();
+    core::HeldTexts held;
+    if (auto found = held_.extract(call_id)) {
+        held = std::move(found.mapped());
+    }
     if (!AppPage::is_own(page_.url())) {
         return;
     }
     auto reply = reply_to(call_id, text_answers);
-    auto args = parse_args(std::move(args_parts));
+    auto args = parse_args(held.take_arguments(args_json.toStdString()));
     if (!args) {
         reply(core::fail(std::move(args).error()));
         return;
     }
     if (texts) {
-        args = std::move(*args).with_member("texts", std::move(long_texts));
+        core::Json members = core::Json::array();
+        for (qsizetype index = 0; index < texts->size(); ++index) {
+            members.push_back(
+                held.take_text(static_cast<std::size_t>(index), (*texts)[index].toStdString()));
+        }
+        args = std::move(*args).with_member("texts", std::move(members));
     }
     if (name.startsWith(QLatin1String(kShellCommandPrefix.data()))) {
         shell_commands_.call(name.toStdString(), *args, std::move(reply));

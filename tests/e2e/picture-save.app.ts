@@ -47,8 +47,9 @@ const COUNT_SAVE_BYTES = `(() => {
   window.__saveCalls = 0;
   window.__saveBytes = 0;
   window.__partBytes = 0;
-  // A long text crosses as parts (callId, textIndex, part) ahead of the call that carries its
-  // last part among its texts; those texts count as the long text's, the rest as the save's.
+  // A long text crosses as parts (callId, text, part) ahead of the call that carries its last
+  // part among its texts (text i + 1 is texts[i]); those count as the long text's, the rest as
+  // the save's.
   const partedTexts = new Map();
   transport.send = function (message) {
     const call = JSON.parse(message);
@@ -60,7 +61,7 @@ const COUNT_SAVE_BYTES = `(() => {
     } else if (saves.has(args[1])) {
       const parted = partedTexts.get(args[0]) ?? new Set();
       partedTexts.delete(args[0]);
-      const lastParts = (Array.isArray(args[3]) ? args[3] : []).filter((_, at) => parted.has(at));
+      const lastParts = (Array.isArray(args[3]) ? args[3] : []).filter((_, at) => parted.has(at + 1));
       const partBytes = new Blob(lastParts).size;
       window.__partBytes += partBytes;
       window.__saveCalls += 1;

@@ -6,10 +6,21 @@ import type { CommandArgs } from "./commands";
  */
 export type WindowEvent = "close-requested" | "session-end";
 
+/** How a call's long texts travel; every member may be left out. */
+export interface Sending {
+  /** Reach the command as its argument "texts", carried apart from the arguments' JSON text. */
+  readonly texts?: readonly string[];
+  /**
+   * The page gets a turn between the parts of long texts, so that no task of it lasts long (a
+   * save while the user works); left out, they go at once, which is quickest when the user waits
+   * for the call anyway (an import behind its dialog).
+   */
+  readonly yieldBetweenParts?: boolean;
+}
+
 /** Carries one command to the native side and settles with its value or its error text. */
 export interface CommandTransport {
-  /** `texts`, when given, reach the command as its argument "texts", carried apart from `args`. */
-  call(name: string, args: CommandArgs, texts?: readonly string[]): Promise<unknown>;
+  call(name: string, args: CommandArgs, sending?: Sending): Promise<unknown>;
   /** Hears what the host reports about the window; set once, by the bridge. */
   listen(listener: (event: WindowEvent) => void): void;
 }

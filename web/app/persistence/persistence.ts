@@ -1,4 +1,5 @@
-import { invoke, invokeWithTexts } from "../../shell/bridge";
+import { invoke } from "../../shell/bridge";
+import type { Sending } from "../../shell/transport";
 import {
   PERSISTED_KEYS,
   collectState,
@@ -36,6 +37,14 @@ export interface PersistenceDeps {
 
 export type Persistence = ReturnType<typeof createPersistence>;
 
+/**
+ * A save's texts cross with a turn for the page between their parts: the user works on while
+ * it runs, and a picture of 30 MiB sent in one go would hold the page for half a second.
+ */
+function asSaveTexts(texts: readonly string[]): Sending {
+  return { texts, yieldBetweenParts: true };
+}
+
 const CHATS_KEY = PERSISTED_KEYS.find(([, field]) => field === "chats")?.[0] ?? "";
 
 export function createPersistence({
@@ -58,7 +67,7 @@ export function createPersistence({
     try {
       await Promise.all(
         write.recordTexts.map(({ ids, texts }) =>
-          invokeWithTexts<null>("hold_state_pieces", { ids }, texts),
+          invoke<null>("hold_state_pieces", { ids }, asSaveTexts(texts)),
         ),
       );
       await invoke<null>("save_state_pieces", { ...write.request });
@@ -72,7 +81,7 @@ export function createPersistence({
   async function holdAhead(pieces: readonly StatePiece[]): Promise<void> {
     const hold = pendingKeys.holdAhead(pieces);
     if (!hold) return;
-    await invokeWithTexts<null>("hold_state_pieces", { ids: hold.ids }, hold.texts);
+    await invoke<null>("hold_state_pieces", { ids: hold.ids }, asSaveTexts(hold.texts));
     hold.held();
   }
 
