@@ -3,6 +3,7 @@ import { invoke, useTransport } from "./bridge";
 import { PART_CHARS } from "./call-parts";
 import { createChannelTransport, type HostBridgeObject } from "./channel-transport";
 import { createFakeTransport } from "./fake-transport";
+import { wholeText } from "./transport";
 
 describe("invoke over the fake transport", () => {
   beforeEach(() => {
@@ -180,7 +181,8 @@ describe("channel transport", () => {
     const transport = createChannelTransport(host);
     // The emoji's two halves straddle the first boundary of the second text.
     const long = `${"a".repeat(PART_CHARS - 1)}😀"\\${"ü".repeat(PART_CHARS)}`;
-    const texts = ["kurz", long, "x".repeat(PART_CHARS * 2)];
+    // The last is handed over as the JSON text of `long`, encoded part by part.
+    const texts = ["kurz", long, "x".repeat(PART_CHARS * 2), { json: long }];
     void transport.call("hold_state_pieces", { ids: ["a", "b", "c"] }, { texts });
     void transport.call("hold_state_pieces", { ids: ["d"] }, { texts: ["auch kurz"] });
     const [first, second] = sent;
@@ -193,9 +195,9 @@ describe("channel transport", () => {
         first!.texts![index],
       ].join(""),
     );
-    expect(joined).toEqual(texts);
+    expect(joined).toEqual(texts.map(wholeText));
     for (const part of [...heldParts.map((held) => held.part), ...first!.texts!]) {
-      expect(part.length).toBeLessThanOrEqual(PART_CHARS + 1);
+      expect(part.length).toBeLessThanOrEqual(PART_CHARS + 3);
       expect(/[\ud800-\udbff]$/.test(part)).toBe(false);
     }
     // Short texts cross whole with their call.

@@ -1,7 +1,8 @@
 import type { CommandArgs } from "./commands";
 import { argsJsonParts } from "./args-json-parts";
 import { nextTask } from "./next-task";
-import { textPart, textPartCount } from "./text-parts";
+import { jsonTextPart, textPart, textPartCount } from "./text-parts";
+import type { CallText } from "./transport";
 
 // The one way a call's long texts cross to the native side. A call carries texts: text 0 is its
 // arguments' JSON, text i + 1 the i-th of the texts it hands over beside them. Every text is cut
@@ -26,7 +27,7 @@ export interface PartSink {
  */
 export async function sendCallParts(
   args: CommandArgs,
-  texts: readonly string[],
+  texts: readonly CallText[],
   yieldBetweenParts: boolean,
   sink: PartSink,
 ): Promise<void> {
@@ -47,11 +48,13 @@ export async function sendCallParts(
   }
   const lastParts = [previous ?? "{}"];
   for (const [index, text] of texts.entries()) {
-    const count = textPartCount(text, PART_CHARS);
+    const source = typeof text === "string" ? text : text.json;
+    const partOf = typeof text === "string" ? textPart : jsonTextPart;
+    const count = textPartCount(source, PART_CHARS);
     for (let part = 0; part + 1 < count; part += 1) {
-      if (hold(index + 1, textPart(text, part, PART_CHARS))) await nextTask();
+      if (hold(index + 1, partOf(source, part, PART_CHARS))) await nextTask();
     }
-    lastParts.push(textPart(text, count - 1, PART_CHARS));
+    lastParts.push(partOf(source, count - 1, PART_CHARS));
   }
   sink.send(lastParts);
 }

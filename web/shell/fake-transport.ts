@@ -1,5 +1,5 @@
 import type { CommandArgs } from "./commands";
-import { CommandError, type CommandTransport, type WindowEvent } from "./transport";
+import { CommandError, wholeText, type CommandTransport, type WindowEvent } from "./transport";
 
 export type FakeHandler = (args: CommandArgs) => unknown;
 
@@ -25,7 +25,7 @@ export function createFakeTransport(handlers: Record<string, FakeHandler>): Fake
       for (const listener of listeners) listener(event);
     },
     async call(name, given, sending = {}) {
-      const args = sending.texts ? { ...given, texts: [...sending.texts] } : given;
+      const args = sending.texts ? { ...given, texts: sending.texts.map(wholeText) } : given;
       calls.push({ name, args });
       const handler = handlers[name];
       if (!handler) throw new CommandError(`Command ${name} not found`);

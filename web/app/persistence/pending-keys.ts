@@ -1,4 +1,5 @@
 import type { EncodedEntry, SplicedText, StatePiece } from "../state";
+import type { CallText } from "../../shell/transport";
 
 // Which of the 43 values a save has to send. The store holds what the last successful save wrote;
 // a value whose text is the same is not sent again, so the stored result is the one a batch of
@@ -30,7 +31,7 @@ export interface PiecesRequest {
 /** Record texts and large texts to send (`hold_state_pieces`) ahead of the write that names them. */
 export interface RecordTexts {
   ids: string[];
-  texts: string[];
+  texts: CallText[];
 }
 
 export interface PreparedHold extends RecordTexts {
@@ -45,7 +46,7 @@ export const TEXT_AHEAD_CHARS = 1 << 20;
 export const LARGE_TEXT_AHEAD_CHARS = 1 << 19;
 
 /** `texts` in calls of about TEXT_AHEAD_CHARS each. */
-function inCalls(texts: readonly [string, string][]): RecordTexts[] {
+function inCalls(texts: readonly [string, CallText][]): RecordTexts[] {
   const calls: RecordTexts[] = [];
   let chars = TEXT_AHEAD_CHARS;
   for (const [id, text] of texts) {
@@ -57,7 +58,7 @@ function inCalls(texts: readonly [string, string][]): RecordTexts[] {
     }
     call.ids.push(id);
     call.texts.push(text);
-    chars += text.length;
+    chars += typeof text === "string" ? text.length : text.json.length;
   }
   return calls;
 }
@@ -154,7 +155,7 @@ export function createPendingKeys(): PendingKeys {
 
   function prepare(entries: readonly EncodedEntry[]): PreparedWrite | null {
     const request: PiecesRequest = { entries: [], pieces: {} };
-    const textsAhead: [string, string][] = [];
+    const textsAhead: [string, CallText][] = [];
     const aheadOfWrite = new Set<string>();
     const sent: [string, StoredForm, readonly string[], number][] = [];
     const sendLargeTexts = (text: SplicedText) => {
@@ -165,7 +166,8 @@ export function createPendingKeys(): PendingKeys {
           continue;
         }
         aheadOfWrite.add(value.id);
-        textsAhead.push([value.id, JSON.stringify(value.value)]);
+        // Its JSON text is made part by part as it crosses.
+        textsAhead.push([value.id, { json: value.value }]);
       }
     };
     for (const entry of entries) {
