@@ -30,6 +30,11 @@ export interface Sending {
   readonly yieldBetweenParts?: boolean;
 }
 
+/** The arguments as the command reads them: `sending`'s texts, if any, as their member "texts". */
+export function argsWithTexts(args: CommandArgs, sending: Sending = {}): CommandArgs {
+  return sending.texts ? { ...args, texts: sending.texts.map(wholeText) } : args;
+}
+
 /** Carries one command to the native side and settles with its value or its error text. */
 export interface CommandTransport {
   call(name: string, args: CommandArgs, sending?: Sending): Promise<unknown>;
