@@ -13,10 +13,10 @@ namespace zanto::core {
 // call itself brings the last part of each.
 class HeldTexts {
 public:
-    // Parts are gathered into blocks of at least this many bytes. A block that large is mapped
-    // from the system on its own and handed back as soon as it is freed, where many parts of one
-    // megabyte freed one by one would stay with the process: after a backup of 200 MiB is read,
-    // its parts would still count in the window's memory while the backup is opened.
+    // The arguments' parts are gathered into blocks of at least this many bytes. A block that
+    // large is mapped from the system on its own and handed back as soon as the reading of the
+    // arguments has passed it, where many parts of one megabyte freed one by one would stay with
+    // the process for as long as the command runs.
     static constexpr std::size_t kBlockBytes = std::size_t{32} << 20;
 
     void hold(std::size_t text, std::string_view part);

@@ -6,10 +6,11 @@ import type { CallText } from "../../shell/transport";
 // all values would give. Lists travel as the ids of their records' texts, and a record text goes
 // to the native side only once: it keeps the texts of the lists it stored. Large texts inside
 // records and values (pictures) travel the same way, once, and are named by id after; the
-// longest of them cross ahead of their write, like record texts: as texts of their own beside the
-// arguments, several calls at once (the page encodes the next while the window reads the last);
-// in the page's idle time record texts may cross ahead of the save that will name them. The native side holds them only until the next write is stored, so
-// after every write they count as not held again unless it named them.
+// longest of them cross ahead of their write, like record texts: as texts of their own beside
+// the arguments, several calls at once (the page encodes the next while the window reads the
+// last); in the page's idle time record texts may cross ahead of the save that will name them.
+// The native side holds them only until the next write is stored, so after every write they
+// count as not held again unless it named them.
 
 /** A text in parts with the ids of the held texts between them, as the command takes it. */
 interface SplicedForm {
@@ -64,7 +65,10 @@ function inCalls(texts: readonly [string, CallText][]): RecordTexts[] {
 }
 
 export interface PreparedWrite {
-  /** The record texts and longest large texts to send ahead of the request, in calls that may go at once. */
+  /**
+   * The record texts and longest large texts to send ahead of the request, in calls that may go
+   * at once.
+   */
   recordTexts: RecordTexts[];
   request: PiecesRequest;
   /** The write succeeded: its values are the stored ones now. */
