@@ -8,7 +8,7 @@ import { promisify } from "node:util";
 import { computed, signal } from "@preact/signals";
 import { afterAll, beforeAll, describe, expect, it, vi } from "vitest";
 import { useTransport } from "../../shell/bridge";
-import { settleAnswer, type CommandTransport } from "../../shell/transport";
+import { argsWithTexts, settleAnswer, type CommandTransport } from "../../shell/transport";
 import { applyLoreAddition } from "./lore-entry-import";
 import { loreWorld } from "./lore-online-fixture";
 import { createLoreOnline } from "./lore-online-model";
@@ -99,7 +99,7 @@ function invokeHost(child: ChildProcess) {
   });
   const transport: CommandTransport = {
     listen: () => undefined,
-    call: (name, given, texts) =>
+    call: (name, given, sending) =>
       new Promise((resolve, reject) => {
         waiting.push((line) => {
           try {
@@ -108,7 +108,7 @@ function invokeHost(child: ChildProcess) {
             reject(error instanceof Error ? error : new Error(String(error)));
           }
         });
-        const args = texts ? { ...given, texts } : given;
+        const args = argsWithTexts(given, sending);
         child.stdin?.write(`${JSON.stringify({ cmd: name, args })}\n`);
       }),
   };
