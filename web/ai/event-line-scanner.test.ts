@@ -6,19 +6,21 @@ import { bytesOf } from "./test-support/responses";
 
 const frame = { before: bytesOf('{"choices":[{"delta":{"content":"'), after: bytesOf('"}}]}') };
 
+/** A JSON string's content: no quote or control character, and only valid escapes. */
+const CONTENT = String.raw`(?:[\x20\x21\x23-\x5b\x5d-\uffff]|\\["\\/bfnrt]|\\u[0-9a-fA-F]{4})*`;
+const FRAMED = new RegExp(
+  String.raw`^data: *\{"choices":\[\{"delta":\{"content":"${CONTENT}"\}\}\]\}\r?$`,
+);
+
 /** What the scanner must make of one line (without its "\n"), read the slow way. */
 function expectedOf(line: Uint8Array): unknown[] {
   if (line.length === 0) return [];
   const text = new TextDecoder().decode(line);
-  const framed =
-    /^data: *\{"choices":\[\{"delta":\{"content":"([\x20\x21\x23-\x5b\x5d-\uffff]*)"\}\}\]\}\r?$/;
-  if (!framed.test(text)) return [["line", [...line]]];
-  // The piece decoded alone, from its own bytes between the quotes of the frame.
-  let start = "data:".length;
-  while (line[start] === 0x20) start += 1;
-  start += frame.before.length;
-  const end = line.length - frame.after.length - (line[line.length - 1] === 0x0d ? 1 : 0);
-  return [["piece", new TextDecoder().decode(line.subarray(start, end))]];
+  if (!FRAMED.test(text)) return [["line", [...line]]];
+  const event = JSON.parse(text.slice("data:".length).trim()) as {
+    choices: [{ delta: { content: string } }];
+  };
+  return [["piece", event.choices[0].delta.content]];
 }
 
 function scan(chunks: readonly Uint8Array[], learnt = true): unknown[] {
@@ -45,12 +47,17 @@ function cutAt(bytes: Uint8Array, offsets: readonly number[]): Uint8Array[] {
 describe("EventLineScanner", () => {
   // Lines in the frame, cut short anywhere and continued with bytes that may or may not fit
   // it, so a line leaves the frame in every part of it and must come out whole all the same.
-  const pieceByte = fc.constantFrom(0x61, 0x20, 0xc3, 0xa4, 0xf0, 0x9f, 0x8c, 0x99, 0xff, 0x7f);
+  const pieceByte = fc.oneof(
+    fc.constantFrom(0x61, 0x20, 0xc3, 0xa4, 0xf0, 0x9f, 0x8c, 0x99, 0xff, 0x7f),
+    fc
+      .constantFrom("\\n", '\\"', "\\u00E4", "\\ud83c", "\\x", "\\u12")
+      .map((escape) => [...bytesOf(escape)]),
+  );
   const tailByte = fc.constantFrom(0x22, 0x5c, 0x0d, 0x20, 0x09, 0x61, 0x7d, 0x5d, 0xc3, 0x3a);
   const line = fc
     .record({
       spaces: fc.nat(2),
-      piece: fc.array(pieceByte, { maxLength: 8 }),
+      piece: fc.array(pieceByte, { maxLength: 8 }).map((parts) => parts.flat()),
       carriageReturn: fc.boolean(),
       keep: fc.option(fc.nat(60), { freq: 2 }),
       tail: fc.array(tailByte, { maxLength: 4 }),

@@ -1,9 +1,17 @@
 // Splits a body that arrives in byte chunks into lines at "\n" and reads a line that is an event
 // in the learnt frame straight from the chunks, as they come: `data:`, spaces, the frame's text
 // before the piece, the piece, the frame's text after it and an optional "\r". Such a line is
-// compared with the frame byte by byte and never copied whole; only its piece is kept. Any other
-// line is handed on as bytes, to be decoded. "\n" never occurs inside a UTF-8 sequence, so a line
-// decoded alone gives exactly the text it has in the decoded body.
+// compared with the frame byte by byte and never copied whole; only its piece is kept, escapes
+// and all. Trimming the decoded line would leave the event, as `before` and `after` neither start
+// nor end with white space, so the piece is what parsing the event gives. Any other line is
+// handed on as bytes, to be decoded. "\n" never occurs inside a UTF-8 sequence, so a line decoded
+// alone gives exactly the text it has in the decoded body.
+import {
+  CODE_UNIT_DIGITS,
+  CODE_UNIT_LETTER,
+  hexDigitValue,
+  isEscapeLetter,
+} from "./json-string-bytes";
 import { PieceTexts } from "./piece-texts";
 import type { FrameBytes } from "./stream-event-frame";
 
@@ -24,12 +32,16 @@ const FIELD = 1;
 const SPACES = 2;
 const BEFORE = 3;
 const PIECE = 4;
-const AFTER = 5;
+/** A backslash in the piece: the letter of its escape follows. */
+const ESCAPE = 5;
+/** The hexadecimal digits of a `\uXXXX` in the piece. */
+const CODE_UNIT = 6;
+const AFTER = 7;
 /** The frame's end: only "\r" or "\n" may follow. */
-const END = 6;
+const END = 8;
 /** A "\r" after the frame's end: only "\n" may follow. */
-const RETURN = 7;
-const OTHER_LINE = 8;
+const RETURN = 9;
+const OTHER_LINE = 10;
 
 const DATA_FIELD = new TextEncoder().encode("data:");
 const LINE_FEED = 0x0a;
@@ -40,14 +52,14 @@ const BACKSLASH = 0x5c;
 
 export class EventLineScanner {
   private part = LINE_START;
-  /** How many bytes of the field, `before` or `after` matched so far. */
+  /** How many bytes of the field, `before` or `after` (or digits of a code unit) matched so far. */
   private matched = 0;
   private spaces = 0;
   private frame: FrameBytes | null = null;
   /**
-   * The piece so far. Its bytes are all at least 0x20 and neither a quote nor a backslash: the
-   * content of a JSON string that needs no unescaping, and, as it starts and ends beside a
-   * quote, it decodes alone as it does in the line.
+   * The piece so far: the content of a JSON string, bytes of at least 0x20 but no quote, and
+   * backslashes only in whole, valid escapes. It starts and ends beside a quote, so it reads
+   * alone as it does in the decoded line.
    */
   private readonly piece = new GrowingBytes();
   /** A line out of the frame, copied as it comes. */
@@ -86,6 +98,10 @@ export class EventLineScanner {
         return this.match(chunk, at, (this.frame as FrameBytes).before, PIECE);
       case PIECE:
         return this.readPiece(chunk, at);
+      case ESCAPE:
+        return this.readEscape(chunk, at);
+      case CODE_UNIT:
+        return this.readCodeUnit(chunk, at);
       case AFTER:
         return this.match(chunk, at, (this.frame as FrameBytes).after, END);
       case END:
@@ -144,13 +160,44 @@ export class EventLineScanner {
         this.part = AFTER;
         return index;
       }
-      if (byte < 0x20 || byte === BACKSLASH) {
+      if (byte < 0x20) {
         this.leaveFrame();
         return index;
       }
       piece.push(byte);
+      if (byte === BACKSLASH) {
+        this.part = ESCAPE;
+        return index + 1;
+      }
     }
     return chunk.length;
+  }
+
+  private readEscape(chunk: Uint8Array, at: number): number {
+    const letter = chunk[at] as number;
+    if (!isEscapeLetter(letter)) {
+      this.leaveFrame();
+      return at;
+    }
+    this.piece.push(letter);
+    this.part = letter === CODE_UNIT_LETTER ? CODE_UNIT : PIECE;
+    this.matched = 0;
+    return at + 1;
+  }
+
+  private readCodeUnit(chunk: Uint8Array, at: number): number {
+    const digit = chunk[at] as number;
+    if (hexDigitValue(digit) === -1) {
+      this.leaveFrame();
+      return at;
+    }
+    this.piece.push(digit);
+    this.matched += 1;
+    if (this.matched === CODE_UNIT_DIGITS) {
+      this.part = PIECE;
+      this.matched = 0;
+    }
+    return at + 1;
   }
 
   private endLine(chunk: Uint8Array, at: number): number {
