@@ -61,8 +61,7 @@ class StreamData {
     const { frames, target } = this;
     const framed = frames.text(payload);
     if (framed !== undefined) {
-      target.recordUsage(frames.usage());
-      target.appendStreamChunk(framed);
+      this.handlePiece(framed);
       return;
     }
     const event = tryParseJson(payload);
