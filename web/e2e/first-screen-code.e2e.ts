@@ -16,6 +16,7 @@ const LATER_VIEWS = [
   ["the chat overview", "chat-overview-cards"],
   ["the profile editor", "profile-editor-label"],
   ["the settings' data-protection section", "security-buttons"],
+  ["the theater workspace with its turn engine", "theater-workspace"],
 ] as const;
 
 async function scripts(): Promise<{ first: string; later: string }> {

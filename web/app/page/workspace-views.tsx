@@ -18,7 +18,6 @@ import {
   MessageRewriteDialog,
   ProofreaderDialog,
   SpeechSettingsDialog,
-  TheaterWorkspace,
 } from "../../tools/workspaces";
 import { GameResultsContext } from "../../games";
 import { WaitingGameOverlay } from "../../games/workspaces";
@@ -194,10 +193,6 @@ export function AiScreens({ page }: PageProps) {
 
 export function Storyline({ page }: PageProps) {
   return <StorylineWorkspace sources={page.storyline.sources} />;
-}
-
-export function Theater({ page }: PageProps) {
-  return <TheaterWorkspace sources={page.theaterSources} />;
 }
 
 export function Help({ page }: PageProps) {

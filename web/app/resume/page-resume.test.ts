@@ -59,40 +59,39 @@ interface FeatureCase {
   readonly expected: object;
 }
 
-const theater = (page: ZantoPage) => page.theaterSources.theater;
-
 const FEATURES: Record<string, FeatureCase> = {
+  // The theater's code has not loaded here: its view cells and run flags are the first screen's.
   "the theater's stage with a turn being edited": {
     leave: (page) => {
-      const { workspace } = theater(page);
+      const { cells } = page.theater;
       page.state.tools.activeTheaterSessionId.value = "theater_1";
       page.state.workspaces.theaterOpen.value = true;
-      workspace.theaterView.value = "stage";
-      workspace.theaterSelectedCharacterId.value = "char_b";
-      workspace.theaterControlPanelCollapsed.value = true;
-      workspace.theaterCompactDirectorOpen.value = true;
-      workspace.theaterEditingMessageId.value = "m1";
-      workspace.theaterEditingText.value = "Hallo, Ben.";
+      cells.theaterView.value = "stage";
+      cells.theaterSelectedCharacterId.value = "char_b";
+      cells.theaterControlPanelCollapsed.value = true;
+      cells.theaterCompactDirectorOpen.value = true;
+      cells.theaterEditingMessageId.value = "m1";
+      cells.theaterEditingText.value = "Hallo, Ben.";
     },
     beforeRestore: (page) => {
-      const { engine } = theater(page);
-      engine.theaterAutoRunning.value = true;
-      engine.theaterTurnRunning.value = true;
-      engine.theaterStopRequested.value = true;
+      const { run } = page.theater;
+      run.theaterAutoRunning.value = true;
+      run.theaterTurnRunning.value = true;
+      run.theaterStopRequested.value = true;
     },
     read: (page) => {
-      const { workspace, engine } = theater(page);
+      const { cells, run } = page.theater;
       return {
         open: page.state.workspaces.theaterOpen.value,
-        view: workspace.theaterView.value,
-        selected: workspace.theaterSelectedCharacterId.value,
-        collapsed: workspace.theaterControlPanelCollapsed.value,
-        director: workspace.theaterCompactDirectorOpen.value,
-        edit: [workspace.theaterEditingMessageId.value, workspace.theaterEditingText.value],
+        view: cells.theaterView.value,
+        selected: cells.theaterSelectedCharacterId.value,
+        collapsed: cells.theaterControlPanelCollapsed.value,
+        director: cells.theaterCompactDirectorOpen.value,
+        edit: [cells.theaterEditingMessageId.value, cells.theaterEditingText.value],
         run: [
-          engine.theaterAutoRunning.value,
-          engine.theaterTurnRunning.value,
-          engine.theaterStopRequested.value,
+          run.theaterAutoRunning.value,
+          run.theaterTurnRunning.value,
+          run.theaterStopRequested.value,
         ],
       };
     },
