@@ -14,7 +14,7 @@ export function Page({ page }: { page: ZantoPage }) {
   const { workspaces } = state;
   useEffect(() => page.keys.listen(window), [page]);
   useEffect(() => {
-    loadInIdleTime([workspaceViews, page.theater.stage]);
+    loadInIdleTime([workspaceViews, page.theater.stage, page.loreOnline.stage]);
   }, [page]);
   useEffect(() => page.protection.listenForActivity(window), [page]);
   return (
@@ -44,7 +44,11 @@ export function Page({ page }: { page: ZantoPage }) {
           {(views) => <views.WritingToolDialogs page={page} />}
         </OnFirstUse>
         <OnFirstUse part={workspaceViews} isOpen={() => workspaces.loreBookOpen.value}>
-          {(views) => <views.LoreBookView page={page} />}
+          {(views) => (
+            <OnFirstUse part={page.loreOnline.stage} isOpen={() => workspaces.loreBookOpen.value}>
+              {(loreOnline) => <views.LoreBookView page={page} loreOnline={loreOnline} />}
+            </OnFirstUse>
+          )}
         </OnFirstUse>
         <OnFirstUse part={workspaceViews} isOpen={() => workspaces.sceneBookOpen.value}>
           {(views) => <views.SceneBookView page={page} />}

@@ -39,7 +39,7 @@ export function buildFramePhase(
 ) {
   const { state, dialogs, persistence } = base;
   const { ai, aiScreens, services, protection } = built;
-  const { chatList, storyBooks, profiles, storyline, help, theater } = features;
+  const { chatList, storyBooks, profiles, storyline, help, theater, loreOnline } = features;
   const { appearance, settings, chat, writing } = screen;
   // The window's save dialog speaks the page's language; it hears of each change once.
   const stopSaveDialogTitle = effect(() => {
@@ -57,7 +57,12 @@ export function buildFramePhase(
     more: [
       help.resume,
       theaterResume(theater, state.workspaces.theaterOpen),
-      loreBookResume(state.workspaces.loreBookOpen, state.loreDrafts, features.loreOnline.online),
+      loreBookResume(
+        state.workspaces.loreBookOpen,
+        state.loreDrafts,
+        loreOnline.cells,
+        () => loreOnline.stage.module.peek()?.online ?? null,
+      ),
       sceneBookResume(state.workspaces.sceneBookOpen, state.sceneDrafts),
       writingToolsResume(writing),
       profileEditorResume(profiles.editor, state),
@@ -83,7 +88,7 @@ export function buildFramePhase(
         resume.applyUiResumeState(record);
       },
       restoreResumeScroll: async (record) => {
-        await Promise.all([loadWorkspaces(), theater.stage.load()]);
+        await Promise.all([loadWorkspaces(), theater.stage.load(), loreOnline.stage.load()]);
         await resume.restoreResumeScroll(record);
       },
     },

@@ -24,7 +24,7 @@ import { WaitingGameOverlay } from "../../games/workspaces";
 import { helpContent } from "../help/content";
 import { SettingsDialog } from "../settings/dialog";
 import type { ZantoPage } from "./create-page";
-import { loreOnlineSlots } from "./lore-online-slots";
+import type { LoreOnlineStage } from "./lore-online-stage";
 import { PlayerInputSettings } from "./PlayerInputSettings";
 import { loreBookToolSlots, sceneBookToolSlots } from "./story-book-tool-slots";
 
@@ -95,7 +95,7 @@ export function WritingToolDialogs({ page }: PageProps) {
   );
 }
 
-export function LoreBookView({ page }: PageProps) {
+export function LoreBookView({ page, loreOnline }: PageProps & { loreOnline: LoreOnlineStage }) {
   const { state } = page;
   return (
     <LoreBookWorkspace
@@ -109,7 +109,7 @@ export function LoreBookView({ page }: PageProps) {
       }}
       slots={{
         ...loreBookToolSlots(toolViews(page)),
-        ...loreOnlineSlots(page.loreOnline, state.story.activeLoreId.value),
+        ...loreOnline.slots(state.story.activeLoreId.value),
       }}
     />
   );

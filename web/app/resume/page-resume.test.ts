@@ -107,7 +107,7 @@ const FEATURES: Record<string, FeatureCase> = {
   },
   "the lorebook's online view": {
     leave: (page) => {
-      const { cells } = page.loreOnline.online;
+      const { cells } = page.loreOnline;
       page.state.workspaces.loreBookOpen.value = true;
       cells.loreWebOpen.value = true;
       cells.loreWebView.value = "publish";
@@ -115,7 +115,7 @@ const FEATURES: Record<string, FeatureCase> = {
       cells.loreWebLanguage.value = "fr";
     },
     read: (page) => {
-      const { cells } = page.loreOnline.online;
+      const { cells } = page.loreOnline;
       return {
         open: page.state.workspaces.loreBookOpen.value,
         web: [cells.loreWebOpen.value, cells.loreWebView.value],
