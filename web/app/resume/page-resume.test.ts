@@ -2,7 +2,7 @@ import { batch } from "@preact/signals";
 import { describe, expect, it } from "vitest";
 import { newCharacter, normalizeChat } from "../../records";
 import { useTransport } from "../../shell/bridge";
-import { createFakeTransport } from "../../shell/fake-transport";
+import { createFakeTransport, type FakeTransport } from "../../shell/fake-transport";
 import { normalizeLoreEntry } from "../../story";
 import { stagedSession, turn } from "../../tools/theater/theater-fixture";
 import { createPage, workspaceViews, type ZantoPage } from "../page";
@@ -21,9 +21,16 @@ const appWindow: AppWindow = {
   setFullscreen: () => Promise.resolve(),
 };
 
+let transport: FakeTransport;
+
 /** A page over two characters, one chat, one lore entry and a performance with one turn. */
 function loadedPage(): ZantoPage {
-  useTransport(createFakeTransport({ save_state_batch: () => null }));
+  transport = createFakeTransport({
+    save_state_batch: () => null,
+    list_web_lore: () => "[]",
+    lore_account_status: () => JSON.stringify({ connected: false }),
+  });
+  useTransport(transport);
   const page = createPage(appWindow, workspaceViews.load);
   const { profiles, chats, story, tools, ai } = page.state;
   const chat = normalizeChat(
@@ -226,5 +233,23 @@ describe("a restart over the same records", () => {
     feature.leave(left);
     expect(feature.read(loadedPage())).not.toEqual(feature.expected);
     expect(feature.read(restart(left, feature.beforeRestore))).toEqual(feature.expected);
+  });
+});
+
+describe("the lorebook's online view after a restart", () => {
+  it("loads the catalogue and the account once its code is there", async () => {
+    const left = loadedPage();
+    left.state.workspaces.loreBookOpen.value = true;
+    left.loreOnline.cells.loreWebOpen.value = true;
+    const stored = left.resume.buildUiResumeState();
+    const fresh = restart(left);
+    const asked = () =>
+      transport.calls.map((call) => call.name).filter((name) => /lore/.test(name));
+
+    await fresh.resume.restoreResumeScroll(stored);
+    expect(asked()).toEqual([]);
+    await fresh.loreOnline.stage.load();
+    await fresh.resume.restoreResumeScroll(stored);
+    expect(asked()).toEqual(["list_web_lore", "lore_account_status"]);
   });
 });
