@@ -14,7 +14,7 @@ export function Page({ page }: { page: ZantoPage }) {
   const { workspaces } = state;
   useEffect(() => page.keys.listen(window), [page]);
   useEffect(() => {
-    loadInIdleTime([workspaceViews, page.theater.stage, page.loreOnline.stage]);
+    loadInIdleTime([workspaceViews, page.theater.code, page.loreOnline.code]);
   }, [page]);
   useEffect(() => page.protection.listenForActivity(window), [page]);
   return (
@@ -45,7 +45,7 @@ export function Page({ page }: { page: ZantoPage }) {
         </OnFirstUse>
         <OnFirstUse part={workspaceViews} isOpen={() => workspaces.loreBookOpen.value}>
           {(views) => (
-            <OnFirstUse part={page.loreOnline.stage} isOpen={() => workspaces.loreBookOpen.value}>
+            <OnFirstUse part={page.loreOnline.code} isOpen={() => workspaces.loreBookOpen.value}>
               {(loreOnline) => <views.LoreBookView page={page} loreOnline={loreOnline} />}
             </OnFirstUse>
           )}
@@ -77,8 +77,8 @@ export function Page({ page }: { page: ZantoPage }) {
         <OnFirstUse part={workspaceViews} isOpen={() => workspaces.storylineOpen.value}>
           {(views) => <views.Storyline page={page} />}
         </OnFirstUse>
-        <OnFirstUse part={page.theater.stage} isOpen={() => workspaces.theaterOpen.value}>
-          {(stage) => <stage.View />}
+        <OnFirstUse part={page.theater.code} isOpen={() => workspaces.theaterOpen.value}>
+          {(theater) => <theater.View />}
         </OnFirstUse>
         <OnFirstUse part={workspaceViews} isOpen={() => workspaces.helpOpen.value}>
           {(views) => <views.Help page={page} />}

@@ -1,18 +1,18 @@
 import { partOnFirstUse } from "../../shell/on-first-use";
 import { createLoreOnlineCells } from "../../story";
-import type { LoreOnlineStageDeps } from "./lore-online-stage";
+import type { LoadedLoreOnlineDeps } from "./loaded-lore-online";
 
 // The lorebook's online view as the first screen knows it: the view's cells for the resume
-// record. Its logic and views load with the lorebook (lore-online-stage.tsx).
+// record. Its logic and views load with the lorebook (loaded-lore-online.tsx).
 
-export function createPageLoreOnline(deps: LoreOnlineStageDeps) {
+export function createPageLoreOnline(deps: LoadedLoreOnlineDeps) {
   const { state } = deps;
   const cells = createLoreOnlineCells(state.shell.lang.peek(), state.workspaces.loreWebOpen);
-  const stage = partOnFirstUse(async () => {
-    const { createLoreOnlineStage } = await import("./lore-online-stage");
-    return createLoreOnlineStage(deps, cells);
+  const code = partOnFirstUse(async () => {
+    const { createLoadedLoreOnline } = await import("./loaded-lore-online");
+    return createLoadedLoreOnline(deps, cells);
   });
-  return { cells, stage };
+  return { cells, code };
 }
 
 export type PageLoreOnline = ReturnType<typeof createPageLoreOnline>;

@@ -38,9 +38,9 @@ describe("the theater before its code has loaded", () => {
   it("opens at once and gets its first performance once the code is there", async () => {
     const { workspaces, tools } = page.state;
     page.theater.openTheater();
-    expect([workspaces.theaterOpen.value, page.theater.stage.module.value]).toEqual([true, null]);
+    expect([workspaces.theaterOpen.value, page.theater.code.module.value]).toEqual([true, null]);
 
-    await page.theater.stage.load();
+    await page.theater.code.load();
     expect(tools.theaterSessions.value).toHaveLength(1);
     expect(tools.activeTheaterSessionId.value).toBe(tools.theaterSessions.value[0]?.id);
     expect([workspaces.theaterOpen.value, page.theater.cells.theaterView.value]).toEqual([
@@ -58,14 +58,14 @@ describe("the theater before its code has loaded", () => {
     });
     expect(workspaces.theaterOpen.value).toBe(false);
 
-    await page.theater.stage.load();
-    expect(page.theater.stage.module.value).not.toBeNull();
+    await page.theater.code.load();
+    expect(page.theater.code.module.value).not.toBeNull();
     expect([workspaces.theaterOpen.value, tools.theaterSessions.value]).toEqual([false, []]);
   });
 
   it("closes on Escape through the loaded workspace once the code is there", async () => {
     page.theater.openTheater();
-    await page.theater.stage.load();
+    await page.theater.code.load();
     page.theater.run.theaterAutoRunning.value = true;
     pressEscape();
     await vi.waitFor(() => {

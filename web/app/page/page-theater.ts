@@ -1,20 +1,20 @@
 import type { EscapeOrder } from "../../shell/dialogs";
 import { partOnFirstUse } from "../../shell/on-first-use";
 import { createTheaterViewCells } from "../../tools";
-import type { TheaterStageDeps } from "./theater-stage";
+import type { LoadedTheaterDeps } from "./loaded-theater";
 
 // The AI theater as the first screen knows it: the workspace's view cells for the resume record,
-// and opening, stopping and closing it. Its logic and view load on first use (theater-stage.tsx);
+// and opening, stopping and closing it. Its logic and view load on first use (loaded-theater.tsx);
 // before they are there, nothing of the theater runs, so there is nothing to stop.
 
-export function createPageTheater(deps: TheaterStageDeps) {
+export function createPageTheater(deps: LoadedTheaterDeps) {
   const { theaterOpen } = deps.state.workspaces;
   const cells = createTheaterViewCells();
-  const stage = partOnFirstUse(async () => {
-    const { createTheaterStage } = await import("./theater-stage");
-    return createTheaterStage(deps, cells);
+  const code = partOnFirstUse(async () => {
+    const { createLoadedTheater } = await import("./loaded-theater");
+    return createLoadedTheater(deps, cells);
   });
-  const loaded = () => stage.module.peek();
+  const loaded = () => code.module.peek();
 
   /** Opens the workspace on an active performance; its frame shows while its code loads. */
   function openTheater() {
@@ -24,7 +24,7 @@ export function createPageTheater(deps: TheaterStageDeps) {
       return;
     }
     theaterOpen.value = true;
-    void stage.load().then(() => {
+    void code.load().then(() => {
       if (theaterOpen.peek()) loaded()?.theater.workspace.ensureActiveTheaterSession();
     });
   }
@@ -50,10 +50,10 @@ export function createPageTheater(deps: TheaterStageDeps) {
   }
 
   return {
-    stage,
+    code,
     cells,
     run: deps.run,
-    /** The stage history's scroll offset; the history is drawn only once the stage is there. */
+    /** The stage history's scroll offset; the history is drawn only once the code is there. */
     history: {
       offset: () => loaded()?.theater.scroll.historyOffset() ?? 0,
       restore: (top: number) => {

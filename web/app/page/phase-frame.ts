@@ -61,7 +61,7 @@ export function buildFramePhase(
         state.workspaces.loreBookOpen,
         state.loreDrafts,
         loreOnline.cells,
-        () => loreOnline.stage.module.peek()?.online ?? null,
+        () => loreOnline.code.module.peek()?.online ?? null,
       ),
       sceneBookResume(state.workspaces.sceneBookOpen, state.sceneDrafts),
       writingToolsResume(writing),
@@ -88,7 +88,7 @@ export function buildFramePhase(
         resume.applyUiResumeState(record);
       },
       restoreResumeScroll: async (record) => {
-        await Promise.all([loadWorkspaces(), theater.stage.load(), loreOnline.stage.load()]);
+        await Promise.all([loadWorkspaces(), theater.code.load(), loreOnline.code.load()]);
         await resume.restoreResumeScroll(record);
       },
     },

@@ -24,7 +24,7 @@ import { WaitingGameOverlay } from "../../games/workspaces";
 import { helpContent } from "../help/content";
 import { SettingsDialog } from "../settings/dialog";
 import type { ZantoPage } from "./create-page";
-import type { LoreOnlineStage } from "./lore-online-stage";
+import type { LoadedLoreOnline } from "./loaded-lore-online";
 import { PlayerInputSettings } from "./PlayerInputSettings";
 import { loreBookToolSlots, sceneBookToolSlots } from "./story-book-tool-slots";
 
@@ -95,7 +95,7 @@ export function WritingToolDialogs({ page }: PageProps) {
   );
 }
 
-export function LoreBookView({ page, loreOnline }: PageProps & { loreOnline: LoreOnlineStage }) {
+export function LoreBookView({ page, loreOnline }: PageProps & { loreOnline: LoadedLoreOnline }) {
   const { state } = page;
   return (
     <LoreBookWorkspace

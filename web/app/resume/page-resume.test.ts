@@ -248,7 +248,7 @@ describe("the lorebook's online view after a restart", () => {
 
     await fresh.resume.restoreResumeScroll(stored);
     expect(asked()).toEqual([]);
-    await fresh.loreOnline.stage.load();
+    await fresh.loreOnline.code.load();
     await fresh.resume.restoreResumeScroll(stored);
     expect(asked()).toEqual(["list_web_lore", "lore_account_status"]);
   });

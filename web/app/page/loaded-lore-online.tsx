@@ -20,7 +20,7 @@ import { loreOnlineSlots } from "./lore-online-slots";
 // online catalogue with the account link and publishing, and lore entries saved to and loaded
 // from encrypted files.
 
-export interface LoreOnlineStageDeps {
+export interface LoadedLoreOnlineDeps {
   readonly state: AppState;
   readonly loreBook: LoreBook;
   readonly dialogs: AppDialogs;
@@ -29,7 +29,7 @@ export interface LoreOnlineStageDeps {
   readonly openTrustedLink: (key: "loreWebsite") => Promise<void>;
 }
 
-export function createLoreOnlineStage(deps: LoreOnlineStageDeps, cells: LoreOnlineCells) {
+export function createLoadedLoreOnline(deps: LoadedLoreOnlineDeps, cells: LoreOnlineCells) {
   const { state, loreBook, dialogs } = deps;
   const { profiles } = state;
   const loreProfiles = () => ({
@@ -74,4 +74,4 @@ export function createLoreOnlineStage(deps: LoreOnlineStageDeps, cells: LoreOnli
   };
 }
 
-export type LoreOnlineStage = ReturnType<typeof createLoreOnlineStage>;
+export type LoadedLoreOnline = ReturnType<typeof createLoadedLoreOnline>;

@@ -20,7 +20,7 @@ import type { PageServices } from "./page-services";
 // opened or in idle time: its turns run in the AI control's generation session and are spoken
 // through the page's speech channel.
 
-export interface TheaterStageDeps {
+export interface LoadedTheaterDeps {
   state: AppState;
   ai: AiModel;
   services: PageServices;
@@ -32,7 +32,7 @@ export interface TheaterStageDeps {
   run: TheaterRunState;
 }
 
-export function createTheaterStage(deps: TheaterStageDeps, cells: TheaterViewCells) {
+export function createLoadedTheater(deps: LoadedTheaterDeps, cells: TheaterViewCells) {
   const { state, ai, services, dialogs } = deps;
   const { lang } = state.shell;
   const { characters, players, groups } = state.profiles;
@@ -103,4 +103,4 @@ export function createTheaterStage(deps: TheaterStageDeps, cells: TheaterViewCel
   };
 }
 
-export type TheaterStage = ReturnType<typeof createTheaterStage>;
+export type LoadedTheater = ReturnType<typeof createLoadedTheater>;
