@@ -44,11 +44,7 @@ export function Page({ page }: { page: ZantoPage }) {
           {(views) => <views.WritingToolDialogs page={page} />}
         </OnFirstUse>
         <OnFirstUse part={workspaceViews} isOpen={() => workspaces.loreBookOpen.value}>
-          {(views) => (
-            <OnFirstUse part={page.loreOnline.code} isOpen={() => workspaces.loreBookOpen.value}>
-              {(loreOnline) => <views.LoreBookView page={page} loreOnline={loreOnline} />}
-            </OnFirstUse>
-          )}
+          {(views) => <views.LoreBookView page={page} />}
         </OnFirstUse>
         <OnFirstUse part={workspaceViews} isOpen={() => workspaces.sceneBookOpen.value}>
           {(views) => <views.SceneBookView page={page} />}

@@ -1,4 +1,5 @@
 import { useComputed } from "@preact/signals";
+import { useEffect } from "preact/hooks";
 import {
   BranchManagerDialog,
   ChatOverviewDialog,
@@ -24,7 +25,6 @@ import { WaitingGameOverlay } from "../../games/workspaces";
 import { helpContent } from "../help/content";
 import { SettingsDialog } from "../settings/dialog";
 import type { ZantoPage } from "./create-page";
-import type { LoadedLoreOnline } from "./loaded-lore-online";
 import { PlayerInputSettings } from "./PlayerInputSettings";
 import { loreBookToolSlots, sceneBookToolSlots } from "./story-book-tool-slots";
 
@@ -95,8 +95,18 @@ export function WritingToolDialogs({ page }: PageProps) {
   );
 }
 
-export function LoreBookView({ page, loreOnline }: PageProps & { loreOnline: LoadedLoreOnline }) {
+/**
+ * The lorebook at once; its online view, file buttons and upload buttons join it once their
+ * code has loaded, which opening the lorebook starts.
+ */
+export function LoreBookView({ page }: PageProps) {
   const { state } = page;
+  const { code } = page.loreOnline;
+  const loreOnline = code.module.value;
+  const open = state.workspaces.loreBookOpen.value;
+  useEffect(() => {
+    if (open) void code.load();
+  }, [open, code]);
   return (
     <LoreBookWorkspace
       book={page.loreBook}
@@ -109,7 +119,7 @@ export function LoreBookView({ page, loreOnline }: PageProps & { loreOnline: Loa
       }}
       slots={{
         ...loreBookToolSlots(toolViews(page)),
-        ...loreOnline.slots(state.story.activeLoreId.value),
+        ...loreOnline?.slots(state.story.activeLoreId.value),
       }}
     />
   );
