@@ -6,16 +6,18 @@ import { expect, it } from "vitest";
 // The built page's first script holds the first screen's code only: the dialogs and workspaces
 // come with the chunk that loads on first use or in idle time. A view named by a feature's index
 // must not arrive with the first screen because the first screen imports that index. Each view is
-// recognised by a class name only it draws.
+// recognised by a class name only it draws, a workspace's logic by a text only it writes.
 
 const ASSETS = fileURLToPath(new URL("../../build/web/assets", import.meta.url));
 
-const LATER_VIEWS = [
+const LATER_PARTS = [
   ["the new-chat dialog", "new-chat-actions"],
   ["the branch manager", "branch-checkpoint-form"],
   ["the chat overview", "chat-overview-cards"],
   ["the profile editor", "profile-editor-label"],
   ["the settings' data-protection section", "security-buttons"],
+  ["the theater workspace with its turn engine", "theater-workspace"],
+  ["the lorebook's online account link", "Die App-Verbindung wurde widerrufen"],
 ] as const;
 
 async function scripts(): Promise<{ first: string; later: string }> {
@@ -27,10 +29,10 @@ async function scripts(): Promise<{ first: string; later: string }> {
   return { first: await readFile(join(ASSETS, entry), "utf8"), later: later.join("\n") };
 }
 
-it.each(LATER_VIEWS)("loads %s after the first screen", async (_view, className) => {
+it.each(LATER_PARTS)("loads %s after the first screen", async (_part, mark) => {
   const { first, later } = await scripts();
   // Whole scripts would fill the report: only whether each holds the view is compared.
-  expect({ first: first.includes(className), later: later.includes(className) }).toEqual({
+  expect({ first: first.includes(mark), later: later.includes(mark) }).toEqual({
     first: false,
     later: true,
   });

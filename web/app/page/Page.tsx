@@ -14,8 +14,8 @@ export function Page({ page }: { page: ZantoPage }) {
   const { workspaces } = state;
   useEffect(() => page.keys.listen(window), [page]);
   useEffect(() => {
-    loadInIdleTime([workspaceViews]);
-  }, []);
+    loadInIdleTime([workspaceViews, page.theater.code, page.loreOnline.code]);
+  }, [page]);
   useEffect(() => page.protection.listenForActivity(window), [page]);
   return (
     <AppContainer
@@ -73,8 +73,8 @@ export function Page({ page }: { page: ZantoPage }) {
         <OnFirstUse part={workspaceViews} isOpen={() => workspaces.storylineOpen.value}>
           {(views) => <views.Storyline page={page} />}
         </OnFirstUse>
-        <OnFirstUse part={workspaceViews} isOpen={() => workspaces.theaterOpen.value}>
-          {(views) => <views.Theater page={page} />}
+        <OnFirstUse part={page.theater.code} isOpen={() => workspaces.theaterOpen.value}>
+          {(theater) => <theater.View />}
         </OnFirstUse>
         <OnFirstUse part={workspaceViews} isOpen={() => workspaces.helpOpen.value}>
           {(views) => <views.Help page={page} />}

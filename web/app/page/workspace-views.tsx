@@ -1,4 +1,5 @@
 import { useComputed } from "@preact/signals";
+import { useEffect } from "preact/hooks";
 import {
   BranchManagerDialog,
   ChatOverviewDialog,
@@ -18,14 +19,12 @@ import {
   MessageRewriteDialog,
   ProofreaderDialog,
   SpeechSettingsDialog,
-  TheaterWorkspace,
 } from "../../tools/workspaces";
 import { GameResultsContext } from "../../games";
 import { WaitingGameOverlay } from "../../games/workspaces";
 import { helpContent } from "../help/content";
 import { SettingsDialog } from "../settings/dialog";
 import type { ZantoPage } from "./create-page";
-import { loreOnlineSlots } from "./lore-online-slots";
 import { PlayerInputSettings } from "./PlayerInputSettings";
 import { loreBookToolSlots, sceneBookToolSlots } from "./story-book-tool-slots";
 
@@ -96,8 +95,18 @@ export function WritingToolDialogs({ page }: PageProps) {
   );
 }
 
+/**
+ * The lorebook at once; its online view, file buttons and upload buttons join it once their
+ * code has loaded, which opening the lorebook starts.
+ */
 export function LoreBookView({ page }: PageProps) {
   const { state } = page;
+  const { code } = page.loreOnline;
+  const loreOnline = code.module.value;
+  const open = state.workspaces.loreBookOpen.value;
+  useEffect(() => {
+    if (open) void code.load();
+  }, [open, code]);
   return (
     <LoreBookWorkspace
       book={page.loreBook}
@@ -110,7 +119,7 @@ export function LoreBookView({ page }: PageProps) {
       }}
       slots={{
         ...loreBookToolSlots(toolViews(page)),
-        ...loreOnlineSlots(page.loreOnline, state.story.activeLoreId.value),
+        ...loreOnline?.slots(state.story.activeLoreId.value),
       }}
     />
   );
@@ -194,10 +203,6 @@ export function AiScreens({ page }: PageProps) {
 
 export function Storyline({ page }: PageProps) {
   return <StorylineWorkspace sources={page.storyline.sources} />;
-}
-
-export function Theater({ page }: PageProps) {
-  return <TheaterWorkspace sources={page.theaterSources} />;
 }
 
 export function Help({ page }: PageProps) {

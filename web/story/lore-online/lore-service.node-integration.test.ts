@@ -11,6 +11,7 @@ import { useTransport } from "../../shell/bridge";
 import { argsWithTexts, settleAnswer, type CommandTransport } from "../../shell/transport";
 import { applyLoreAddition } from "./lore-entry-import";
 import { loreWorld } from "./lore-online-fixture";
+import { createLoreOnlineCells } from "./lore-online-cells";
 import { createLoreOnline } from "./lore-online-model";
 
 // The online lore end to end: the page's model, the native lore commands in a real zanto-invoke,
@@ -199,7 +200,7 @@ afterAll(async () => {
 
 const world = loreWorld();
 const online = createLoreOnline({
-  loreWebOpen: signal(false),
+  cells: createLoreOnlineCells("de", signal(false)),
   lorebook: world.lorebook,
   chats: world.chats,
   openChat: computed(() => null),
