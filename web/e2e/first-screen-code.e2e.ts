@@ -18,6 +18,9 @@ const LATER_PARTS = [
   ["the settings' data-protection section", "security-buttons"],
   ["the theater workspace with its turn engine", "theater-workspace"],
   ["the lorebook's online account link", "Die App-Verbindung wurde widerrufen"],
+  ["the proofreader with its answer check", "INVALID_PROOFREADING_RESPONSE"],
+  ["the draft enhancer with its answer check", "INVALID_PLAYER_DRAFT_ENHANCEMENT"],
+  ["the message rewrite with its answer check", "The model returned the unchanged message"],
 ] as const;
 
 async function scripts(): Promise<{ first: string; later: string }> {
