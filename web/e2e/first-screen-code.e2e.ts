@@ -21,6 +21,7 @@ const LATER_PARTS = [
   ["the proofreader with its answer check", "INVALID_PROOFREADING_RESPONSE"],
   ["the draft enhancer with its answer check", "INVALID_PLAYER_DRAFT_ENHANCEMENT"],
   ["the message rewrite with its answer check", "The model returned the unchanged message"],
+  ["the backup's export and import", "The backup has no version text."],
 ] as const;
 
 async function scripts(): Promise<{ first: string; later: string }> {

@@ -14,7 +14,13 @@ export function Page({ page }: { page: ZantoPage }) {
   const { workspaces } = state;
   useEffect(() => page.keys.listen(window), [page]);
   useEffect(() => {
-    loadInIdleTime([workspaceViews, page.writing.code, page.theater.code, page.loreOnline.code]);
+    loadInIdleTime([
+      workspaceViews,
+      page.writing.code,
+      page.theater.code,
+      page.loreOnline.code,
+      page.backup.code,
+    ]);
   }, [page]);
   useEffect(() => page.protection.listenForActivity(window), [page]);
   return (
