@@ -14,6 +14,7 @@ const LATER_PARTS = [
   ["the new-chat dialog", "new-chat-actions"],
   ["the branch manager", "branch-checkpoint-form"],
   ["the chat overview", "chat-overview-cards"],
+  ["the chat overview's texts", "Es werden nur Chats mit mindestens einer Spielernachricht"],
   ["the profile editor", "profile-editor-label"],
   ["the settings' data-protection section", "security-buttons"],
   ["the theater workspace with its turn engine", "theater-workspace"],
