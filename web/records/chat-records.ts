@@ -156,7 +156,7 @@ function chatFields(value: JsonObject, id: string, messages: ChatMessage[], deps
     sceneImage: normalizeImageDataUrl(value.sceneImage),
     activeLocationLoreId: optionalId(value.activeLocationLoreId),
     loreEntryStates: deps.story.normalizeLoreStates(value.loreEntryStates),
-    storyline: deps.story.loadStoryline(value.storyline, messages),
+    storyline: deps.story.fitStoryline(value.storyline, messages),
     checkpoints: storedCheckpoints(value.checkpoints, deps),
     branch: normalizeBranchInfo(value.branch, id),
     createdAt,
@@ -169,9 +169,7 @@ export function normalizeChat(value: unknown, deps: ChatRecordDeps): ChatRecord 
   const id = trimmedId(value.id);
   if (id === undefined) return null;
   const messages = storedMessages(value.messages);
-  const chat: ChatRecord = chatFields(value, id, messages, deps);
-  chat.storyline = deps.story.settleStoryline(chat.storyline, messages);
-  return storedUnlessChanged(value, chat);
+  return storedUnlessChanged<ChatRecord>(value, chatFields(value, id, messages, deps));
 }
 
 /** The chat that began a branch family: the root of its branch link, else the chat itself. */
