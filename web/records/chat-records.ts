@@ -106,17 +106,23 @@ export function chatModelName(
     : profileKeyModelName(chat.aiProfileModelKey);
 }
 
-/** Old chats carry no record times; their first and last readable message stamps stand in. */
-function messageTimes(messages: readonly ChatMessage[]): { first: string; last: string } {
+// Old chats carry no record times; their first and last readable message stamps stand in. Only
+// those are read: a chat that has its times needs neither.
+
+function firstMessageTime(messages: readonly ChatMessage[]): string {
   let first = "";
   for (let index = 0; index < messages.length && first === ""; index++) {
     first = parseDisplayTimestamp(messages[index]?.timestamp);
   }
+  return first;
+}
+
+function lastMessageTime(messages: readonly ChatMessage[]): string {
   let last = "";
   for (let index = messages.length - 1; index >= 0 && last === ""; index--) {
     last = parseDisplayTimestamp(messages[index]?.timestamp);
   }
-  return { first, last };
+  return last;
 }
 
 function aiProfileMode(stored: unknown, matchesPreset: boolean): AiProfileMode {
@@ -131,8 +137,7 @@ function chatFields(value: JsonObject, id: string, messages: ChatMessage[], deps
     typeof value.aiProfileModelKey === "string"
       ? cutText(value.aiProfileModelKey, MODEL_TEXT_MAX_CHARS)
       : "";
-  const times = messageTimes(messages);
-  const createdAt = normalizeIsoTime(value.createdAt, times.first || EPOCH_ISO);
+  const createdAt = normalizeIsoTime(value.createdAt) || firstMessageTime(messages) || EPOCH_ISO;
   return {
     id,
     title:
@@ -160,7 +165,7 @@ function chatFields(value: JsonObject, id: string, messages: ChatMessage[], deps
     checkpoints: storedCheckpoints(value.checkpoints, deps),
     branch: normalizeBranchInfo(value.branch, id),
     createdAt,
-    updatedAt: normalizeIsoTime(value.updatedAt, times.last || createdAt),
+    updatedAt: normalizeIsoTime(value.updatedAt) || lastMessageTime(messages) || createdAt,
   };
 }
 
