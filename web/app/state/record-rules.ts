@@ -41,8 +41,8 @@ export interface RecordState {
 /**
  * Chats the chat normaliser built in `language` earlier in the same load. Their mode, free-chat
  * settings and story so far were checked against their own messages as they were built, and
- * the load hands them to its rules right after: the set lives as long as that one load, so no
- * chat is taken as checked once anything else could have replaced or changed it.
+ * the load hands them to its rules right after. The set lives only as long as that one load: a
+ * chat replaced since is not in it, and no later change meets a chat taken as checked.
  */
 export interface NormalizedChats {
   language: Language;
