@@ -17,7 +17,7 @@ payload = head + body + tail
 assert len(payload.encode()) == size
 with open(f"{work}/payload.txt", "w") as out:
     out.write(payload)
-args = {"payload": payload, "password": "Benchmark-Passwort 2026",
+args = {"texts": [payload], "password": "Benchmark-Passwort 2026",
         "appVersion": "3.5.9", "createdAt": "2026-12-17T20:15:00.000Z"}
 with open(f"{work}/encrypt.jsonl", "w") as out:
     out.write(json.dumps({"cmd": "encrypt_database_backup", "args": args}) + "\n")
@@ -38,7 +38,7 @@ import json, sys
 work = sys.argv[1]
 with open(f"{work}/encrypted.jsonl") as answer:
     envelope = json.loads(answer.readline())["ok"]
-args = {"payload": envelope, "password": "Benchmark-Passwort 2026"}
+args = {"texts": [envelope], "password": "Benchmark-Passwort 2026"}
 with open(f"{work}/decrypt.jsonl", "w") as out:
     out.write(json.dumps({"cmd": "decrypt_database_backup", "args": args}) + "\n")
 PY

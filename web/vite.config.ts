@@ -36,7 +36,9 @@ export default defineConfig({
     emptyOutDir: true,
     assetsInlineLimit: 0,
     // The workspaces load on first use (app/page/workspace-views-part.ts), but their styles stay in
-    // the one page style sheet: the cascade keeps the order of the imports.
+    // the one page style sheet: the cascade keeps the order of the imports. Only the style sheets
+    // and the page style sheet's index have effects of their own (`sideEffects` in package.json),
+    // so a feature's index brings into a chunk only what that chunk uses of it.
     cssCodeSplit: false,
     rolldownOptions: { output: { charset: "ascii" } },
   },

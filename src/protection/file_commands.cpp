@@ -26,6 +26,20 @@ core::Result<std::string_view> text_in_place(const core::Json& value) {
     return std::string_view(*text);
 }
 
+// The payload or envelope of a call: its one text beside the arguments ("texts"), which the window
+// carries as a string of its own message rather than inside the arguments' JSON text.
+core::Result<std::string_view> payload_text(const core::Args& args) {
+    return args.decode("texts", [](const core::Json& texts) -> core::Result<std::string_view> {
+        if (!texts.is_array()) {
+            return core::fail(core::invalid_type(texts, "a sequence"));
+        }
+        if (texts.size() != 1) {
+            return core::fail(core::invalid_length(texts.size(), "one text"));
+        }
+        return text_in_place(texts.front());
+    });
+}
+
 core::Result<void> within(std::string_view text, std::size_t cap, std::string_view too_large) {
     if (text.size() > cap) {
         return core::fail(std::string(too_large));
@@ -34,7 +48,7 @@ core::Result<void> within(std::string_view text, std::size_t cap, std::string_vi
 }
 
 core::Result<core::Json> encrypt_database_backup(const core::Args& args, app::AppState&) {
-    TRY_ASSIGN(const std::string_view payload, args.decode("payload", text_in_place));
+    TRY_ASSIGN(const std::string_view payload, payload_text(args));
     TRY_ASSIGN(SecretBytes password, secret_argument(args, "password"));
     TRY_ASSIGN(const std::string app_version, args.string("appVersion"));
     TRY_ASSIGN(const std::string created_at, args.string("createdAt"));
@@ -46,7 +60,7 @@ core::Result<core::Json> encrypt_database_backup(const core::Args& args, app::Ap
 }
 
 core::Result<core::Json> decrypt_database_backup(const core::Args& args, app::AppState&) {
-    TRY_ASSIGN(const std::string_view envelope, args.decode("payload", text_in_place));
+    TRY_ASSIGN(const std::string_view envelope, payload_text(args));
     TRY_ASSIGN(SecretBytes password, secret_argument(args, "password"));
     TRY(check_entered_password(password));
     TRY(within(envelope, kBackupEnvelopeCap, "Die verschlüsselte Sicherung ist zu groß."));
@@ -56,7 +70,7 @@ core::Result<core::Json> decrypt_database_backup(const core::Args& args, app::Ap
 }
 
 core::Result<core::Json> encrypt_portable_file(const core::Args& args, app::AppState&) {
-    TRY_ASSIGN(const std::string_view payload, args.decode("payload", text_in_place));
+    TRY_ASSIGN(const std::string_view payload, payload_text(args));
     TRY_ASSIGN(SecretBytes password, secret_argument(args, "password"));
     TRY_ASSIGN(const std::string content_type, args.string("contentType"));
     TRY_ASSIGN(const std::string app_version, args.string("appVersion"));
@@ -70,7 +84,7 @@ core::Result<core::Json> encrypt_portable_file(const core::Args& args, app::AppS
 }
 
 core::Result<core::Json> decrypt_portable_file(const core::Args& args, app::AppState&) {
-    TRY_ASSIGN(const std::string_view envelope, args.decode("payload", text_in_place));
+    TRY_ASSIGN(const std::string_view envelope, payload_text(args));
     TRY_ASSIGN(SecretBytes password, secret_argument(args, "password"));
     TRY_ASSIGN(const std::string content_type, args.string("contentType"));
     TRY(check_entered_password(password));

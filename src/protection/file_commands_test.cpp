@@ -43,10 +43,11 @@ std::string answer_text(const core::Result<Json>& answer) {
     return "answer: " + text;
 }
 
-// The arguments with the payload added last: an object that grows copies the members it holds,
-// and a payload of 200 MiB copied again and again would make the test crawl.
+// The arguments with the payload as their one text, added last: an object that grows copies the
+// members it holds, and a payload of 200 MiB copied again and again would make the test crawl.
 Json with_payload(Json args, std::string payload) {
-    args["payload"] = std::move(payload);
+    args["texts"] = Json::array();
+    args["texts"].push_back(std::move(payload));
     return args;
 }
 
@@ -180,14 +181,19 @@ TEST(FileCommands, ApplyTheNewPasswordRuleToEncryptingAndOnlyALengthToDecrypting
 TEST(FileCommands, LeaveMalformedArgumentsToTheCommandLayer) {
     testing::CommandHarness harness;
     Json missing = encrypt_backup_args("{}", kPassword);
-    missing.erase("payload");
+    missing.erase("texts");
     EXPECT_EQ(answer_text(harness.call("encrypt_database_backup", missing)),
-              "invalid args `payload` for command `encrypt_database_backup`: command "
-              "encrypt_database_backup missing required key payload");
-    EXPECT_EQ(answer_text(harness.call("decrypt_portable_file",
-                                       Json{{"payload", 7}, {"password", ""}, {"contentType", 1}})),
-              "invalid args `payload` for command `decrypt_portable_file`: invalid type: integer "
+              "invalid args `texts` for command `encrypt_database_backup`: command "
+              "encrypt_database_backup missing required key texts");
+    EXPECT_EQ(answer_text(harness.call(
+                  "decrypt_portable_file",
+                  Json{{"texts", Json::array({7})}, {"password", ""}, {"contentType", 1}})),
+              "invalid args `texts` for command `decrypt_portable_file`: invalid type: integer "
               "`7`, expected a string");
+    EXPECT_EQ(answer_text(harness.call("decrypt_database_backup",
+                                       Json{{"texts", Json::array({"a", "b"})}, {"password", ""}})),
+              "invalid args `texts` for command `decrypt_database_backup`: invalid length 2, "
+              "expected one text");
 }
 
 TEST(FileCommands, RoundTripAPortableFile) {

@@ -63,7 +63,7 @@ HostBridge::HostBridge(const core::Dispatcher& dispatcher, ShellCommands& shell_
                        const QWebEnginePage& page, QObject* parent)
     : QObject(parent), dispatcher_(dispatcher), shell_commands_(shell_commands), page_(page) {
     // A new document numbers its calls afresh; parts of the last one's calls must not join them.
-    connect(&page_, &QWebEnginePage::loadStarted, this, [this] { held_args_.clear(); });
+    connect(&page_, &QWebEnginePage::loadStarted, this, [this] { held_.clear(); });
 }
 
 core::Reply HostBridge::reply_to(int call_id, bool text_answers) {
@@ -108,38 +108,33 @@ void HostBridge::invokeWithTexts(int call_id, const QString& name, const QString
     call(call_id, name, args_json, true, texts);
 }
 
-void HostBridge::holdArgsPart(int call_id, const QString& part) {
-    if (!AppPage::is_own(page_.url())) {
+void HostBridge::holdPart(int call_id, int text, const QString& part) {
+    if (!AppPage::is_own(page_.url()) || text < 0) {
         return;
     }
-    held_args_[call_id].push_back(part.toStdString());
-}
-
-std::deque<std::string> HostBridge::take_args_parts(int call_id, const QString& last_part) {
-    std::deque<std::string> parts;
-    if (auto held = held_args_.extract(call_id)) {
-        parts = std::move(held.mapped());
-    }
-    parts.push_back(last_part.toStdString());
-    return parts;
+    held_[call_id].hold(static_cast<std::size_t>(text), part.toStdString());
 }
 
 void HostBridge::call(int call_id, const QString& name, const QString& args_json, bool text_answers,
                       const std::optional<QStringList>& texts) {
-    std::deque<std::string> args_parts = take_args_parts(call_id, args_json);
+    core::HeldTexts held;
+    if (auto found = held_.extract(call_id)) {
+        held = std::move(found.mapped());
+    }
     if (!AppPage::is_own(page_.url())) {
         return;
     }
     auto reply = reply_to(call_id, text_answers);
-    auto args = parse_args(std::move(args_parts));
+    auto args = parse_args(held.take_arguments(args_json.toStdString()));
     if (!args) {
         reply(core::fail(std::move(args).error()));
         return;
     }
     if (texts) {
         core::Json members = core::Json::array();
-        for (const QString& text : *texts) {
-            members.push_back(text.toStdString());
+        for (qsizetype index = 0; index < texts->size(); ++index) {
+            members.push_back(
+                held.take_text(static_cast<std::size_t>(index), (*texts)[index].toStdString()));
         }
         args = std::move(*args).with_member("texts", std::move(members));
     }

@@ -3,12 +3,11 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <deque>
 #include <map>
 #include <optional>
-#include <string>
 
 #include "core/dispatcher.h"
+#include "core/held_texts.h"
 #include "shell/shell_commands.h"
 
 class QWebEnginePage;
@@ -31,10 +30,11 @@ public:
     // itself; every other answer still comes through `answered`.
     Q_INVOKABLE void invokeAnsweringText(int call_id, const QString& name,
                                          const QString& args_json);
-    // A part of the arguments of call `call_id`, sent ahead of the call when they are long: the
-    // call's own `args_json` is then their last part. Parts cross the channel one by one, where
-    // one long text would be copied whole at every step, in both processes.
-    Q_INVOKABLE void holdArgsPart(int call_id, const QString& part);
+    // A part of text `text` of call `call_id`, sent ahead of the call when the text is long: text
+    // 0 is the call's arguments' JSON, text i + 1 the i-th of its texts beside them, and the call
+    // itself brings each text's last part. Parts cross the channel one by one, where one long text
+    // would be copied whole at every step, in both processes.
+    Q_INVOKABLE void holdPart(int call_id, int text, const QString& part);
     // invokeAnsweringText with long texts beside the arguments, which the command reads as their
     // member "texts": the channel carries them as strings of its own, so they are neither escaped
     // into the arguments' JSON text nor read from it.
@@ -55,13 +55,12 @@ private:
     void call(int call_id, const QString& name, const QString& args_json, bool text_answers,
               const std::optional<QStringList>& texts = std::nullopt);
     core::Reply reply_to(int call_id, bool text_answers);
-    std::deque<std::string> take_args_parts(int call_id, const QString& last_part);
 
     const core::Dispatcher& dispatcher_;
     ShellCommands& shell_commands_;
     const QWebEnginePage& page_;
-    // The argument parts that arrived for each call, in UTF-8; used on the GUI thread only.
-    std::map<int, std::deque<std::string>> held_args_;
+    // The parts that arrived ahead of each call; used on the GUI thread only.
+    std::map<int, core::HeldTexts> held_;
 };
 
 }  // namespace zanto::shell

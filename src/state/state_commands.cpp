@@ -1,7 +1,6 @@
 #include "state/state_commands.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -66,18 +65,11 @@ core::Result<core::Json> save_state_batch(const core::Args& args, app::AppState&
 core::Result<core::Json> save_state_pieces(const core::Args& args, app::AppState& state) {
     TRY_ASSIGN(auto writes, args.decode("entries", decode_piece_writes));
     TRY_ASSIGN(auto texts, args.decode("pieces", decode_piece_texts));
-    TRY(state.state_pieces.add(std::move(texts)));
+    state.state_pieces.add(std::move(texts));
     TRY_ASSIGN(auto entries, state.state_pieces.assemble(writes));
     TRY(write_state_batch(state, std::move(entries)));
     state.state_pieces.stored(writes);
     return core::Json(nullptr);
-}
-
-core::Result<std::size_t> decode_index(const core::Json& value) {
-    if (!value.is_number_integer() || value.get<std::int64_t>() < 0) {
-        return core::fail(core::invalid_type(value, "a part's index"));
-    }
-    return value.get<std::size_t>();
 }
 
 // Record texts, `texts[i]` under `ids[i]`, sent ahead of the write that names them: the window
@@ -95,20 +87,11 @@ core::Result<core::Json> hold_state_pieces(const core::Args& args, app::AppState
         return decoded;
     };
     TRY_ASSIGN(auto texts, args.decode("texts", one_for_each_id));
-    std::map<std::string, PieceText> held;
+    std::map<std::string, SplicedText> held;
     for (std::size_t index = 0; index < ids.size(); ++index) {
         held.insert_or_assign(std::move(ids[index]), SplicedText{{std::move(texts[index])}, {}});
     }
-    TRY(state.state_pieces.add(std::move(held)));
-    return core::Json(nullptr);
-}
-
-// One part of a large text that a following save_state_pieces names as {"inParts": count}.
-core::Result<core::Json> hold_state_text_part(const core::Args& args, app::AppState& state) {
-    TRY_ASSIGN(std::string id, args.string("id"));
-    TRY_ASSIGN(const std::size_t index, args.decode("index", decode_index));
-    TRY_ASSIGN(std::string text, args.string("text"));
-    TRY(state.state_pieces.add_part(id, index, std::move(text)));
+    state.state_pieces.add(std::move(held));
     return core::Json(nullptr);
 }
 
@@ -121,7 +104,6 @@ void register_state_commands(core::CommandTable& table) {
     table.add_task("save_state_batch", save_state_batch);
     table.add_task("save_state_pieces", save_state_pieces);
     table.add_task("hold_state_pieces", hold_state_pieces);
-    table.add_task("hold_state_text_part", hold_state_text_part);
 }
 
 }  // namespace zanto::state

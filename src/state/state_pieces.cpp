@@ -197,20 +197,13 @@ core::Result<std::vector<std::string>> decode_strings(const core::Json& texts) {
     return decoded;
 }
 
-core::Result<std::map<std::string, PieceText>> decode_piece_texts(const core::Json& pieces) {
+core::Result<std::map<std::string, SplicedText>> decode_piece_texts(const core::Json& pieces) {
     if (!pieces.is_object()) {
         return core::fail(core::invalid_type(pieces, "a map"));
     }
-    std::map<std::string, PieceText> texts;
+    std::map<std::string, SplicedText> texts;
     for (const auto& [id, text] : pieces.items()) {
         if (text.is_object()) {
-            if (const auto count = text.find("inParts"); count != text.end()) {
-                if (!count->is_number_integer() || count->get<std::int64_t>() < 0) {
-                    return core::fail(core::invalid_type(*count, "a count of parts"));
-                }
-                texts.emplace(id, SentInParts{count->get<std::size_t>()});
-                continue;
-            }
             const auto parts = text.find("parts");
             const auto values = text.find("values");
             if (parts == text.end() || values == text.end()) {
@@ -240,37 +233,11 @@ bool StatePieces::append_spliced(const SplicedText& text, std::string& out) cons
     return true;
 }
 
-core::Result<void> StatePieces::add(std::map<std::string, PieceText> texts) {
+void StatePieces::add(std::map<std::string, SplicedText> texts) {
     const std::lock_guard guard(mutex_);
     for (auto& [id, text] : texts) {
-        if (auto* spliced = std::get_if<SplicedText>(&text)) {
-            texts_.insert_or_assign(id, std::move(*spliced));
-            continue;
-        }
-        const auto found = incoming_.find(id);
-        if (found == incoming_.end() || found->second.second != std::get<SentInParts>(text).count) {
-            return core::fail(std::string(kMissingPiece));
-        }
-        texts_.insert_or_assign(id, SplicedText{{std::move(found->second.first)}, {}});
-        incoming_.erase(found);
+        texts_.insert_or_assign(id, std::move(text));
     }
-    return core::ok();
-}
-
-core::Result<void> StatePieces::add_part(const std::string& id, std::size_t index,
-                                         std::string text) {
-    const std::lock_guard guard(mutex_);
-    if (index == 0) {
-        incoming_.insert_or_assign(id, std::pair{std::move(text), std::size_t{1}});
-        return core::ok();
-    }
-    const auto found = incoming_.find(id);
-    if (found == incoming_.end() || found->second.second != index) {
-        return core::fail(std::string(kMissingPiece));
-    }
-    found->second.first += text;
-    ++found->second.second;
-    return core::ok();
 }
 
 core::Result<std::vector<StateWrite>> StatePieces::assemble(
@@ -358,7 +325,6 @@ std::optional<StoredPieces> StatePieces::adopt_stored(const std::string& key,
 void StatePieces::clear() {
     const std::lock_guard guard(mutex_);
     texts_.clear();
-    incoming_.clear();
     stored_lists_.clear();
 }
 

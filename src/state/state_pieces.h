@@ -43,19 +43,12 @@ struct PieceWrite {
 // {"key", "parts": [texts], "values": [ids]}.
 core::Result<std::vector<PieceWrite>> decode_piece_writes(const core::Json& entries);
 
-// A held text that came ahead of its write in `count` parts (see StatePieces::add_part).
-struct SentInParts {
-    std::size_t count;
-};
-
-using PieceText = std::variant<SplicedText, SentInParts>;
-
 // Reads a sequence of texts.
 core::Result<std::vector<std::string>> decode_strings(const core::Json& texts);
 
 // Reads `pieces`: an object from piece id to the record's JSON text, to {"parts", "values"} when
-// held texts are spliced into it, or to {"inParts": count} for a text sent in parts before.
-core::Result<std::map<std::string, PieceText>> decode_piece_texts(const core::Json& pieces);
+// held texts are spliced into it.
+core::Result<std::map<std::string, SplicedText>> decode_piece_texts(const core::Json& pieces);
 
 // The elements of a JSON array text as they stand in it, without the space around them; none when
 // the text is not one array. Reads only the array's structure, not the values' grammar.
@@ -90,14 +83,8 @@ struct StoredPieces {
 class StatePieces {
 public:
     // Keeps the texts for the writes that name them, until the next stored write drops those it
-    // does not name; a text sent in parts is taken from those parts. Fails with kMissingPiece
-    // when such a text did not arrive in as many parts.
-    core::Result<void> add(std::map<std::string, PieceText> texts);
-
-    // Part `index` of the text `id`, which a later write names as sent in parts: part 0 starts it
-    // anew, each later part must follow the one before. A picture of many megabytes crosses from
-    // the page in such parts, so that no single call holds the page for long.
-    core::Result<void> add_part(const std::string& id, std::size_t index, std::string text);
+    // does not name.
+    void add(std::map<std::string, SplicedText> texts);
 
     // The plain batch for `writes`: list values joined as "[a,b,...]", held texts spliced in.
     // Fails with kMissingPiece when an id has no text here, or names a text that itself names
@@ -129,8 +116,6 @@ private:
     mutable std::mutex mutex_;
     std::uint64_t adoptions_ = 0;
     std::unordered_map<std::string, SplicedText> texts_;
-    // Texts arriving in parts, with the number of parts so far, until a write takes them.
-    std::unordered_map<std::string, std::pair<std::string, std::size_t>> incoming_;
     // The ids each stored value is made of: its list's records, or the texts spliced into it.
     std::map<std::string, PieceIds> stored_lists_;
 };

@@ -146,54 +146,16 @@ TEST_F(StatePiecesTest, HoldsRecordTextsSentAheadUntilAStoredWriteLeavesThemOut)
     }
 }
 
-TEST_F(StatePiecesTest, JoinsATextSentInPartsAheadOfTheWriteThatNamesIt) {
-    const auto part = [this](const std::string& id, int index, const std::string& text) {
-        return harness_.call("hold_state_text_part",
-                             Json{{"id", id}, {"index", index}, {"text", text}});
-    };
-    const Json chat = spliced({R"({"id":"a","sceneImage":)", "}"}, {"pic"});
-    const auto save_with_picture = [&](int parts) {
-        return save(Json::array({list("chats", {"a"})}),
-                    {{"a", chat}, {"pic", Json{{"inParts", parts}}}});
-    };
-    // An earlier, unfinished sending of the same id is started anew by its part 0.
-    const auto first = part("pic", 0, R"("stale)");
-    ASSERT_TRUE(first) << first.error();
-    for (const auto& [index, text] : std::vector<std::pair<int, std::string>>{
-             {0, R"("data:image/png)"}, {1, ";base64,"}, {2, R"(AAAA")"}}) {
-        ASSERT_TRUE(part("pic", index, text));
-    }
-    ASSERT_TRUE(save_with_picture(3));
-    EXPECT_EQ(get("chats"), Json(R"([{"id":"a","sceneImage":"data:image/png;base64,AAAA"}])"));
-    // The joined text is held like one sent whole: a changed chat names it.
+TEST_F(StatePiecesTest, SplicesALargeTextSentAheadIntoTheWriteThatNamesIt) {
+    const std::string picture = R"("data:image/png;base64,AAAA")";
+    ASSERT_TRUE(harness_.call("hold_state_pieces", Json{{"ids", {"pic"}}, {"texts", {picture}}}));
+    ASSERT_TRUE(save(Json::array({list("chats", {"a"})}),
+                     {{"a", spliced({R"({"id":"a","sceneImage":)", "}"}, {"pic"})}}));
+    EXPECT_EQ(get("chats"), Json(R"([{"id":"a","sceneImage":)" + picture + "}]"));
+    // Held like a text the write sent itself: a changed chat names it again.
     ASSERT_TRUE(save(Json::array({list("chats", {"a2"})}),
                      {{"a2", spliced({R"({"id":"a2","p":)", "}"}, {"pic"})}}));
-    EXPECT_EQ(get("chats"), Json(R"([{"id":"a2","p":"data:image/png;base64,AAAA"}])"));
-
-    struct Case {
-        std::vector<std::pair<int, std::string>> parts;
-        int named;
-        const char* what;
-    };
-    for (const Case& item : {Case{{}, 1, "no part arrived"},
-                             Case{{{0, "\"x"}, {1, "\""}}, 3, "fewer parts than named"},
-                             Case{{{0, "\"x"}, {1, "\""}}, 1, "more parts than named"}}) {
-        for (const auto& [index, text] : item.parts) {
-            ASSERT_TRUE(part("pic", index, text)) << item.what;
-        }
-        const auto refused = save_with_picture(item.named);
-        ASSERT_FALSE(refused) << item.what;
-        EXPECT_EQ(refused.error(), kMissingPiece) << item.what;
-        // After a refused write, part 0 starts the text anew.
-        ASSERT_TRUE(part("pic", 0, "\"\"")) << item.what;
-        ASSERT_TRUE(save_with_picture(1)) << item.what;
-    }
-    // A part out of its order is refused.
-    ASSERT_TRUE(part("late", 0, "\"a"));
-    const auto skipped = part("late", 2, "\"");
-    ASSERT_FALSE(skipped);
-    EXPECT_EQ(skipped.error(), kMissingPiece);
-    EXPECT_EQ(get("chats"), Json(R"([{"id":"a","sceneImage":""}])"));
+    EXPECT_EQ(get("chats"), Json(R"([{"id":"a2","p":)" + picture + "}]"));
 }
 
 TEST_F(StatePiecesTest, RefusesAMissingTextOrAMalformedEntryBeforeWriting) {

@@ -24,10 +24,10 @@ describe("large texts over the window's channel", () => {
       const password = "ein langes Passwort";
       const payload = JSON.stringify({ text: "x".repeat(209715200 - 11) });
       const sealed = await __call("encrypt_database_backup", {
-        payload, password, appVersion: "3.5.9", createdAt: "2026-12-17T20:15:00.000Z" });
+        texts: [payload], password, appVersion: "3.5.9", createdAt: "2026-12-17T20:15:00.000Z" });
       if (!("ok" in sealed)) return sealed;
       const padded = sealed.ok + " ".repeat(293601280 - sealed.ok.length);
-      const opened = await __call("decrypt_database_backup", { payload: padded, password });
+      const opened = await __call("decrypt_database_backup", { texts: [padded], password });
       return { answerLength: sealed.ok.length, payloadLength: payload.length,
                openedIntact: opened.ok === payload };
     })()`);

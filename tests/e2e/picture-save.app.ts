@@ -47,14 +47,25 @@ const COUNT_SAVE_BYTES = `(() => {
   window.__saveCalls = 0;
   window.__saveBytes = 0;
   window.__partBytes = 0;
+  // A long text crosses as parts (callId, text, part) ahead of the call that carries its last
+  // part among its texts (text i + 1 is texts[i]); those count as the long text's, the rest as
+  // the save's.
+  const partedTexts = new Map();
   transport.send = function (message) {
     const call = JSON.parse(message);
-    if (Array.isArray(call.args) && saves.has(call.args[1])) {
+    const args = Array.isArray(call.args) ? call.args : [];
+    if (args.length === 3 && typeof args[1] === "number" && typeof args[2] === "string") {
+      const parted = partedTexts.get(args[0]) ?? new Set();
+      partedTexts.set(args[0], parted.add(args[1]));
+      window.__partBytes += new Blob([args[2]]).size;
+    } else if (saves.has(args[1])) {
+      const parted = partedTexts.get(args[0]) ?? new Set();
+      partedTexts.delete(args[0]);
+      const lastParts = (Array.isArray(args[3]) ? args[3] : []).filter((_, at) => parted.has(at + 1));
+      const partBytes = new Blob(lastParts).size;
+      window.__partBytes += partBytes;
       window.__saveCalls += 1;
-      window.__saveBytes += new Blob([message]).size;
-    }
-    if (Array.isArray(call.args) && call.args[1] === "hold_state_text_part") {
-      window.__partBytes += new Blob([message]).size;
+      window.__saveBytes += new Blob([message]).size - partBytes;
     }
     return send.call(this, message);
   };

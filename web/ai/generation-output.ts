@@ -1,6 +1,6 @@
 // What a generation receives: streamed pieces, whole replies, the server's usage figures, and
 // the size of the finished output.
-import { batch } from "@preact/signals";
+import { batch, untracked } from "@preact/signals";
 import { now } from "../shell/clock";
 import type { CompletionUsage } from "./completion-reply";
 import type { GenerationCells } from "./generation-cells";
@@ -58,26 +58,32 @@ export function createGenerationOutput(cells: GenerationCells, hooks: Generation
     hooks.speech?.feed(text);
   }
 
-  /** Made once, not per chunk: returns the arrival time of the pieces it took. */
+  /**
+   * Returns the arrival time of the pieces it took. It runs untracked, so it reads the signals
+   * as `peek` would, without the function `peek` makes on every call: it runs once per chunk.
+   */
   function takeHeldPieces(): number {
     const arrivedAt = now();
-    if (cells.firstTokenAt.peek() === 0) cells.firstTokenAt.value = arrivedAt;
+    if (cells.firstTokenAt.value === 0) cells.firstTokenAt.value = arrivedAt;
     cells.lastTokenAt.value = arrivedAt;
     cells.generationPhase.value = "streaming";
-    cells.streamedText.value = cells.streamedText.peek() + heldText;
-    cells.streamChunkCount.value = cells.streamChunkCount.peek() + heldPieces;
+    cells.streamedText.value = cells.streamedText.value + heldText;
+    cells.streamChunkCount.value = cells.streamChunkCount.value + heldPieces;
     // One token per piece until the server counts: a count only comes after showing the pieces.
-    if (!cells.generatedTokenCountExact.peek()) {
-      cells.generatedTokenCount.value = cells.generatedTokenCount.peek() + heldPieces;
+    if (!cells.generatedTokenCountExact.value) {
+      cells.generatedTokenCount.value = cells.generatedTokenCount.value + heldPieces;
     }
     heldText = "";
     heldPieces = 0;
     return arrivedAt;
   }
 
+  /** Made once, not per chunk. */
+  const takeHeldPiecesUntracked = () => untracked(takeHeldPieces);
+
   function showHeldPieces() {
     if (heldPieces === 0) return;
-    followWithScroll(batch(takeHeldPieces));
+    followWithScroll(batch(takeHeldPiecesUntracked));
   }
 
   /** Adds one piece: constant work per piece, one token each until the server counts. */

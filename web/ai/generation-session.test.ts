@@ -221,6 +221,21 @@ describe("the pieces of one streamed chunk", () => {
     expect([session.firstTokenAt.value, session.lastTokenAt.value]).toEqual([10_040, 10_040]);
   });
 
+  it("do not make an effect that shows them depend on the session's figures", () => {
+    const session = openSession();
+    let runs = 0;
+    const stop = effect(() => {
+      runs += 1;
+      session.appendStreamChunk("a");
+    });
+    session.streamedText.value = "anders";
+    session.streamChunkCount.value = 7;
+    session.generatedTokenCount.value = 7;
+    session.firstTokenAt.value = 1;
+    stop();
+    expect(runs).toBe(1);
+  });
+
   it.each([
     [
       "a server count",

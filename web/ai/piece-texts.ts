@@ -1,7 +1,7 @@
 // A model streams its reply token by token, and the same tokens come again and again. The texts
 // of recently read pieces are kept by their bytes, so a piece seen before is neither decoded nor
 // made into a new string again.
-import { shortUtf8Text } from "./utf8-text";
+import { jsonStringText } from "./json-string-bytes";
 
 /** Slots of the table, a power of two; a piece replaces whatever had its slot. */
 const SLOTS = 512;
@@ -16,10 +16,10 @@ interface KeptPiece {
 export class PieceTexts {
   private readonly kept: (KeptPiece | undefined)[] = new Array<KeptPiece | undefined>(SLOTS);
 
-  /** The text of `bytes[start..end)`, as `shortUtf8Text` reads it. */
+  /** The text of `bytes[start..end)`, as `jsonStringText` reads it. */
   text(bytes: Uint8Array, start: number, end: number): string {
     const length = end - start;
-    if (length > MAX_KEPT_BYTES) return shortUtf8Text(bytes, start, end);
+    if (length > MAX_KEPT_BYTES) return jsonStringText(bytes, start, end);
     let hash = length;
     for (let index = start; index < end; index += 1) {
       hash = Math.imul(hash ^ (bytes[index] as number), 0x01000193);
@@ -27,7 +27,7 @@ export class PieceTexts {
     const slot = (hash >>> 0) % SLOTS;
     const kept = this.kept[slot];
     if (kept && sameBytes(kept.bytes, bytes, start, end)) return kept.text;
-    const text = shortUtf8Text(bytes, start, end);
+    const text = jsonStringText(bytes, start, end);
     this.kept[slot] = { bytes: bytes.slice(start, end), text };
     return text;
   }

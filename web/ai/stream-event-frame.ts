@@ -4,7 +4,6 @@
 // being parsed. Anything else goes to the JSON parser as before.
 import { readUsage, streamEventText, type CompletionUsage } from "./completion-reply";
 import { tryParseJson } from "./json-access";
-import { PieceTexts } from "./piece-texts";
 
 /**
  * A JSON string's content that needs no unescaping and that the parser accepts as it stands: no
@@ -19,21 +18,25 @@ const PROBES = ["zanto-probe-a", "zanto-probe-b"] as const;
  */
 const LEARN_EVERY = 16;
 
+/** A frame as UTF-8: the event up to and including the piece's opening quote, and from its closing quote on. */
+export interface FrameBytes {
+  before: Uint8Array;
+  after: Uint8Array;
+}
+
 interface Frame {
   /** The payload up to and including the opening quote of the piece. */
   before: string;
   /** The payload from the closing quote of the piece on. */
   after: string;
   /** `before` and `after` as UTF-8, for reading lines that are not decoded yet. */
-  beforeBytes: Uint8Array;
-  afterBytes: Uint8Array;
+  bytes: FrameBytes;
   /** What every event in the frame reports: it does not depend on the piece. */
   usage: CompletionUsage;
 }
 
 export class StreamEventFrames {
   private frame: Frame | null = null;
-  private readonly pieces = new PieceTexts();
   private parsedSinceLearning = 0;
 
   /**
@@ -50,30 +53,9 @@ export class StreamEventFrames {
     return PLAIN_STRING.test(text) ? text : undefined;
   }
 
-  /**
-   * The text of a line that is `data:`, spaces, an event in the learnt frame and an optional
-   * "\r", read from its bytes; `undefined` for every other line, which is decoded and read as
-   * text. The line's text is `data:`, the spaces, `before`, the piece and `after` (the piece
-   * starts and ends beside a quote, so it decodes alone as it does in the line), and trimming
-   * it leaves the event: `before` and `after` neither start nor end with white space.
-   */
-  lineText(bytes: Uint8Array, end: number): string | undefined {
-    const frame = this.frame;
-    if (!frame || !startsWithAt(bytes, 0, end, DATA_FIELD)) return undefined;
-    let from = DATA_FIELD.length;
-    while (from < end && bytes[from] === SPACE) from += 1;
-    let to = end;
-    if (to > from && bytes[to - 1] === CARRIAGE_RETURN) to -= 1;
-    const { beforeBytes, afterBytes } = frame;
-    const pieceStart = from + beforeBytes.length;
-    const pieceEnd = to - afterBytes.length;
-    if (pieceEnd < pieceStart || !startsWithAt(bytes, from, to, beforeBytes)) return undefined;
-    if (!startsWithAt(bytes, pieceEnd, to, afterBytes)) return undefined;
-    for (let index = pieceStart; index < pieceEnd; index += 1) {
-      const byte = bytes[index] as number;
-      if (byte < 0x20 || byte === QUOTE || byte === BACKSLASH) return undefined;
-    }
-    return this.pieces.text(bytes, pieceStart, pieceEnd);
+  /** The learnt frame as UTF-8, or null while none is learnt. */
+  frameBytes(): FrameBytes | null {
+    return this.frame?.bytes ?? null;
   }
 
   /** The usage of every event in the learnt frame, as parsing one would read it. */
@@ -94,28 +76,13 @@ export class StreamEventFrames {
     const [usage, other] = usages;
     if (!usage || !other || !sameUsage(usage, other)) return;
     const encoder = new TextEncoder();
-    const beforeBytes = encoder.encode(before);
-    const afterBytes = encoder.encode(after);
-    this.frame = { before, after, beforeBytes, afterBytes, usage };
+    const bytes = { before: encoder.encode(before), after: encoder.encode(after) };
+    this.frame = { before, after, bytes, usage };
     this.parsedSinceLearning = 0;
   }
 }
 
 const NO_USAGE: CompletionUsage = Object.freeze({ completionTokens: null, finishReason: null });
-const DATA_FIELD = new TextEncoder().encode("data:");
-const SPACE = 0x20;
-const CARRIAGE_RETURN = 0x0d;
-const QUOTE = 0x22;
-const BACKSLASH = 0x5c;
-
-/** Whether `bytes[at..end)` starts with `expected`. */
-function startsWithAt(bytes: Uint8Array, at: number, end: number, expected: Uint8Array): boolean {
-  if (end - at < expected.length) return false;
-  for (let index = 0; index < expected.length; index += 1) {
-    if (bytes[at + index] !== expected[index]) return false;
-  }
-  return true;
-}
 
 /** The usage of the probed event when the probe is what the event is read for. */
 function probedUsage(payload: string, probe: string): CompletionUsage | undefined {

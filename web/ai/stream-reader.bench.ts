@@ -7,14 +7,16 @@ import { readCompletionStream } from "./stream-reader";
 import { chunkedResponse, deltaEvent } from "./test-support/responses";
 
 const WORDS = ["Die ", "Straße ", "glänzt ", "im ", "Regen, ", "und ", "Mira ", "lächelt. "];
+/** Role-play: spoken lines in quotes and paragraphs, which a server sends as escapes. */
+const DIALOGUE = ['"Komm ', "mit\u2026", '", ', "sagt ", "Mira ", "leise.", "\n\n", "🌙 "];
 const STREAM_BYTES = 5 * 1024 * 1024;
 const CHUNKS = 100_000;
 
-function eventStream(): Uint8Array {
+function eventStream(words: readonly string[]): Uint8Array {
   const events: string[] = [];
   let length = 0;
   for (let index = 0; length < STREAM_BYTES; index += 1) {
-    const event = deltaEvent(WORDS[index % WORDS.length] as string);
+    const event = deltaEvent(words[index % words.length] as string);
     events.push(event);
     length += event.length;
   }
@@ -30,7 +32,8 @@ function cut(bytes: Uint8Array, pieces: number): Uint8Array[] {
   return chunks;
 }
 
-const chunks = cut(eventStream(), CHUNKS);
+const chunks = cut(eventStream(WORDS), CHUNKS);
+const dialogueChunks = cut(eventStream(DIALOGUE), CHUNKS);
 
 function openSession() {
   const session = createGenerationSession({ countTokens: () => Promise.resolve(null) });
@@ -45,6 +48,16 @@ describe("stream reader", () => {
     async () => {
       const session = openSession();
       await readCompletionStream(chunkedResponse(chunks), session.streamTarget);
+      session.endGeneration();
+    },
+    { iterations: 10, warmupIterations: 2 },
+  );
+
+  bench(
+    `5 MB event stream of dialogue in ${CHUNKS} chunks`,
+    async () => {
+      const session = openSession();
+      await readCompletionStream(chunkedResponse(dialogueChunks), session.streamTarget);
       session.endGeneration();
     },
     { iterations: 10, warmupIterations: 2 },

@@ -8,8 +8,8 @@ import {
   type CompletionUsage,
 } from "./completion-reply";
 import { tryParseJson } from "./json-access";
-import { ByteLineSplitter } from "./byte-line-splitter";
-import { StreamEventFrames } from "./stream-event-frame";
+import { EventLineScanner, type ScannedLines } from "./event-line-scanner";
+import { StreamEventFrames, type FrameBytes } from "./stream-event-frame";
 import { utf8Text } from "./utf8-text";
 
 /** What the reader needs of the generation session. */
@@ -45,17 +45,14 @@ export function handleStreamData(payload: string, target: StreamTarget): void {
 
 /** Reads the payloads of one stream, reading events in a learnt frame unparsed. */
 class StreamData {
-  private readonly frames = new StreamEventFrames();
+  readonly frames = new StreamEventFrames();
 
   constructor(private readonly target: StreamTarget) {}
 
-  /** Handles a line that is an event in the learnt frame; false for any other line. */
-  handleFramedLine(bytes: Uint8Array, length: number): boolean {
-    const framed = this.frames.lineText(bytes, length);
-    if (framed === undefined) return false;
+  /** Handles the piece of an event in the learnt frame. */
+  handlePiece(text: string): void {
     this.target.recordUsage(this.frames.usage());
-    this.target.appendStreamChunk(framed);
-    return true;
+    this.target.appendStreamChunk(text);
   }
 
   /** `handleStreamData`, learning the frame of what it parses. */
@@ -64,8 +61,7 @@ class StreamData {
     const { frames, target } = this;
     const framed = frames.text(payload);
     if (framed !== undefined) {
-      target.recordUsage(frames.usage());
-      target.appendStreamChunk(framed);
+      this.handlePiece(framed);
       return;
     }
     const event = tryParseJson(payload);
@@ -134,27 +130,34 @@ async function readEventLines(body: ReadableStream<Uint8Array>, target: StreamTa
 }
 
 /** The lines of one body, chunk by chunk, kept apart from the reading so they run at full speed. */
-class EventLines {
-  private readonly splitter = new ByteLineSplitter();
+class EventLines implements ScannedLines {
+  private readonly scanner = new EventLineScanner(this);
   private readonly data: StreamData;
   private fallback = "";
-  private readonly handleLine = (bytes: Uint8Array, length: number) => {
-    // Every event ends with an empty line: it is nothing to read.
-    if (length === 0 || this.data.handleFramedLine(bytes, length)) return;
-    // Trimming also drops the byte order mark a body may start with.
-    const line = utf8Text(bytes, 0, length).trim();
-    if (line === "" || line.startsWith(":") || line.startsWith("event:")) return;
-    if (line.startsWith("data:")) this.data.handle(line.slice(5).trim());
-    else this.fallback += line;
-  };
 
   constructor(private readonly target: StreamTarget) {
     this.data = new StreamData(target);
   }
 
+  frame(): FrameBytes | null {
+    return this.data.frames.frameBytes();
+  }
+
+  takePiece(text: string): void {
+    this.data.handlePiece(text);
+  }
+
+  takeLine(bytes: Uint8Array, length: number): void {
+    // Trimming also drops the byte order mark a body may start with.
+    const line = utf8Text(bytes, 0, length).trim();
+    if (line === "" || line.startsWith(":") || line.startsWith("event:")) return;
+    if (line.startsWith("data:")) this.data.handle(line.slice(5).trim());
+    else this.fallback += line;
+  }
+
   push(chunk: Uint8Array): void {
     try {
-      this.splitter.push(chunk, this.handleLine);
+      this.scanner.push(chunk);
     } finally {
       this.target.showPieces();
     }
@@ -162,7 +165,7 @@ class EventLines {
 
   /** Handles the last line and returns the text of the lines that were no events. */
   finish(): string {
-    this.splitter.finish(this.handleLine);
+    this.scanner.finish();
     this.target.showPieces();
     return this.fallback;
   }

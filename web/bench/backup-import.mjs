@@ -45,7 +45,7 @@ function prepare(home, backupFile) {
     [
       "encrypt_database_backup",
       {
-        payload: backupPayload(),
+        texts: [backupPayload()],
         password: PASSWORD,
         appVersion: "v3.5.9",
         createdAt: new Date().toISOString(),

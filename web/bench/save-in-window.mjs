@@ -4,7 +4,10 @@
 // engine's own count of main-thread task time from the change until the value is stored, so the
 // figure holds the change's own rendering too, and the first save's figure the load's check of
 // the stored chats in idle time. The store is written by a first start, as this version writes
-// it; each measured start then opens it. Prints "name: median" lines.
+// it; each measured start then opens it. Prints "name: median" lines. With ZANTO_BENCH_TRACE=1
+// each run also traces the save alone and writes on standard error what the main thread did
+// meanwhile; tracing slows the page, so the figures of such a run are not comparable.
+import { breakdownLines, traceMainThread } from "./kit/main-thread-trace.mjs";
 import { product } from "./kit/product.mjs";
 import { median, sleep, until } from "./kit/timing.mjs";
 import {
@@ -21,6 +24,7 @@ import {
 const RUNS = 5;
 const LIMIT_MS = 60_000;
 const SETTLE_MS = 3_000;
+const TRACED = process.env.ZANTO_BENCH_TRACE === "1";
 const { SAVE_DEBOUNCE_MS, largeHistory } = await product();
 
 /** A data folder holding the chats as this version stores them: the fixture, once saved. */
@@ -33,6 +37,15 @@ async function storedByThisVersion(home) {
     const uiState = () => storedColumn(home, "holma_rp_ui_resume_state", "length(value)");
     await until(async () => uiState() !== "", deadline, "the first save");
   });
+}
+
+/** Runs `saveAlone` traced and writes on standard error what the main thread did meanwhile. */
+async function traced(page, saveAlone) {
+  const { result, breakdown } = await traceMainThread(page, saveAlone);
+  const figure = (result.savedAt - result.drawnAt).toFixed(1);
+  console.error(`the save alone, traced: ${figure} ms of main-thread task time`);
+  for (const line of breakdownLines(breakdown)) console.error(line);
+  return result;
 }
 
 function saves(home) {
@@ -64,13 +77,16 @@ function saves(home) {
     // The delete is drawn at once and saved when the debounce ends a second later: halfway
     // there, the time so far is the change's own.
     await sleep(SAVE_DEBOUNCE_MS / 2);
-    const drawnAt = await taskTime(page);
-    await until(
-      async () => storedColumn(home, "holma_rp_chats_v2", "length(value)") !== before,
-      deadline,
-      "the save",
-    );
-    const savedAt = await taskTime(page);
+    const saveAlone = async () => {
+      const drawnAt = await taskTime(page);
+      await until(
+        async () => storedColumn(home, "holma_rp_chats_v2", "length(value)") !== before,
+        deadline,
+        "the save",
+      );
+      return { drawnAt, savedAt: await taskTime(page) };
+    };
+    const { drawnAt, savedAt } = TRACED ? await traced(page, saveAlone) : await saveAlone();
     return { first, oneChat: savedAt - changedAt, saveAlone: savedAt - drawnAt };
   });
 }

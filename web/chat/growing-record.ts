@@ -25,19 +25,20 @@ function agreeAsFarAsBoth(known: readonly string[], pieces: readonly string[]): 
   return true;
 }
 
+/** `takeIn` is handed the pieces new to the record, all at once. */
 export function createGrowingRecord<R>(
   start: () => R,
-  takeIn: (record: R, piece: string, position: number, language: string) => void,
+  takeIn: (record: R, newPieces: readonly string[], language: string) => void,
 ): (pieces: readonly string[], language: string) => RecordView<R> {
   let known: Known<R> | null = null;
   return (pieces, language) => {
     if (known?.language !== language || !agreeAsFarAsBoth(known.pieces, pieces)) {
       known = { language, pieces: [], record: start() };
     }
-    for (let index = known.pieces.length; index < pieces.length; index++) {
-      const piece = pieces[index] as string;
-      takeIn(known.record, piece, index, language);
-      known.pieces.push(piece);
+    if (pieces.length > known.pieces.length) {
+      const newPieces = pieces.slice(known.pieces.length);
+      takeIn(known.record, newPieces, language);
+      known.pieces = known.pieces.concat(newPieces);
     }
     return { record: known.record, count: pieces.length };
   };

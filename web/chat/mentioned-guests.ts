@@ -4,6 +4,8 @@ import {
   type ChatMessage,
   type ChatRecord,
   escapeMarkerText,
+  newestMessage,
+  newestMessages,
   stripMarkers,
   type PlayerProfile,
 } from "../records";
@@ -88,7 +90,7 @@ function publicText(messages: readonly ChatMessage[], mode: InputMode): string {
 
 function excludedIds(chat: Pick<ChatRecord, "playerId">, scanned: readonly ChatMessage[]) {
   const excluded = new Set([chat.playerId]);
-  const newestHumanTurn = scanned.filter((message) => message.role === "user").pop();
+  const newestHumanTurn = newestMessage(scanned, (message) => message.role === "user");
   const guestId = newestHumanTurn?.senderKind === "guest" ? newestHumanTurn.senderProfileId : null;
   if (guestId) excluded.add(guestId);
   return excluded;
@@ -114,7 +116,7 @@ export function buildMentionedGuestsBlock(
   chat: Pick<ChatRecord, "playerId">,
   context: GuestScanContext,
 ): string {
-  const scanned = history.filter((message) => message.role !== "system").slice(-SCANNED_MESSAGES);
+  const scanned = newestMessages(history, SCANNED_MESSAGES, (message) => message.role !== "system");
   const guests = findMentionedProfiles(
     context.players,
     publicText(scanned, context.mode),

@@ -1,7 +1,7 @@
 import type { ChatMessage } from "../records";
 import type { InputMode } from "./input-mode";
 import { createGrowingRecord, type RecordView } from "./growing-record";
-import { createLeakCheck, distinctiveTerms, lowerForGuard } from "./private-guard";
+import { createLeakCheck, distinctiveTerms, lowerAllForGuard } from "./private-guard";
 import { createLoweredTexts, type LoweredTexts } from "./private-text-lookup";
 import { turnViews } from "./turn-views";
 
@@ -27,44 +27,58 @@ export interface PrivacyMemo {
   publicTexts(pieces: readonly string[], language: string): RecordView<LoweredTexts>;
 }
 
+interface Memo<T> {
+  get(group: string, text: string): T | undefined;
+  /** Remembers the value and gives it back. */
+  set(group: string, text: string, value: T): T;
+}
+
 /**
  * Remembers values by group and text, up to a limit, and then starts afresh, so a page that
  * runs for days stays small. Texts are looked up as they are: the chat's message strings keep
  * their hash from one request to the next.
  */
-function createMemo<T>(): (group: string, text: string, compute: () => T) => T {
+function createMemo<T>(): Memo<T> {
   const groups = new Map<string, Map<string, T>>();
   let size = 0;
-  return (group, text, compute) => {
-    let known = groups.get(group);
-    if (!known) groups.set(group, (known = new Map<string, T>()));
-    let value = known.get(text);
-    if (value === undefined) {
+  return {
+    get: (group, text) => groups.get(group)?.get(text),
+    set(group, text, value) {
       if (size >= MEMO_LIMIT) {
         groups.clear();
-        groups.set(group, known);
-        known.clear();
         size = 0;
       }
-      value = compute();
+      let known = groups.get(group);
+      if (!known) groups.set(group, (known = new Map<string, T>()));
       known.set(text, value);
       size += 1;
-    }
-    return value;
+      return value;
+    },
   };
 }
+
+/** A turn's views depend on the mode and on whether a narrator wrote it, nothing else. */
+const NARRATOR_GROUPS: Record<InputMode, string> = {
+  classic: "classic:narrator",
+  strict: "strict:narrator",
+};
 
 export function createPrivacyMemo(): PrivacyMemo {
   const turns = createMemo<TurnPrivacy>();
   const termLists = createMemo<string[]>();
   const lowered = () =>
-    createGrowingRecord(createLoweredTexts, (texts, text, _, language) => {
-      texts.add(lowerForGuard(text, language));
+    createGrowingRecord(createLoweredTexts, (texts, pieces, language) => {
+      texts.add(lowerAllForGuard(pieces, language));
     });
   return {
-    turn: (message, mode) =>
-      turns(`${mode}:${message.senderKind ?? ""}`, message.content, () => turnViews(message, mode)),
-    terms: (text, language) => termLists(language, text, () => distinctiveTerms(text, language)),
+    turn(message, mode) {
+      const group = message.senderKind === "narrator" ? NARRATOR_GROUPS[mode] : mode;
+      const known = turns.get(group, message.content);
+      return known ?? turns.set(group, message.content, turnViews(message, mode));
+    },
+    terms: (text, language) =>
+      termLists.get(language, text) ??
+      termLists.set(language, text, distinctiveTerms(text, language)),
     privateTexts: lowered(),
     publicTexts: lowered(),
   };
@@ -86,10 +100,14 @@ export function privacyView(
 ): PrivacyView {
   const privateTexts: string[] = [];
   const publicPieces: string[] = [];
-  for (const message of messages) {
+  // Walked by index: a long chat's first request runs this before it is warm.
+  for (let index = 0; index < messages.length; index++) {
+    const message = messages[index] as ChatMessage;
     if (message.role !== "user") continue;
     const turn = memo.turn(message, mode);
-    privateTexts.push(...turn.privateTexts);
+    for (let text = 0; text < turn.privateTexts.length; text++) {
+      privateTexts.push(turn.privateTexts[text] as string);
+    }
     if (turn.publicText !== "") publicPieces.push(turn.publicText);
   }
   // Terms never span the blank between two pieces, so the pieces' terms are the whole text's.
@@ -99,9 +117,14 @@ export function privacyView(
     leakCheck(extraPublic = "") {
       if (privateTexts.length === 0) return () => false;
       const { record: held, count } = memo.privateTexts(privateTexts, language);
-      const { record: said, count: pieces } = memo.publicTexts(publicPieces, language);
-      const extra = memo.terms(extraPublic, language);
-      return createLeakCheck(held.view(count), said.view(pieces), language, extra);
+      return createLeakCheck(
+        held.view(count),
+        () => {
+          const { record: said, count: pieces } = memo.publicTexts(publicPieces, language);
+          return { texts: said.view(pieces), extraTerms: memo.terms(extraPublic, language) };
+        },
+        language,
+      );
     },
   };
 }

@@ -1,7 +1,7 @@
 import { STOP_WORDS, type ChatMessage } from "../records";
 import { isLanguage } from "../shell/languages";
 import type { InputMode } from "./input-mode";
-import { lowerCaseIn } from "../shell/i18n";
+import { lowerCaseIn, normalizedLowerCaseEach } from "../shell/i18n";
 import { SENTENCE_MIN_CHARS, textLookup, type TextLookup } from "./private-text-lookup";
 import { collectPrivateSegments, collectPublicUserText, visibleMessageText } from "./turn-views";
 
@@ -40,7 +40,8 @@ function repeatsSentence(normalized: string, texts: TextLookup): boolean {
  * A private text gives itself away by its private-only terms (those the public text never
  * used); only one with at least two of them can. Every shared term is one of the holder's
  * private-only terms, so a holder needs its own terms counted only when the tally alone does not
- * decide.
+ * decide. A holder shares two terms at least before it can decide anything, so while fewer than
+ * two of the candidate's private-only terms are held at all, no holder is looked for.
  */
 function sharesTooManyTerms(
   candidateTerms: ReadonlySet<string>,
@@ -48,9 +49,13 @@ function sharesTooManyTerms(
   isPublicTerm: (term: string) => boolean,
   language: string,
 ): boolean {
+  // Most of a reply's terms are in no private text; asking that first spares the public side.
+  const heldAtAll = [...candidateTerms].filter((term) => texts.holds(term));
+  if (heldAtAll.length < 2) return false;
+  const held = heldAtAll.filter((term) => !isPublicTerm(term));
+  if (held.length < 2) return false;
   const shared = new Map<number, { all: number; long: number }>();
-  for (const term of candidateTerms) {
-    if (isPublicTerm(term)) continue;
+  for (const term of held) {
     for (const owner of texts.holders(term)) {
       const tally = shared.get(owner) ?? { all: 0, long: 0 };
       tally.all += 1;
@@ -73,24 +78,39 @@ export function lowerForGuard(text: string, language: string): string {
   return lowerCase(text, language);
 }
 
+/** Texts lowered as the guard reads them, each as `lowerForGuard` gives it, in one pass. */
+export function lowerAllForGuard(texts: readonly string[], language: string): string[] {
+  return normalizedLowerCaseEach(texts, language);
+}
+
+/** What counts as public text: public texts, lowered as the guard reads them, and extra terms. */
+export interface PublicSide {
+  texts: TextLookup;
+  extraTerms: readonly string[];
+}
+
 /**
- * The guard over private texts and public texts, both lowered as the guard reads them: a term is
- * public when a public text holds it or it is one of `extraPublicTerms`. A prompt checks many
- * model texts against the same texts, so each term is looked up once.
+ * The guard over private texts, lowered as the guard reads them, and the public side: a term is
+ * public when a public text holds it or it is one of the extra terms. A prompt checks many model
+ * texts against the same texts, so each term is looked up once. Only a term some private text
+ * holds is asked about, so `publicSide` is called when the first one is, if ever.
  */
 export function createLeakCheck(
   privateTexts: TextLookup,
-  publicTexts: TextLookup,
+  publicSide: () => PublicSide,
   language: string,
-  extraPublicTerms: readonly string[] = [],
 ): (candidate: string) => boolean {
   if (privateTexts.size === 0) return () => false;
-  const extra = new Set(extraPublicTerms);
+  let side: { texts: TextLookup; extra: ReadonlySet<string> } | null = null;
   const publicTerms = new Map<string, boolean>();
   const isPublicTerm = (term: string) => {
     let known = publicTerms.get(term);
     if (known === undefined) {
-      known = extra.has(term) || publicTexts.holders(term).length > 0;
+      if (!side) {
+        const { texts, extraTerms } = publicSide();
+        side = { texts, extra: new Set(extraTerms) };
+      }
+      known = side.extra.has(term) || side.texts.holds(term);
       publicTerms.set(term, known);
     }
     return known;
@@ -111,10 +131,9 @@ export function createLeakCheck(
 }
 
 function leakCheckFor(privateTexts: readonly string[], publicText: string, language: string) {
-  const lowered = privateTexts.map((text) => lowerCase(text, language));
   return createLeakCheck(
-    textLookup(lowered),
-    textLookup([lowerCase(publicText, language)]),
+    textLookup(lowerAllForGuard(privateTexts, language)),
+    () => ({ texts: textLookup([lowerCase(publicText, language)]), extraTerms: [] }),
     language,
   );
 }

@@ -2,8 +2,13 @@ import fc from "fast-check";
 import { describe, expect, it } from "vitest";
 import type { ChatMessage } from "../records";
 import { createPrivacyMemo, privacyView } from "./privacy-view";
-import { distinctiveTerms, leaksPrivateText, lowerForGuard } from "./private-guard";
-import { textLookup } from "./private-text-lookup";
+import {
+  distinctiveTerms,
+  leaksPrivateText,
+  lowerAllForGuard,
+  lowerForGuard,
+} from "./private-guard";
+import { createLoweredTexts, textLookup } from "./private-text-lookup";
 
 // The guard once indexed every sentence and term of every private text before its first check.
 // It is kept here as the reference the on-demand lookup must answer exactly like.
@@ -111,5 +116,41 @@ describe("the on-demand private text lookup", () => {
     ["twice in one text", ["turm und turm", "nebel"], "turm", [0]],
   ])("finds a term %s", (_, lowered, term, holders) => {
     expect(textLookup(lowered).holders(term)).toEqual(holders);
+    expect(textLookup(lowered).holds(term)).toBe(holders.length > 0);
+  });
+
+  it("tells whether the first texts hold a term, whatever was asked before", () => {
+    const texts = createLoweredTexts();
+    texts.add(["nebel", "der turm", "turm und turm", "nebel"]);
+    // A search that stopped at its first hit goes on from there for a longer view.
+    expect(texts.view(4).holds("turm")).toBe(true);
+    expect(texts.view(1).holds("turm")).toBe(false);
+    expect(texts.view(3).holders("turm")).toEqual([1, 2]);
+    texts.add([]);
+    texts.add(["turm"]);
+    expect(texts.view(5).holders("turm")).toEqual([1, 2, 4]);
+    expect(texts.view(2).holders("turm")).toEqual([1]);
+  });
+});
+
+describe("lowerAllForGuard", () => {
+  it("lowers each text as it is lowered alone", () => {
+    // Final sigmas, marks that compose, letters that grow, NULs and lone surrogates at the edges.
+    const EDGE = fc.constantFrom(
+      ...["Σ", "ΑΣ", "Σα", "\u0301", "e", "İ", "ﬁ", "¨", "\0", "a\0b", "\ud835", "\udc9c", " "],
+    );
+    const text = fc.oneof(
+      TEXT,
+      fc.array(EDGE, { maxLength: 6 }).map((pieces) => pieces.join("")),
+      fc.string({ unit: "binary", maxLength: 12 }),
+    );
+    fc.assert(
+      fc.property(fc.array(text, { maxLength: 8 }), LANGUAGE, (texts, language) => {
+        expect(lowerAllForGuard(texts, language)).toEqual(
+          texts.map((one) => lowerForGuard(one, language)),
+        );
+      }),
+      { numRuns: 500 },
+    );
   });
 });

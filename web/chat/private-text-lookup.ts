@@ -1,16 +1,21 @@
 // Texts as the private-context guard looks them up. A long chat holds thousands of human turns
 // while a prompt's checks read only the few terms its candidates use, so nothing is indexed per
 // term up front: the lowered texts are joined, and a term's holders are found by searching the
-// joined text the first time the term is asked about. The texts only ever grow (see
-// `createGrowingRecord`); a term asked about again is searched only in the texts added since, and
-// a view of the first `count` texts ignores what came from later ones.
+// joined text the first time the term is asked about, only as far as the question needs. The
+// texts only ever grow (see `createGrowingRecord`); a term asked about again is searched on from
+// where its search stopped, and a view of the first `count` texts ignores what came from later
+// ones.
 
 /** A private sentence this long repeated verbatim gives it away. */
 export const SENTENCE_MIN_CHARS = 28;
 /** Never part of a term, and a sentence break: nothing found in the joined text spans two texts. */
 const TEXT_SEPARATOR = "\n";
 const TERM_CHAR = /^[\p{L}\p{N}_-]$/u;
-const SENTENCE_BREAK = /(?<=[.!?…])\s+|\n+/g;
+const SENTENCE_BREAK = /(?<=[.!?…])\s+|\n+/;
+/** What every sentence break starts with; most private texts are a single sentence and hold none. */
+const MAY_BREAK = /[.!?…]\s|\n/;
+/** Blank space other than single blanks, which a sentence has to be evened out of. */
+const UNEVEN_SPACE = /\s\s|[^\S ]/;
 
 /** The first `size` texts of a growing set of lowered texts. */
 export interface TextLookup {
@@ -19,12 +24,14 @@ export interface TextLookup {
   repeatsSentenceAt(normalized: string, at: number): boolean;
   /** The texts holding the term as a whole word, each once and in order. */
   holders(term: string): readonly number[];
+  /** Whether one of the texts holds the term as a whole word; reads only up to the first. */
+  holds(term: string): boolean;
   /** One text as it was lowered. */
   lowered(owner: number): string;
 }
 
 export interface LoweredTexts {
-  add(lowered: string): void;
+  add(lowered: readonly string[]): void;
   view(count: number): TextLookup;
 }
 
@@ -35,8 +42,8 @@ interface Sentence {
 
 interface Search {
   owners: number[];
-  /** How many of the texts the search has read. */
-  searched: number;
+  /** Where in the joined text the search goes on: every hit before it is among the owners. */
+  searchedTo: number;
 }
 
 function isTermCharAt(text: string, at: number): boolean {
@@ -50,6 +57,11 @@ function isTermCharAt(text: string, at: number): boolean {
 
 function isWholeWordAt(text: string, at: number, length: number): boolean {
   return !isTermCharAt(text, at - 1) && !isTermCharAt(text, at + length);
+}
+
+/** The two UTF-16 units from `at` on as one number. */
+function unitPairAt(text: string, at: number): number {
+  return (text.charCodeAt(at) << 16) | text.charCodeAt(at + 1);
 }
 
 /** The last text starting at or before `at`. */
@@ -84,57 +96,75 @@ export function createLoweredTexts(): LoweredTexts {
   let sentencesRead = 0;
   const searches = new Map<string, Search>();
 
-  function takeInSentence(piece: string, at: number) {
-    const text = piece.replace(/\s+/g, " ").trim();
+  // The first two units of every sentence: most places in a candidate start none, and are
+  // passed over without cutting out their prefix.
+  const openings = new Set<number>();
+
+  function takeInSentence(piece: string, owner: number) {
+    const spaced = UNEVEN_SPACE.test(piece) ? piece.replace(/\s+/g, " ") : piece;
+    const text = spaced.trim();
     if (text.length < SENTENCE_MIN_CHARS) return;
     const prefix = text.slice(0, SENTENCE_MIN_CHARS);
-    const sentence = { owner: ownerAt(starts, at), text };
+    openings.add(unitPairAt(prefix, 0));
+    const sentence = { owner, text };
     const list = sentences.get(prefix);
     if (list) list.push(sentence);
     else sentences.set(prefix, [sentence]);
   }
 
-  /** Splits the texts not read yet as one string: its breaks are those of each text alone. */
+  /**
+   * Splits the texts not read yet, each alone: the separator between two texts is a break, and
+   * what a split of the joined text does differently at it is blank space, which sentences lose.
+   */
   function readSentences() {
-    if (sentencesRead === texts.length) return;
-    const breaks = new RegExp(SENTENCE_BREAK);
-    let pieceStart = starts[sentencesRead] as number;
-    breaks.lastIndex = pieceStart;
-    for (let found = breaks.exec(joined); found; found = breaks.exec(joined)) {
-      takeInSentence(joined.slice(pieceStart, found.index), pieceStart);
-      pieceStart = found.index + found[0].length;
+    for (; sentencesRead < texts.length; sentencesRead++) {
+      const text = texts[sentencesRead] as string;
+      // Evening out blank space only shortens a text: a short one holds no sentence.
+      if (text.length < SENTENCE_MIN_CHARS) continue;
+      if (!MAY_BREAK.test(text)) takeInSentence(text, sentencesRead);
+      else for (const piece of text.split(SENTENCE_BREAK)) takeInSentence(piece, sentencesRead);
     }
-    takeInSentence(joined.slice(pieceStart), pieceStart);
-    sentencesRead = texts.length;
   }
 
-  function search(term: string): Search {
+  /**
+   * Searches on for the term until a hit by a text at or after `until` is found, or to the end.
+   * A word found at the end of the joined text stays whole when texts are added: the separator
+   * that comes after it is no part of a term.
+   */
+  function search(term: string, until: number): Search {
     let known = searches.get(term);
-    if (!known) searches.set(term, (known = { owners: [], searched: 0 }));
-    if (known.searched < texts.length) {
-      const { owners } = known;
-      const from = starts[known.searched] as number;
-      for (let at = joined.indexOf(term, from); at !== -1; at = joined.indexOf(term, at + 1)) {
-        if (!isWholeWordAt(joined, at, term.length)) continue;
-        const owner = ownerAt(starts, at);
-        if (owners[owners.length - 1] !== owner) owners.push(owner);
-      }
-      known.searched = texts.length;
+    if (!known) searches.set(term, (known = { owners: [], searchedTo: 0 }));
+    const { owners } = known;
+    let at = joined.indexOf(term, known.searchedTo);
+    for (; at !== -1; at = joined.indexOf(term, at + 1)) {
+      if (!isWholeWordAt(joined, at, term.length)) continue;
+      const owner = ownerAt(starts, at);
+      if (owners[owners.length - 1] !== owner) owners.push(owner);
+      if (owner >= until) break;
     }
+    known.searchedTo = at === -1 ? joined.length : at + 1;
     return known;
   }
 
   return {
     add(lowered) {
-      starts.push(texts.length === 0 ? 0 : joined.length + TEXT_SEPARATOR.length);
-      joined = texts.length === 0 ? lowered : joined + TEXT_SEPARATOR + lowered;
-      texts.push(lowered);
+      if (lowered.length === 0) return;
+      const first = texts.length === 0;
+      let start = first ? 0 : joined.length + TEXT_SEPARATOR.length;
+      for (const text of lowered) {
+        starts.push(start);
+        texts.push(text);
+        start += text.length + TEXT_SEPARATOR.length;
+      }
+      const added = lowered.join(TEXT_SEPARATOR);
+      joined = first ? added : joined + TEXT_SEPARATOR + added;
     },
     view(count) {
       return {
         size: count,
         repeatsSentenceAt(normalized, at) {
           readSentences();
+          if (!openings.has(unitPairAt(normalized, at))) return false;
           const candidates = sentences.get(normalized.slice(at, at + SENTENCE_MIN_CHARS));
           return (
             candidates?.some(
@@ -143,9 +173,13 @@ export function createLoweredTexts(): LoweredTexts {
           );
         },
         holders(term) {
-          const { owners } = search(term);
+          const { owners } = search(term, count);
           const before = ownersBefore(owners, count);
           return before === owners.length ? owners : owners.slice(0, before);
+        },
+        holds(term) {
+          const first = searches.get(term)?.owners[0] ?? search(term, 0).owners[0];
+          return first !== undefined && first < count;
         },
         lowered: (owner) => texts[owner] ?? "",
       };
@@ -156,6 +190,6 @@ export function createLoweredTexts(): LoweredTexts {
 /** The lowered texts, all of them in view. */
 export function textLookup(lowered: readonly string[]): TextLookup {
   const texts = createLoweredTexts();
-  for (const text of lowered) texts.add(text);
+  texts.add(lowered);
   return texts.view(lowered.length);
 }

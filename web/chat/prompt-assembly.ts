@@ -5,7 +5,13 @@ import {
   effectiveContextTokens,
   locationChain,
 } from "../story";
-import type { EffectiveLoreEntry, ChatMessage, CharacterProfile, PlayerProfile } from "../records";
+import {
+  newestMessage,
+  type EffectiveLoreEntry,
+  type ChatMessage,
+  type CharacterProfile,
+  type PlayerProfile,
+} from "../records";
 import { buildFreeChatPrompt } from "./free-chat-system-prompt";
 import { fitHistoryToBudget, historyBudget, historyWindowStart } from "./history-window";
 import { createTurnRenderer, type TurnRenderer } from "./model-turns";
@@ -141,7 +147,7 @@ function roleplayTurnNote(
   const parts = [buildLocationCanonNote(part.chain, playerCanon, speakerCanon, profiles)];
   if (request.continueIndex !== undefined) parts.push(buildContinueNote(speaker.name));
   else {
-    const lastUserMessage = history.filter((message) => message.role === "user").pop();
+    const lastUserMessage = newestMessage(history, (message) => message.role === "user");
     const directory = { players: profiles.players, activePlayerId: profiles.activePlayerId };
     const context = { mode: settings.inputMode, language: settings.language, directory };
     parts.push(

@@ -13,8 +13,14 @@ export interface StrictSegment {
 
 export const SCENE_TRANSITION = "[scene transition]";
 
+const ASTERISK = 0x2a;
+
 function isSingleAsterisk(text: string, index: number): boolean {
-  return text[index] === "*" && text[index - 1] !== "*" && text[index + 1] !== "*";
+  return (
+    text.charCodeAt(index) === ASTERISK &&
+    text.charCodeAt(index - 1) !== ASTERISK &&
+    text.charCodeAt(index + 1) !== ASTERISK
+  );
 }
 
 /** The first single asterisk at or after `from`, or -1. */
@@ -39,8 +45,8 @@ function lastSingleAsterisk(text: string): number {
 /** The first of these one-character marks at or after `from`, or -1. */
 function nextOf(text: string, marks: readonly string[], from: number): number {
   let first = -1;
-  for (const mark of marks) {
-    const at = text.indexOf(mark, from);
+  for (let mark = 0; mark < marks.length; mark++) {
+    const at = text.indexOf(marks[mark] as string, from);
     if (at !== -1 && (first === -1 || at < first)) first = at;
   }
   return first;
@@ -50,6 +56,11 @@ function nextOf(text: string, marks: readonly string[], from: number): number {
 const OPENINGS = new RegExp(
   `[*${[...QUOTE_PAIRS.keys()].map((mark) => mark.replace(/[\\\]^-]/g, "\\$&")).join("")}]`,
   "g",
+);
+
+/** The closing marks of each opening quote, by its UTF-16 unit. */
+const CLOSERS_BY_UNIT: ReadonlyMap<number, readonly string[]> = new Map(
+  [...QUOTE_PAIRS].map(([opening, closers]) => [opening.charCodeAt(0), closers]),
 );
 
 function appendSegment(segments: StrictSegment[], kind: SegmentKind, text: string): void {
@@ -64,52 +75,47 @@ function appendSegment(segments: StrictSegment[], kind: SegmentKind, text: strin
 }
 
 // Long chats segment thousands of turns on their first request, so the text is searched for the
-// next delimiter rather than read character by character, and each segment is taken as one slice.
+// next delimiter rather than read character by character, each passage is taken as one slice,
+// and the loop keeps its place in plain locals.
 export function segmentStrictInput(text: string): StrictSegment[] {
   const segments: StrictSegment[] = [];
   const partnerLimit = lastSingleAsterisk(text);
-  let kind: SegmentKind = "private";
-  let closers: readonly string[] | null = null;
-  let inAction = false;
-  // Where the text of the segment being read starts: just past the last delimiter.
+  // Where the private text being read starts: just past the last passage.
   let start = 0;
-  const endSegment = (end: number, next: SegmentKind, after: number) => {
-    appendSegment(segments, kind, text.slice(start, end));
-    kind = next;
-    start = after;
-  };
-
-  for (let index = 0; index < text.length;) {
-    if (closers || inAction) {
-      const end = closers ? nextOf(text, closers, index) : nextSingleAsterisk(text, index);
-      if (end === -1) break;
-      endSegment(end, "private", end + 1);
-      closers = null;
-      inAction = false;
-      index = end + 1;
+  let index = 0;
+  while (index < text.length) {
+    // Every opening is one unit long, so where the search stopped tells where it matched.
+    OPENINGS.lastIndex = index;
+    if (!OPENINGS.test(text)) break;
+    const at = OPENINGS.lastIndex - 1;
+    if (text.startsWith("***", at)) {
+      appendSegment(segments, "private", text.slice(start, at));
+      appendSegment(segments, "observable", SCENE_TRANSITION);
+      start = index = at + 3;
       continue;
     }
-    OPENINGS.lastIndex = index;
-    const found = OPENINGS.exec(text);
-    if (!found) break;
-    index = found.index;
-    const closing = QUOTE_PAIRS.get(text.charAt(index));
-    if (text.startsWith("***", index)) {
-      endSegment(index, "private", index + 3);
-      appendSegment(segments, "observable", SCENE_TRANSITION);
-      index += 3;
-    } else if (isSingleAsterisk(text, index) && index < partnerLimit) {
-      endSegment(index, "observable", index + 1);
-      inAction = true;
-      index += 1;
-    } else if (closing && !isMeasureQuote(text, index)) {
-      endSegment(index, "spoken", index + 1);
-      closers = closing;
-      index += 1;
-    } else index += 1;
+    let kind: SegmentKind;
+    let end: number;
+    const closing = CLOSERS_BY_UNIT.get(text.charCodeAt(at));
+    if (isSingleAsterisk(text, at) && at < partnerLimit) {
+      kind = "observable";
+      end = nextSingleAsterisk(text, at + 1);
+    } else if (closing && !isMeasureQuote(text, at)) {
+      kind = "spoken";
+      end = nextOf(text, closing, at + 1);
+    } else {
+      index = at + 1;
+      continue;
+    }
+    appendSegment(segments, "private", text.slice(start, at));
+    if (end === -1) {
+      // Only speech can stay open (an action opens only before its partner): the rest is private.
+      appendSegment(segments, "private", text.slice(at + 1));
+      return segments;
+    }
+    appendSegment(segments, kind, text.slice(at + 1, end));
+    start = index = end + 1;
   }
-
-  if (closers) appendSegment(segments, "private", text.slice(start));
-  else appendSegment(segments, kind, text.slice(start));
+  appendSegment(segments, "private", text.slice(start));
   return segments;
 }

@@ -1,6 +1,6 @@
 import { type ChatMessage, stripMarkers } from "../records";
 import type { InputMode } from "./input-mode";
-import { segmentStrictInput, type SegmentKind } from "./strict-segmentation";
+import { segmentStrictInput, type SegmentKind, type StrictSegment } from "./strict-segmentation";
 
 // What others may see of a human turn. Everything that matches names, keywords or places in
 // user text reads these views, never the raw text, so strict-mode thoughts stay private. The
@@ -74,13 +74,17 @@ export function turnViews(
     const visible = visibleMessageText(message.content, message, mode);
     return { privateTexts: [], publicText: visible.trim() === "" ? "" : visible };
   }
+  // A long chat's first request reads thousands of turns before any of this code is warm, so the
+  // loop walks the segments by index and the public text grows in place.
+  const segments = segmentStrictInput(message.content);
   const privateTexts: string[] = [];
-  const publicPieces: string[] = [];
-  for (const segment of segmentStrictInput(message.content)) {
+  let publicText = "";
+  for (let index = 0; index < segments.length; index++) {
+    const segment = segments[index] as StrictSegment;
     const text = segment.text.trim();
     if (text === "") continue;
     if (segment.kind === "private") privateTexts.push(text);
-    else publicPieces.push(text);
+    else publicText = publicText === "" ? text : `${publicText} ${text}`;
   }
-  return { privateTexts, publicText: publicPieces.join(" ") };
+  return { privateTexts, publicText };
 }

@@ -21,10 +21,14 @@ export async function playHostChannel(
     type Answered = (callId: number, answerJson: string) => void;
     const answered: Answered[] = [];
     const answeredText: Answered[] = [];
-    const heldArgs = new Map<number, string>();
-    const call = (callId: number, name: string, lastPart: string, textAnswers: boolean) => {
-      const argsJson = (heldArgs.get(callId) ?? "") + lastPart;
-      heldArgs.delete(callId);
+    // The parts held ahead of each call, by text: 0 its arguments' JSON, i + 1 its texts[i].
+    const held = new Map<number, string[]>();
+    const take = (callId: number) => {
+      const texts = held.get(callId) ?? [];
+      held.delete(callId);
+      return texts;
+    };
+    const call = (callId: number, name: string, argsJson: string, textAnswers: boolean) => {
       void window.zantoHostCall(name, argsJson).then((answer) => {
         const parsed = JSON.parse(answer) as { ok?: unknown };
         const text = textAnswers && typeof parsed.ok === "string" ? parsed.ok : null;
@@ -35,17 +39,21 @@ export async function playHostChannel(
     };
     const host = {
       invoke: (callId: number, name: string, argsJson: string) => {
-        call(callId, name, argsJson, false);
+        call(callId, name, `${take(callId)[0] ?? ""}${argsJson}`, false);
       },
       invokeAnsweringText: (callId: number, name: string, argsJson: string) => {
-        call(callId, name, argsJson, true);
+        call(callId, name, `${take(callId)[0] ?? ""}${argsJson}`, true);
       },
-      holdArgsPart: (callId: number, part: string) => {
-        heldArgs.set(callId, (heldArgs.get(callId) ?? "") + part);
+      holdPart: (callId: number, text: number, part: string) => {
+        const texts = held.get(callId) ?? [];
+        texts[text] = (texts[text] ?? "") + part;
+        held.set(callId, texts);
       },
-      // The window hands the texts to the command as its argument "texts".
-      invokeWithTexts: (callId: number, name: string, argsJson: string, texts: string[]) => {
-        const args = { ...(JSON.parse(argsJson) as object), texts };
+      // The window hands the texts, their held parts ahead, to the command as its argument "texts".
+      invokeWithTexts: (callId: number, name: string, argsJson: string, lastParts: string[]) => {
+        const parts = take(callId);
+        const texts = lastParts.map((part, index) => (parts[index + 1] ?? "") + part);
+        const args = { ...(JSON.parse(`${parts[0] ?? ""}${argsJson}`) as object), texts };
         call(callId, name, JSON.stringify(args), true);
       },
       answered: { connect: (listener: Answered) => answered.push(listener) },

@@ -46,8 +46,6 @@ export class StoredHost {
         return this.store.get(String(args.key)) ?? null;
       case "get_state_pieces":
         return this.pieces.read(String(args.key), this.store.get(String(args.key)) ?? null);
-      case "hold_state_text_part":
-        return this.pieces.holdPart(args);
       case "hold_state_pieces":
         return this.pieces.hold(args);
       case "save_state_pieces":

@@ -92,6 +92,7 @@ export {
   escapeMarkerText,
   stripMarkers,
 } from "./markers";
+export { newestMessage, newestMessages } from "./newest-messages";
 export { STOP_WORDS } from "./stop-words";
 export {
   countWords,

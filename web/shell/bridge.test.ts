@@ -1,11 +1,9 @@
-import { beforeEach, describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import { invoke, useTransport } from "./bridge";
-import {
-  ARGS_PART_CHARS,
-  createChannelTransport,
-  type HostBridgeObject,
-} from "./channel-transport";
+import { PART_CHARS } from "./call-parts";
+import { createChannelTransport, type HostBridgeObject } from "./channel-transport";
 import { createFakeTransport } from "./fake-transport";
+import { wholeText } from "./transport";
 
 describe("invoke over the fake transport", () => {
   beforeEach(() => {
@@ -40,13 +38,13 @@ function scriptedHost() {
   let partListener: (callId: number, part: string) => void = () => undefined;
   let eventListener: (event: string) => void = () => undefined;
   const sent: { callId: number; name: string; argsJson: string; texts?: readonly string[] }[] = [];
-  const heldParts: { callId: number; part: string }[] = [];
+  const heldParts: { callId: number; text: number; part: string }[] = [];
   const host: HostBridgeObject = {
     invoke: () => {
       throw new Error("the page's calls take text answers");
     },
     invokeAnsweringText: (callId, name, argsJson) => sent.push({ callId, name, argsJson }),
-    holdArgsPart: (callId, part) => heldParts.push({ callId, part }),
+    holdPart: (callId, text, part) => heldParts.push({ callId, text, part }),
     invokeWithTexts: (callId, name, argsJson, texts) =>
       sent.push({ callId, name, argsJson, texts }),
     answered: {
@@ -126,14 +124,16 @@ describe("channel transport", () => {
     const { host, sent, heldParts } = scriptedHost();
     const transport = createChannelTransport(host);
     // The emoji's two halves straddle the payload's first boundary.
-    const args = { payload: `${"a".repeat(ARGS_PART_CHARS - 1)}😀${"ü".repeat(ARGS_PART_CHARS)}` };
+    const args = { payload: `${"a".repeat(PART_CHARS - 1)}😀${"ü".repeat(PART_CHARS)}` };
     void transport.call("decrypt_database_backup", { ...args, password: "Nebel" });
     void transport.call("get_state", { key: "x" });
     const [long, short] = sent;
-    const parts = heldParts.filter((held) => held.callId === long!.callId).map((h) => h.part);
+    const parts = heldParts
+      .filter((held) => held.callId === long!.callId && held.text === 0)
+      .map((held) => held.part);
     expect(JSON.parse([...parts, long!.argsJson].join(""))).toEqual({ ...args, password: "Nebel" });
     for (const part of [...parts, long!.argsJson]) {
-      expect(part.length).toBeLessThanOrEqual(ARGS_PART_CHARS + 2);
+      expect(part.length).toBeLessThanOrEqual(PART_CHARS + 2);
       expect(/[\ud800-\udbff]$/.test(part)).toBe(false);
     }
     // A short call is its own single part.
@@ -164,11 +164,65 @@ describe("channel transport", () => {
   it("carries long texts beside the arguments, as the texts themselves", async () => {
     const { host, sent, answer } = scriptedHost();
     const texts = ['{"id":"a","t":"\\"Tor\\""}', ""];
-    const call = createChannelTransport(host).call("hold_state_pieces", { ids: ["a", "b"] }, texts);
+    const call = createChannelTransport(host).call(
+      "hold_state_pieces",
+      { ids: ["a", "b"] },
+      { texts },
+    );
     expect(sent).toEqual([
       { callId: 1, name: "hold_state_pieces", argsJson: '{"ids":["a","b"]}', texts },
     ]);
     answer(1, '{"ok":null}');
+    await expect(call).resolves.toBeNull();
+  });
+
+  it("sends each long text's parts ahead of its call, never halving a character", () => {
+    const { host, sent, heldParts } = scriptedHost();
+    const transport = createChannelTransport(host);
+    // The emoji's two halves straddle the first boundary of the second text.
+    const long = `${"a".repeat(PART_CHARS - 1)}😀"\\${"ü".repeat(PART_CHARS)}`;
+    // The last is handed over as the JSON text of `long`, encoded part by part.
+    const texts = ["kurz", long, "x".repeat(PART_CHARS * 2), { json: long }];
+    void transport.call("hold_state_pieces", { ids: ["a", "b", "c"] }, { texts });
+    void transport.call("hold_state_pieces", { ids: ["d"] }, { texts: ["auch kurz"] });
+    const [first, second] = sent;
+    expect(first!.argsJson).toBe('{"ids":["a","b","c"]}');
+    const joined = texts.map((_, index) =>
+      [
+        ...heldParts
+          .filter((held) => held.callId === first!.callId && held.text === index + 1)
+          .map((held) => held.part),
+        first!.texts![index],
+      ].join(""),
+    );
+    expect(joined).toEqual(texts.map(wholeText));
+    for (const part of [...heldParts.map((held) => held.part), ...first!.texts!]) {
+      expect(part.length).toBeLessThanOrEqual(PART_CHARS + 3);
+      expect(/[\ud800-\udbff]$/.test(part)).toBe(false);
+    }
+    // Short texts cross whole with their call.
+    expect(heldParts.some((held) => held.callId === second!.callId)).toBe(false);
+    expect(second!.texts).toEqual(["auch kurz"]);
+  });
+
+  it.each([
+    ["at once, before the call returns", false, 3],
+    ["one part's worth per task of the page", true, 1],
+  ])("sends a call's parts %s", async (_name, yieldBetweenParts, partsAtOnce) => {
+    const { host, sent, heldParts, answer } = scriptedHost();
+    const texts = ["y".repeat(PART_CHARS * 2 + 5), "x".repeat(PART_CHARS + 1)];
+    const call = createChannelTransport(host).call(
+      "hold_state_pieces",
+      { ids: ["a", "b"] },
+      { texts, yieldBetweenParts },
+    );
+    expect(heldParts).toHaveLength(partsAtOnce);
+    await vi.waitFor(() => {
+      expect(sent).toHaveLength(1);
+    });
+    expect(heldParts.map((held) => held.text)).toEqual([1, 1, 2]);
+    expect(sent[0]!.texts).toEqual(["y".repeat(5), "x"]);
+    answer(sent[0]!.callId, '{"ok":null}');
     await expect(call).resolves.toBeNull();
   });
 

@@ -1,5 +1,5 @@
 import type { CommandArgs, CommandName, ShellCommandName } from "./commands";
-import type { CommandTransport, WindowEvent } from "./transport";
+import type { CommandTransport, Sending, WindowEvent } from "./transport";
 
 let activeTransport: CommandTransport | null = null;
 const windowListeners = new Map<WindowEvent, Set<() => void>>();
@@ -16,26 +16,21 @@ export function useTransport(transport: CommandTransport): void {
  * Hands the call to the transport. Not an async function: its frame would hold `args`, a
  * backup's whole text among them, until the answer came.
  */
-function call(name: string, args: CommandArgs, texts?: readonly string[]): Promise<unknown> {
+function call(name: string, args: CommandArgs, sending?: Sending): Promise<unknown> {
   if (!activeTransport) return Promise.reject(new Error("No connection to the native side."));
-  return activeTransport.call(name, args, texts);
+  return activeTransport.call(name, args, sending);
 }
 
 /**
- * Runs one native command. Rejects with the host's error text unchanged, so the German
- * messages of the native side reach the dialogs as they are.
+ * Runs one native command; `sending` chooses how its long texts travel. Rejects with the host's
+ * error text unchanged, so the German messages of the native side reach the dialogs as they are.
  */
-export function invoke<T>(name: CommandName, args: CommandArgs = {}): Promise<T> {
-  return call(name, args) as Promise<T>;
-}
-
-/** As `invoke`, for a command that reads long texts as its argument "texts". */
-export function invokeWithTexts<T>(
+export function invoke<T>(
   name: CommandName,
-  args: CommandArgs,
-  texts: readonly string[],
+  args: CommandArgs = {},
+  sending: Sending = {},
 ): Promise<T> {
-  return call(name, args, texts) as Promise<T>;
+  return call(name, args, sending) as Promise<T>;
 }
 
 /** Runs one of the window's own commands; for the host-* modules. */

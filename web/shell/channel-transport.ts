@@ -1,29 +1,37 @@
 import type { CommandArgs } from "./commands";
-import { argsJsonParts } from "./args-json-parts";
-import { CommandError, settleAnswer, type CommandTransport, type WindowEvent } from "./transport";
+import { sendCallParts } from "./call-parts";
+import {
+  CommandError,
+  settleAnswer,
+  type CommandTransport,
+  type Sending,
+  type WindowEvent,
+} from "./transport";
 
 /**
  * The object the window publishes on its web channel: calls go out as (id, name, JSON args),
  * answers come back through the `answered` signal as (id, JSON answer), and what happens to the
  * window through `windowEvent`. A call made with `invokeAnsweringText` has a text value answered
  * through `answeredText` as the text itself, so a large text is neither wrapped nor read twice.
- * Long texts cross in parts: arguments through `holdArgsPart` ahead of their call, whose own
- * text is their last part, and a text answer through `answeredTextPart` ahead of its end.
+ * Long texts cross in parts: a call's texts (its arguments' JSON and the texts beside them) through
+ * `holdPart` ahead of the call that carries their last parts, and a text answer through
+ * `answeredTextPart` ahead of its end.
  */
 export interface HostBridgeObject {
   invoke(callId: number, name: string, argsJson: string): void;
   invokeAnsweringText(callId: number, name: string, argsJson: string): void;
-  holdArgsPart(callId: number, part: string): void;
-  /** As `invokeAnsweringText`, with `texts` as the arguments' member "texts". */
+  /**
+   * A part of text `text` of call `callId`, sent ahead of it: text 0 is the arguments' JSON, text
+   * i + 1 the i-th text beside them.
+   */
+  holdPart(callId: number, text: number, part: string): void;
+  /** As `invokeAnsweringText`, with `texts` (their last parts) as the arguments' member "texts". */
   invokeWithTexts(callId: number, name: string, argsJson: string, texts: readonly string[]): void;
   answered: { connect(listener: (callId: number, answerJson: string) => void): void };
   answeredText: { connect(listener: (callId: number, text: string) => void): void };
   answeredTextPart: { connect(listener: (callId: number, part: string) => void): void };
   windowEvent: { connect(listener: (event: string) => void): void };
 }
-
-/** Arguments longer than this many characters cross the channel in parts of about this length. */
-export const ARGS_PART_CHARS = 1 << 20;
 
 function isWindowEvent(event: string): event is WindowEvent {
   return event === "close-requested" || event === "session-end";
@@ -62,23 +70,26 @@ export function createChannelTransport(host: HostBridgeObject): CommandTransport
     if (parts) parts.push(text);
     take(callId)?.resolve(parts ? parts.join("") : text);
   });
-  const send = (callId: number, name: string, args: CommandArgs) => {
-    let previous: string | null = null;
-    for (const part of argsJsonParts(args, ARGS_PART_CHARS)) {
-      if (previous !== null) host.holdArgsPart(callId, previous);
-      previous = part;
-    }
-    host.invokeAnsweringText(callId, name, previous ?? "{}");
-  };
+  // Texts of many megabytes cross as strings of the channel's own messages: inside the
+  // arguments' JSON text they would be escaped twice, and read twice by the window.
+  const send = (callId: number, name: string, args: CommandArgs, sending: Sending) =>
+    sendCallParts(args, sending.texts ?? [], sending.yieldBetweenParts ?? false, {
+      hold: (text, part) => {
+        host.holdPart(callId, text, part);
+      },
+      send: ([argsJson = "{}", ...texts]) => {
+        if (sending.texts) host.invokeWithTexts(callId, name, argsJson, texts);
+        else host.invokeAnsweringText(callId, name, argsJson);
+      },
+    });
   return {
-    call(name: string, args: CommandArgs, texts?: readonly string[]) {
+    call(name: string, args: CommandArgs, sending: Sending = {}) {
       const callId = nextId++;
       return new Promise((resolve, reject) => {
         pending.set(callId, { resolve, reject });
-        // Texts of many megabytes cross as strings of the channel's own message: inside the
-        // arguments' JSON text they would be escaped twice, and read twice by the window.
-        if (texts) host.invokeWithTexts(callId, name, JSON.stringify(args), texts);
-        else send(callId, name, args);
+        send(callId, name, args, sending).catch((error: unknown) => {
+          take(callId)?.reject(error instanceof Error ? error : new CommandError(String(error)));
+        });
       });
     },
     listen(listener) {

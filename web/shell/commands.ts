@@ -5,7 +5,6 @@ export const COMMAND_NAMES = [
   "save_state",
   "save_state_batch",
   "save_state_pieces",
-  "hold_state_text_part",
   "hold_state_pieces",
   "data_protection_status",
   "encrypt_database_backup",

@@ -1,5 +1,5 @@
 import type { CommandArgs } from "./commands";
-import { CommandError, type CommandTransport, type WindowEvent } from "./transport";
+import { argsWithTexts, CommandError, type CommandTransport, type WindowEvent } from "./transport";
 
 export type FakeHandler = (args: CommandArgs) => unknown;
 
@@ -24,8 +24,8 @@ export function createFakeTransport(handlers: Record<string, FakeHandler>): Fake
     emit(event) {
       for (const listener of listeners) listener(event);
     },
-    async call(name, given, texts) {
-      const args = texts ? { ...given, texts: [...texts] } : given;
+    async call(name, given, sending) {
+      const args = argsWithTexts(given, sending);
       calls.push({ name, args });
       const handler = handlers[name];
       if (!handler) throw new CommandError(`Command ${name} not found`);

@@ -6,10 +6,38 @@ import type { CommandArgs } from "./commands";
  */
 export type WindowEvent = "close-requested" | "session-end";
 
+/**
+ * A text a call hands over beside its arguments: the text itself, or the JSON text of `json`,
+ * which is then encoded part by part as it goes rather than whole beforehand (for a picture of
+ * 30 MiB, a whole encode alone would hold the page for a tenth of a second).
+ */
+export type CallText = string | { readonly json: string };
+
+/** The text that `text` stands for. */
+export function wholeText(text: CallText): string {
+  return typeof text === "string" ? text : JSON.stringify(text.json);
+}
+
+/** How a call's long texts travel; every member may be left out. */
+export interface Sending {
+  /** Reach the command as its argument "texts", carried apart from the arguments' JSON text. */
+  readonly texts?: readonly CallText[];
+  /**
+   * The page gets a turn between the parts of long texts, so that no task of it lasts long (a
+   * save while the user works); left out, they go at once, which is quickest when the user waits
+   * for the call anyway (an import behind its dialog).
+   */
+  readonly yieldBetweenParts?: boolean;
+}
+
+/** The arguments as the command reads them: `sending`'s texts, if any, as their member "texts". */
+export function argsWithTexts(args: CommandArgs, sending: Sending = {}): CommandArgs {
+  return sending.texts ? { ...args, texts: sending.texts.map(wholeText) } : args;
+}
+
 /** Carries one command to the native side and settles with its value or its error text. */
 export interface CommandTransport {
-  /** `texts`, when given, reach the command as its argument "texts", carried apart from `args`. */
-  call(name: string, args: CommandArgs, texts?: readonly string[]): Promise<unknown>;
+  call(name: string, args: CommandArgs, sending?: Sending): Promise<unknown>;
   /** Hears what the host reports about the window; set once, by the bridge. */
   listen(listener: (event: WindowEvent) => void): void;
 }

@@ -10,7 +10,8 @@ import { stripMarkers, type ChatMessage } from "../records";
 // hashed before is kept with the messages it read; a range is hashed only past the first
 // message that differs.
 
-const FNV_OFFSET = 0x811c9dc5;
+/** Hashes run as signed 32-bit integers, which need no boxing even in code not yet optimised. */
+const FNV_OFFSET = 0x811c9dc5 | 0;
 const FNV_PRIME = 16777619;
 const RECORD_SEPARATOR = 0x1e;
 const UNIT_SEPARATOR = 0x1f;
@@ -21,16 +22,15 @@ type FingerprintMessage = Pick<ChatMessage, "role" | "charId" | "content">;
 
 /** Feeds the text's UTF-16 units into the running hash; long chats are hashed without a copy. */
 function feed(hash: number, text: string): number {
-  // The same bits as an unsigned hash; kept signed inside the loop, where it needs no boxing.
-  let next = hash | 0;
+  let next = hash;
   for (let index = 0; index < text.length; index++) {
     next = Math.imul(next ^ text.charCodeAt(index), FNV_PRIME);
   }
-  return next >>> 0;
+  return next;
 }
 
 function feedUnit(hash: number, unit: number): number {
-  return Math.imul(hash ^ unit, FNV_PRIME) >>> 0;
+  return Math.imul(hash ^ unit, FNV_PRIME);
 }
 
 function feedMessage(hash: number, message: FingerprintMessage, first: boolean, strip: boolean) {
@@ -166,7 +166,7 @@ function rawHash(messages: readonly FingerprintMessage[], count: number): number
 }
 
 function fingerprint(count: number, hash: number): string {
-  return `${count}:${hash.toString(16).padStart(8, "0")}`;
+  return `${count}:${(hash >>> 0).toString(16).padStart(8, "0")}`;
 }
 
 export function fingerprintMessages(

@@ -165,6 +165,7 @@ export type { StorylineWorkspaceSources } from "./storyline-workspace-sources";
 
 // Lore files, the online catalogue and the account link
 export { createLoreOnline, type LoreOnline } from "./lore-online/lore-online-model";
+export { createLoreOnlineCells, type LoreOnlineCells } from "./lore-online/lore-online-cells";
 export type { LoreOnlineDeps } from "./lore-online/lore-online-deps";
 export {
   createLoreFiles,

@@ -1,5 +1,10 @@
-import type { ChatMessage, EffectiveLoreEntry, LoreMatch } from "../records";
-import { lowerCaseIn } from "../shell/i18n";
+import {
+  newestMessages,
+  type ChatMessage,
+  type EffectiveLoreEntry,
+  type LoreMatch,
+} from "../records";
+import { lowerCaseIn, normalizedLowerCaseEach } from "../shell/i18n";
 
 // Finding lore entries whose keywords the newest messages name. Matching looks at whole words
 // only and prefers the entry named last, so the freshest topic wins the few places.
@@ -31,29 +36,58 @@ export function lastWholeWordIndex(text: string, needle: string): number {
   return -1;
 }
 
-function normalizedKeywords(keywords: string, name: string | null, language: string): string[] {
-  const raw = keywords.split(",");
-  if (name !== null) raw.push(name);
-  const normalized = raw.map((keyword) => normalizeMatchText(keyword, language));
-  return [...new Set(normalized)].filter((keyword) => keyword.length >= KEYWORD_MIN_LENGTH);
+function rawKeywords(entry: EffectiveLoreEntry, withName: boolean): string[] {
+  const raw = entry.keywords.split(",");
+  if (withName) raw.push(entry.name);
+  return raw;
 }
 
 // Locale-aware lower-casing is slow, and every request reads the whole lorebook's keywords;
-// they are worked out once per text and language.
+// they are worked out once per text and language, and those of a request's new entries in one
+// pass.
 const KEPT_KEYWORD_LISTS = 5_000;
 const keywordLists = new Map<string, string[]>();
 
-function keywordsOf(entry: EffectiveLoreEntry, language: string, withName: boolean): string[] {
+function keywordKey(entry: EffectiveLoreEntry, language: string, withName: boolean): string {
   const name = withName ? entry.name : null;
   // The name's length keeps apart texts that would run together.
-  const key = `${language}:${name?.length ?? -1}:${name ?? ""}${entry.keywords}`;
-  let keywords = keywordLists.get(key);
-  if (!keywords) {
+  return `${language}:${name?.length ?? -1}:${name ?? ""}${entry.keywords}`;
+}
+
+interface KeywordList {
+  key: string;
+  /** The keywords as written, the name among them where it counts. */
+  raw: string[];
+  keywords: string[] | undefined;
+}
+
+/** The keywords of each entry, its name among them where `withName` says so. */
+function keywordsOfEach(
+  entries: readonly EffectiveLoreEntry[],
+  language: string,
+  withName: (entry: EffectiveLoreEntry) => boolean,
+): string[][] {
+  const lists: KeywordList[] = entries.map((entry) => {
+    const named = withName(entry);
+    const key = keywordKey(entry, language, named);
+    const keywords = keywordLists.get(key);
+    return { key, raw: keywords ? [] : rawKeywords(entry, named), keywords };
+  });
+  const missing = lists.filter((list) => list.keywords === undefined);
+  const lowered = normalizedLowerCaseEach(
+    missing.flatMap((list) => list.raw),
+    language,
+  );
+  let at = 0;
+  for (const list of missing) {
+    const normalized = lowered.slice(at, (at += list.raw.length)).map((keyword) => keyword.trim());
+    list.keywords = [...new Set(normalized)].filter(
+      (keyword) => keyword.length >= KEYWORD_MIN_LENGTH,
+    );
     if (keywordLists.size >= KEPT_KEYWORD_LISTS) keywordLists.clear();
-    keywords = normalizedKeywords(entry.keywords, name, language);
-    keywordLists.set(key, keywords);
+    keywordLists.set(list.key, list.keywords);
   }
-  return keywords;
+  return lists.map((list) => list.keywords ?? []);
 }
 
 function isUsable(entry: EffectiveLoreEntry): boolean {
@@ -104,20 +138,18 @@ export function matchLoreEntries(
   entries: readonly EffectiveLoreEntry[],
   language: string,
 ): LoreMatch[] {
-  const joined = messages
-    .filter((message) => message.role !== "system")
-    .slice(-MATCHED_MESSAGES)
+  const joined = newestMessages(messages, MATCHED_MESSAGES, (message) => message.role !== "system")
     .map((message) => message.content)
     .join(" ");
   const text = lowerCaseIn(joined.normalize("NFKC"), language);
   if (text.trim() === "") return [];
+  const usable = entries.filter(isUsable);
+  const keywordLists = keywordsOfEach(usable, language, (entry) => entry.category === "location");
   const hits: Hit[] = [];
-  for (const entry of entries) {
-    if (!isUsable(entry)) continue;
-    const keywords = keywordsOf(entry, language, entry.category === "location");
-    const hit = bestHit(text, entry, keywords, (index) => index);
+  usable.forEach((entry, index) => {
+    const hit = bestHit(text, entry, keywordLists[index] ?? [], (at) => at);
     if (hit) hits.push(hit);
-  }
+  });
   return hits
     .sort((a, b) => b.index - a.index || b.keyword.length - a.keyword.length)
     .slice(0, MAX_MATCHES)
@@ -147,14 +179,15 @@ export function findLocationMention(
 ): LoreMatch | null {
   const normalized = normalizeMatchText(text, language);
   if (normalized === "") return null;
+  const places = entries.filter((entry) => entry.category === "location" && isUsable(entry));
+  const keywordLists = keywordsOfEach(places, language, () => true);
   let best: Hit | null = null;
-  for (const entry of entries) {
-    if (entry.category !== "location" || !isUsable(entry)) continue;
+  for (const [index, entry] of places.entries()) {
     const hit = bestHit(
       normalized,
       entry,
-      keywordsOf(entry, language, true),
-      (index, keyword) => index + keyword.length,
+      keywordLists[index] ?? [],
+      (at, keyword) => at + keyword.length,
     );
     if (!hit) continue;
     const end = hit.index + hit.keyword.length;

@@ -105,4 +105,5 @@ export {
 } from "./scene-lore-drafting/lore-drafter";
 export { createTheater, type Theater, type TheaterDeps } from "./theater/theater-feature";
 export { createTheaterRunState, type TheaterRunState } from "./theater/theater-run-state";
+export { createTheaterViewCells, type TheaterViewCells } from "./theater/theater-view-cells";
 export type { TheaterViewSources } from "./theater/theater-view-sources";

@@ -95,12 +95,11 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
     if (password === null) return;
     const title = protectionStrings().backupExportTitle;
     try {
-      const envelope = await invoke<string>("encrypt_database_backup", {
-        payload,
-        password,
-        appVersion: APP_VERSION_TEXT,
-        createdAt: isoTimestamp(now()),
-      });
+      const envelope = await invoke<string>(
+        "encrypt_database_backup",
+        { password, appVersion: APP_VERSION_TEXT, createdAt: isoTimestamp(now()) },
+        { texts: [payload] },
+      );
       deps.downloadText(BACKUP_FILE_NAME, BACKUP_FILE_TYPE, envelope);
       await dialogs.showMessage(protectionStrings().backupExportSuccess, { title, kind: "info" });
     } catch (error) {
@@ -118,10 +117,11 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
       const password = await deps.askFilePassword("backup-import");
       if (password === null) return null;
       try {
-        return await invoke<string>("decrypt_database_backup", {
-          payload: takeText(file),
-          password,
-        });
+        return await invoke<string>(
+          "decrypt_database_backup",
+          { password },
+          { texts: [takeText(file)] },
+        );
       } catch (error) {
         await dialogs.showMessage(commandText(error), {
           title: protectionStrings().backupImportTitle,

@@ -235,7 +235,9 @@ describe("the backup export", () => {
     );
     await h.transfer.exportEncryptedBackup();
     const args = h.transport.calls[0]?.args ?? {};
-    expect(Object.keys(JSON.parse(String(args.payload)) as object)[0]).toBe("version");
+    expect(Object.keys(JSON.parse(String((args.texts as string[])[0])) as object)[0]).toBe(
+      "version",
+    );
     expect(args.appVersion).toBe("v3.5.9");
     expect(h.downloads).toEqual([
       {

@@ -1,16 +1,10 @@
 import { useEffect } from "preact/hooks";
-import {
-  ChatScreenDialogs,
-  InputModeSetupScreen,
-  ProfileEditorDialog,
-  SelectionMenuBackdrop,
-} from "../../chat";
+import { InputModeSetupScreen, SelectionMenuBackdrop } from "../../chat";
 import { AppContainer } from "../../shell/appearance";
 import { loadInIdleTime, OnFirstUse } from "../../shell/on-first-use";
 import { ProtectionDialog } from "../../shell/protection";
 import { PageRoot } from "../startup";
 import type { ZantoPage } from "./create-page";
-import { ChatListLayer } from "./ChatListLayer";
 import { PageFrame } from "./PageFrame";
 import { workspaceViews } from "./workspace-views-part";
 
@@ -20,8 +14,8 @@ export function Page({ page }: { page: ZantoPage }) {
   const { workspaces } = state;
   useEffect(() => page.keys.listen(window), [page]);
   useEffect(() => {
-    loadInIdleTime([workspaceViews]);
-  }, []);
+    loadInIdleTime([workspaceViews, page.theater.code, page.loreOnline.code]);
+  }, [page]);
   useEffect(() => page.protection.listenForActivity(window), [page]);
   return (
     <AppContainer
@@ -36,19 +30,16 @@ export function Page({ page }: { page: ZantoPage }) {
         onLanguageChosen={page.language.choice.switchLanguage}
       >
         <PageFrame page={page} />
-        <ChatScreenDialogs screen={page.chatScreen} />
+        <OnFirstUse part={workspaceViews} isOpen={() => chatDialogOpen(page)}>
+          {(views) => <views.ChatDialogs page={page} />}
+        </OnFirstUse>
         <SelectionMenuBackdrop panel={page.profilePanel} />
-        <ChatListLayer sources={page.chatList.sources} />
-        {/* The profile editor's voice tools and proofreading. */}
-        <ProfileEditorDialog
-          editor={page.profileEditor}
-          language={state.shell.lang.value}
-          tools={{
-            voices: page.services.voiceTools,
-            proofread: page.writing.profileProofreading.value,
-            openHelp: page.help.openHelp,
-          }}
-        />
+        <OnFirstUse part={workspaceViews} isOpen={() => chatListDialogOpen(page)}>
+          {(views) => <views.ChatListDialogs page={page} />}
+        </OnFirstUse>
+        <OnFirstUse part={workspaceViews} isOpen={() => page.profileEditor.edited.value !== null}>
+          {(views) => <views.ProfileEditor page={page} />}
+        </OnFirstUse>
         <OnFirstUse part={workspaceViews} isOpen={() => writingToolOpen(page)}>
           {(views) => <views.WritingToolDialogs page={page} />}
         </OnFirstUse>
@@ -82,8 +73,8 @@ export function Page({ page }: { page: ZantoPage }) {
         <OnFirstUse part={workspaceViews} isOpen={() => workspaces.storylineOpen.value}>
           {(views) => <views.Storyline page={page} />}
         </OnFirstUse>
-        <OnFirstUse part={workspaceViews} isOpen={() => workspaces.theaterOpen.value}>
-          {(views) => <views.Theater page={page} />}
+        <OnFirstUse part={page.theater.code} isOpen={() => workspaces.theaterOpen.value}>
+          {(theater) => <theater.View />}
         </OnFirstUse>
         <OnFirstUse part={workspaceViews} isOpen={() => workspaces.helpOpen.value}>
           {(views) => <views.Help page={page} />}
@@ -91,6 +82,21 @@ export function Page({ page }: { page: ZantoPage }) {
         <ProtectionDialog protection={page.protection} />
       </PageRoot>
     </AppContainer>
+  );
+}
+
+function chatDialogOpen({ state }: ZantoPage): boolean {
+  const { insertPlayerMessageOpen, quoteValidationOpen } = state.dialogFlags;
+  return insertPlayerMessageOpen.value || quoteValidationOpen.value;
+}
+
+function chatListDialogOpen({ chatList }: ZantoPage): boolean {
+  const { list, branchManager } = chatList.sources.cells;
+  return (
+    list.newChatDialogOpen.value ||
+    list.freeChatSettingsOpen.value ||
+    list.overviewOpen.value ||
+    branchManager.open.value
   );
 }
 

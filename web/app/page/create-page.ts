@@ -27,7 +27,7 @@ export function createPage(appWindow: AppWindow, loadWorkspaces: () => Promise<v
   const frame = buildFramePhase(appWindow, base, built, features, screen, loadWorkspaces);
 
   const { ai, aiScreens, language } = built;
-  const { storyline, help, theaterStage, profiles } = features;
+  const { storyline, help, theater, profiles } = features;
   const { chat, writing, voiceTyping } = screen;
   late.bind({
     buildUiResumeState: () => frame.resume.buildUiResumeState(),
@@ -40,9 +40,7 @@ export function createPage(appWindow: AppWindow, loadWorkspaces: () => Promise<v
     },
     pollHealth: () => void aiScreens.control.pollHealth(),
     defaultStatusLine: () => language.choice.serverStatusText(),
-    stopTheater: (showStatus) => {
-      theaterStage.theater.engine.stopTheater(showStatus);
-    },
+    stopTheater: theater.stopTheater,
     openHelp: (section) => {
       help.openHelp(section);
     },
@@ -99,7 +97,7 @@ export function createPage(appWindow: AppWindow, loadWorkspaces: () => Promise<v
     loreOnline: features.loreOnline,
     sceneBook: features.storyBooks.scenes,
     services: built.services,
-    theaterSources: theaterStage.sources,
+    theater,
     closeSpeechSettings: base.closeSpeechSettings,
     openTrustedLink: built.openTrustedLink,
     voiceTyping,

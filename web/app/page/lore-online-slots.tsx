@@ -5,13 +5,13 @@ import {
   LoreOnlineView,
   LoreRowUploadButton,
 } from "../../story/workspaces";
-import type { PageLoreOnline } from "./page-lore-online";
+import type { LoreFiles, LoreOnline } from "../../story";
 
 // The lorebook's places for the online catalogue and the lore files: the buttons beside the
 // entry actions, each row's upload button and the online view in the editor's place.
 
 export function loreOnlineSlots(
-  { online, files }: PageLoreOnline,
+  { online, files }: { readonly online: LoreOnline; readonly files: LoreFiles },
   selectedEntryId: string,
 ): LoreBookSlots {
   return {

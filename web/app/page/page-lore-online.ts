@@ -1,65 +1,18 @@
-import type { AppDialogs } from "../../shell/dialogs";
-import { chooseFile } from "../../shell/file-chooser";
-import { makeId } from "../../shell/ids";
-import {
-  downloadText,
-  type DecodePortableFile,
-  type FilePasswordMode,
-} from "../../shell/protection";
-import { applyLoreAddition, createLoreFiles, createLoreOnline } from "../../story";
-import type { LoreBook } from "../../story/lorebook";
-import type { AppState } from "../state";
+import { partOnFirstUse } from "../../shell/on-first-use";
+import { createLoreOnlineCells } from "../../story";
+import type { LoadedLoreOnlineDeps } from "./loaded-lore-online";
 
-// The lorebook's way out of the machine: the online catalogue with the account link and
-// publishing, and lore entries saved to and loaded from encrypted files.
+// The lorebook's online view as the first screen knows it: the view's cells for the resume
+// record. Its logic and views load with the lorebook (loaded-lore-online.tsx).
 
-export interface PageLoreOnlineDeps {
-  readonly state: AppState;
-  readonly loreBook: LoreBook;
-  readonly dialogs: AppDialogs;
-  readonly askFilePassword: (mode: FilePasswordMode) => Promise<string | null>;
-  readonly decodePortableFile: DecodePortableFile;
-  readonly openTrustedLink: (key: "loreWebsite") => Promise<void>;
-}
-
-export function createPageLoreOnline(deps: PageLoreOnlineDeps) {
-  const { state, loreBook, dialogs } = deps;
-  const { profiles } = state;
-  const loreProfiles = () => ({
-    characters: profiles.characters.peek(),
-    players: profiles.players.peek(),
-    groups: profiles.groups.peek(),
+export function createPageLoreOnline(deps: LoadedLoreOnlineDeps) {
+  const { state } = deps;
+  const cells = createLoreOnlineCells(state.shell.lang.peek(), state.workspaces.loreWebOpen);
+  const code = partOnFirstUse(async () => {
+    const { createLoadedLoreOnline } = await import("./loaded-lore-online");
+    return createLoadedLoreOnline(deps, cells);
   });
-  const online = createLoreOnline({
-    lorebook: state.story.lorebook,
-    chats: state.chats.chats,
-    openChat: state.chats.openChat,
-    profiles: loreProfiles,
-    language: state.shell.lang,
-    loreWebOpen: state.workspaces.loreWebOpen,
-    selectedEntryId: state.story.activeLoreId,
-    addLoreEntry: (addition) => {
-      applyLoreAddition({ lorebook: state.story.lorebook, chats: state.chats.chats }, addition);
-      loreBook.selectArrivedEntry(addition.entry.id);
-    },
-    selectEntry: loreBook.selectLoreEntry,
-    setEntryLanguage: loreBook.setLanguage,
-    dialogs,
-    openTrustedLink: deps.openTrustedLink,
-    makeId,
-  });
-  const files = createLoreFiles({
-    lorebook: state.story.lorebook,
-    openChat: state.chats.openChat,
-    profiles: loreProfiles,
-    dialogs,
-    askFilePassword: deps.askFilePassword,
-    decodePortableFile: deps.decodePortableFile,
-    downloadText,
-    chooseFile,
-    importIntoLorebook: online.importIntoLorebook,
-  });
-  return { online, files };
+  return { cells, code };
 }
 
 export type PageLoreOnline = ReturnType<typeof createPageLoreOnline>;

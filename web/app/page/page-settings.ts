@@ -1,11 +1,10 @@
 import { computed, type ReadonlySignal } from "@preact/signals";
-import { h } from "preact";
 import type { AiModel, AiScreens } from "../../ai";
 import { storylineGuidelineLabel, STORYLINE_STRINGS } from "../../story";
 import type { ChatRecord } from "../../records";
 import { UI_SCALE_STRINGS, type Appearance } from "../../shell/appearance";
 import { languageCell, type BaseStrings } from "../../shell/i18n";
-import { SecuritySection, type DataProtection } from "../../shell/protection";
+import type { DataProtection } from "../../shell/protection";
 import { createSettingsDialog, SETTINGS_NAV_STRINGS, type SettingsSources } from "../settings";
 import { createInterfaceSetters, type AppState } from "../state";
 import { createToolbarTexts } from "../../chat";
@@ -77,9 +76,9 @@ export function createPageSettings(deps: PageSettingsDeps): SettingsSources {
     parts: {
       // The section's heading names the whole feature; its button in the row stays short.
       securityTitle: computed(() => deps.protection.strings.value.sectionTitle),
-      security: h(SecuritySection, { protection: deps.protection }),
-      // The hardware panel, voice typing and the input method choice are drawn by the page
-      // frame, which has their sources.
+      // The data-protection section, the hardware panel, voice typing and the input method
+      // choice are drawn with the settings' own view, which has their sources.
+      security: null,
       hardwarePanel: null,
       voiceTyping: null,
       playerInput: null,

@@ -1,106 +1,69 @@
-import { computed, type ReadonlySignal } from "@preact/signals";
-import type { AiModel } from "../../ai";
-import { renderMessageHtml } from "../../chat";
-import type { EffectiveLoreEntry } from "../../records";
-import type { AppDialogs } from "../../shell/dialogs";
-import { openFileDialog } from "../../shell/host-dialog";
-import { formatTimestamp, type BaseStrings } from "../../shell/i18n";
 import type { EscapeOrder } from "../../shell/dialogs";
-import { applyChatLoreStates, defaultLoreState } from "../../story";
-import { createTheater, type TheaterRunState, type TheaterViewSources } from "../../tools";
-import type { AppState } from "../state";
-import type { PageServices } from "./page-services";
+import { partOnFirstUse } from "../../shell/on-first-use";
+import { createTheaterViewCells } from "../../tools";
+import type { LoadedTheaterDeps } from "./loaded-theater";
 
-// The AI theater on the page's state: its sessions are stored records, its turns run in the AI
-// control's generation session and are spoken through the page's speech channel.
+// The AI theater as the first screen knows it: the workspace's view cells for the resume record,
+// and opening, stopping and closing it. Its logic and view load on first use (loaded-theater.tsx);
+// before they are there, nothing of the theater runs, so there is nothing to stop.
 
-export interface PageTheaterDeps {
-  state: AppState;
-  ai: AiModel;
-  services: PageServices;
-  dialogs: AppDialogs;
-  uiStrings: ReadonlySignal<BaseStrings>;
-  commitAndSave: (change: () => void) => Promise<unknown>;
-  openHelp: (section: string) => void;
-  /** Made before the AI control, which reads the turn flag and stops the theater. */
-  run: TheaterRunState;
-}
+export function createPageTheater(deps: LoadedTheaterDeps) {
+  const { theaterOpen } = deps.state.workspaces;
+  const cells = createTheaterViewCells();
+  const code = partOnFirstUse(async () => {
+    const { createLoadedTheater } = await import("./loaded-theater");
+    return createLoadedTheater(deps, cells);
+  });
+  const loaded = () => code.module.peek();
 
-export function createPageTheater(deps: PageTheaterDeps) {
-  const { state, ai, services, dialogs } = deps;
-  const { lang } = state.shell;
-  const { characters, players, groups } = state.profiles;
+  /** Opens the workspace on an active performance; its frame shows while its code loads. */
+  function openTheater() {
+    const ready = loaded();
+    if (ready !== null) {
+      ready.theater.workspace.ensureActiveTheaterSession();
+      return;
+    }
+    theaterOpen.value = true;
+    void code.load().then(() => {
+      if (theaterOpen.peek()) loaded()?.theater.workspace.ensureActiveTheaterSession();
+    });
+  }
 
-  /** The lorebook as the open chat sees it; without one, each entry's own state. */
-  const loreEntries = (): readonly EffectiveLoreEntry[] => {
-    const profiles = {
-      characters: characters.peek(),
-      players: players.peek(),
-      groups: groups.peek(),
-    };
-    const lorebook = state.story.lorebook.peek();
-    const chat = state.chats.openChat.peek();
-    if (chat) return applyChatLoreStates(chat, lorebook, profiles);
-    return lorebook.map((entry) => ({ ...entry, ...defaultLoreState(entry, null, profiles) }));
-  };
+  function stopTheater(showStatus: boolean) {
+    loaded()?.theater.engine.stopTheater(showStatus);
+  }
 
-  const theater = createTheater(
-    {
-      sessions: state.tools.theaterSessions,
-      activeTheaterSessionId: state.tools.activeTheaterSessionId,
-      theaterOpen: state.workspaces.theaterOpen,
-      language: lang,
-      generation: ai.session,
-      client: ai.client,
-      aiParams: state.ai.aiParams,
-      koboldStatus: ai.koboldStatus,
-      isOtherAiWorkRunning: () =>
-        ai.slot.isAiTaskRunning.peek() || services.pictures.isImageGenerating.peek(),
-      loreEntries,
-      speech: services.speech,
-      formatTimestamp: () => formatTimestamp(lang.peek()),
-      characters,
-      showConfirm: dialogs.showConfirm,
-      showMessage: dialogs.showMessage,
-      chooseVoiceFile: () =>
-        openFileDialog({ filters: [{ name: "Audio (WAV)", extensions: ["wav"] }] }),
-      commitAndSave: deps.commitAndSave,
-    },
-    deps.run,
-  );
+  /** Stops the theater and closes the workspace with an immediate save. */
+  function closeTheater() {
+    const ready = loaded();
+    if (ready !== null) return ready.theater.workspace.closeTheater();
+    return deps.commitAndSave(() => {
+      theaterOpen.value = false;
+    });
+  }
 
-  const sources: TheaterViewSources = {
-    theater,
-    generation: ai.session,
-    language: lang,
-    characters,
-    ttsStatus: services.speech.ttsStatus,
-    ttsStatusText: services.speech.ttsStatusText,
-    spellcheck: state.layout.spellcheckEnabled,
-    get helpLabel() {
-      return deps.uiStrings.value.helpTopic;
-    },
-    get saveCloseLabel() {
-      return deps.uiStrings.value.saveClose;
-    },
-    openHelp: deps.openHelp,
-    openWaitingGames: ai.games.openWaitingGames,
-    previewVoice: (voice) => void services.speech.previewVoice(voice),
-    renderTurnHtml: (text) => renderMessageHtml(text, { language: lang.value }),
-  };
-
-  /** Escape on the open workspace stops the theater and closes it with an immediate save. */
   function registerEscape(order: EscapeOrder) {
     order.register("theater", {
-      isOpen: () => state.workspaces.theaterOpen.peek(),
-      onEscape: () => void theater.workspace.closeTheater(),
+      isOpen: () => theaterOpen.peek(),
+      onEscape: () => void closeTheater(),
     });
   }
 
   return {
-    theater,
-    sources,
+    code,
+    cells,
+    run: deps.run,
+    /** The stage history's scroll offset; the history is drawn only once the code is there. */
+    history: {
+      offset: () => loaded()?.theater.scroll.historyOffset() ?? 0,
+      restore: (top: number) => {
+        loaded()?.theater.scroll.restoreHistoryOffset(top);
+      },
+    },
+    openTheater,
+    stopTheater,
     registerEscape,
-    isAutoRunning: computed(() => theater.engine.theaterAutoRunning.value),
   };
 }
+
+export type PageTheater = ReturnType<typeof createPageTheater>;

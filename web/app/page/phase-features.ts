@@ -97,7 +97,7 @@ export function buildFeaturesPhase(
     },
     stopTheater: ports.stopTheater,
   });
-  const theaterStage = createPageTheater({
+  const theater = createPageTheater({
     state,
     ai,
     services,
@@ -131,5 +131,5 @@ export function buildFeaturesPhase(
     },
     setWindowFullscreen: (on) => appWindow.setFullscreen(on),
   });
-  return { chatList, storyBooks, profiles, storyline, help, theaterStage, loreOnline, backup };
+  return { chatList, storyBooks, profiles, storyline, help, theater, loreOnline, backup };
 }

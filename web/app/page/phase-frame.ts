@@ -37,9 +37,9 @@ export function buildFramePhase(
   screen: ScreenPhase,
   loadWorkspaces: () => Promise<void>,
 ) {
-  const { state, dialogs, persistence, theaterRun } = base;
+  const { state, dialogs, persistence } = base;
   const { ai, aiScreens, services, protection } = built;
-  const { chatList, storyBooks, profiles, storyline, help, theaterStage } = features;
+  const { chatList, storyBooks, profiles, storyline, help, theater, loreOnline } = features;
   const { appearance, settings, chat, writing } = screen;
   // The window's save dialog speaks the page's language; it hears of each change once.
   const stopSaveDialogTitle = effect(() => {
@@ -56,8 +56,13 @@ export function buildFramePhase(
     loadWindowsUnlockStatus: () => void protection.loadWindowsUnlockStatus(),
     more: [
       help.resume,
-      theaterResume(theaterStage.theater, theaterRun, state.workspaces.theaterOpen),
-      loreBookResume(state.workspaces.loreBookOpen, state.loreDrafts, features.loreOnline.online),
+      theaterResume(theater, state.workspaces.theaterOpen),
+      loreBookResume(
+        state.workspaces.loreBookOpen,
+        state.loreDrafts,
+        loreOnline.cells,
+        () => loreOnline.code.module.peek()?.online ?? null,
+      ),
       sceneBookResume(state.workspaces.sceneBookOpen, state.sceneDrafts),
       writingToolsResume(writing),
       profileEditorResume(profiles.editor, state),
@@ -83,15 +88,13 @@ export function buildFramePhase(
         resume.applyUiResumeState(record);
       },
       restoreResumeScroll: async (record) => {
-        await loadWorkspaces();
+        await Promise.all([loadWorkspaces(), theater.code.load(), loreOnline.code.load()]);
         await resume.restoreResumeScroll(record);
       },
     },
     ai: aiScreens.startupHooks,
     tools: {
-      stopTheater: (showStopped) => {
-        theaterStage.theater.engine.stopTheater(showStopped);
-      },
+      stopTheater: theater.stopTheater,
       stopSpeech: services.speech.stopSpeech,
     },
     restartAutoLockTimer: protection.autoLock.restartAutoLockTimer,
@@ -110,7 +113,7 @@ export function buildFramePhase(
     quitApp: () => void shell.quitApp(),
   });
   const { escapeOrder } = keys;
-  theaterStage.registerEscape(escapeOrder);
+  theater.registerEscape(escapeOrder);
   protection.registerEscape(escapeOrder);
   keys.windowKeys.onUserActivity(protection.autoLock.noteUserActivity);
   aiScreens.registerEscapes(escapeOrder);

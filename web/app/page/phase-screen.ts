@@ -25,7 +25,7 @@ export function buildScreenPhase(
 ) {
   const { state, dialogs, persistence } = base;
   const { ai, aiScreens, services, language } = built;
-  const { chatList, storyBooks, profiles, storyline, help, theaterStage } = features;
+  const { chatList, storyBooks, profiles, storyline, help, theater } = features;
   const appearance = createAppearance({
     cells: state.appearance,
     setWindowFullscreen: (on) => appWindow.setFullscreen(on),
@@ -56,9 +56,7 @@ export function buildScreenPhase(
       state.workspaces.ttsSettingsOpen.value = true;
     },
     openImageDialog: services.pictures.openImageDialog,
-    openTheater: () => {
-      theaterStage.theater.workspace.ensureActiveTheaterSession();
-    },
+    openTheater: theater.openTheater,
     quitApp: ports.quitApp,
     generateChatReply: ports.generateChatReply,
     loreBook: storyBooks.lore,

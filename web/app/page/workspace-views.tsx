@@ -1,4 +1,14 @@
 import { useComputed } from "@preact/signals";
+import { useEffect } from "preact/hooks";
+import {
+  BranchManagerDialog,
+  ChatOverviewDialog,
+  ChatScreenDialogs,
+  FreeChatSettingsDialog,
+  NewChatDialog,
+  ProfileEditorDialog,
+} from "../../chat";
+import { SecuritySection } from "../../shell/protection";
 import { VoiceTypingSettings } from "../../shell/voice-typing";
 import { HelpDialog } from "../../shell/help/dialog";
 import { AiScreensLayer, HardwarePanel } from "../../ai/workspaces";
@@ -9,24 +19,55 @@ import {
   MessageRewriteDialog,
   ProofreaderDialog,
   SpeechSettingsDialog,
-  TheaterWorkspace,
 } from "../../tools/workspaces";
 import { GameResultsContext } from "../../games";
 import { WaitingGameOverlay } from "../../games/workspaces";
 import { helpContent } from "../help/content";
 import { SettingsDialog } from "../settings/dialog";
 import type { ZantoPage } from "./create-page";
-import { loreOnlineSlots } from "./lore-online-slots";
 import { PlayerInputSettings } from "./PlayerInputSettings";
 import { loreBookToolSlots, sceneBookToolSlots } from "./story-book-tool-slots";
 
-// The page's workspaces, each over the whole page. The page imports this file only on first
-// use (see Page.tsx), so none of it is in the first screen's code.
+// The page's workspaces and dialogs, each over the whole page. The page imports this file only
+// on first use (see Page.tsx), so none of it is in the first screen's code.
 
 type PageProps = { readonly page: ZantoPage };
 
 function toolViews(page: ZantoPage) {
   return { writing: page.writing, state: page.state, ui: page.language.uiStrings.value };
+}
+
+/** The chat list's dialogs: new chat, free-chat settings, branches, overview. */
+export function ChatListDialogs({ page }: PageProps) {
+  const { sources } = page.chatList;
+  return (
+    <>
+      <NewChatDialog sources={sources} />
+      <FreeChatSettingsDialog sources={sources} />
+      <BranchManagerDialog sources={sources} />
+      <ChatOverviewDialog sources={sources} />
+    </>
+  );
+}
+
+/** The chat screen's own dialogs: inserting the player's message and the quote check. */
+export function ChatDialogs({ page }: PageProps) {
+  return <ChatScreenDialogs screen={page.chatScreen} />;
+}
+
+/** The profile editor with its voice tools and proofreading. */
+export function ProfileEditor({ page }: PageProps) {
+  return (
+    <ProfileEditorDialog
+      editor={page.profileEditor}
+      language={page.state.shell.lang.value}
+      tools={{
+        voices: page.services.voiceTools,
+        proofread: page.writing.profileProofreading.value,
+        openHelp: page.help.openHelp,
+      }}
+    />
+  );
 }
 
 export function WritingToolDialogs({ page }: PageProps) {
@@ -54,8 +95,18 @@ export function WritingToolDialogs({ page }: PageProps) {
   );
 }
 
+/**
+ * The lorebook at once; its online view, file buttons and upload buttons join it once their
+ * code has loaded, which opening the lorebook starts.
+ */
 export function LoreBookView({ page }: PageProps) {
   const { state } = page;
+  const { code } = page.loreOnline;
+  const loreOnline = code.module.value;
+  const open = state.workspaces.loreBookOpen.value;
+  useEffect(() => {
+    if (open) void code.load();
+  }, [open, code]);
   return (
     <LoreBookWorkspace
       book={page.loreBook}
@@ -68,7 +119,7 @@ export function LoreBookView({ page }: PageProps) {
       }}
       slots={{
         ...loreBookToolSlots(toolViews(page)),
-        ...loreOnlineSlots(page.loreOnline, state.story.activeLoreId.value),
+        ...loreOnline?.slots(state.story.activeLoreId.value),
       }}
     />
   );
@@ -154,10 +205,6 @@ export function Storyline({ page }: PageProps) {
   return <StorylineWorkspace sources={page.storyline.sources} />;
 }
 
-export function Theater({ page }: PageProps) {
-  return <TheaterWorkspace sources={page.theaterSources} />;
-}
-
 export function Help({ page }: PageProps) {
   const { lang } = page.state.shell;
   const content = useComputed(() => helpContent(lang.value));
@@ -171,6 +218,7 @@ export function Settings({ page }: PageProps) {
       {...settings}
       parts={{
         ...settings.parts,
+        security: <SecuritySection protection={page.protection} />,
         playerInput: <PlayerInputSettings page={page} />,
         voiceTyping: (
           <VoiceTypingSettings

@@ -9,8 +9,7 @@ import {
   fullBatch,
   type AppState,
 } from "../state";
-import { createPendingKeys } from "./pending-keys";
-import { TEXT_PART_CHARS } from "./text-parts";
+import { LARGE_TEXT_AHEAD_CHARS, createPendingKeys } from "./pending-keys";
 
 // A save sends only what differs from the last stored values, and yet the store must end up with
 // exactly the texts a batch of all 43 values would have written.
@@ -197,31 +196,31 @@ describe("a save of what changed", () => {
     }
   });
 
-  it("sends a picture longer than a part ahead of its save in parts, storing the full encode", async () => {
+  it("sends a long picture ahead of its save as a text of its own, storing the full encode", async () => {
     const { page, state, store } = await loaded();
     await page.persistence.saveAllState();
     // A character of two halves stands across the first boundary, then characters JSON escapes.
     const prefix = "data:image/png;base64,";
-    const picture = `${prefix}${"A".repeat(TEXT_PART_CHARS - prefix.length - 1)}😀"\${"B/+".repeat(TEXT_PART_CHARS / 2)}`;
+    const picture = `${prefix}${"A".repeat(LARGE_TEXT_AHEAD_CHARS - prefix.length - 1)}😀"\${"B/+".repeat(LARGE_TEXT_AHEAD_CHARS / 2)}`;
     changeChat(state, "c1", (chat) => ({ ...chat, sceneImage: picture }));
     changeChat(state, "c1", (chat) => ({ ...chat, checkpoints: [checkpointOf(chat, "p1")] }));
     await page.persistence.saveAllState();
     expectStoredAsFullBatch(page, store.values);
     expect(store.values.get("holma_rp_chats_v2")).toBe(JSON.stringify(state.chats.chats.value));
-    expect(store.sentParts.join("")).toBe(JSON.stringify(picture));
-    for (const part of store.sentParts)
-      expect(part.length).toBeLessThanOrEqual(TEXT_PART_CHARS + 2);
+    expect(store.heldTexts.filter((text) => text === JSON.stringify(picture))).toHaveLength(1);
     expect(store.sentChars.at(-1)).toBeLessThan(LARGE_TEXT_CHARS);
 
-    // The next change names the held picture and sends no part.
-    const sentParts = store.sentParts.length;
+    // The next change names the held picture and sends it no more.
+    const heldTexts = store.heldTexts.length;
     changeChat(state, "c1", (chat) => ({
       ...chat,
       messages: [...chat.messages, chat.messages[0]!],
     }));
     await page.persistence.saveAllState();
     expectStoredAsFullBatch(page, store.values, "a message beside the picture");
-    expect(store.sentParts).toHaveLength(sentParts);
+    expect(store.heldTexts.slice(heldTexts).some((text) => text.length > LARGE_TEXT_CHARS)).toBe(
+      false,
+    );
   });
 
   it("keeps the keys of a failed save pending until a later save stores them", async () => {

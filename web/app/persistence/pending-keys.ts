@@ -1,16 +1,16 @@
-import type { EncodedEntry, LargeText, SplicedText, StatePiece } from "../state";
-import { TEXT_PART_CHARS, textPartCount } from "./text-parts";
+import type { EncodedEntry, SplicedText, StatePiece } from "../state";
+import type { CallText } from "../../shell/transport";
 
 // Which of the 43 values a save has to send. The store holds what the last successful save wrote;
 // a value whose text is the same is not sent again, so the stored result is the one a batch of
 // all values would give. Lists travel as the ids of their records' texts, and a record text goes
 // to the native side only once: it keeps the texts of the lists it stored. Large texts inside
 // records and values (pictures) travel the same way, once, and are named by id after; the
-// longest of them cross ahead of their write, in parts. Record texts cross ahead of the write
-// too, as texts of their own beside the arguments, several calls at once (the page encodes the
-// next while the window reads the last); in the page's idle time they may cross ahead of the
-// save that will name them. The native side holds them only until the next write is stored, so
-// after every write they count as not held again unless it named them.
+// longest of them cross ahead of their write, like record texts: as texts of their own beside
+// the arguments, several calls at once (the page encodes the next while the window reads the
+// last); in the page's idle time record texts may cross ahead of the save that will name them.
+// The native side holds them only until the next write is stored, so after every write they
+// count as not held again unless it named them.
 
 /** A text in parts with the ids of the held texts between them, as the command takes it. */
 interface SplicedForm {
@@ -25,17 +25,14 @@ export interface PiecesRequest {
     | { key: string; pieces: string[] }
     | ({ key: string } & SplicedForm)
   )[];
-  /**
-   * The record texts and large texts the native side does not hold yet, by id; a text sent in
-   * parts ahead of the write is named by its count of parts.
-   */
-  pieces: Record<string, string | SplicedForm | { inParts: number }>;
+  /** The record texts and large texts the native side does not hold yet, by id. */
+  pieces: Record<string, string | SplicedForm>;
 }
 
-/** Record texts to send (`hold_state_pieces`) ahead of the write that names them. */
+/** Record texts and large texts to send (`hold_state_pieces`) ahead of the write that names them. */
 export interface RecordTexts {
   ids: string[];
-  texts: string[];
+  texts: CallText[];
 }
 
 export interface PreparedHold extends RecordTexts {
@@ -46,8 +43,11 @@ export interface PreparedHold extends RecordTexts {
 /** The record texts of one `hold_state_pieces` call add up to about this many characters. */
 export const TEXT_AHEAD_CHARS = 1 << 20;
 
+/** Large texts of this length or more cross ahead of their write instead of inside it. */
+export const LARGE_TEXT_AHEAD_CHARS = 1 << 19;
+
 /** `texts` in calls of about TEXT_AHEAD_CHARS each. */
-function inCalls(texts: readonly [string, string][]): RecordTexts[] {
+function inCalls(texts: readonly [string, CallText][]): RecordTexts[] {
   const calls: RecordTexts[] = [];
   let chars = TEXT_AHEAD_CHARS;
   for (const [id, text] of texts) {
@@ -59,17 +59,18 @@ function inCalls(texts: readonly [string, string][]): RecordTexts[] {
     }
     call.ids.push(id);
     call.texts.push(text);
-    chars += text.length;
+    chars += typeof text === "string" ? text.length : text.json.length;
   }
   return calls;
 }
 
 export interface PreparedWrite {
-  /** The record texts to send ahead of the request, in calls that may go at once. */
+  /**
+   * The record texts and longest large texts to send ahead of the request, in calls that may go
+   * at once.
+   */
   recordTexts: RecordTexts[];
   request: PiecesRequest;
-  /** The large texts to send in parts (`hold_state_text_part`) before the request. */
-  inParts: LargeText[];
   /** The write succeeded: its values are the stored ones now. */
   stored: () => void;
   /** The write failed: every key it held stays pending, every list is sent in full next time. */
@@ -158,18 +159,19 @@ export function createPendingKeys(): PendingKeys {
 
   function prepare(entries: readonly EncodedEntry[]): PreparedWrite | null {
     const request: PiecesRequest = { entries: [], pieces: {} };
-    const inParts: LargeText[] = [];
-    const textsAhead: [string, string][] = [];
+    const textsAhead: [string, CallText][] = [];
+    const aheadOfWrite = new Set<string>();
     const sent: [string, StoredForm, readonly string[], number][] = [];
     const sendLargeTexts = (text: SplicedText) => {
       for (const value of text.values) {
-        if (isHeld(value.id) || value.id in request.pieces) continue;
-        if (value.value.length < TEXT_PART_CHARS) {
+        if (isHeld(value.id) || value.id in request.pieces || aheadOfWrite.has(value.id)) continue;
+        if (value.value.length < LARGE_TEXT_AHEAD_CHARS) {
           request.pieces[value.id] = JSON.stringify(value.value);
           continue;
         }
-        request.pieces[value.id] = { inParts: textPartCount(value.value) };
-        inParts.push(value);
+        aheadOfWrite.add(value.id);
+        // Its JSON text is made part by part as it crosses.
+        textsAhead.push([value.id, { json: value.value }]);
       }
     };
     for (const entry of entries) {
@@ -200,7 +202,6 @@ export function createPendingKeys(): PendingKeys {
     return {
       recordTexts: inCalls(textsAhead),
       request,
-      inParts,
       stored() {
         for (const [key, form, recordTexts, generation] of sent) {
           if ((generations.get(key) ?? 0) !== generation) continue;

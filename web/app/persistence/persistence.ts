@@ -1,4 +1,5 @@
-import { invoke, invokeWithTexts } from "../../shell/bridge";
+import { invoke } from "../../shell/bridge";
+import type { CallText, Sending } from "../../shell/transport";
 import {
   PERSISTED_KEYS,
   collectState,
@@ -16,7 +17,6 @@ import { createPendingKeys } from "./pending-keys";
 import { createSaveFailureReport, type ShowMessage } from "./save-failure";
 import { createSaveQueue } from "./save-queue";
 import { createStateReads } from "./state-reads";
-import { jsonTextPart, textPartCount } from "./text-parts";
 
 // How the page's state reaches the store: every save stores all 43 values in one batch, which
 // the native side commits in one transaction; there is no per-record write. Values already stored
@@ -36,6 +36,14 @@ export interface PersistenceDeps {
 }
 
 export type Persistence = ReturnType<typeof createPersistence>;
+
+/**
+ * A save's texts cross with a turn for the page between their parts: the user works on while
+ * it runs, and a picture of 30 MiB sent in one go would hold the page for half a second.
+ */
+function asSaveTexts(texts: readonly CallText[]): Sending {
+  return { texts, yieldBetweenParts: true };
+}
 
 const CHATS_KEY = PERSISTED_KEYS.find(([, field]) => field === "chats")?.[0] ?? "";
 
@@ -59,20 +67,9 @@ export function createPersistence({
     try {
       await Promise.all(
         write.recordTexts.map(({ ids, texts }) =>
-          invokeWithTexts<null>("hold_state_pieces", { ids }, texts),
+          invoke<null>("hold_state_pieces", { ids }, asSaveTexts(texts)),
         ),
       );
-      // One part per call, each awaited: the page encodes the next part only after the last one
-      // is taken, and stays free in between.
-      for (const { id, value } of write.inParts) {
-        for (let index = 0; index < textPartCount(value); index += 1) {
-          await invoke<null>("hold_state_text_part", {
-            id,
-            index,
-            text: jsonTextPart(value, index),
-          });
-        }
-      }
       await invoke<null>("save_state_pieces", { ...write.request });
     } catch (error) {
       write.failed();
@@ -84,7 +81,7 @@ export function createPersistence({
   async function holdAhead(pieces: readonly StatePiece[]): Promise<void> {
     const hold = pendingKeys.holdAhead(pieces);
     if (!hold) return;
-    await invokeWithTexts<null>("hold_state_pieces", { ids: hold.ids }, hold.texts);
+    await invoke<null>("hold_state_pieces", { ids: hold.ids }, asSaveTexts(hold.texts));
     hold.held();
   }
 

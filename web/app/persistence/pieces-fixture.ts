@@ -4,9 +4,8 @@ import type { StateWrite } from "../state";
 // a stored list read in pieces is held under ids of its elements, each with its large string
 // values apart under ids of their own, and a `save_state_pieces` write
 // joins its lists from the record texts sent now or held from the lists stored or read before,
-// with the large texts they name spliced in; a large text may come ahead in parts
-// (`hold_state_text_part`), joined when the write names it by its count of parts, and record
-// texts may come ahead whole (`hold_state_pieces`), held until a write leaves them out.
+// with the large texts they name spliced in; record texts and large texts may come ahead
+// (`hold_state_pieces`), held until a write leaves them out.
 
 interface PiecesArgs {
   entries?: unknown;
@@ -18,17 +17,9 @@ interface HoldArgs {
   texts?: unknown;
 }
 
-interface PartArgs {
-  id?: unknown;
-  index?: unknown;
-  text?: unknown;
-}
-
 export interface FakePieces {
   /** The plain writes of a `save_state_pieces` call. */
   join: (args: PiecesArgs) => StateWrite[];
-  /** A `hold_state_text_part` call. */
-  holdPart: (args: PartArgs) => null;
   /** A `hold_state_pieces` call. */
   hold: (args: HoldArgs) => null;
   /** The answer of `get_state_pieces` for the stored `text` of `key`. */
@@ -77,10 +68,6 @@ interface Held {
   values: string[];
 }
 
-interface InParts {
-  inParts: number;
-}
-
 type Entry =
   { key: string; value: string } | { key: string; pieces: string[] } | ({ key: string } & Held);
 
@@ -88,8 +75,6 @@ const MISSING = "Ein Teil eines Speicherwerts fehlt.";
 
 export function createFakePieces(): FakePieces {
   const texts = new Map<string, Held>();
-  /** Texts arriving in parts: the text so far and its count of parts. */
-  const incoming = new Map<string, { text: string; parts: number }>();
   const storedLists = new Map<string, string[]>();
   let reads = 0;
   const keepOnlyStoredTexts = () => {
@@ -111,16 +96,9 @@ export function createFakePieces(): FakePieces {
       })
       .join("");
   const add = (pieces: unknown) => {
-    const sent = Object.entries((pieces ?? {}) as Record<string, string | Held | InParts>);
+    const sent = Object.entries((pieces ?? {}) as Record<string, string | Held>);
     for (const [id, text] of sent) {
-      if (typeof text === "string") texts.set(id, { parts: [text], values: [] });
-      else if ("parts" in text) texts.set(id, text);
-      else {
-        const arrived = incoming.get(id);
-        if (arrived?.parts !== text.inParts) throw new Error(MISSING);
-        texts.set(id, { parts: [arrived.text], values: [] });
-        incoming.delete(id);
-      }
+      texts.set(id, typeof text === "string" ? { parts: [text], values: [] } : text);
     }
   };
   return {
@@ -148,15 +126,6 @@ export function createFakePieces(): FakePieces {
     hold({ ids, texts }) {
       const given = (texts ?? []) as string[];
       add(Object.fromEntries(((ids ?? []) as string[]).map((id, index) => [id, given[index]])));
-      return null;
-    },
-    holdPart({ id, index, text }) {
-      const arrived = incoming.get(String(id));
-      if (index === 0) incoming.set(String(id), { text: String(text), parts: 1 });
-      else if (arrived !== undefined && arrived.parts === index) {
-        arrived.text += String(text);
-        arrived.parts += 1;
-      } else throw new Error(MISSING);
       return null;
     },
     read(key, text) {

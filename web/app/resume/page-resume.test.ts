@@ -2,7 +2,7 @@ import { batch } from "@preact/signals";
 import { describe, expect, it } from "vitest";
 import { newCharacter, normalizeChat } from "../../records";
 import { useTransport } from "../../shell/bridge";
-import { createFakeTransport } from "../../shell/fake-transport";
+import { createFakeTransport, type FakeTransport } from "../../shell/fake-transport";
 import { normalizeLoreEntry } from "../../story";
 import { stagedSession, turn } from "../../tools/theater/theater-fixture";
 import { createPage, workspaceViews, type ZantoPage } from "../page";
@@ -21,9 +21,16 @@ const appWindow: AppWindow = {
   setFullscreen: () => Promise.resolve(),
 };
 
+let transport: FakeTransport;
+
 /** A page over two characters, one chat, one lore entry and a performance with one turn. */
 function loadedPage(): ZantoPage {
-  useTransport(createFakeTransport({ save_state_batch: () => null }));
+  transport = createFakeTransport({
+    save_state_batch: () => null,
+    list_web_lore: () => "[]",
+    lore_account_status: () => JSON.stringify({ connected: false }),
+  });
+  useTransport(transport);
   const page = createPage(appWindow, workspaceViews.load);
   const { profiles, chats, story, tools, ai } = page.state;
   const chat = normalizeChat(
@@ -59,40 +66,39 @@ interface FeatureCase {
   readonly expected: object;
 }
 
-const theater = (page: ZantoPage) => page.theaterSources.theater;
-
 const FEATURES: Record<string, FeatureCase> = {
+  // The theater's code has not loaded here: its view cells and run flags are the first screen's.
   "the theater's stage with a turn being edited": {
     leave: (page) => {
-      const { workspace } = theater(page);
+      const { cells } = page.theater;
       page.state.tools.activeTheaterSessionId.value = "theater_1";
       page.state.workspaces.theaterOpen.value = true;
-      workspace.theaterView.value = "stage";
-      workspace.theaterSelectedCharacterId.value = "char_b";
-      workspace.theaterControlPanelCollapsed.value = true;
-      workspace.theaterCompactDirectorOpen.value = true;
-      workspace.theaterEditingMessageId.value = "m1";
-      workspace.theaterEditingText.value = "Hallo, Ben.";
+      cells.theaterView.value = "stage";
+      cells.theaterSelectedCharacterId.value = "char_b";
+      cells.theaterControlPanelCollapsed.value = true;
+      cells.theaterCompactDirectorOpen.value = true;
+      cells.theaterEditingMessageId.value = "m1";
+      cells.theaterEditingText.value = "Hallo, Ben.";
     },
     beforeRestore: (page) => {
-      const { engine } = theater(page);
-      engine.theaterAutoRunning.value = true;
-      engine.theaterTurnRunning.value = true;
-      engine.theaterStopRequested.value = true;
+      const { run } = page.theater;
+      run.theaterAutoRunning.value = true;
+      run.theaterTurnRunning.value = true;
+      run.theaterStopRequested.value = true;
     },
     read: (page) => {
-      const { workspace, engine } = theater(page);
+      const { cells, run } = page.theater;
       return {
         open: page.state.workspaces.theaterOpen.value,
-        view: workspace.theaterView.value,
-        selected: workspace.theaterSelectedCharacterId.value,
-        collapsed: workspace.theaterControlPanelCollapsed.value,
-        director: workspace.theaterCompactDirectorOpen.value,
-        edit: [workspace.theaterEditingMessageId.value, workspace.theaterEditingText.value],
+        view: cells.theaterView.value,
+        selected: cells.theaterSelectedCharacterId.value,
+        collapsed: cells.theaterControlPanelCollapsed.value,
+        director: cells.theaterCompactDirectorOpen.value,
+        edit: [cells.theaterEditingMessageId.value, cells.theaterEditingText.value],
         run: [
-          engine.theaterAutoRunning.value,
-          engine.theaterTurnRunning.value,
-          engine.theaterStopRequested.value,
+          run.theaterAutoRunning.value,
+          run.theaterTurnRunning.value,
+          run.theaterStopRequested.value,
         ],
       };
     },
@@ -108,7 +114,7 @@ const FEATURES: Record<string, FeatureCase> = {
   },
   "the lorebook's online view": {
     leave: (page) => {
-      const { cells } = page.loreOnline.online;
+      const { cells } = page.loreOnline;
       page.state.workspaces.loreBookOpen.value = true;
       cells.loreWebOpen.value = true;
       cells.loreWebView.value = "publish";
@@ -116,7 +122,7 @@ const FEATURES: Record<string, FeatureCase> = {
       cells.loreWebLanguage.value = "fr";
     },
     read: (page) => {
-      const { cells } = page.loreOnline.online;
+      const { cells } = page.loreOnline;
       return {
         open: page.state.workspaces.loreBookOpen.value,
         web: [cells.loreWebOpen.value, cells.loreWebView.value],
@@ -227,5 +233,23 @@ describe("a restart over the same records", () => {
     feature.leave(left);
     expect(feature.read(loadedPage())).not.toEqual(feature.expected);
     expect(feature.read(restart(left, feature.beforeRestore))).toEqual(feature.expected);
+  });
+});
+
+describe("the lorebook's online view after a restart", () => {
+  it("loads the catalogue and the account once its code is there", async () => {
+    const left = loadedPage();
+    left.state.workspaces.loreBookOpen.value = true;
+    left.loreOnline.cells.loreWebOpen.value = true;
+    const stored = left.resume.buildUiResumeState();
+    const fresh = restart(left);
+    const asked = () =>
+      transport.calls.map((call) => call.name).filter((name) => /lore/.test(name));
+
+    await fresh.resume.restoreResumeScroll(stored);
+    expect(asked()).toEqual([]);
+    await fresh.loreOnline.code.load();
+    await fresh.resume.restoreResumeScroll(stored);
+    expect(asked()).toEqual(["list_web_lore", "lore_account_status"]);
   });
 });

@@ -31,8 +31,8 @@ export interface FakeStore {
   sentChars: number[];
   /** The ids of each `hold_state_pieces` call, in call order. */
   heldAhead: string[][];
-  /** The text of each `hold_state_text_part` call, in call order. */
-  sentParts: string[];
+  /** The texts of every `hold_state_pieces` call, in call order. */
+  heldTexts: string[];
   /** Every single-key write, in call order. */
   singleWrites: StateWrite[];
   /** Keys whose read fails with the given text. */
@@ -59,7 +59,7 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
     sentPieceIds: [],
     sentChars: [],
     heldAhead: [],
-    sentParts: [],
+    heldTexts: [],
     singleWrites: [],
     failingReads: new Map(),
     batchFailures: [],
@@ -91,12 +91,9 @@ export function installFakeStore(initial: Record<string, string> = {}): FakeStor
       hold_state_pieces: (args) => {
         const ids = (args.ids ?? []) as string[];
         store.heldAhead.push(ids);
+        store.heldTexts.push(...((args.texts ?? []) as string[]));
         heldSinceBatch.push(...ids);
         return pieces.hold(args);
-      },
-      hold_state_text_part: (args) => {
-        store.sentParts.push(String(args.text));
-        return pieces.holdPart(args);
       },
       save_state_pieces: (args) => {
         const failure = store.batchFailures.shift();

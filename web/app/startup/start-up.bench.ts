@@ -6,6 +6,7 @@ import { loadStoredState } from "./load-stored-state";
 import { createFakePieces } from "../persistence/pieces-fixture";
 import { useTransport } from "../../shell/bridge";
 import { createFakeTransport } from "../../shell/fake-transport";
+import { wholeText } from "../../shell/transport";
 import { emptyUiResumeState } from "../../shell/resume";
 
 // A large installation must open at once and save without freezing the page: 200 chats of 500
@@ -71,7 +72,7 @@ function withOneChange(): void {
 function channelTexts(write: PreparedWrite | null): string[] {
   if (!write) return [];
   const ahead = write.recordTexts.map(({ ids, texts }) =>
-    JSON.stringify([JSON.stringify({ ids }), texts]),
+    JSON.stringify([JSON.stringify({ ids }), texts.map(wholeText)]),
   );
   return [...ahead, JSON.stringify(write.request)];
 }

@@ -58,12 +58,16 @@ async function installHost(page, answers, stored, onCall) {
   await page.addInitScript(() => {
     const answered = [];
     const answeredText = [];
-    const heldArgs = new Map();
+    // The parts held ahead of each call, by text: 0 its arguments' JSON, i + 1 its texts[i].
+    const held = new Map();
+    const take = (callId) => {
+      const texts = held.get(callId) ?? [];
+      held.delete(callId);
+      return texts;
+    };
     // A call made with `invokeAnsweringText` has a text value answered as the text itself; long
-    // arguments come in parts ahead of the call.
-    const call = (callId, name, lastPart, textAnswers) => {
-      const argsJson = (heldArgs.get(callId) ?? "") + lastPart;
-      heldArgs.delete(callId);
+    // texts come in parts ahead of the call.
+    const call = (callId, name, argsJson, textAnswers) => {
       void window.zantoHostCall(name, argsJson).then((answer) => {
         const { ok } = JSON.parse(answer);
         const text = textAnswers && typeof ok === "string" ? ok : null;
@@ -73,12 +77,22 @@ async function installHost(page, answers, stored, onCall) {
       });
     };
     const host = {
-      invoke: (callId, name, argsJson) => call(callId, name, argsJson, false),
-      invokeAnsweringText: (callId, name, argsJson) => call(callId, name, argsJson, true),
-      holdArgsPart: (callId, part) => heldArgs.set(callId, (heldArgs.get(callId) ?? "") + part),
-      // The window hands the texts to the command as its argument "texts".
-      invokeWithTexts: (callId, name, argsJson, texts) =>
-        call(callId, name, JSON.stringify({ ...JSON.parse(argsJson), texts }), true),
+      invoke: (callId, name, argsJson) =>
+        call(callId, name, `${take(callId)[0] ?? ""}${argsJson}`, false),
+      invokeAnsweringText: (callId, name, argsJson) =>
+        call(callId, name, `${take(callId)[0] ?? ""}${argsJson}`, true),
+      holdPart: (callId, text, part) => {
+        const texts = held.get(callId) ?? [];
+        texts[text] = (texts[text] ?? "") + part;
+        held.set(callId, texts);
+      },
+      // The window hands the texts, their held parts ahead, to the command as its argument "texts".
+      invokeWithTexts: (callId, name, argsJson, lastParts) => {
+        const parts = take(callId);
+        const texts = lastParts.map((part, index) => (parts[index + 1] ?? "") + part);
+        const args = { ...JSON.parse(`${parts[0] ?? ""}${argsJson}`), texts };
+        call(callId, name, JSON.stringify(args), true);
+      },
       answered: { connect: (listener) => answered.push(listener) },
       answeredText: { connect: (listener) => answeredText.push(listener) },
       answeredTextPart: { connect: () => undefined },

@@ -88,13 +88,16 @@ export function createProfileFiles(deps: ProfileFileDeps) {
       }
       const password = await deps.askFilePassword("file-export");
       if (password === null) return;
-      const envelope = await invoke<string>("encrypt_portable_file", {
-        payload,
-        password,
-        contentType: "profile",
-        appVersion: APP_VERSION_TEXT,
-        createdAt: now().toISOString(),
-      });
+      const envelope = await invoke<string>(
+        "encrypt_portable_file",
+        {
+          password,
+          contentType: "profile",
+          appVersion: APP_VERSION_TEXT,
+          createdAt: now().toISOString(),
+        },
+        { texts: [payload] },
+      );
       const { name } = file.profile;
       deps.downloadText(profileFileName(kind, name), "application/json", envelope);
       const saved = fillPlaceholders(texts().saved, { name });

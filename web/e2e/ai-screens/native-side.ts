@@ -92,7 +92,6 @@ export const transport = createFakeTransport({
     nativeSide.stored.set(String(key), String(value));
     return null;
   },
-  hold_state_text_part: (args) => pieces.holdPart(args),
   hold_state_pieces: (args) => pieces.hold(args),
   save_state_pieces: (args) => {
     const batch = pieces.join(args);

@@ -12,7 +12,7 @@ import {
   type AppWindow,
   type StartupHooks,
 } from "../../app/startup";
-import { settleAnswer } from "../../shell/transport";
+import { argsWithTexts, settleAnswer } from "../../shell/transport";
 import "../../shell/frame";
 import { emptyUiResumeState } from "../../shell/resume";
 import { runInIdleTime } from "../../shell/clock";
@@ -29,9 +29,8 @@ declare global {
 }
 
 useTransport({
-  // Texts carried beside the arguments reach the command as its argument "texts".
-  call: async (name, args, texts) => {
-    const argsJson = JSON.stringify(texts ? { ...args, texts } : args);
+  call: async (name, args, sending) => {
+    const argsJson = JSON.stringify(argsWithTexts(args, sending));
     return settleAnswer(JSON.parse(await window.zantoHostCall(name, argsJson)));
   },
   // This page stands in for the window itself, so no window events arrive.

@@ -1,6 +1,7 @@
 import type { AppWindow } from "../../app/startup";
 import { createFakePieces } from "../../app/persistence/pieces-fixture";
 import { useTransport } from "../../shell/bridge";
+import { argsWithTexts } from "../../shell/transport";
 import { MACHINE_FIGURES } from "../machine-figures";
 
 // The native side played inside a harness page over a store of its own: state reads and
@@ -15,9 +16,8 @@ export function useStoreTransport(
   const pieces = createFakePieces();
   useTransport({
     listen: () => undefined,
-    call: (name, given, texts) => {
-      // Texts carried beside the arguments reach the command as its argument "texts".
-      const args = texts ? { ...given, texts } : given;
+    call: (name, given, sending) => {
+      const args = argsWithTexts(given, sending);
       switch (name) {
         case "get_state":
           return Promise.resolve(store.get(String(args.key)) ?? null);
@@ -25,8 +25,6 @@ export function useStoreTransport(
           return Promise.resolve(
             pieces.read(String(args.key), store.get(String(args.key)) ?? null),
           );
-        case "hold_state_text_part":
-          return Promise.resolve(pieces.holdPart(args));
         case "hold_state_pieces":
           return Promise.resolve(pieces.hold(args));
         case "save_state_pieces":

@@ -15,5 +15,5 @@ export {
   type LanguageCells,
 } from "./language-cells";
 export { LanguagePicker } from "./LanguagePicker";
-export { formatTimestamp, localeTag, lowerCaseIn } from "./locale";
+export { formatTimestamp, localeTag, lowerCaseIn, normalizedLowerCaseEach } from "./locale";
 export { fillPlaceholders, type PlaceholderValues } from "./placeholders";

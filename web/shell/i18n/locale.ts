@@ -36,6 +36,22 @@ export function lowerCaseIn(text: string, code: string): string {
     : text.toLowerCase();
 }
 
+const TEXTS_APART = "\0";
+
+/**
+ * Each text in NFKC form and then in lower case by the rules of the interface language's locale.
+ * A long chat's first request does this to thousands of short texts, so they go through as one:
+ * no character changes across a NUL under NFKC or case mapping, and a NUL neither comes into nor
+ * goes out of a text. Texts that hold one themselves are done one by one.
+ */
+export function normalizedLowerCaseEach(texts: readonly string[], code: string): string[] {
+  const oneByOne = () => texts.map((text) => lowerCaseIn(text.normalize("NFKC"), code));
+  if (texts.length < 2) return oneByOne();
+  const joined = lowerCaseIn(texts.join(TEXTS_APART).normalize("NFKC"), code);
+  const lowered = joined.split(TEXTS_APART);
+  return lowered.length === texts.length ? lowered : oneByOne();
+}
+
 /**
  * The text a message stores as its time stamp: two-digit hour and minute, " – ", then the
  * locale's numeric date. Chats read hour, minute, day, month and year back from it.

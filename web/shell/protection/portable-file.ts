@@ -44,11 +44,11 @@ export function createPortableFileDecoder(deps: PortableFileDeps): DecodePortabl
         const password = await deps.askFilePassword("file-import");
         if (password === null) return null;
         try {
-          const plain = await invoke<string>("decrypt_portable_file", {
-            payload: text,
-            password,
-            contentType,
-          });
+          const plain = await invoke<string>(
+            "decrypt_portable_file",
+            { password, contentType },
+            { texts: [text] },
+          );
           return JSON.parse(plain) as unknown;
         } catch (error) {
           await deps.showMessage(messageOf(error), { title, kind: "error" });

@@ -60,13 +60,16 @@ export function createLoreFiles(deps: LoreFileDeps) {
       }
       const password = await deps.askFilePassword("file-export");
       if (password === null) return;
-      const envelope = await invoke<string>("encrypt_portable_file", {
-        payload,
-        password,
-        contentType: "lore",
-        appVersion: APP_VERSION_TEXT,
-        createdAt: now().toISOString(),
-      });
+      const envelope = await invoke<string>(
+        "encrypt_portable_file",
+        {
+          password,
+          contentType: "lore",
+          appVersion: APP_VERSION_TEXT,
+          createdAt: now().toISOString(),
+        },
+        { texts: [payload] },
+      );
       deps.downloadText(loreFileName(file.entry), "application/json", envelope);
       await show(
         `„${file.entry.name}“ wurde als verschlüsselte einzelne Lore-Datei gespeichert.`,

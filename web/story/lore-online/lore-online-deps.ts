@@ -1,9 +1,10 @@
-import type { ReadonlySignal, Signal } from "@preact/signals";
+import type { ReadonlySignal } from "@preact/signals";
 import type { ChatRecord, LoreEntry } from "../../records";
 import type { AppDialogs } from "../../shell/dialogs";
 import type { Language } from "../../shell/languages";
 import type { LoreProfiles } from "../lore-chat-state";
 import type { LoreAddition } from "./lore-entry-import";
+import type { LoreOnlineCells } from "./lore-online-cells";
 
 // What the online lore reaches outside itself: the lorebook's records read-only, and the
 // workspace's own operations as callbacks.
@@ -14,8 +15,8 @@ export interface LoreOnlineDeps {
   readonly openChat: ReadonlySignal<ChatRecord | null>;
   readonly profiles: () => LoreProfiles;
   readonly language: ReadonlySignal<Language>;
-  /** Whether the lorebook shows the online view instead of its editor. */
-  readonly loreWebOpen: Signal<boolean>;
+  /** The view's state; the page creates it at start-up for its resume record. */
+  readonly cells: LoreOnlineCells;
   /** The workspace's selected entry id ("" for none). */
   readonly selectedEntryId: ReadonlySignal<string>;
   /** Applies the lorebook and chats with the new entry in one change and selects the entry. */

@@ -5,6 +5,7 @@ import { createFakeTransport, type FakeHandler } from "../../shell/fake-transpor
 import { renderView } from "../../shell/test-support/render";
 import { applyLoreAddition } from "./lore-entry-import";
 import { loreWorld, portableFile } from "./lore-online-fixture";
+import { createLoreOnlineCells } from "./lore-online-cells";
 import { createLoreOnline } from "./lore-online-model";
 import { LoreOnlineView } from "./LoreOnlineView";
 
@@ -25,7 +26,7 @@ function harness(handlers: Record<string, FakeHandler>, confirm = true) {
   const world = loreWorld();
   const selected = signal("lore_a");
   const online = createLoreOnline({
-    loreWebOpen: signal(false),
+    cells: createLoreOnlineCells("de", signal(false)),
     lorebook: world.lorebook,
     chats: world.chats,
     openChat: computed(() => null),

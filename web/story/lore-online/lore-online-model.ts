@@ -10,7 +10,6 @@ import {
 } from "./lore-account";
 import { filterLoreCatalog, parseLoreCatalog, type LoreCatalogEntry } from "./lore-catalog";
 import { importLoreEntryFile } from "./lore-entry-import";
-import { createLoreOnlineCells } from "./lore-online-cells";
 import type { LoreOnlineDeps } from "./lore-online-deps";
 import { LORE_FILE_MAX_BYTES, LORE_SERVICE, utf8Length } from "./lore-online-constants";
 import { loreServiceErrorText } from "./lore-service-error";
@@ -28,7 +27,7 @@ function logFailure(what: string, error: unknown): void {
 }
 
 export function createLoreOnline(deps: LoreOnlineDeps) {
-  const cells = createLoreOnlineCells(deps.language.peek(), deps.loreWebOpen);
+  const { cells } = deps;
   const clock = { now: clockNow, sleep: clockSleep };
   let currentDeviceCode = "";
   let linkDeadline = 0;

@@ -8,9 +8,10 @@ import { promisify } from "node:util";
 import { computed, signal } from "@preact/signals";
 import { afterAll, beforeAll, describe, expect, it, vi } from "vitest";
 import { useTransport } from "../../shell/bridge";
-import { settleAnswer, type CommandTransport } from "../../shell/transport";
+import { argsWithTexts, settleAnswer, type CommandTransport } from "../../shell/transport";
 import { applyLoreAddition } from "./lore-entry-import";
 import { loreWorld } from "./lore-online-fixture";
+import { createLoreOnlineCells } from "./lore-online-cells";
 import { createLoreOnline } from "./lore-online-model";
 
 // The online lore end to end: the page's model, the native lore commands in a real zanto-invoke,
@@ -99,7 +100,7 @@ function invokeHost(child: ChildProcess) {
   });
   const transport: CommandTransport = {
     listen: () => undefined,
-    call: (name, given, texts) =>
+    call: (name, given, sending) =>
       new Promise((resolve, reject) => {
         waiting.push((line) => {
           try {
@@ -108,7 +109,7 @@ function invokeHost(child: ChildProcess) {
             reject(error instanceof Error ? error : new Error(String(error)));
           }
         });
-        const args = texts ? { ...given, texts } : given;
+        const args = argsWithTexts(given, sending);
         child.stdin?.write(`${JSON.stringify({ cmd: name, args })}\n`);
       }),
   };
@@ -199,7 +200,7 @@ afterAll(async () => {
 
 const world = loreWorld();
 const online = createLoreOnline({
-  loreWebOpen: signal(false),
+  cells: createLoreOnlineCells("de", signal(false)),
   lorebook: world.lorebook,
   chats: world.chats,
   openChat: computed(() => null),

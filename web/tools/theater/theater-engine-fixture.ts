@@ -12,6 +12,7 @@ import type { TheaterSession } from "../theater-records";
 import type { CharacterProfile } from "../../records";
 import { createTheaterEngine } from "./theater-engine";
 import { createTheater } from "./theater-feature";
+import { createTheaterViewCells } from "./theater-view-cells";
 
 export type ScriptedAnswer = (signal: AbortSignal) => Promise<Response>;
 
@@ -142,6 +143,7 @@ export function createTheaterHarness(
     ...parts.deps,
     activeTheaterSessionId: signal(session?.id ?? ""),
     theaterOpen,
+    cells: createTheaterViewCells(),
     characters: signal(characters),
     showConfirm: () => Promise.resolve(dialogs.confirm),
     showMessage,

@@ -1,7 +1,7 @@
 // The theater workspace: the performances, the cast, the setup and the stage, and the actions
 // on stored turns. Every action that changes the history while something might run stops the
 // theater first, which makes the running operation stale.
-import { computed, signal, type ReadonlySignal, type Signal } from "@preact/signals";
+import { computed, type ReadonlySignal, type Signal } from "@preact/signals";
 import type { CharacterProfile } from "../../records";
 import {
   THEATER_MESSAGE_MAX_CHARS,
@@ -27,13 +27,14 @@ import type { TheaterEngine } from "./theater-engine";
 import type { TheaterScroll } from "./theater-scroll";
 import { theaterSetupError } from "./theater-setup";
 import { theaterStrings } from "./theater-strings";
-
-export type TheaterView = "setup" | "stage";
+import type { TheaterView, TheaterViewCells } from "./theater-view-cells";
 
 export interface TheaterWorkspaceDeps {
   engine: TheaterEngine;
   autoRun: TheaterAutoRun;
   scroll: TheaterScroll;
+  /** What the workspace shows; the page creates them at start-up for its resume record. */
+  cells: TheaterViewCells;
   sessions: Signal<readonly TheaterSession[]>;
   activeTheaterSessionId: Signal<string>;
   theaterOpen: Signal<boolean>;
@@ -50,12 +51,14 @@ export interface TheaterWorkspaceDeps {
 export function createTheaterWorkspace(deps: TheaterWorkspaceDeps) {
   const { engine, autoRun, scroll, sessions, activeTheaterSessionId } = deps;
   const strings = computed(() => theaterStrings(deps.language.value));
-  const theaterView = signal<TheaterView>("setup");
-  const theaterSelectedCharacterId = signal("");
-  const theaterControlPanelCollapsed = signal(false);
-  const theaterCompactDirectorOpen = signal(false);
-  const theaterEditingMessageId = signal("");
-  const theaterEditingText = signal("");
+  const {
+    theaterView,
+    theaterSelectedCharacterId,
+    theaterControlPanelCollapsed,
+    theaterCompactDirectorOpen,
+    theaterEditingMessageId,
+    theaterEditingText,
+  } = deps.cells;
   const activeTheaterSession = computed(
     () => sessions.value.find((session) => session.id === activeTheaterSessionId.value) ?? null,
   );

@@ -1,0 +1,39 @@
+import { readdir, readFile } from "node:fs/promises";
+import { join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { expect, it } from "vitest";
+
+// The built page's first script holds the first screen's code only: the dialogs and workspaces
+// come with the chunk that loads on first use or in idle time. A view named by a feature's index
+// must not arrive with the first screen because the first screen imports that index. Each view is
+// recognised by a class name only it draws, a workspace's logic by a text only it writes.
+
+const ASSETS = fileURLToPath(new URL("../../build/web/assets", import.meta.url));
+
+const LATER_PARTS = [
+  ["the new-chat dialog", "new-chat-actions"],
+  ["the branch manager", "branch-checkpoint-form"],
+  ["the chat overview", "chat-overview-cards"],
+  ["the profile editor", "profile-editor-label"],
+  ["the settings' data-protection section", "security-buttons"],
+  ["the theater workspace with its turn engine", "theater-workspace"],
+  ["the lorebook's online account link", "Die App-Verbindung wurde widerrufen"],
+] as const;
+
+async function scripts(): Promise<{ first: string; later: string }> {
+  const page = await readFile(join(ASSETS, "..", "index.html"), "utf8");
+  const entry = /<script type="module"[^>]* src="\.\/assets\/([^"]+\.js)"/.exec(page)?.[1];
+  if (entry === undefined) throw new Error("the built page names no module script");
+  const others = (await readdir(ASSETS)).filter((name) => name.endsWith(".js") && name !== entry);
+  const later = await Promise.all(others.map((name) => readFile(join(ASSETS, name), "utf8")));
+  return { first: await readFile(join(ASSETS, entry), "utf8"), later: later.join("\n") };
+}
+
+it.each(LATER_PARTS)("loads %s after the first screen", async (_part, mark) => {
+  const { first, later } = await scripts();
+  // Whole scripts would fill the report: only whether each holds the view is compared.
+  expect({ first: first.includes(mark), later: later.includes(mark) }).toEqual({
+    first: false,
+    later: true,
+  });
+});
