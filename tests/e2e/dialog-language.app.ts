@@ -27,12 +27,19 @@ afterEach(async () => {
   home = null;
 });
 
-/** Waits until the dialog of that title shows, then closes it as a cancel. */
+/**
+ * Waits until the dialog of that title shows, then closes it as a cancel. A dialog is shown
+ * before it has the keyboard; an Escape that comes first goes to the window under it, so the key
+ * is pressed again until the dialog is gone.
+ */
 async function cancelDialog(shown: AppHome, title: string) {
   const dialog = `${title} \u2014 ZANTO`;
   await waitFor(async () => (await windowState(shown, dialog)).startsWith("viewable"));
-  await pressKeys(shown, "Escape");
-  await waitFor(async () => (await windowState(shown, dialog)) === "absent");
+  await waitFor(async () => {
+    if ((await windowState(shown, dialog)) === "absent") return true;
+    await pressKeys(shown, "Escape");
+    return false;
+  });
 }
 
 describe.each([

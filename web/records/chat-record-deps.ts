@@ -7,12 +7,13 @@ import type { ChatMessage, LoreEntryStates } from "./chat-types";
 // Their normalisers reach the chat records through these hooks, wired once by the page.
 
 export interface ChatStoryHooks {
-  /** A chat's stored story record, normalised and fitted to its messages. */
-  loadStoryline(value: unknown, messages: readonly ChatMessage[]): StorylineState;
+  /**
+   * A chat's stored story record, normalised, fitted to its messages and settled: a version that
+   * fits them is recovered, and the text is tied to the UI language.
+   */
+  fitStoryline(value: unknown, messages: readonly ChatMessage[]): StorylineState;
   /** A checkpoint's stored story record, normalised and fitted to its messages. */
   loadCheckpointStoryline(value: unknown, messages: readonly ChatMessage[]): StorylineState;
-  /** The last load step: recover a version that fits the messages and the UI language. */
-  settleStoryline(state: StorylineState, messages: readonly ChatMessage[]): StorylineState;
   /** A normalised deep copy, for a working copy of a chat. */
   copyStoryline(state: StorylineState): StorylineState;
   /** After a change: keep, recover or mark the story text for its changed messages. */

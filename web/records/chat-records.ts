@@ -106,17 +106,23 @@ export function chatModelName(
     : profileKeyModelName(chat.aiProfileModelKey);
 }
 
-/** Old chats carry no record times; their first and last readable message stamps stand in. */
-function messageTimes(messages: readonly ChatMessage[]): { first: string; last: string } {
+// Old chats carry no record times; their first and last readable message stamps stand in. Only
+// those are read: a chat that has its times needs neither.
+
+function firstMessageTime(messages: readonly ChatMessage[]): string {
   let first = "";
   for (let index = 0; index < messages.length && first === ""; index++) {
     first = parseDisplayTimestamp(messages[index]?.timestamp);
   }
+  return first;
+}
+
+function lastMessageTime(messages: readonly ChatMessage[]): string {
   let last = "";
   for (let index = messages.length - 1; index >= 0 && last === ""; index--) {
     last = parseDisplayTimestamp(messages[index]?.timestamp);
   }
-  return { first, last };
+  return last;
 }
 
 function aiProfileMode(stored: unknown, matchesPreset: boolean): AiProfileMode {
@@ -131,8 +137,7 @@ function chatFields(value: JsonObject, id: string, messages: ChatMessage[], deps
     typeof value.aiProfileModelKey === "string"
       ? cutText(value.aiProfileModelKey, MODEL_TEXT_MAX_CHARS)
       : "";
-  const times = messageTimes(messages);
-  const createdAt = normalizeIsoTime(value.createdAt, times.first || EPOCH_ISO);
+  const createdAt = normalizeIsoTime(value.createdAt) || firstMessageTime(messages) || EPOCH_ISO;
   return {
     id,
     title:
@@ -156,11 +161,11 @@ function chatFields(value: JsonObject, id: string, messages: ChatMessage[], deps
     sceneImage: normalizeImageDataUrl(value.sceneImage),
     activeLocationLoreId: optionalId(value.activeLocationLoreId),
     loreEntryStates: deps.story.normalizeLoreStates(value.loreEntryStates),
-    storyline: deps.story.loadStoryline(value.storyline, messages),
+    storyline: deps.story.fitStoryline(value.storyline, messages),
     checkpoints: storedCheckpoints(value.checkpoints, deps),
     branch: normalizeBranchInfo(value.branch, id),
     createdAt,
-    updatedAt: normalizeIsoTime(value.updatedAt, times.last || createdAt),
+    updatedAt: normalizeIsoTime(value.updatedAt) || lastMessageTime(messages) || createdAt,
   };
 }
 
@@ -169,9 +174,7 @@ export function normalizeChat(value: unknown, deps: ChatRecordDeps): ChatRecord 
   const id = trimmedId(value.id);
   if (id === undefined) return null;
   const messages = storedMessages(value.messages);
-  const chat: ChatRecord = chatFields(value, id, messages, deps);
-  chat.storyline = deps.story.settleStoryline(chat.storyline, messages);
-  return storedUnlessChanged(value, chat);
+  return storedUnlessChanged<ChatRecord>(value, chatFields(value, id, messages, deps));
 }
 
 /** The chat that began a branch family: the root of its branch link, else the chat itself. */

@@ -20,14 +20,20 @@ export function supportedLanguageCode(code: unknown): Language | "" {
   return isLanguage(normalized) ? normalized : "";
 }
 
+function stopWordCount(words: readonly string[], code: Language): number {
+  const stopWords = STOP_WORDS[code];
+  let count = 0;
+  for (const word of words) if (stopWords.has(word)) count += 1;
+  return count;
+}
+
 /** The language whose stop words clearly dominate the text, else "". */
 export function guessLanguage(text: string): Language | "" {
   const words = text.toLowerCase().match(LETTER_WORD) ?? [];
   if (words.length < MIN_WORDS) return "";
-  const ranked = LANGUAGE_CODES.map((code) => ({
-    code,
-    score: words.filter((word) => STOP_WORDS[code].has(word)).length,
-  })).sort((a, b) => b.score - a.score);
+  const ranked = LANGUAGE_CODES.map((code) => ({ code, score: stopWordCount(words, code) })).sort(
+    (a, b) => b.score - a.score,
+  );
   const [winner, runnerUp] = ranked as [{ code: Language; score: number }, { score: number }];
   if (winner.score < Math.max(3, Math.ceil(words.length * 0.08))) return "";
   const clearLead = winner.score - runnerUp.score >= 2 || winner.score >= runnerUp.score * 1.35;

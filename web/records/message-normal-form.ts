@@ -25,6 +25,17 @@ function present(member: unknown): number {
   return member === undefined ? 0 : 1;
 }
 
+/**
+ * How many members the record holds, as `Object.keys` would count them but without the list it
+ * makes for each of the hundreds of thousands of records a load checks. The engine reads an own
+ * name met in a `for in` loop from the object's layout; `Object.hasOwn` it looks up anew.
+ */
+function memberCount(value: JsonObject): number {
+  let count = 0;
+  for (const name in value) if (Object.prototype.hasOwnProperty.call(value, name)) count += 1;
+  return count;
+}
+
 function isWholeNumber(value: unknown, min: number, max: number): boolean {
   return typeof value === "number" && Number.isInteger(value) && value >= min && value <= max;
 }
@@ -47,7 +58,7 @@ function isOptionalText(value: unknown): boolean {
 export function isNormalMeasure(value: unknown): value is OutputMeasure {
   return (
     isPlainObject(value) &&
-    Object.keys(value).length === 4 &&
+    memberCount(value) === 4 &&
     isWholeNumber(value.outputTokens, 0, MAX_TOKENS) &&
     isWholeNumber(value.maxTokens, 1, MAX_TOKENS) &&
     typeof value.exact === "boolean" &&
@@ -70,7 +81,7 @@ function hasNormalContinuation(value: JsonObject, content: string): boolean {
 export function isNormalVariant(value: unknown): value is MessageVariant {
   return (
     isPlainObject(value) &&
-    Object.keys(value).length ===
+    memberCount(value) ===
       3 + present(value.timestamp) + present(value.generation) + continuationMembers(value) &&
     isTrimmedText(value.id, ID_MAX_CHARS) &&
     typeof value.content === "string" &&
@@ -81,15 +92,28 @@ export function isNormalVariant(value: unknown): value is MessageVariant {
   );
 }
 
+/** Whether a variant before `index` has the id; those before it are normal variants. */
+function hasEarlierId(variants: readonly unknown[], index: number, id: string): boolean {
+  for (let earlier = 0; earlier < index; earlier++) {
+    if ((variants[earlier] as MessageVariant).id === id) return true;
+  }
+  return false;
+}
+
 /** At most the variants a message keeps, each normal, no id twice. */
 export function isNormalVariantList(value: unknown): value is MessageVariant[] {
   if (!isPlainArray(value) || value.length > MAX_VARIANTS_PER_MESSAGE) return false;
   // Most replies have one or two variants: comparing with the earlier ones costs no set.
-  return value.every(
-    (variant, index) =>
-      isNormalVariant(variant) &&
-      value.findIndex((other) => (other as MessageVariant).id === variant.id) === index,
-  );
+  for (let index = 0; index < value.length; index++) {
+    const variant = value[index];
+    if (!isNormalVariant(variant) || hasEarlierId(value, index, variant.id)) return false;
+  }
+  return true;
+}
+
+function variantOf(variants: readonly MessageVariant[], id: unknown): MessageVariant | undefined {
+  for (const variant of variants) if (variant.id === id) return variant;
+  return undefined;
 }
 
 function isSameMeasure(shown: unknown, chosen: OutputMeasure | undefined): boolean {
@@ -107,8 +131,8 @@ function isSameMeasure(shown: unknown, chosen: OutputMeasure | undefined): boole
 function isNormalReply(value: JsonObject): boolean {
   const members =
     5 + present(value.timestamp) + present(value.generation) + continuationMembers(value);
-  if (Object.keys(value).length !== members || !isNormalVariantList(value.variants)) return false;
-  const chosen = value.variants.find((variant) => variant.id === value.activeVariantId);
+  if (memberCount(value) !== members || !isNormalVariantList(value.variants)) return false;
+  const chosen = variantOf(value.variants, value.activeVariantId);
   return (
     chosen !== undefined &&
     value.content === chosen.content &&
@@ -139,7 +163,7 @@ function hasNormalSender(value: JsonObject): boolean {
 
 function isNormalTurn(value: JsonObject): boolean {
   return (
-    Object.keys(value).length ===
+    memberCount(value) ===
       3 +
         present(value.timestamp) +
         present(value.generation) +

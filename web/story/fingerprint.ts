@@ -87,6 +87,19 @@ function emptyRange(): HashedRange {
   return { roles: [], charIds: [], contents: [], hashes: [FNV_OFFSET] };
 }
 
+/**
+ * An empty range made room for `length` messages at once. A load hashes every chat's story
+ * range from its first message: grown one message at a time, its lists would be copied over and
+ * over.
+ */
+function allocate(range: HashedRange, length: number): void {
+  range.roles = new Array<string>(length);
+  range.charIds = new Array<string>(length);
+  range.contents = new Array<string>(length);
+  range.hashes = new Array<number>(length + 1);
+  range.hashes[0] = FNV_OFFSET;
+}
+
 /** A copy of the range's first `count` messages. */
 function truncated(range: HashedRange, count: number): HashedRange {
   return {
@@ -131,13 +144,15 @@ function rangeHash(messages: readonly FingerprintMessage[], from: number, to: nu
     range.contents.length = known;
     range.hashes.length = known + 1;
   }
-  for (let index = range.contents.length; index < length; index++) {
+  const hashed = range.contents.length;
+  if (hashed === 0 && length > 0) allocate(range, length);
+  for (let index = hashed; index < length; index++) {
     const message = messages[from + index] as FingerprintMessage;
     const before = range.hashes[index] as number;
-    range.hashes.push(feedMessage(before, message, index === 0, true));
-    range.roles.push(message.role);
-    range.charIds.push(message.charId ?? "");
-    range.contents.push(message.content);
+    range.hashes[index + 1] = feedMessage(before, message, index === 0, true);
+    range.roles[index] = message.role;
+    range.charIds[index] = message.charId ?? "";
+    range.contents[index] = message.content;
   }
   return range.hashes[length] as number;
 }

@@ -32,11 +32,10 @@ export {
   recoverStorylineFromHistory,
 } from "./storyline-history";
 export {
-  loadChatStoryline,
+  fitChatStoryline,
   loadCheckpointStoryline,
   normalizeAllStorylines,
   resetStorylinesForInputMode,
-  settleStoryline,
 } from "./storyline-fitting";
 export {
   contentToText,

@@ -1,4 +1,4 @@
-import { ownEntry } from "../shell/record-helpers";
+import { ownEntry, storedUnlessChanged } from "../shell/record-helpers";
 import type { ChatRecord, LoreEntry, LoreEntryState, ProfileRef } from "../records";
 import { isUsablePlace } from "./location-chain";
 import { guessLocationOwners } from "./location-owners";
@@ -97,11 +97,15 @@ function chatStates(chat: ChatRecord, lorebook: readonly LoreEntry[], profiles: 
   return states;
 }
 
-function currentPlace(chat: ChatRecord, lorebook: readonly LoreEntry[]): string | null {
+function currentPlace(
+  chat: ChatRecord,
+  states: Readonly<Record<string, LoreEntryState>>,
+  lorebook: readonly LoreEntry[],
+): string | null {
   const id = chat.activeLocationLoreId;
   if (id === null || chat.mode === "free") return null;
   const entry = lorebook.find((candidate) => candidate.id === id);
-  const state = ownEntry(chat.loreEntryStates, id);
+  const state = ownEntry(states, id);
   return entry && state && isUsablePlace({ ...entry, enabled: state.enabled }) ? id : null;
 }
 
@@ -123,8 +127,9 @@ export function enforceLoreInvariants(
   return {
     lorebook: acyclic,
     chats: chats.map((chat) => {
-      const rebuilt = { ...chat, loreEntryStates: chatStates(chat, acyclic, profiles) };
-      return { ...rebuilt, activeLocationLoreId: currentPlace(rebuilt, acyclic) };
+      const loreEntryStates = chatStates(chat, acyclic, profiles);
+      const activeLocationLoreId = currentPlace(chat, loreEntryStates, acyclic);
+      return storedUnlessChanged(chat, { ...chat, loreEntryStates, activeLocationLoreId });
     }),
   };
 }

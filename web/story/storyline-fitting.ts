@@ -5,6 +5,7 @@ import {
   markStorylineLanguage,
   migrateStorylineFingerprints,
   recoverStorylineFromHistory,
+  type Fingerprints,
 } from "./storyline-history";
 import { inputModeNotice } from "./storyline-notices";
 import { emptyStoryline, normalizeStoryline } from "./storyline-state";
@@ -25,6 +26,7 @@ export function loadChatStoryline(
   value: unknown,
   messages: readonly ChatMessage[],
   language: Language,
+  fingerprints: Fingerprints = fingerprintsOf(messages),
 ): StorylineState {
   const state = normalizeStoryline(value, language);
   const count = messages.length;
@@ -40,7 +42,7 @@ export function loadChatStoryline(
       segments: segmentsWithin(entry.segments, count),
     })),
   };
-  return migrateStorylineFingerprints(messages, fitted);
+  return migrateStorylineFingerprints(messages, fitted, fingerprints);
 }
 
 /** A checkpoint's stored story record: its segments are kept as they are. */
@@ -57,14 +59,19 @@ export function loadCheckpointStoryline(
   });
 }
 
-/** The last steps of loading a chat: recover a fitting version, then tie it to the language. */
-export function settleStoryline(
-  state: StorylineState,
+/**
+ * A chat's stored story record, loaded, then settled: a version that fits the messages is
+ * recovered and the text is tied to the language. Every step asks for the fingerprints of the
+ * same messages, so each is computed once.
+ */
+export function fitChatStoryline(
+  value: unknown,
   messages: readonly ChatMessage[],
   language: Language,
 ): StorylineState {
   const fingerprints = fingerprintsOf(messages);
-  const recovered = recoverStorylineFromHistory(state, messages, language, fingerprints);
+  const loaded = loadChatStoryline(value, messages, language, fingerprints);
+  const recovered = recoverStorylineFromHistory(loaded, messages, language, fingerprints);
   return markStorylineLanguage(recovered, messages, language, fingerprints);
 }
 

@@ -7,9 +7,8 @@ import type { Language } from "../../shell/languages";
 export function liveStoryHooks(language: ReadonlySignal<Language>): ChatStoryHooks {
   const now = () => storyHooks(language.peek());
   return {
-    loadStoryline: (value, messages) => now().loadStoryline(value, messages),
+    fitStoryline: (value, messages) => now().fitStoryline(value, messages),
     loadCheckpointStoryline: (value, messages) => now().loadCheckpointStoryline(value, messages),
-    settleStoryline: (state, messages) => now().settleStoryline(state, messages),
     copyStoryline: (state) => now().copyStoryline(state),
     recoverStoryline: (state, messages) => now().recoverStoryline(state, messages),
     normalizeLoreStates: (...args) => now().normalizeLoreStates(...args),

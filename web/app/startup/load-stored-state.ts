@@ -31,12 +31,14 @@ import { chatFontOr, normalizeAccentColor } from "../../shell/appearance";
 import {
   chatRecordDeps,
   LEGACY_CHAT_KEY,
+  normalizeAllState,
   normalizeAutoLockMinutes,
   normalizeSdSettings,
   normalizeTtsSettings,
   onlyWhenTrue,
   unlessFalse,
   type AppState,
+  type NormalizedChats,
   type UiResumeState,
 } from "../state";
 import { readParsedRecordList, readRecordList } from "./stored-record-list";
@@ -84,7 +86,12 @@ function openStoredChat({ chats, profiles }: AppState, chatId: string | null): v
   });
 }
 
-async function loadProfilesAndChats(state: AppState, reads: StateReads, hooks: LoadHooks) {
+/** Loads the profiles and chats; returns the chats as the chat normaliser built them. */
+async function loadProfilesAndChats(
+  state: AppState,
+  reads: StateReads,
+  hooks: LoadHooks,
+): Promise<NormalizedChats> {
   const { profiles, chats, ai } = state;
   const lang = state.shell.lang.peek();
   const read = reads.readProtectedState;
@@ -125,6 +132,7 @@ async function loadProfilesAndChats(state: AppState, reads: StateReads, hooks: L
     // means the user deleted every chat, and those must not come back.
     hooks.createChat(legacyMessages(await read(LEGACY_CHAT_KEY)));
   }
+  return { language: lang, chats: new Set(loaded) };
 }
 
 async function loadBooksAndResults(state: AppState, reads: StateReads) {
@@ -223,13 +231,16 @@ async function loadFullscreen(state: AppState, reads: StateReads, hooks: LoadHoo
   }
 }
 
-/** Reads and applies the 40 keys that follow the gate; returns the resume record to apply. */
+/**
+ * Reads and applies the 40 keys that follow the gate, then enforces the rules across records;
+ * returns the resume record to apply.
+ */
 export async function loadStoredState(
   state: AppState,
   reads: StateReads,
   hooks: LoadHooks,
 ): Promise<UiResumeState | null> {
-  await loadProfilesAndChats(state, reads, hooks);
+  const chats = await loadProfilesAndChats(state, reads, hooks);
   await loadBooksAndResults(state, reads);
   await loadServerSettings(state, reads);
   await loadInterfaceSettings(state, reads);
@@ -237,5 +248,8 @@ export async function loadStoredState(
     await reads.readProtectedState("holma_rp_ui_resume_state"),
   );
   await loadFullscreen(state, reads, hooks);
+  // The chats were checked against their own messages as they were read: the rules take them
+  // as they are unless something replaced them since or the language changed.
+  normalizeAllState(state, chats);
   return resume;
 }

@@ -3,7 +3,7 @@ import { every, type Cancel } from "../../shell/clock";
 import type { CloseRequest } from "../../shell/host-window";
 import type { Persistence } from "../persistence";
 import { createTextRepair } from "../../shell/text-repair";
-import { normalizeAllState, onlyWhenTrue, type AppState, type UiResumeState } from "../state";
+import { onlyWhenTrue, type AppState, type UiResumeState } from "../state";
 import { parseUiScale } from "../../shell/appearance";
 import { fatalLoadText } from "./quit-strings";
 import { loadStoredState } from "./load-stored-state";
@@ -73,7 +73,6 @@ export function createStartup(
         parseUiResumeState: hooks.resume.parseUiResumeState,
         setFullscreen: (on) => hooks.appWindow.setFullscreen(on),
       });
-      normalizeAllState(state);
       if (resume) hooks.resume.applyUiResumeState(resume);
       if (storedLanguage !== null) hooks.language.renameDefaultProfiles(storedLanguage);
       persistence.adoptLoadedState();

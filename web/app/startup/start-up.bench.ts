@@ -1,13 +1,7 @@
 import { bench, describe } from "vitest";
 import { largeHistory } from "../../bench/kit/large-history";
 import { createPendingKeys, createPersistence, type PreparedWrite } from "../persistence";
-import {
-  collectState,
-  createAppState,
-  createStateEncoder,
-  normalizeAllState,
-  storedText,
-} from "../state";
+import { collectState, createAppState, createStateEncoder, storedText } from "../state";
 import { loadStoredState } from "./load-stored-state";
 import { createFakePieces } from "../persistence/pieces-fixture";
 import { useTransport } from "../../shell/bridge";
@@ -52,7 +46,6 @@ useTransport(
 async function loadedState() {
   const { state, persistence } = newState();
   await loadStoredState(state, persistence, hooks);
-  normalizeAllState(state);
   persistence.dispose();
   return state;
 }

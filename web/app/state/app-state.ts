@@ -2,7 +2,7 @@ import { batch } from "@preact/signals";
 import { createGameResultLists } from "../../games";
 import { createAiSettingsCells, createStoryCells, createToolCells } from "./record-cells";
 import { createChatCells, createProfileCells, createLayoutCells } from "../../chat";
-import { normalizeRecordState, type RecordState } from "./record-rules";
+import { normalizeRecordState, type NormalizedChats, type RecordState } from "./record-rules";
 import { createAppearanceCells } from "../../shell/appearance";
 import { createDialogFlagCells, createShellCells, createWorkspaceCells } from "./shell-cells";
 import { createLoreDraftCells } from "../../story/lorebook";
@@ -126,7 +126,10 @@ function writeRecordState({ shell, profiles, chats, story, tools }: AppState, ne
   });
 }
 
-/** Enforces the rules across records on the current cells, in one update. */
-export function normalizeAllState(state: AppState): void {
-  writeRecordState(state, normalizeRecordState(readRecordState(state)));
+/**
+ * Enforces the rules across records on the current cells, in one update; `normalized`: the
+ * chats a load has just built, as it hands them on.
+ */
+export function normalizeAllState(state: AppState, normalized?: NormalizedChats): void {
+  writeRecordState(state, normalizeRecordState(readRecordState(state), normalized));
 }

@@ -3,7 +3,7 @@
 export { collectState, createAppState, normalizeAllState, type AppState } from "./app-state";
 export { createInterfaceSetters } from "./interface-setters";
 export type { AiSettingsCells, StoryCells, ToolCells } from "./record-cells";
-export { normalizeRecordState, type RecordState } from "./record-rules";
+export { normalizeRecordState, type NormalizedChats, type RecordState } from "./record-rules";
 export {
   DEFAULT_SD_SETTINGS,
   DEFAULT_TTS_SETTINGS,

@@ -38,15 +38,29 @@ export interface RecordState {
   activeTheaterSessionId: string;
 }
 
+/**
+ * Chats the chat normaliser built in `language` earlier in the same load. Their mode, free-chat
+ * settings and story so far were checked against their own messages as they were built, and
+ * the load hands them to its rules right after. The set lives only as long as that one load: a
+ * chat replaced since is not in it, and no later change meets a chat taken as checked.
+ */
+export interface NormalizedChats {
+  language: Language;
+  chats: ReadonlySet<ChatRecord>;
+}
+
 /** A chat's mode, free-chat settings and story so far, checked against its own messages. */
-function withValidChatParts(chat: ChatRecord, lang: Language): ChatRecord {
-  const story = storyHooks(lang);
-  const storyline = story.loadStoryline(chat.storyline, chat.messages);
+function withValidChatParts(
+  chat: ChatRecord,
+  lang: Language,
+  normalized: NormalizedChats | undefined,
+): ChatRecord {
+  if (normalized?.language === lang && normalized.chats.has(chat)) return chat;
   return storedUnlessChanged(chat, {
     ...chat,
     mode: chat.mode === "free" ? "free" : "roleplay",
     freeChatSettings: normalizeFreeChatSettings(chat.freeChatSettings),
-    storyline: story.settleStoryline(storyline, chat.messages),
+    storyline: storyHooks(lang).fitStoryline(chat.storyline, chat.messages),
   });
 }
 
@@ -61,11 +75,15 @@ function selectedOrFirst(list: readonly { id: string }[], id: string): string {
   return list.some((record) => record.id === id) ? id : (list[0]?.id ?? "");
 }
 
-export function normalizeRecordState(state: RecordState): RecordState {
+/** The rules across records; `normalized`: chats the chat normaliser has just built. */
+export function normalizeRecordState(
+  state: RecordState,
+  normalized?: NormalizedChats,
+): RecordState {
   const { lang } = state;
   const profiles = enforceProfileInvariants(state);
   const chats = dropOrphanChats(
-    dedupeById(state.chats).map((chat) => withValidChatParts(chat, lang)),
+    dedupeById(state.chats).map((chat) => withValidChatParts(chat, lang, normalized)),
     profiles,
   );
   const named = state.lorebook.map((entry) => ({ ...entry, name: loreEntryName(entry.name) }));

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { defaultAiParams } from "../../ai";
-import { normalizeChat, type ChatRecord, type LoreEntry } from "../../records";
-import { normalizeLoreEntry } from "../../story";
+import { normalizeChat, type ChatMessage, type ChatRecord, type LoreEntry } from "../../records";
+import { fingerprintMessages, normalizeLoreEntry } from "../../story";
 import { chatRecordDeps } from "./chat-record-deps";
 import { createAppState, type AppState } from "./app-state";
 import { createInterfaceSetters } from "./interface-setters";
@@ -133,6 +133,45 @@ describe("the rules across records", () => {
     const states = result.chats[0]?.loreEntryStates ?? {};
     expect(Object.keys(states)).toEqual(["kept", "new"]);
     expect([states.kept?.enabled, states.new?.enabled]).toEqual([false, true]);
+  });
+
+  describe("with the chats a load has just built", () => {
+    const messages: ChatMessage[] = [
+      { role: "user", content: "Hallo", charId: null },
+      { role: "ai", content: "Hi", charId: "default_char" },
+    ];
+    const text =
+      "Mara betritt die Taverne und bestellt einen Krug Met. Der Wirt erkennt sie nicht.";
+    const loaded = chat({
+      id: "c",
+      charId: "default_char",
+      messages,
+      storyline: {
+        privacyVersion: 1,
+        text,
+        language: "de",
+        coveredMessageCount: 2,
+        sourceFingerprint: fingerprintMessages(messages, 2),
+      },
+    });
+    const edited = { ...loaded, messages: [messages[0]!, { ...messages[1]!, content: "Hey" }] };
+
+    it("take them as they are, as they would be checked again", () => {
+      const normalized = { language: "de" as const, chats: new Set([loaded]) };
+      const [taken] = normalizeRecordState(records({ chats: [loaded] }), normalized).chats;
+      expect(taken).toBe(loaded);
+      expect(taken).toEqual(normalizeRecordState(records({ chats: [loaded] })).chats[0]);
+    });
+
+    it.each([
+      ["the language changed since", "en", loaded],
+      ["the chat was replaced since", "de", edited],
+    ] as const)("check a chat's story again when %s", (_, lang, current) => {
+      const normalized = { language: "de" as const, chats: new Set([loaded]) };
+      const [checked] = normalizeRecordState(records({ lang, chats: [current] }), normalized).chats;
+      expect(checked).toEqual(normalizeRecordState(records({ lang, chats: [current] })).chats[0]);
+      expect(checked?.storyline).not.toEqual(loaded.storyline);
+    });
   });
 
   it("fall back to the first scene and theater session, or to none", () => {
