@@ -4,7 +4,7 @@ import type { BranchManagerCells } from "./branch-actions";
 import { branchSiblings } from "./branching";
 import { contextChats } from "./chat-context";
 import type { ChatListCells } from "./chat-list-deps";
-import { chatOverviewTexts } from "./chat-overview-texts";
+import { chatOverviewHeadings } from "./chat-overview-headings";
 import {
   filterAndSortEntries,
   overviewEntries,
@@ -139,7 +139,7 @@ export function createChatListViews(sources: ChatListSources, cells: ChatViewCel
   const overviewTitle = computed(() =>
     cells.overviewScope.value === "profile"
       ? profileScopeTitle.value
-      : chatOverviewTexts(sources.language.value).title,
+      : chatOverviewHeadings(sources.language.value).title,
   );
 
   return {

@@ -1,12 +1,9 @@
 import { pick, type LanguageTable } from "../shell/languages";
 
-// The chat overview's texts. "{name}" stands for the selected profile's name.
+// The chat overview's texts, which load with its dialog; its headings come with the first
+// screen (chat-overview-headings.ts).
 
 export interface ChatOverviewTexts {
-  title: string;
-  chatsWith: string;
-  chatsBy: string;
-  chatsForGroup: string;
   chatsInTotal: string;
   onlyWithPlayerMessage: string;
   search: string;
@@ -30,10 +27,6 @@ export interface ChatOverviewTexts {
 
 const CHAT_OVERVIEW_TEXTS: LanguageTable<ChatOverviewTexts> = {
   de: {
-    title: "Chat-Übersicht",
-    chatsWith: "Chats mit {name}",
-    chatsBy: "Chats von {name}",
-    chatsForGroup: "Chats der Gruppe {name}",
     chatsInTotal: "Chats insgesamt",
     onlyWithPlayerMessage: "Es werden nur Chats mit mindestens einer Spielernachricht angezeigt.",
     search: "Titel, Spieler oder Gegenüber suchen",
@@ -55,10 +48,6 @@ const CHAT_OVERVIEW_TEXTS: LanguageTable<ChatOverviewTexts> = {
     close: "Schließen",
   },
   en: {
-    title: "Chat overview",
-    chatsWith: "Chats with {name}",
-    chatsBy: "Chats by {name}",
-    chatsForGroup: "Chats for group {name}",
     chatsInTotal: "chats in total",
     onlyWithPlayerMessage: "Only chats with at least one player message are shown.",
     search: "Search title, player or partner",
@@ -80,10 +69,6 @@ const CHAT_OVERVIEW_TEXTS: LanguageTable<ChatOverviewTexts> = {
     close: "Close",
   },
   fr: {
-    title: "Vue d’ensemble des chats",
-    chatsWith: "Chats avec {name}",
-    chatsBy: "Chats de {name}",
-    chatsForGroup: "Chats du groupe {name}",
     chatsInTotal: "chats au total",
     onlyWithPlayerMessage: "Seuls les chats contenant au moins un message du joueur sont affichés.",
     search: "Rechercher un titre, un joueur ou un interlocuteur",
@@ -105,10 +90,6 @@ const CHAT_OVERVIEW_TEXTS: LanguageTable<ChatOverviewTexts> = {
     close: "Fermer",
   },
   es: {
-    title: "Resumen de chats",
-    chatsWith: "Chats con {name}",
-    chatsBy: "Chats de {name}",
-    chatsForGroup: "Chats del grupo {name}",
     chatsInTotal: "chats en total",
     onlyWithPlayerMessage: "Solo se muestran chats con al menos un mensaje del jugador.",
     search: "Buscar título, jugador o interlocutor",
@@ -130,10 +111,6 @@ const CHAT_OVERVIEW_TEXTS: LanguageTable<ChatOverviewTexts> = {
     close: "Cerrar",
   },
   it: {
-    title: "Panoramica delle chat",
-    chatsWith: "Chat con {name}",
-    chatsBy: "Chat di {name}",
-    chatsForGroup: "Chat del gruppo {name}",
     chatsInTotal: "chat in totale",
     onlyWithPlayerMessage: "Sono mostrate solo le chat con almeno un messaggio del giocatore.",
     search: "Cerca titolo, giocatore o interlocutore",
@@ -155,10 +132,6 @@ const CHAT_OVERVIEW_TEXTS: LanguageTable<ChatOverviewTexts> = {
     close: "Chiudi",
   },
   pl: {
-    title: "Przegląd czatów",
-    chatsWith: "Czaty z {name}",
-    chatsBy: "Czaty gracza {name}",
-    chatsForGroup: "Czaty grupy {name}",
     chatsInTotal: "czatów łącznie",
     onlyWithPlayerMessage: "Wyświetlane są tylko czaty z co najmniej jedną wiadomością gracza.",
     search: "Szukaj tytułu, gracza lub rozmówcy",
@@ -180,10 +153,6 @@ const CHAT_OVERVIEW_TEXTS: LanguageTable<ChatOverviewTexts> = {
     close: "Zamknij",
   },
   nl: {
-    title: "Chatoverzicht",
-    chatsWith: "Chats met {name}",
-    chatsBy: "Chats van {name}",
-    chatsForGroup: "Chats van groep {name}",
     chatsInTotal: "chats in totaal",
     onlyWithPlayerMessage: "Alleen chats met minstens één spelersbericht worden getoond.",
     search: "Zoek titel, speler of gesprekspartner",

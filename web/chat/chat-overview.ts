@@ -1,6 +1,6 @@
 import type { LeftPanelTab } from "./chat-cells";
 import { fillPlaceholders, localeTag } from "../shell/i18n";
-import { chatOverviewTexts } from "./chat-overview-texts";
+import { chatOverviewHeadings } from "./chat-overview-headings";
 import {
   chatModelName,
   type ChatMessage,
@@ -152,7 +152,7 @@ export interface ProfileNames {
 
 /** The overview's title for the chats of the selected profile. */
 export function overviewScopeTitle(tab: LeftPanelTab, names: ProfileNames, language: string) {
-  const texts = chatOverviewTexts(language);
+  const texts = chatOverviewHeadings(language);
   if (tab === "char") return fillPlaceholders(texts.chatsWith, { name: names.character });
   if (tab === "player") return fillPlaceholders(texts.chatsBy, { name: names.player });
   return fillPlaceholders(texts.chatsForGroup, { name: names.group });

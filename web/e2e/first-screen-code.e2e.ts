@@ -14,10 +14,15 @@ const LATER_PARTS = [
   ["the new-chat dialog", "new-chat-actions"],
   ["the branch manager", "branch-checkpoint-form"],
   ["the chat overview", "chat-overview-cards"],
+  ["the chat overview's texts", "Es werden nur Chats mit mindestens einer Spielernachricht"],
   ["the profile editor", "profile-editor-label"],
   ["the settings' data-protection section", "security-buttons"],
   ["the theater workspace with its turn engine", "theater-workspace"],
   ["the lorebook's online account link", "Die App-Verbindung wurde widerrufen"],
+  ["the proofreader with its answer check", "INVALID_PROOFREADING_RESPONSE"],
+  ["the draft enhancer with its answer check", "INVALID_PLAYER_DRAFT_ENHANCEMENT"],
+  ["the message rewrite with its answer check", "The model returned the unchanged message"],
+  ["the backup's export and import", "The backup has no version text."],
 ] as const;
 
 async function scripts(): Promise<{ first: string; later: string }> {

@@ -58,11 +58,8 @@ export type { ToolAi } from "./writing/tool-request";
 export type { ChatToolSources, WritingToolDeps } from "./writing/tool-deps";
 export type { ToolViewDeps } from "./writing/tool-view-deps";
 export { collectKnownTerms } from "./writing/known-terms";
-export {
-  PROOFREAD_STRINGS,
-  proofreadStrings,
-  type ProofreadStrings,
-} from "./proofreading/proofread-strings";
+export { writingToolLabels } from "./writing/writing-tool-labels";
+export { createToolTexts, type ToolTexts } from "./writing/tool-texts";
 export {
   createProofreader,
   PROOFREAD_MAX_CHARS,
@@ -80,11 +77,6 @@ export {
   type MessageRewrite,
   type MessageRewriteDeps,
 } from "./message-rewrite/message-rewrite-model";
-export {
-  ENHANCE_STRINGS,
-  enhanceStrings,
-  type EnhanceStrings,
-} from "./draft-enhancer/enhance-strings";
 export {
   createDraftEnhancer,
   ENHANCE_MAX_CHARS,

@@ -8,11 +8,9 @@ import { isObject } from "../../shell/record-helpers";
 import { APP_VERSION_TEXT } from "../../shell/app-version";
 import type { AppState, AppStateSnapshot } from "../state";
 import {
-  BACKUP_FILE_ACCEPT,
   BACKUP_FILE_NAME,
   BACKUP_FILE_TYPE,
   BACKUP_IMPORT_MAX_BYTES,
-  buildBackupPayload,
   ENCRYPTED_BACKUP_FORMAT,
   isoTimestamp,
 } from "./backup-payload";
@@ -20,7 +18,8 @@ import { restoreBackup } from "./backup-restore";
 import { backupTexts, IMPORT_FAILED, IMPORT_TITLE } from "./backup-texts";
 import { applyRestoredState } from "./restore-cells";
 
-// The settings' backup buttons: the whole state out as an encrypted file, and a backup file
+// What the settings' backup buttons do, a chunk of its own that loads in idle time or on the
+// first click (backup-buttons.ts): the whole state out as an encrypted file, and a backup file
 // back in. An import is all or nothing: the restored state is computed whole first, and when
 // the final write fails the earlier values return to the cells.
 
@@ -30,8 +29,6 @@ export interface BackupTransferDeps {
   readonly uiStrings: ReadonlySignal<BaseStrings>;
   readonly askFilePassword: (mode: FilePasswordMode) => Promise<string | null>;
   readonly downloadText: (fileName: string, type: string, text: string) => void;
-  /** Opens the file chooser; `onChosen` runs only when a file was chosen. */
-  readonly chooseFile: (accept: string, onChosen: (file: File) => Promise<void>) => void;
   readonly collectState: () => AppStateSnapshot;
   readonly cancelPendingSave: () => void;
   readonly saveAllState: (snapshot: AppStateSnapshot) => Promise<void>;
@@ -88,9 +85,8 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
   const protectionStrings = () => pick(DATA_PROTECTION_STRINGS, lang());
   const now = () => (deps.now ? deps.now() : new Date());
 
-  async function exportEncryptedBackup(): Promise<void> {
-    // The state of the click, before the password dialog gives time for changes.
-    const payload = JSON.stringify(buildBackupPayload(deps.collectState()));
+  /** Seals the backup's text, which holds the state of the click. */
+  async function exportEncryptedBackup(payload: string): Promise<void> {
     const password = await deps.askFilePassword("backup-export");
     if (password === null) return;
     const title = protectionStrings().backupExportTitle;
@@ -223,9 +219,5 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
     });
   }
 
-  function chooseBackupFile(): void {
-    deps.chooseFile(BACKUP_FILE_ACCEPT, importBackupFile);
-  }
-
-  return { exportEncryptedBackup, chooseBackupFile, importBackupFile };
+  return { exportEncryptedBackup, importBackupFile };
 }

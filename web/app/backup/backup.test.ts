@@ -9,7 +9,7 @@ import { createFakePieces } from "../persistence/pieces-fixture";
 import { collectState, createAppState } from "../state";
 import { buildBackupPayload, isoTimestamp } from "./backup-payload";
 import { restoreBackup, type RestoreCurrent } from "./backup-restore";
-import { createBackupTransfer } from "./backup-transfer";
+import { createBackupButtons } from "./backup-buttons";
 
 // The backup's payload, its restore rules and the export and import flows over a fake store.
 
@@ -199,13 +199,14 @@ function harness(handlers: Record<string, FakeHandler>, script: Script) {
   });
   const downloads: { name: string; text: string }[] = [];
   const contextChats: string[] = [];
-  const transfer = createBackupTransfer({
+  const chooserOpenings: string[] = [];
+  const transfer = createBackupButtons({
     state,
     dialogs,
     uiStrings: signal(BASE_STRINGS.de),
     askFilePassword: () => Promise.resolve(script.passwords.shift() ?? null),
     downloadText: (name, _type, text) => downloads.push({ name, text }),
-    chooseFile: () => undefined,
+    chooseFile: (accept) => chooserOpenings.push(accept),
     collectState: persistence.collectState,
     cancelPendingSave: persistence.cancelPendingSave,
     saveAllState: persistence.saveAllState,
@@ -214,11 +215,46 @@ function harness(handlers: Record<string, FakeHandler>, script: Script) {
     setWindowFullscreen: () => Promise.resolve(),
     now: () => new Date(Date.UTC(2026, 11, 17, 22, 0, 0, 0)),
   });
-  return { transport, state, messages, downloads, transfer, batches, contextChats, persistence };
+  return {
+    transport,
+    state,
+    messages,
+    downloads,
+    transfer,
+    batches,
+    contextChats,
+    persistence,
+    chooserOpenings,
+  };
 }
 
 const file = (text: string) => new File([text], "backup.zanto-backup");
 const ENVELOPE = JSON.stringify({ format: "zanto-encrypted-backup", formatVersion: 1 });
+
+// The buttons' code loads on first use; the click is answered before it is there.
+describe("the backup buttons before their code has loaded", () => {
+  it("open the import's file chooser within the click", () => {
+    const h = harness({}, { passwords: [], confirms: [] });
+    h.transfer.chooseBackupFile();
+    expect([h.chooserOpenings, h.transfer.code.module.value]).toEqual([
+      ["application/json,.json,.zanto-backup"],
+      null,
+    ]);
+  });
+
+  it("export the state of the click", async () => {
+    const h = harness(
+      { encrypt_database_backup: () => "sealed" },
+      { passwords: ["langes Passwort"], confirms: [] },
+    );
+    const exported = h.transfer.exportEncryptedBackup();
+    h.state.shell.lang.value = "en";
+    await exported;
+    const args = h.transport.calls[0]?.args ?? {};
+    const payload = JSON.parse(String((args.texts as string[])[0])) as { currentLang: string };
+    expect([payload.currentLang, h.downloads.length]).toEqual(["de", 1]);
+  });
+});
 
 describe("the backup export", () => {
   it("sends nothing when the password is cancelled", async () => {

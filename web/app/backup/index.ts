@@ -1,7 +1,3 @@
 // The full backup: export of the whole state as an encrypted file, and its import.
 
-export {
-  createBackupTransfer,
-  type BackupTransfer,
-  type BackupTransferDeps,
-} from "./backup-transfer";
+export { createBackupButtons, type BackupButtons, type BackupButtonsDeps } from "./backup-buttons";

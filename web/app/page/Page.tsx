@@ -14,7 +14,13 @@ export function Page({ page }: { page: ZantoPage }) {
   const { workspaces } = state;
   useEffect(() => page.keys.listen(window), [page]);
   useEffect(() => {
-    loadInIdleTime([workspaceViews, page.theater.code, page.loreOnline.code]);
+    loadInIdleTime([
+      workspaceViews,
+      page.writing.code,
+      page.theater.code,
+      page.loreOnline.code,
+      page.backup.code,
+    ]);
   }, [page]);
   useEffect(() => page.protection.listenForActivity(window), [page]);
   return (
@@ -40,8 +46,8 @@ export function Page({ page }: { page: ZantoPage }) {
         <OnFirstUse part={workspaceViews} isOpen={() => page.profileEditor.edited.value !== null}>
           {(views) => <views.ProfileEditor page={page} />}
         </OnFirstUse>
-        <OnFirstUse part={workspaceViews} isOpen={() => writingToolOpen(page)}>
-          {(views) => <views.WritingToolDialogs page={page} />}
+        <OnFirstUse part={page.writing.code} isOpen={() => writingToolOpen(page)}>
+          {(tools) => <tools.Dialogs />}
         </OnFirstUse>
         <OnFirstUse part={workspaceViews} isOpen={() => workspaces.loreBookOpen.value}>
           {(views) => <views.LoreBookView page={page} />}

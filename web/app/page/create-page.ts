@@ -98,6 +98,7 @@ export function createPage(appWindow: AppWindow, loadWorkspaces: () => Promise<v
     sceneBook: features.storyBooks.scenes,
     services: built.services,
     theater,
+    backup: features.backup,
     closeSpeechSettings: base.closeSpeechSettings,
     openTrustedLink: built.openTrustedLink,
     voiceTyping,

@@ -8,7 +8,7 @@ import type { DataProtection } from "../../shell/protection";
 import { createSettingsDialog, SETTINGS_NAV_STRINGS, type SettingsSources } from "../settings";
 import { createInterfaceSetters, type AppState } from "../state";
 import { createToolbarTexts } from "../../chat";
-import type { BackupTransfer } from "../backup";
+import type { BackupButtons } from "../backup";
 
 export interface PageSettingsDeps {
   readonly state: AppState;
@@ -19,7 +19,7 @@ export interface PageSettingsDeps {
   readonly commitAndSave: (change: () => void) => Promise<void>;
   readonly applyLanguage: () => void;
   readonly protection: DataProtection;
-  readonly backup: Pick<BackupTransfer, "exportEncryptedBackup" | "chooseBackupFile">;
+  readonly backup: Pick<BackupButtons, "exportEncryptedBackup" | "chooseBackupFile">;
   readonly openHelp: (sectionId: string) => void;
   /** The chat the story guideline is measured on. */
   readonly guidelineChat: ReadonlySignal<ChatRecord | null>;

@@ -1,37 +1,26 @@
-import { computed, type ReadonlySignal } from "@preact/signals";
-import type { AiModel } from "../../ai";
-import type { ChatScreen, InputToolLabels, ProfileProofreading } from "../../chat";
-import type { ChatStoryHooks, ChatRecord } from "../../records";
-import type { BaseStrings } from "../../shell/i18n";
-import type { EscapeOrder } from "../../shell/dialogs";
-import { detectLocationFromText } from "../../story";
+import { batch, computed, type ReadonlySignal, type Signal } from "@preact/signals";
+import type { ProfileProofreading } from "../../chat";
+import type { EscapeOrder, OverlayEscapeHandler } from "../../shell/dialogs";
+import { partOnFirstUse } from "../../shell/on-first-use";
 import type { LoreBook } from "../../story/lorebook";
 import type { SceneBook } from "../../story/scene-book";
 import { copyToClipboard } from "../../shell/clipboard";
 import {
-  collectKnownTerms,
-  createDraftEnhancer,
   createLoreDrafter,
   createSceneTools,
-  createMessageRewrite,
-  createProofreader,
-  enhanceStrings,
-  proofreadStrings,
-  type ChatToolSources,
-  type ToolViewDeps,
+  createToolTexts,
+  writingToolLabels,
+  type ProofreaderTarget,
 } from "../../tools";
-import type { AppState } from "../state";
+import type { LoadedWritingTools, LoadedWritingToolsDeps } from "./loaded-writing-tools";
 
-// The writing tools over the page: the proofreader, the message rewrite and the draft enhancer
-// with their entry points in the chat screen and the profile editor, and the scene book's and
-// lorebook's drafting tools.
+// The writing tools as the first screen knows them: the proofreader's and the message rewrite's
+// texts for the resume record, the entry points in the chat screen, the profile editor and the
+// story books, and Escape on their dialogs. The proofreader, the rewrite and the draft enhancer
+// load on first use (loaded-writing-tools.tsx); the scene book's and lorebook's drafting tools
+// come with the page.
 
-export interface PageWritingToolsDeps {
-  readonly state: AppState;
-  readonly ai: AiModel;
-  readonly uiStrings: ReadonlySignal<BaseStrings>;
-  readonly screen: ChatScreen;
-  readonly story: ChatStoryHooks;
+export interface PageWritingToolsDeps extends LoadedWritingToolsDeps {
   readonly sceneBook: SceneBook;
   readonly loreBook: LoreBook;
   readonly showAiBusyNotice: () => void;
@@ -39,103 +28,65 @@ export interface PageWritingToolsDeps {
 
 export type PageWritingTools = ReturnType<typeof createPageWritingTools>;
 
-/** The chat input's tool buttons read the tools' own texts: their button and description. */
-export function inputToolLabels(language: string): InputToolLabels {
-  const enhance = enhanceStrings(language);
-  return {
-    proofread: proofreadStrings(language).button,
-    enhance: enhance.button,
-    enhanceTitle: enhance.description,
-  };
-}
-
 export function createPageWritingTools(deps: PageWritingToolsDeps) {
   const { state, ai, screen } = deps;
-  const { profiles, story, chats } = state;
+  const { story, chats, dialogFlags } = state;
   const language = state.shell.lang;
+  const texts = { proofreader: createToolTexts(), rewrite: createToolTexts() };
+  const code = partOnFirstUse(async () => {
+    const { createLoadedWritingTools } = await import("./loaded-writing-tools");
+    return createLoadedWritingTools(deps, texts);
+  });
+  const loaded = () => code.module.peek();
+
+  /**
+   * Opens a tool at once when its code is there. Before that, its dialog's frame shows while the
+   * code loads, and the tool opens on what it was opened for unless the frame was closed
+   * meanwhile; a tool that declines to open takes the frame away again.
+   */
+  function openTool(open: Signal<boolean>, openIt: (tools: LoadedWritingTools) => void) {
+    const ready = loaded();
+    if (ready !== null) {
+      openIt(ready);
+      return;
+    }
+    open.value = true;
+    void code.load().then(() => {
+      const tools = loaded();
+      if (tools === null || !open.peek()) return;
+      batch(() => {
+        open.value = false;
+        openIt(tools);
+      });
+    });
+  }
+
+  function openProofreader(target: ProofreaderTarget, text: string) {
+    openTool(dialogFlags.proofreaderOpen, (tools) => {
+      tools.proofreader.openProofreader(target, text);
+    });
+  }
+
+  /** Escape closes the tool; before its code is there, the frame that waits for it. */
+  function escapeHandler(
+    open: Signal<boolean>,
+    handlerOf: (tools: LoadedWritingTools) => OverlayEscapeHandler,
+  ): OverlayEscapeHandler {
+    return {
+      isOpen: () => open.peek(),
+      onEscape: () => {
+        const ready = loaded();
+        if (ready === null) open.value = false;
+        else handlerOf(ready).onEscape();
+      },
+    };
+  }
+
   const base = {
     ai: { slot: ai.slot, client: ai.client },
     koboldStatus: ai.koboldStatus,
     language,
     uiStrings: deps.uiStrings,
-  };
-  const loreProfiles = computed(() => ({
-    characters: profiles.characters.value,
-    players: profiles.players.value,
-    groups: profiles.groups.value,
-  }));
-  const sources: ChatToolSources = {
-    chats: chats.chats,
-    openChat: chats.openChat,
-    story: deps.story,
-    inputMode: state.layout.playerInputMode,
-    directory: computed(() => ({
-      players: profiles.players.value,
-      activePlayerId: profiles.activePlayerId.value,
-    })),
-    detectLocation: (chat: ChatRecord, publicText: string) => {
-      detectLocationFromText(
-        chat,
-        publicText,
-        story.lorebook.peek(),
-        loreProfiles.peek(),
-        language.peek(),
-      );
-    },
-  };
-  const activePlayerName = computed(() => {
-    const id = profiles.activePlayerId.value;
-    const name = profiles.players.value.find((player) => player.id === id)?.name.trim() ?? "";
-    return name === "" ? "Spieler" : name;
-  });
-  const { editing } = screen;
-  const proofreader = createProofreader({
-    ...base,
-    open: state.dialogFlags.proofreaderOpen,
-    fields: {
-      userInput: screen.composer.userInput,
-      scheduleInputResize: screen.scheduleInputResize,
-      editingChatId: editing.editingChatId,
-      editingIndex: editing.editingIndex,
-      editingText: editing.editingText,
-      chats: chats.chats,
-      sceneBook: story.sceneBook,
-      lorebook: story.lorebook,
-      characters: profiles.characters,
-      players: profiles.players,
-    },
-    knownTerms: () =>
-      collectKnownTerms(
-        [profiles.characters.peek(), profiles.players.peek(), profiles.groups.peek()],
-        story.lorebook.peek(),
-      ),
-  });
-  const rewrite = createMessageRewrite({
-    ...base,
-    open: state.dialogFlags.messageRewriteOpen,
-    sources,
-  });
-  const enhancer = createDraftEnhancer({
-    ...base,
-    open: state.dialogFlags.draftEnhancerOpen,
-    sources,
-    userInput: screen.composer.userInput,
-    senderSelection: chats.messageSenderSelection,
-    profiles: loreProfiles,
-    lorebook: story.lorebook,
-    activePlayerName,
-    focusInput: () => {
-      screen.scheduleInputResize();
-      screen.focusInputSoon();
-    },
-  });
-  const view: ToolViewDeps = {
-    slot: ai.slot,
-    koboldStatus: ai.koboldStatus,
-    language,
-    uiStrings: deps.uiStrings,
-    spellcheck: state.layout.spellcheckEnabled,
-    onPlay: ai.games.openWaitingGames,
   };
   const sceneTools = createSceneTools({
     ...base,
@@ -153,40 +104,55 @@ export function createPageWritingTools(deps: PageWritingToolsDeps) {
   });
   /** The profile editor's texts: the proofreader writes into the profile it was opened for. */
   const profileProofreading: ReadonlySignal<ProfileProofreading> = computed(() => ({
-    label: proofreadStrings(language.value).button,
+    label: writingToolLabels(language.value).proofread,
     open: (kind, id, text) => {
-      proofreader.openProofreader({ kind, id }, text);
+      openProofreader({ kind, id }, text);
     },
   }));
+  const { editing } = screen;
 
   return {
-    proofreader,
-    rewrite,
-    enhancer,
+    code,
+    texts,
     sceneTools,
     loreDrafter,
-    view,
-    activePlayerName,
+    openProofreader,
     profileProofreading,
     /** The chat screen's entry points. */
     chatTools: {
       proofreadInput: () => {
-        proofreader.openProofreader({ kind: "chatInput" }, screen.composer.userInput.peek());
+        openProofreader({ kind: "chatInput" }, screen.composer.userInput.peek());
       },
       proofreadEdit: () => {
-        proofreader.openProofreader({ kind: "messageEdit" }, editing.editingText.peek());
+        openProofreader({ kind: "messageEdit" }, editing.editingText.peek());
       },
-      enhanceDraft: enhancer.openDraftEnhancer,
+      enhanceDraft: () => {
+        openTool(dialogFlags.draftEnhancerOpen, (tools) => {
+          tools.enhancer.openDraftEnhancer();
+        });
+      },
       rewriteMessage: (index: number) => {
         const chat = chats.openChat.peek();
-        if (chat) rewrite.openMessageRewrite(chat.id, index);
+        if (!chat) return;
+        openTool(dialogFlags.messageRewriteOpen, (tools) => {
+          tools.rewrite.openMessageRewrite(chat.id, index);
+        });
       },
     },
     registerEscapes(escapeOrder: EscapeOrder) {
       const undo = [
-        escapeOrder.register("proofreader", proofreader.escapeHandler),
-        escapeOrder.register("draftEnhancer", enhancer.escapeHandler),
-        escapeOrder.register("messageRewrite", rewrite.escapeHandler),
+        escapeOrder.register(
+          "proofreader",
+          escapeHandler(dialogFlags.proofreaderOpen, (tools) => tools.proofreader.escapeHandler),
+        ),
+        escapeOrder.register(
+          "draftEnhancer",
+          escapeHandler(dialogFlags.draftEnhancerOpen, (tools) => tools.enhancer.escapeHandler),
+        ),
+        escapeOrder.register(
+          "messageRewrite",
+          escapeHandler(dialogFlags.messageRewriteOpen, (tools) => tools.rewrite.escapeHandler),
+        ),
       ];
       return () => {
         for (const stop of undo) stop();

@@ -1,7 +1,7 @@
 import { chooseFile } from "../../shell/file-chooser";
 import { downloadText } from "../../shell/protection";
 import { isTrustedLinkKey } from "../../shell/trusted-links";
-import { createBackupTransfer } from "../backup";
+import { createBackupButtons } from "../backup";
 import { createPageHelp } from "../help";
 import type { AppWindow } from "../startup";
 import { createPageChatList } from "./page-chat-list";
@@ -115,7 +115,7 @@ export function buildFeaturesPhase(
     decodePortableFile: built.decodePortableFile,
     openTrustedLink: (key) => built.openTrustedLink(key),
   });
-  const backup = createBackupTransfer({
+  const backup = createBackupButtons({
     state,
     dialogs,
     uiStrings: language.uiStrings,

@@ -64,7 +64,7 @@ export function buildFramePhase(
         () => loreOnline.code.module.peek()?.online ?? null,
       ),
       sceneBookResume(state.workspaces.sceneBookOpen, state.sceneDrafts),
-      writingToolsResume(writing),
+      writingToolsResume(writing.texts),
       profileEditorResume(profiles.editor, state),
       picturesResume(services.pictures, services.picturePrompts),
       storylineResume(state.workspaces.storylineOpen, storyline.model),

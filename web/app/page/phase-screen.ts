@@ -1,12 +1,13 @@
 import { computed } from "@preact/signals";
 import { createAppearance } from "../../shell/appearance";
+import { writingToolLabels } from "../../tools";
 import type { AppWindow } from "../startup";
 import { createPageChatControls } from "./page-chat-controls";
 import { createPageChatScreen } from "./page-chat-screen";
 import type { PagePorts } from "./page-ports";
 import { createPageSettings } from "./page-settings";
 import { createPageVoiceTyping } from "./page-voice-typing";
-import { createPageWritingTools, inputToolLabels } from "./page-writing-tools";
+import { createPageWritingTools } from "./page-writing-tools";
 import type { FeaturesPhase } from "./phase-features";
 import type { ServicesPhase } from "./phase-services";
 import type { StatePhase } from "./phase-state";
@@ -88,7 +89,7 @@ export function buildScreenPhase(
     replySpeech: services.replySpeech,
     speakMessage: services.speakMessage,
     writingTools: {
-      inputToolLabels: computed(() => inputToolLabels(state.shell.lang.value)),
+      inputToolLabels: computed(() => writingToolLabels(state.shell.lang.value)),
       proofreadInput: ports.proofreadInput,
       proofreadEdit: ports.proofreadEdit,
       enhanceDraft: ports.enhanceDraft,

@@ -37,10 +37,7 @@ export function sceneBookToolSlots({ writing, state, ui }: StoryBookToolViews): 
         <ProofreadButton
           language={language}
           onClick={() => {
-            writing.proofreader.openProofreader(
-              { kind: "sceneContent", id: scene.id },
-              scene.content,
-            );
+            writing.openProofreader({ kind: "sceneContent", id: scene.id }, scene.content);
           }}
         />
         <SceneRewriteButton tools={writing.sceneTools} cells={cells} ui={ui} />
@@ -56,7 +53,7 @@ export function loreBookToolSlots({ writing, state, ui }: StoryBookToolViews): L
       <ProofreadButton
         language={language}
         onClick={() => {
-          writing.proofreader.openProofreader({ kind: "loreContent", id: entry.id }, entry.content);
+          writing.openProofreader({ kind: "loreContent", id: entry.id }, entry.content);
         }}
       />
     ),

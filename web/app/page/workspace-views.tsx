@@ -13,13 +13,7 @@ import { VoiceTypingSettings } from "../../shell/voice-typing";
 import { HelpDialog } from "../../shell/help/dialog";
 import { AiScreensLayer, HardwarePanel } from "../../ai/workspaces";
 import { LoreBookWorkspace, SceneBookWindow, StorylineWorkspace } from "../../story/workspaces";
-import {
-  DraftEnhancerDialog,
-  ImageDialog,
-  MessageRewriteDialog,
-  ProofreaderDialog,
-  SpeechSettingsDialog,
-} from "../../tools/workspaces";
+import { ImageDialog, SpeechSettingsDialog } from "../../tools/workspaces";
 import { GameResultsContext } from "../../games";
 import { WaitingGameOverlay } from "../../games/workspaces";
 import { helpContent } from "../help/content";
@@ -67,31 +61,6 @@ export function ProfileEditor({ page }: PageProps) {
         openHelp: page.help.openHelp,
       }}
     />
-  );
-}
-
-export function WritingToolDialogs({ page }: PageProps) {
-  const { dialogFlags } = page.state;
-  return (
-    <>
-      <DraftEnhancerDialog
-        open={dialogFlags.draftEnhancerOpen.value}
-        enhancer={page.writing.enhancer}
-        view={page.writing.view}
-        activePlayerName={page.writing.activePlayerName.value}
-      />
-      <MessageRewriteDialog
-        open={dialogFlags.messageRewriteOpen.value}
-        rewrite={page.writing.rewrite}
-        view={page.writing.view}
-        activePlayerName={page.writing.activePlayerName.value}
-      />
-      <ProofreaderDialog
-        open={dialogFlags.proofreaderOpen.value}
-        proofreader={page.writing.proofreader}
-        view={page.writing.view}
-      />
-    </>
   );
 }
 

@@ -180,16 +180,17 @@ const FEATURES: Record<string, FeatureCase> = {
       variation: "Es regnet in der Nacht.",
     },
   },
+  // The tools' code has not loaded here: their texts are the first screen's.
   "the proofreader's and the message rewrite's texts": {
     leave: (page) => {
-      const { proofreader, rewrite } = page.writing;
+      const { proofreader, rewrite } = page.writing.texts;
       proofreader.source.value = "Ein Fehlr.";
       proofreader.result.value = "Ein Fehler.";
       rewrite.source.value = "Alt.";
       rewrite.result.value = "Neu.";
     },
     read: (page) => {
-      const { proofreader, rewrite } = page.writing;
+      const { proofreader, rewrite } = page.writing.texts;
       return {
         proofreader: [proofreader.source.value, proofreader.result.value],
         rewrite: [rewrite.source.value, rewrite.result.value],

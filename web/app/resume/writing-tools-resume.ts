@@ -1,15 +1,10 @@
-import type { Signal } from "@preact/signals";
 import type { ResumeAdapter } from "../../shell/resume";
+import type { ToolTexts } from "../../tools";
 import { signalCell } from "./signal-cell";
 
 // The proofreader's and the message rewrite's texts. Both dialogs close with the others after a
 // restart; their texts wait for the next opening. The insert dialog's texts are the chat
 // screen's.
-
-interface ToolTexts {
-  readonly source: Signal<string>;
-  readonly result: Signal<string>;
-}
 
 export function writingToolsResume(tools: {
   readonly proofreader: ToolTexts;

@@ -5,7 +5,7 @@ import { ToolSourceAndResult } from "../writing/ToolSourceAndResult";
 import type { ToolViewDeps } from "../writing/tool-view-deps";
 import { ENHANCE_MAX_CHARS, type DraftEnhancer } from "./draft-enhancer-model";
 import { enhanceDialogStrings } from "./enhance-dialog-strings";
-import { enhanceStrings } from "./enhance-strings";
+import { writingToolLabels } from "../writing/writing-tool-labels";
 import { TOOL_RESULT_MAX_CHARS, type EnhancementLevel } from "./enhancement-validation";
 
 // The draft enhancer: the unsent draft and the elaborated preview side by side.
@@ -36,7 +36,7 @@ export function DraftEnhancerDialog(props: {
         <span class="muted">{tool.enhancerSender()?.name ?? props.activePlayerName}</span>
       }
       badge={texts.localBadge}
-      intro={<p class="muted">{enhanceStrings(language).description}</p>}
+      intro={<p class="muted">{writingToolLabels(language).enhanceTitle}</p>}
       taskKind="player-draft-enhancement"
       buttons={{
         running,

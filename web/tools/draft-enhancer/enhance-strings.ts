@@ -1,11 +1,10 @@
 import { pick, type Language } from "../../shell/languages";
 
-// The draft enhancer's button, description and messages in the seven interface languages; the
-// dialog's own labels load with the dialog (enhance-dialog-strings.ts).
+// The draft enhancer's messages in the seven interface languages; its button and description
+// are the composer's (writing-tool-labels.ts), the dialog's own labels load with the dialog
+// (enhance-dialog-strings.ts).
 
 export interface EnhanceStrings {
-  button: string;
-  description: string;
   empty: string;
   tooLong: string;
   failed: string;
@@ -19,9 +18,6 @@ export interface EnhanceStrings {
 
 export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
   de: {
-    button: "✨ Ausarbeiten",
-    description:
-      "Die lokale Text-KI erweitert deinen noch nicht gesendeten Entwurf atmosphärisch. ZANTO schützt direkte Rede technisch und warnt bei einer Abweichung; die Vorschau wird niemals automatisch gesendet.",
     empty: "Schreibe zuerst einen Entwurf.",
     tooLong: "Der Entwurf ist zu lang. Arbeite höchstens 6000 Zeichen auf einmal aus.",
     failed: "Der Entwurf konnte nicht ausgearbeitet werden.",
@@ -38,9 +34,6 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
       "Der ursprüngliche Rollenspielchat ist nicht mehr aktiv. Öffne „Ausarbeiten“ erneut aus dem gewünschten Chat.",
   },
   en: {
-    button: "✨ Elaborate",
-    description:
-      "The local Text AI enriches your unsent draft with atmosphere. ZANTO protects direct speech technically and warns about any mismatch; the preview is never sent automatically.",
     empty: "Write a draft first.",
     tooLong: "The draft is too long. Elaborate no more than 6000 characters at a time.",
     failed: "The draft could not be elaborated.",
@@ -57,9 +50,6 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
       "The original roleplay chat is no longer active. Open Elaborate again from the intended chat.",
   },
   fr: {
-    button: "✨ Développer",
-    description:
-      "L’IA de texte locale enrichit l’atmosphère de votre brouillon non envoyé. ZANTO protège techniquement le discours direct et signale tout écart ; l’aperçu n’est jamais envoyé automatiquement.",
     empty: "Écrivez d’abord un brouillon.",
     tooLong: "Le brouillon est trop long. Développez au maximum 6000 caractères à la fois.",
     failed: "Le brouillon n’a pas pu être développé.",
@@ -76,9 +66,6 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
       "Le chat de jeu de rôle d’origine n’est plus actif. Rouvrez « Développer » depuis le chat souhaité.",
   },
   es: {
-    button: "✨ Desarrollar",
-    description:
-      "La IA de texto local enriquece la atmósfera de tu borrador aún no enviado. ZANTO protege técnicamente el estilo directo y avisa de cualquier desviación; la vista previa nunca se envía automáticamente.",
     empty: "Escribe primero un borrador.",
     tooLong: "El borrador es demasiado largo. Desarrolla como máximo 6000 caracteres a la vez.",
     failed: "No se pudo desarrollar el borrador.",
@@ -95,9 +82,6 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
       "El chat de rol original ya no está activo. Vuelve a abrir «Desarrollar» desde el chat deseado.",
   },
   it: {
-    button: "✨ Elabora",
-    description:
-      "L’IA di testo locale arricchisce di atmosfera la tua bozza non ancora inviata. ZANTO protegge tecnicamente il discorso diretto e avvisa in caso di differenze; l’anteprima non viene mai inviata automaticamente.",
     empty: "Scrivi prima una bozza.",
     tooLong: "La bozza è troppo lunga. Elabora al massimo 6000 caratteri alla volta.",
     failed: "Non è stato possibile elaborare la bozza.",
@@ -114,9 +98,6 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
       "La chat di gioco di ruolo originale non è più attiva. Riapri «Elabora» dalla chat desiderata.",
   },
   pl: {
-    button: "✨ Rozwiń",
-    description:
-      "Lokalna AI tekstowa wzbogaca Twój niewysłany szkic o atmosferę. ZANTO technicznie chroni mowę niezależną i ostrzega o każdej rozbieżności; podgląd nigdy nie jest wysyłany automatycznie.",
     empty: "Najpierw napisz szkic.",
     tooLong: "Szkic jest za długi. Rozwijaj najwyżej 6000 znaków naraz.",
     failed: "Nie udało się rozwinąć szkicu.",
@@ -133,9 +114,6 @@ export const ENHANCE_STRINGS: Record<Language, EnhanceStrings> = {
       "Pierwotny czat fabularny nie jest już aktywny. Otwórz „Rozwiń” ponownie z wybranego czatu.",
   },
   nl: {
-    button: "✨ Uitwerken",
-    description:
-      "De lokale tekst-AI verrijkt je nog niet verzonden concept met sfeer. ZANTO beschermt directe rede technisch en waarschuwt bij elke afwijking; de voorvertoning wordt nooit automatisch verzonden.",
     empty: "Schrijf eerst een concept.",
     tooLong: "Het concept is te lang. Werk maximaal 6000 tekens tegelijk uit.",
     failed: "Het concept kon niet worden uitgewerkt.",

@@ -7,6 +7,7 @@ import { proofreadStrings } from "../proofreading/proofread-strings";
 import { outputLanguageName, toolBusyText } from "../writing/tool-language";
 import { runToolTask } from "../writing/tool-request";
 import { findChat, type ChatToolSources, type WritingToolDeps } from "../writing/tool-deps";
+import type { ToolTexts } from "../writing/tool-texts";
 import { requestMessageRewrite, rewritePerspectiveRule } from "./message-rewrite-request";
 
 // The rewrite of one stored player message: a differently worded alternative, applied to the
@@ -21,6 +22,7 @@ export interface MessageRewriteTarget {
 
 export interface MessageRewriteDeps extends WritingToolDeps {
   readonly open: Signal<boolean>;
+  readonly texts: ToolTexts;
   readonly sources: ChatToolSources;
 }
 
@@ -29,8 +31,7 @@ export type MessageRewrite = ReturnType<typeof createMessageRewrite>;
 export function createMessageRewrite(deps: MessageRewriteDeps) {
   const { sources } = deps;
   const target = signal<MessageRewriteTarget | null>(null);
-  const source = signal("");
-  const result = signal("");
+  const { source, result } = deps.texts;
   const error = signal("");
   const isRewritingMessage = signal(false);
   const ui = () => deps.uiStrings.peek();

@@ -1,4 +1,4 @@
-import { proofreadStrings } from "./proofread-strings";
+import { writingToolLabels } from "../writing/writing-tool-labels";
 
 // The button beside a text field that opens the proofreader for it.
 
@@ -14,7 +14,7 @@ export function ProofreadButton(props: {
       disabled={props.disabled}
       onClick={props.onClick}
     >
-      {proofreadStrings(props.language).button}
+      {writingToolLabels(props.language).proofread}
     </button>
   );
 }

@@ -1,9 +1,9 @@
 import { pick, type Language } from "../../shell/languages";
 
-// The proofreader's texts in the seven interface languages.
+// The proofreader's texts in the seven interface languages; its button is the composer's
+// (writing-tool-labels.ts).
 
 export interface ProofreadStrings {
-  button: string;
   title: string;
   description: string;
   localBadge: string;
@@ -31,7 +31,6 @@ export interface ProofreadStrings {
 
 export const PROOFREAD_STRINGS: Record<Language, ProofreadStrings> = {
   de: {
-    button: "✓ Text prüfen",
     title: "✓ Lokale Textprüfung",
     description:
       "Die bereits geladene Text-KI korrigiert nur Rechtschreibung, Grammatik und Zeichensetzung. Vergleiche beide Fassungen und entscheide selbst, ob du den Vorschlag übernehmen möchtest.",
@@ -61,7 +60,6 @@ export const PROOFREAD_STRINGS: Record<Language, ProofreadStrings> = {
     playerPromptLabel: "Spielerbeschreibung",
   },
   en: {
-    button: "✓ Check text",
     title: "✓ Local proofreading",
     description:
       "The loaded Text AI corrects spelling, grammar, and punctuation only. Compare both versions and decide whether to apply the suggestion.",
@@ -90,7 +88,6 @@ export const PROOFREAD_STRINGS: Record<Language, ProofreadStrings> = {
     playerPromptLabel: "Player description",
   },
   fr: {
-    button: "✓ Vérifier le texte",
     title: "✓ Relecture locale",
     description:
       "L’IA de texte déjà chargée corrige uniquement l’orthographe, la grammaire et la ponctuation. Comparez les deux versions et décidez vous-même d’appliquer ou non la suggestion.",
@@ -119,7 +116,6 @@ export const PROOFREAD_STRINGS: Record<Language, ProofreadStrings> = {
     playerPromptLabel: "Description du joueur",
   },
   es: {
-    button: "✓ Revisar texto",
     title: "✓ Revisión local",
     description:
       "La IA de texto ya cargada corrige solo la ortografía, la gramática y la puntuación. Compara ambas versiones y decide tú si quieres aplicar la sugerencia.",
@@ -148,7 +144,6 @@ export const PROOFREAD_STRINGS: Record<Language, ProofreadStrings> = {
     playerPromptLabel: "Descripción del jugador",
   },
   it: {
-    button: "✓ Controlla testo",
     title: "✓ Correzione locale",
     description:
       "L’IA di testo già caricata corregge solo ortografia, grammatica e punteggiatura. Confronta le due versioni e decidi tu se applicare il suggerimento.",
@@ -177,7 +172,6 @@ export const PROOFREAD_STRINGS: Record<Language, ProofreadStrings> = {
     playerPromptLabel: "Descrizione del giocatore",
   },
   pl: {
-    button: "✓ Sprawdź tekst",
     title: "✓ Lokalna korekta",
     description:
       "Załadowana już AI tekstowa poprawia wyłącznie pisownię, gramatykę i interpunkcję. Porównaj obie wersje i sam zdecyduj, czy zastosować propozycję.",
@@ -206,7 +200,6 @@ export const PROOFREAD_STRINGS: Record<Language, ProofreadStrings> = {
     playerPromptLabel: "Opis gracza",
   },
   nl: {
-    button: "✓ Tekst controleren",
     title: "✓ Lokale tekstcontrole",
     description:
       "De al geladen tekst-AI corrigeert alleen spelling, grammatica en interpunctie. Vergelijk beide versies en beslis zelf of je het voorstel overneemt.",

@@ -3,6 +3,7 @@ import { aiErrorMessage } from "../../chat";
 import { outputLanguageName, toolBusyText } from "../writing/tool-language";
 import { runToolTask } from "../writing/tool-request";
 import type { WritingToolDeps } from "../writing/tool-deps";
+import type { ToolTexts } from "../writing/tool-texts";
 import { proofreadStrings } from "./proofread-strings";
 import { requestProofreading } from "./proofreading-request";
 import { validateProofreading } from "./proofreading-validation";
@@ -20,6 +21,7 @@ const INVALID_PROOFREADING_RESPONSE = "INVALID_PROOFREADING_RESPONSE";
 
 export interface ProofreaderDeps extends WritingToolDeps {
   readonly open: Signal<boolean>;
+  readonly texts: ToolTexts;
   readonly fields: ProofreadFields;
   /** The names and keywords the model must leave alone. */
   readonly knownTerms: () => string;
@@ -29,8 +31,7 @@ export type Proofreader = ReturnType<typeof createProofreader>;
 
 export function createProofreader(deps: ProofreaderDeps) {
   const target = signal<ProofreaderTarget | null>(null);
-  const source = signal("");
-  const result = signal("");
+  const { source, result } = deps.texts;
   const error = signal("");
   const notice = signal("");
   const isProofreading = signal(false);

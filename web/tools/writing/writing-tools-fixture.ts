@@ -10,6 +10,7 @@ import { createDraftEnhancer } from "../draft-enhancer/draft-enhancer-model";
 import { createMessageRewrite } from "../message-rewrite/message-rewrite-model";
 import { createProofreader } from "../proofreading/proofreader-model";
 import type { ChatToolSources } from "./tool-deps";
+import { createToolTexts } from "./tool-texts";
 
 // The three dialog tools over plain cells and a given AI model, for tests.
 
@@ -51,6 +52,7 @@ export function writingToolsOver(ai: ToolAiControl, chats: ChatRecord[] = [testC
   const proofreader = createProofreader({
     ...base,
     open: open.proofreader,
+    texts: createToolTexts(),
     knownTerms: () => "Mira",
     fields: {
       userInput,
@@ -63,7 +65,12 @@ export function writingToolsOver(ai: ToolAiControl, chats: ChatRecord[] = [testC
       players: signal([]),
     },
   });
-  const rewrite = createMessageRewrite({ ...base, open: open.rewrite, sources });
+  const rewrite = createMessageRewrite({
+    ...base,
+    open: open.rewrite,
+    texts: createToolTexts(),
+    sources,
+  });
   const enhancer = createDraftEnhancer({
     ...base,
     open: open.enhancer,
