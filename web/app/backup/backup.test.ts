@@ -229,6 +229,13 @@ function harness(handlers: Record<string, FakeHandler>, script: Script) {
 }
 
 const file = (text: string) => new File([text], "backup.zanto-backup");
+/**
+ * The arguments of the export's call, none when it made none. The page's own save may come
+ * first: it follows a second after a change, and the export's code can take longer to load.
+ */
+function encryptArgs(h: ReturnType<typeof harness>) {
+  return h.transport.calls.find((call) => call.name === "encrypt_database_backup")?.args ?? {};
+}
 const ENVELOPE = JSON.stringify({ format: "zanto-encrypted-backup", formatVersion: 1 });
 
 // The buttons' code loads on first use; the click is answered before it is there.
@@ -250,7 +257,7 @@ describe("the backup buttons before their code has loaded", () => {
     const exported = h.transfer.exportEncryptedBackup();
     h.state.shell.lang.value = "en";
     await exported;
-    const args = h.transport.calls[0]?.args ?? {};
+    const args = encryptArgs(h);
     const payload = JSON.parse(String((args.texts as string[])[0])) as { currentLang: string };
     expect([payload.currentLang, h.downloads.length]).toEqual(["de", 1]);
   });
@@ -260,8 +267,7 @@ describe("the backup export", () => {
   it("sends nothing when the password is cancelled", async () => {
     const h = harness({}, { passwords: [null], confirms: [] });
     await h.transfer.exportEncryptedBackup();
-    expect(h.transport.calls).toEqual([]);
-    expect(h.messages).toEqual([]);
+    expect([encryptArgs(h), h.messages]).toEqual([{}, []]);
   });
 
   it("downloads the envelope under its fixed name, or shows the native text and none", async () => {
@@ -270,7 +276,7 @@ describe("the backup export", () => {
       { passwords: ["langes Passwort"], confirms: [] },
     );
     await h.transfer.exportEncryptedBackup();
-    const args = h.transport.calls[0]?.args ?? {};
+    const args = encryptArgs(h);
     expect(Object.keys(JSON.parse(String((args.texts as string[])[0])) as object)[0]).toBe(
       "version",
     );
