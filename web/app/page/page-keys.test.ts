@@ -1,9 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { useTransport } from "../../shell/bridge";
-import { createFakeTransport, type FakeTransport } from "../../shell/fake-transport";
-import type { AppWindow } from "../startup";
-import { createPage, type ZantoPage } from "./create-page";
-import { workspaceViews } from "./workspace-views-part";
+import type { FakeTransport } from "../../shell/fake-transport";
+import type { ZantoPage } from "./create-page";
+import { madePage, quietAppWindow } from "./made-page-fixture";
 
 // The window keys over the page's whole escape order: the frame's and the chat screen's
 // overlays close in turn, and closing the settings saves at once.
@@ -13,18 +11,10 @@ let page: ZantoPage;
 const setFullscreen = vi.fn(() => Promise.resolve());
 
 beforeEach(() => {
-  transport = createFakeTransport({ save_state_pieces: () => null });
-  useTransport(transport);
-  const appWindow: AppWindow = {
-    onCloseRequested: () => Promise.resolve(() => undefined),
-    destroy: () => Promise.resolve(),
-    show: () => Promise.resolve(),
-    setFocus: () => Promise.resolve(),
-    setTheme: () => Promise.resolve(),
-    setFullscreen,
-  };
-  page = createPage(appWindow, workspaceViews.load);
-  page.state.shell.stateLoaded.value = true;
+  ({ page, transport } = madePage(
+    { save_state_pieces: () => null },
+    quietAppWindow({ setFullscreen }),
+  ));
 });
 
 afterEach(() => {

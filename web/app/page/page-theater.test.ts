@@ -1,9 +1,7 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { useTransport } from "../../shell/bridge";
-import { createFakeTransport, type FakeTransport } from "../../shell/fake-transport";
-import type { AppWindow } from "../startup";
-import { createPage, type ZantoPage } from "./create-page";
-import { workspaceViews } from "./workspace-views-part";
+import type { FakeTransport } from "../../shell/fake-transport";
+import type { ZantoPage } from "./create-page";
+import { madePage } from "./made-page-fixture";
 
 // The theater's code loads on first use: opened or closed before it is there, the workspace
 // answers at once, and the code arriving late changes nothing the user already undid.
@@ -12,18 +10,7 @@ let transport: FakeTransport;
 let page: ZantoPage;
 
 beforeEach(() => {
-  transport = createFakeTransport({ save_state_pieces: () => null });
-  useTransport(transport);
-  const appWindow: AppWindow = {
-    onCloseRequested: () => Promise.resolve(() => undefined),
-    destroy: () => Promise.resolve(),
-    show: () => Promise.resolve(),
-    setFocus: () => Promise.resolve(),
-    setTheme: () => Promise.resolve(),
-    setFullscreen: () => Promise.resolve(),
-  };
-  page = createPage(appWindow, workspaceViews.load);
-  page.state.shell.stateLoaded.value = true;
+  ({ page, transport } = madePage({ save_state_pieces: () => null }));
 });
 
 const batchWrites = () => transport.calls.filter((call) => call.name === "save_state_pieces");

@@ -1,9 +1,6 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { useTransport } from "../../shell/bridge";
-import { createFakeTransport } from "../../shell/fake-transport";
-import type { AppWindow } from "../startup";
-import { createPage, type ZantoPage } from "./create-page";
-import { workspaceViews } from "./workspace-views-part";
+import type { ZantoPage } from "./create-page";
+import { madePage } from "./made-page-fixture";
 
 // The proofreader, the message rewrite and the draft enhancer load on first use: opened before
 // their code is there, the dialog's frame shows at once, the tool opens on what it was opened
@@ -12,22 +9,10 @@ import { workspaceViews } from "./workspace-views-part";
 let page: ZantoPage;
 
 beforeEach(() => {
-  useTransport(
-    createFakeTransport({
-      save_state_pieces: () => null,
-      "plugin:dialog|set_save_title": () => null,
-    }),
-  );
-  const appWindow: AppWindow = {
-    onCloseRequested: () => Promise.resolve(() => undefined),
-    destroy: () => Promise.resolve(),
-    show: () => Promise.resolve(),
-    setFocus: () => Promise.resolve(),
-    setTheme: () => Promise.resolve(),
-    setFullscreen: () => Promise.resolve(),
-  };
-  page = createPage(appWindow, workspaceViews.load);
-  page.state.shell.stateLoaded.value = true;
+  ({ page } = madePage({
+    save_state_pieces: () => null,
+    "plugin:dialog|set_save_title": () => null,
+  }));
 });
 
 function pressEscape() {

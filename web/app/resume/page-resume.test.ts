@@ -6,20 +6,13 @@ import { createFakeTransport, type FakeTransport } from "../../shell/fake-transp
 import { normalizeLoreEntry } from "../../story";
 import { stagedSession, turn } from "../../tools/theater/theater-fixture";
 import { createPage, workspaceViews, type ZantoPage } from "../page";
-import type { AppWindow } from "../startup";
+import { quietAppWindow } from "../page/made-page-fixture";
 import { chatRecordDeps } from "../state";
 
 // The whole page's record: a view left on one page, saved as JSON and read back by a fresh page
 // over the same records, comes back through each feature's own cells.
 
-const appWindow: AppWindow = {
-  onCloseRequested: () => Promise.resolve(() => undefined),
-  destroy: () => Promise.resolve(),
-  show: () => Promise.resolve(),
-  setFocus: () => Promise.resolve(),
-  setTheme: () => Promise.resolve(),
-  setFullscreen: () => Promise.resolve(),
-};
+const appWindow = quietAppWindow();
 
 let transport: FakeTransport;
 
