@@ -100,24 +100,37 @@ describe("the story so far around a held reply", () => {
       },
       { text: JSON.stringify({ summary: SECTION_SUMMARY }), delay_ms: 1_500 },
     );
+    // Every text the flow shows is recorded in the page as it changes: a step that passes between
+    // two looks from here is still seen.
     await app.evaluate(`(() => {
+      window.__flowTexts = [];
+      const record = () => {
+        const shown = document.querySelector(".storyline-flow-text")?.textContent ?? null;
+        if (shown !== null && shown !== window.__flowTexts.at(-1)) window.__flowTexts.push(shown);
+      };
+      new MutationObserver(record).observe(document.body, {
+        childList: true,
+        subtree: true,
+        characterData: true,
+      });
       const field = document.querySelector(".chat-input");
       field.value = "Was steht in dem Brief?";
       field.dispatchEvent(new Event("input", { bubbles: true }));
       document.querySelector(".btn-send").click();
     })()`);
-    const flow = () => text(".storyline-flow-text");
-    await waitFor(async () => (await flow())?.startsWith("Schritt 1/2 · ") ?? false);
-    await waitFor(
-      async () =>
-        (await flow())?.startsWith("Schritt 2/2 · Abschnitt 1/1 wird zusammengefasst …") ?? false,
-    );
-    await waitFor(
-      async () =>
-        (await flow()) ===
-        "✓ Handlungsaktualisierung abgeschlossen. Die zurückgehaltene KI-Antwort ist jetzt sichtbar.",
-      20_000,
-    );
+    const DONE =
+      "✓ Handlungsaktualisierung abgeschlossen. Die zurückgehaltene KI-Antwort ist jetzt sichtbar.";
+    const shown = () => app.evaluate<string[]>("window.__flowTexts");
+    await waitFor(async () => (await shown()).includes(DONE));
+    const steps = await shown();
+    const firstAt = (prefix: string) => steps.findIndex((step) => step.startsWith(prefix));
+    const order = [
+      firstAt("Schritt 1/2 · "),
+      firstAt("Schritt 2/2 · Abschnitt 1/1 wird zusammengefasst …"),
+      steps.indexOf(DONE),
+    ];
+    const inOrder = order.every((at, index) => at >= 0 && (index === 0 || at > order[index - 1]!));
+    expect(inOrder, steps.join(" | ")).toBe(true);
     await waitFor(() => storedChat()?.messages.at(-1)?.content === HELD_REPLY);
     expect(storedChat()?.storyline).toMatchObject({
       text: `${FIRST_SUMMARY}\n\n${SECTION_SUMMARY}`,
