@@ -12,7 +12,7 @@ import { SecuritySection } from "../../shell/protection";
 import { VoiceTypingSettings } from "../../shell/voice-typing";
 import { HelpDialog } from "../../shell/help/dialog";
 import { AiScreensLayer, HardwarePanel } from "../../ai/workspaces";
-import { LoreBookWorkspace, SceneBookWindow, StorylineWorkspace } from "../../story/workspaces";
+import { LoreBookWorkspace, SceneBookWindow } from "../../story/workspaces";
 import { ImageDialog, SpeechSettingsDialog } from "../../tools/workspaces";
 import { GameResultsContext } from "../../games";
 import { WaitingGameOverlay } from "../../games/workspaces";
@@ -168,10 +168,6 @@ export function AiScreens({ page }: PageProps) {
       onPlay={page.ai.games.openWaitingGames}
     />
   );
-}
-
-export function Storyline({ page }: PageProps) {
-  return <StorylineWorkspace sources={page.storyline.sources} />;
 }
 
 export function Help({ page }: PageProps) {
