@@ -27,6 +27,8 @@ const LATER_PARTS = [
   ["the story-so-far workspace's texts", "Gespeicherte bisherige Handlung"],
   ["the story update run with its failure texts", "Die Text-KI hat keinen Zusammenfassungstext"],
   ["the settings' story section texts", "Weiches Wortziel statt harter Zeichengrenze"],
+  ["the scene book's drafting tools", "Rewrite the following text completely"],
+  ["the lorebook's draft generator", "LORE_NOT_EXPANDED"],
 ] as const;
 
 async function scripts(): Promise<{ first: string; later: string }> {

@@ -18,7 +18,8 @@ const STORY = "Mara kommt in die Taverne und fragt den Wirt nach der alten Truhe
 /** Thirty turns whose story covers the first nine. */
 function chatWithStory(): ChatRecord {
   const messages = Array.from({ length: 30 }, (_, index) => ({
-    role: index % 2 === 0 ? "user" : "ai",
+    role: index % 2 === 0 ? ("user" as const) : ("ai" as const),
+    charId: null,
     content: `Mara und der Wirt sprechen zum ${String(index + 1)}. Mal über die alte Truhe.`,
   }));
   const chat = normalizeChat(

@@ -93,6 +93,7 @@ export function buildFramePhase(
           theater.code.load(),
           loreOnline.code.load(),
           storyline.code.load(),
+          writing.code.load(),
         ]);
         await resume.restoreResumeScroll(record);
       },
