@@ -23,8 +23,8 @@ import {
 
 // The story-so-far workspace: one chat's story, edited, cleared, restored, updated or rebuilt,
 // and a held proposal accepted or discarded; it is opened from the first screen
-// (storyline-opening.ts). Every button works on the chat the
-// window shows, looked up again each time.
+// (storyline-opening.ts). Every button works on the chat the window shows, looked up again each
+// time.
 
 export interface StorylineWorkspaceDeps {
   model: StorylineModel;

@@ -132,5 +132,3 @@ export function createLoadedStoryline(
     View: () => <StorylineWorkspace sources={sources} />,
   };
 }
-
-export type LoadedStoryline = ReturnType<typeof createLoadedStoryline>;
