@@ -82,10 +82,12 @@ describe("the story-so-far workspace before its code has loaded", () => {
     page.storyline.openStoryline("chat_1");
     page.storyline.cells.draft.value = `${STORY} Der Wirt schweigt.`;
     pressEscape();
+    // Escape asked for the code before this does: the workspace has closed once it is here.
+    await page.storyline.code.load();
+    expect(page.state.workspaces.storylineOpen.value).toBe(false);
     await vi.waitFor(() => {
       expect(transport.calls.filter((call) => call.name === "save_state_pieces")).toHaveLength(1);
     });
-    expect(page.state.workspaces.storylineOpen.value).toBe(false);
     expect(storyOf()?.text).toBe(`${STORY} Der Wirt schweigt.`);
   });
 });
