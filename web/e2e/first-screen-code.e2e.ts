@@ -23,6 +23,12 @@ const LATER_PARTS = [
   ["the draft enhancer with its answer check", "INVALID_PLAYER_DRAFT_ENHANCEMENT"],
   ["the message rewrite with its answer check", "The model returned the unchanged message"],
   ["the backup's export and import", "The backup has no version text."],
+  ["the story-so-far workspace", "storyline-statistics"],
+  ["the story-so-far workspace's texts", "Gespeicherte bisherige Handlung"],
+  ["the story update run with its failure texts", "Die Text-KI hat keinen Zusammenfassungstext"],
+  ["the settings' story section texts", "Weiches Wortziel statt harter Zeichengrenze"],
+  ["the scene book's drafting tools", "Rewrite the following text completely"],
+  ["the lorebook's draft generator", "LORE_NOT_EXPANDED"],
 ] as const;
 
 async function scripts(): Promise<{ first: string; later: string }> {

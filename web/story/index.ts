@@ -112,7 +112,7 @@ export {
 } from "./lore-editing";
 export { normalizeScene, UNTITLED_SCENE_TITLE, type SceneBookEntry } from "./scene-records";
 export { STORYLINE_STRINGS, type StorylineStrings } from "./storyline-strings";
-export { storylineGuidelineLabel } from "./storyline-guideline";
+export { STORYLINE_LABELS } from "./storyline-labels";
 
 // Story-so-far updates: sections, fact check, episodic memory, synthesis and the update run
 export { UNNAMED_CHARACTER, type SectionVoices } from "./story-sections";
@@ -146,6 +146,12 @@ export {
   storylineProgressText,
   type StorylineProgressPhase,
 } from "./progress-texts";
+export {
+  createStorylineCells,
+  type StorylineCells,
+  type StorylineOutcome,
+} from "./storyline-cells";
+export { openStorylineWorkspace } from "./storyline-opening";
 export { storylineFlowText, type StorylineFlowState } from "./storyline-flow";
 export {
   createStorylineModel,
@@ -153,7 +159,6 @@ export {
   STORYLINE_UPDATE_DELAY_MS,
   type StorylineModel,
   type StorylineModelDeps,
-  type StorylineOutcome,
 } from "./storyline-model";
 export { verificationErrorLine } from "./workspace-texts";
 export {

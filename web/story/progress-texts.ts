@@ -2,17 +2,14 @@ import { fillPlaceholders } from "../shell/i18n";
 import { pickEnglish, type EnglishBackedTable } from "../shell/languages";
 import type { UpdatePhase } from "./update-sections";
 
-// What a running update says it is doing: its progress, the two steps of a held reply and how
-// the update of a held reply ended.
+// What a running update says it is doing and how the update of a held reply ended. They load
+// with the update run; the row that follows a held reply has its own two steps (storyline-flow.ts).
 
 export type StorylineProgressPhase = "idle" | UpdatePhase;
 
 interface ProgressTexts {
   /** `{n}` is "step/total", the step alone, or nothing. */
   readonly phases: Readonly<Record<StorylineProgressPhase, string>>;
-  /** `{progress}` is the progress text. */
-  readonly flowUpdating: string;
-  readonly flowGenerating: string;
   readonly outcomeSuccess: string;
   readonly outcomeWarning: string;
 }
@@ -27,10 +24,6 @@ const PROGRESS_TEXTS: EnglishBackedTable<ProgressTexts> = {
         "Abschnitt {n}: Faktenprüfung wird mit strengerem JSON-Auftrag wiederholt …",
       synthesis: "Die vollständige bisherige Handlung wird zusammengesetzt …",
     },
-    flowUpdating:
-      "Schritt 2/2 · {progress} Die fertige KI-Antwort wird bis zum Abschluss zurückgehalten.",
-    flowGenerating:
-      "Schritt 1/2 · Die KI-Antwort wird erzeugt und bis zur anschließenden Handlungsaktualisierung zurückgehalten.",
     outcomeSuccess:
       "✓ Handlungsaktualisierung abgeschlossen. Die zurückgehaltene KI-Antwort ist jetzt sichtbar.",
     outcomeWarning:
@@ -44,9 +37,6 @@ const PROGRESS_TEXTS: EnglishBackedTable<ProgressTexts> = {
       "verification-retry": "Section {n}: retrying fact check with stricter JSON instructions …",
       synthesis: "Assembling the complete Story so far …",
     },
-    flowUpdating: "Step 2/2 · {progress} The completed AI reply is held until the update finishes.",
-    flowGenerating:
-      "Step 1/2 · The AI reply is being generated and will be held until the storyline update finishes.",
     outcomeSuccess: "✓ Storyline update completed. The held AI reply is now visible.",
     outcomeWarning:
       "⚠ Storyline update failed. The AI reply was shown anyway; automatic updates are paused until a manual attempt under Story so far.",
@@ -60,10 +50,6 @@ const PROGRESS_TEXTS: EnglishBackedTable<ProgressTexts> = {
         "Section {n} : nouvelle vérification des faits avec une consigne JSON plus stricte …",
       synthesis: "Assemblage de l’histoire complète jusqu’ici …",
     },
-    flowUpdating:
-      "Étape 2/2 · {progress} La réponse terminée de l’IA est retenue jusqu’à la fin de la mise à jour.",
-    flowGenerating:
-      "Étape 1/2 · La réponse de l’IA est générée et retenue jusqu’à la mise à jour de l’histoire qui suit.",
     outcomeSuccess:
       "✓ Mise à jour de l’histoire terminée. La réponse retenue de l’IA est maintenant visible.",
     outcomeWarning:
@@ -78,10 +64,6 @@ const PROGRESS_TEXTS: EnglishBackedTable<ProgressTexts> = {
         "Sección {n}: repitiendo la comprobación de hechos con instrucciones JSON más estrictas …",
       synthesis: "Componiendo la historia completa hasta ahora …",
     },
-    flowUpdating:
-      "Paso 2/2 · {progress} La respuesta terminada de la IA se retiene hasta que acabe la actualización.",
-    flowGenerating:
-      "Paso 1/2 · La respuesta de la IA se está generando y se retendrá hasta la actualización de la historia.",
     outcomeSuccess:
       "✓ Actualización de la historia completada. La respuesta retenida de la IA ya es visible.",
     outcomeWarning:
@@ -96,10 +78,6 @@ const PROGRESS_TEXTS: EnglishBackedTable<ProgressTexts> = {
         "Sezione {n}: nuovo controllo dei fatti con istruzioni JSON più rigide …",
       synthesis: "Composizione della storia completa finora …",
     },
-    flowUpdating:
-      "Passo 2/2 · {progress} La risposta completata dell’IA resta trattenuta fino alla fine dell’aggiornamento.",
-    flowGenerating:
-      "Passo 1/2 · La risposta dell’IA viene generata e trattenuta fino al successivo aggiornamento della storia.",
     outcomeSuccess:
       "✓ Aggiornamento della storia completato. La risposta trattenuta dell’IA ora è visibile.",
     outcomeWarning:
@@ -114,10 +92,6 @@ const PROGRESS_TEXTS: EnglishBackedTable<ProgressTexts> = {
         "Sekcja {n}: ponowne sprawdzenie faktów z bardziej rygorystycznym poleceniem JSON …",
       synthesis: "Składanie pełnej dotychczasowej fabuły …",
     },
-    flowUpdating:
-      "Krok 2/2 · {progress} Gotowa odpowiedź AI jest wstrzymana do zakończenia aktualizacji.",
-    flowGenerating:
-      "Krok 1/2 · Odpowiedź AI jest generowana i wstrzymana do następującej aktualizacji fabuły.",
     outcomeSuccess:
       "✓ Aktualizacja fabuły zakończona. Wstrzymana odpowiedź AI jest teraz widoczna.",
     outcomeWarning:
@@ -132,17 +106,13 @@ const PROGRESS_TEXTS: EnglishBackedTable<ProgressTexts> = {
         "Sectie {n}: feitencontrole wordt herhaald met een strengere JSON-opdracht …",
       synthesis: "Het volledige verhaal tot nu toe wordt samengesteld …",
     },
-    flowUpdating:
-      "Stap 2/2 · {progress} Het voltooide AI-antwoord wordt vastgehouden tot de update klaar is.",
-    flowGenerating:
-      "Stap 1/2 · Het AI-antwoord wordt gemaakt en vastgehouden tot de volgende verhaalupdate.",
     outcomeSuccess: "✓ Verhaalupdate voltooid. Het vastgehouden AI-antwoord is nu zichtbaar.",
     outcomeWarning:
       "⚠ Verhaalupdate mislukt. Het AI-antwoord is toch getoond; de automatiek is gepauzeerd tot een handmatige poging onder „Verhaal tot nu toe”.",
   },
 };
 
-export function progressTexts(language: string): ProgressTexts {
+function progressTexts(language: string): ProgressTexts {
   return pickEnglish(PROGRESS_TEXTS, language);
 }
 

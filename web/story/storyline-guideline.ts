@@ -1,18 +1,10 @@
-import type { ChatRecord, DetailLevel } from "../records";
 import { fillPlaceholders, localeTag } from "../shell/i18n";
 import { pick } from "../shell/languages";
-import { summaryTargetWords, type ContextLimits } from "./storyline-budgets";
-import { STORYLINE_STRINGS } from "./storyline-strings";
+import { STORYLINE_SETTINGS_STRINGS } from "./storyline-settings-strings";
 
-/** "Guideline up to {n} words" for a chat at a detail level, the number in the language's form. */
-export function storylineGuidelineLabel(
-  detailLevel: DetailLevel,
-  chat: Pick<ChatRecord, "aiParams"> | null,
-  limits: ContextLimits,
-  language: string,
-): string {
-  const words = summaryTargetWords(detailLevel, chat, limits);
-  return fillPlaceholders(pick(STORYLINE_STRINGS, language).guideline, {
+/** "Guideline up to {n} words", the number in the language's form. */
+export function storylineGuidelineLabel(words: number, language: string): string {
+  return fillPlaceholders(pick(STORYLINE_SETTINGS_STRINGS, language).guideline, {
     n: words.toLocaleString(localeTag(language)),
   });
 }

@@ -4,6 +4,7 @@ import { createAiTaskSlot, createKoboldClient, type KoboldStatus } from "../ai";
 import type { ChatRecord, StorylineSettings } from "../records";
 import type { Language } from "../shell/languages";
 import { storyHooks } from "./chat-story-hooks";
+import { createStorylineCells } from "./storyline-cells";
 import { emptyStoryline } from "./storyline-state";
 import { createStorylineModel } from "./storyline-model";
 import { TEST_LIMITS, TEST_VOICES } from "./story-ai-fixture";
@@ -33,30 +34,33 @@ function setUp() {
       return runs();
     },
   };
-  const model = createStorylineModel({
-    chats: signal<readonly ChatRecord[]>([
-      chat("chat_a"),
-      chat("chat_b"),
-      chat("chat_x", "Fehler"),
-    ]),
-    story: storyHooks("de"),
-    settings: signal<StorylineSettings>({
-      enabled: true,
-      updateEveryMessages: 20,
-      detailLevel: "balanced",
-      verificationEnabled: false,
-    }),
-    language: signal<Language>("de"),
-    slot,
-    client: createKoboldClient(),
-    koboldStatus,
-    isGenerating: signal(false),
-    isImageGenerating: signal(false),
-    limits: () => TEST_LIMITS,
-    voices: () => TEST_VOICES,
-    errorText: String,
-    storylineOpen: signal(false),
-  });
+  const model = createStorylineModel(
+    {
+      chats: signal<readonly ChatRecord[]>([
+        chat("chat_a"),
+        chat("chat_b"),
+        chat("chat_x", "Fehler"),
+      ]),
+      story: storyHooks("de"),
+      settings: signal<StorylineSettings>({
+        enabled: true,
+        updateEveryMessages: 20,
+        detailLevel: "balanced",
+        verificationEnabled: false,
+      }),
+      language: signal<Language>("de"),
+      slot,
+      client: createKoboldClient(),
+      koboldStatus,
+      isGenerating: signal(false),
+      isImageGenerating: signal(false),
+      limits: () => TEST_LIMITS,
+      voices: () => TEST_VOICES,
+      errorText: String,
+      storylineOpen: signal(false),
+    },
+    createStorylineCells(),
+  );
   return { model, runs };
 }
 

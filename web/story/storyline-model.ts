@@ -1,4 +1,4 @@
-import { batch, computed, signal, type ReadonlySignal, type Signal } from "@preact/signals";
+import { batch, computed, type ReadonlySignal, type Signal } from "@preact/signals";
 import { after, type Cancel } from "../shell/clock";
 import type { Language } from "../shell/languages";
 import {
@@ -6,22 +6,17 @@ import {
   storylineProgressText,
   type StorylineProgressPhase,
 } from "./progress-texts";
-import { isStorylineUpdateDue } from "./update-plan";
+import type { StorylineCells } from "./storyline-cells";
 import { runStorylineUpdate, type StorylineRunDeps, type StorylineRunOutcome } from "./update-run";
 import type { StorylineUpdateMode } from "./update-plan";
 import type { ChatRecord } from "../records";
 
-// The story memory's running state: which chat is being updated and how far, the one timer of
-// the automatic update, and the notice that tells how the update of a held reply ended.
+// The story memory's update runs over its cells (storyline-cells.ts): the progress they show, the
+// one timer of the automatic update, and the notice that tells how the update of a held reply
+// ended.
 
 export const STORYLINE_UPDATE_DELAY_MS = 600;
 export const STORYLINE_OUTCOME_MS = 7_000;
-
-export interface StorylineOutcome {
-  chatId: string;
-  kind: "success" | "warning";
-  text: string;
-}
 
 export interface StorylineModelDeps extends Omit<StorylineRunDeps, "cells" | "isCurrent"> {
   language: ReadonlySignal<Language>;
@@ -31,15 +26,9 @@ export interface StorylineModelDeps extends Omit<StorylineRunDeps, "cells" | "is
 
 export type StorylineModel = ReturnType<typeof createStorylineModel>;
 
-export function createStorylineModel(deps: StorylineModelDeps) {
-  const updatingChatId = signal("");
-  const progressPhase = signal<StorylineProgressPhase>("idle");
-  const progressStep = signal(0);
-  const progressTotal = signal(0);
-  const notice = signal("");
-  const modalChatId = signal("");
-  const draft = signal("");
-  const outcome = signal<StorylineOutcome | null>(null);
+export function createStorylineModel(deps: StorylineModelDeps, cells: StorylineCells) {
+  const { updatingChatId, progressPhase, progressStep, progressTotal } = cells;
+  const { notice, modalChatId, draft, outcome } = cells;
   let updateTimer: Cancel | null = null;
   let outcomeTimer: Cancel | null = null;
   // A page torn down mid-run stores nothing of it.
@@ -142,30 +131,13 @@ export function createStorylineModel(deps: StorylineModelDeps) {
   }
 
   return {
-    updatingChatId,
-    progressPhase,
-    progressStep,
-    progressTotal,
+    ...cells,
     progressText,
-    notice,
-    modalChatId,
-    draft,
-    outcome,
-    setStorylineProgress,
-    resetStorylineProgress,
     runStorylineUpdate: update,
     scheduleStorylineUpdate,
+    clearOutcome,
     showStorylineOutcome,
     busyProgressText,
-    /** What the chat turn calls around a reply. */
-    triggers: {
-      isStorylineUpdateDue: (chat: ChatRecord) => isStorylineUpdateDue(chat, deps.settings.value),
-      runStorylineUpdate: (chatId: string, mode: "auto", extra: number) =>
-        update(chatId, mode, extra),
-      scheduleStorylineUpdate,
-      clearStorylineNotices: clearOutcome,
-      showStorylineOutcome,
-    },
     dispose,
   };
 }

@@ -8,7 +8,6 @@ import {
 } from "../records";
 import { now } from "../shell/clock";
 import { pick, type Language } from "../shell/languages";
-import { markStorylineLanguage } from "./storyline-history";
 import type { StorylineModel } from "./storyline-model";
 import { languageNotice } from "./storyline-notices";
 import { STORYLINE_STRINGS } from "./storyline-strings";
@@ -22,9 +21,10 @@ import {
   type WorkspaceStory,
 } from "./workspace-actions";
 
-// The story-so-far workspace: one chat's story, opened, edited, cleared, restored, updated or
-// rebuilt, and a held proposal accepted or discarded. Every button works on the chat the
-// window shows, looked up again each time.
+// The story-so-far workspace: one chat's story, edited, cleared, restored, updated or rebuilt,
+// and a held proposal accepted or discarded; it is opened from the first screen
+// (storyline-opening.ts). Every button works on the chat the window shows, looked up again each
+// time.
 
 export interface StorylineWorkspaceDeps {
   model: StorylineModel;
@@ -81,23 +81,6 @@ export function createStorylineWorkspace(deps: StorylineWorkspaceDeps) {
 
   const storedText = () => findChat()?.storyline.text ?? model.draft.peek();
 
-  function openStoryline(chatId: string) {
-    const language = deps.language.peek();
-    const found = updateChat(
-      deps.chats,
-      chatId,
-      (chat) => {
-        chat.storyline = markStorylineLanguage(chat.storyline, chat.messages, language);
-      },
-      deps,
-    );
-    if (!found) return;
-    model.modalChatId.value = chatId;
-    model.draft.value = storedText();
-    model.notice.value = "";
-    deps.storylineOpen.value = true;
-  }
-
   function closeStoryline() {
     if (updatingShownChat.peek()) return;
     deps.commitAndSave(() => {
@@ -150,7 +133,6 @@ export function createStorylineWorkspace(deps: StorylineWorkspaceDeps) {
   return {
     shownChat,
     updatingShownChat,
-    openStoryline,
     closeStoryline,
     updateStorylineFromWorkspace,
     clearStoryline,

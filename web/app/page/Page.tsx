@@ -16,6 +16,7 @@ export function Page({ page }: { page: ZantoPage }) {
   useEffect(() => {
     loadInIdleTime([
       workspaceViews,
+      page.storyline.code,
       page.writing.code,
       page.theater.code,
       page.loreOnline.code,
@@ -76,8 +77,8 @@ export function Page({ page }: { page: ZantoPage }) {
         <OnFirstUse part={workspaceViews} isOpen={() => workspaces.ttsSettingsOpen.value}>
           {(views) => <views.SpeechSettings page={page} />}
         </OnFirstUse>
-        <OnFirstUse part={workspaceViews} isOpen={() => workspaces.storylineOpen.value}>
-          {(views) => <views.Storyline page={page} />}
+        <OnFirstUse part={page.storyline.code} isOpen={() => workspaces.storylineOpen.value}>
+          {(storyline) => <storyline.View />}
         </OnFirstUse>
         <OnFirstUse part={page.theater.code} isOpen={() => workspaces.theaterOpen.value}>
           {(theater) => <theater.View />}

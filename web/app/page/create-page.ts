@@ -31,7 +31,7 @@ export function createPage(appWindow: AppWindow, loadWorkspaces: () => Promise<v
   const { chat, writing, voiceTyping } = screen;
   late.bind({
     buildUiResumeState: () => frame.resume.buildUiResumeState(),
-    storyBusyProgressText: () => storyline.model.busyProgressText(),
+    storyBusyProgressText: storyline.busyProgressText,
     isTextAiBusy: () => ai.session.isGenerating.peek() || ai.slot.isAiTaskRunning.peek(),
     promptAi: () => ai,
     koboldReady: () => ai.koboldStatus.peek() === "ready",

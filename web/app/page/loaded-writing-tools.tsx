@@ -3,10 +3,15 @@ import type { AiModel } from "../../ai";
 import type { ChatScreen } from "../../chat";
 import type { ChatRecord, ChatStoryHooks } from "../../records";
 import type { BaseStrings } from "../../shell/i18n";
+import { copyToClipboard } from "../../shell/clipboard";
 import { detectLocationFromText } from "../../story";
+import type { LoreBook } from "../../story/lorebook";
+import type { SceneBook } from "../../story/scene-book";
 import {
   collectKnownTerms,
   createDraftEnhancer,
+  createLoreDrafter,
+  createSceneTools,
   createMessageRewrite,
   createProofreader,
   type ChatToolSources,
@@ -20,9 +25,10 @@ import {
 } from "../../tools/workspaces";
 import type { AppState } from "../state";
 
-// The proofreader, the message rewrite and the draft enhancer with their dialogs, a chunk of its
-// own that loads when a tool is first opened or in idle time. The proofreader writes into the
-// field it was opened for; the other two work on the open chat's messages and input.
+// The proofreader, the message rewrite and the draft enhancer with their dialogs, and the scene
+// book's and lorebook's drafting tools: a chunk of its own that loads when a tool or a story book
+// is first opened, or in idle time. The proofreader writes into the field it was opened for; the
+// rewrite and the enhancer work on the open chat's messages and input.
 
 export interface LoadedWritingToolsDeps {
   readonly state: AppState;
@@ -30,6 +36,9 @@ export interface LoadedWritingToolsDeps {
   readonly uiStrings: ReadonlySignal<BaseStrings>;
   readonly screen: ChatScreen;
   readonly story: ChatStoryHooks;
+  readonly sceneBook: SceneBook;
+  readonly loreBook: LoreBook;
+  readonly showAiBusyNotice: () => void;
 }
 
 /** The texts of the tools the resume record keeps, made by the first screen. */
@@ -120,6 +129,20 @@ export function createLoadedWritingTools(deps: LoadedWritingToolsDeps, texts: Wr
       screen.focusInputSoon();
     },
   });
+  const sceneTools = createSceneTools({
+    ...base,
+    cells: state.sceneDrafts,
+    selectedScene: deps.sceneBook.selectedScene,
+    showAiBusyNotice: deps.showAiBusyNotice,
+  });
+  const loreDrafter = createLoreDrafter({
+    ...base,
+    cells: state.loreDrafts,
+    lorebook: story.lorebook,
+    activeLoreId: story.activeLoreId,
+    selectEntry: deps.loreBook.selectLoreEntry,
+    copyText: copyToClipboard,
+  });
   const view: ToolViewDeps = {
     slot: ai.slot,
     koboldStatus: ai.koboldStatus,
@@ -153,7 +176,7 @@ export function createLoadedWritingTools(deps: LoadedWritingToolsDeps, texts: Wr
     );
   }
 
-  return { proofreader, rewrite, enhancer, Dialogs };
+  return { proofreader, rewrite, enhancer, sceneTools, loreDrafter, Dialogs };
 }
 
 export type LoadedWritingTools = ReturnType<typeof createLoadedWritingTools>;

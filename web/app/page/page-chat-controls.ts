@@ -8,7 +8,7 @@ import {
   type ToolActionId,
   type ChatControlSources,
 } from "../../chat";
-import { isStorylineUsable, locationChain, matchLoreEntries, STORYLINE_STRINGS } from "../../story";
+import { isStorylineUsable, locationChain, matchLoreEntries, STORYLINE_LABELS } from "../../story";
 import type { LoreBook } from "../../story/lorebook";
 import { languageCell, type BaseStrings } from "../../shell/i18n";
 import { QUIT_STRINGS } from "../startup";
@@ -49,14 +49,14 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
     if (!chat || (chat.mode === "free" && !chat.freeChatSettings.useLorebook)) return [];
     return matchLoreEntries(chat.messages, loreEntries.value, lang.value);
   });
-  const storylineStrings = languageCell(lang, STORYLINE_STRINGS);
+  const storylineLabels = languageCell(lang, STORYLINE_LABELS);
 
   const handlers: Record<ToolActionId, () => void> = {
     loadScene: deps.loadScenery,
     games: ai.games.openWaitingGames,
     storyline: () => {
       const chat = openChat.peek();
-      if (chat) deps.storyline.workspace.openStoryline(chat.id);
+      if (chat) deps.storyline.openStoryline(chat.id);
     },
     parameters: aiScreens.config.openAiConfig,
     settings: deps.openSettings,
@@ -122,14 +122,14 @@ export function createPageChatControls(deps: PageChatControlsDeps): ChatControlS
       speechEnabled: computed(() => state.tools.ttsSettings.value.enabled),
       speechServerReady: aiScreens.control.ttsOnline,
       imageServerReady: aiScreens.control.comfyOnline,
-      storylineLabel: computed(() => storylineStrings.value.toolbar),
-      storylineWarningTitle: computed(() => storylineStrings.value.warningTitle),
-      storylineUpdatingChatId: deps.storyline.model.updatingChatId,
+      storylineLabel: computed(() => storylineLabels.value.toolbar),
+      storylineWarningTitle: computed(() => storylineLabels.value.warningTitle),
+      storylineUpdatingChatId: deps.storyline.cells.updatingChatId,
       storylineActive: computed(() =>
         isStorylineUsable(openChat.value, {
           settings: state.story.storylineSettings.value,
           language: lang.value,
-          limits: deps.storyline.sources.limits.value,
+          limits: deps.storyline.limits.value,
         }),
       ),
     },

@@ -10,11 +10,12 @@ import {
   type ReplySpeech,
   type ChatWritingTools,
 } from "../../chat";
-import { detectLocationFromText, type StorylineModel } from "../../story";
+import { detectLocationFromText } from "../../story";
 import type { AppDialogService } from "../../shell/dialogs";
 import type { BaseStrings } from "../../shell/i18n";
 import type { AppState } from "../state";
 import type { PageChatList } from "./page-chat-list";
+import type { PageStoryline } from "./page-storyline";
 
 export interface PageChatScreenDeps {
   readonly state: AppState;
@@ -41,7 +42,7 @@ export interface PageChatScreenDeps {
     ChatWritingTools,
     "inputToolLabels" | "proofreadInput" | "proofreadEdit" | "enhanceDraft" | "rewriteMessage"
   >;
-  readonly storyline: StorylineModel;
+  readonly storyline: Pick<PageStoryline, "triggers" | "flow">;
 }
 
 /**
@@ -168,7 +169,7 @@ export function createPageChatScreen(deps: PageChatScreenDeps) {
     openWaitingGames: ai.games.openWaitingGames,
     scroll: deps.scroll,
     storyline: {
-      ...deps.storyline,
+      ...deps.storyline.flow,
       cancelling: computed(
         () =>
           ai.slot.aiTaskPhase.value === "cancelling" ||

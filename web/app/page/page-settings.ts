@@ -1,6 +1,6 @@
 import { computed, type ReadonlySignal } from "@preact/signals";
 import type { AiModel, AiScreens } from "../../ai";
-import { storylineGuidelineLabel, STORYLINE_STRINGS } from "../../story";
+import { summaryTargetWords } from "../../story";
 import type { ChatRecord } from "../../records";
 import { UI_SCALE_STRINGS, type Appearance } from "../../shell/appearance";
 import { languageCell, type BaseStrings } from "../../shell/i18n";
@@ -39,14 +39,11 @@ export function createPageSettings(deps: PageSettingsDeps): SettingsSources {
     loadWindowsUnlockStatus: () => void deps.protection.loadWindowsUnlockStatus(),
   });
   const navStrings = languageCell(lang, SETTINGS_NAV_STRINGS);
-  const storylineStrings = languageCell(lang, STORYLINE_STRINGS);
-  const storylineGuideline = computed(() =>
-    storylineGuidelineLabel(
-      state.story.storylineSettings.value.detailLevel,
-      deps.guidelineChat.value,
-      { globalParams: state.ai.aiParams.value, trueContextLength: ai.trueContextLength.value },
-      lang.value,
-    ),
+  const storylineGuidelineWords = computed(() =>
+    summaryTargetWords(state.story.storylineSettings.value.detailLevel, deps.guidelineChat.value, {
+      globalParams: state.ai.aiParams.value,
+      trueContextLength: ai.trueContextLength.value,
+    }),
   );
   return {
     dialog,
@@ -61,8 +58,7 @@ export function createPageSettings(deps: PageSettingsDeps): SettingsSources {
     koboldCppPath: state.ai.koboldCppPath,
     modelDirectory: state.ai.modelDirectory,
     storylineSettings: state.story.storylineSettings,
-    storylineStrings,
-    storylineGuideline,
+    storylineGuidelineWords,
     actions: {
       openHelp: deps.openHelp,
       applyLanguage: deps.applyLanguage,

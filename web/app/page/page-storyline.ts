@@ -1,136 +1,116 @@
-import { computed, type ReadonlySignal } from "@preact/signals";
-import { aiActivityKind, type AiModel, type ImageJobHooks } from "../../ai";
-import { aiErrorMessage, storySectionVoices, storyWorkspaceHeaderLine } from "../../chat";
-import type { ChatStoryHooks } from "../../records";
+import { computed } from "@preact/signals";
+import type { StorylineTriggers } from "../../chat";
+import type { EscapeOrder } from "../../shell/dialogs";
+import { partOnFirstUse } from "../../shell/on-first-use";
 import {
-  createStorylineModel,
-  createStorylineWorkspace,
-  STORYLINE_STRINGS,
-  storyTokenReserve,
-  type StorylineWorkspaceSources,
+  createStorylineCells,
+  isStorylineUpdateDue,
+  openStorylineWorkspace,
+  type StorylineModel,
 } from "../../story";
-import type { AppDialogService } from "../../shell/dialogs";
-import { languageCell, type BaseStrings } from "../../shell/i18n";
-import type { AppState } from "../state";
+import type { LoadedStorylineDeps } from "./loaded-storyline";
 
-export interface PageStorylineDeps {
-  readonly state: AppState;
-  readonly ai: AiModel;
-  readonly imageJob: ImageJobHooks;
-  readonly dialogs: AppDialogService;
-  readonly story: ChatStoryHooks;
-  readonly uiStrings: ReadonlySignal<BaseStrings>;
-  readonly commitAndSave: (change: () => void) => void;
-  /** Starts the text AI (the workspace's hint offers it while the AI is stopped). */
-  readonly startKobold: () => void;
-}
+// The story memory as the first screen knows it: its cells for the tool bar, the row beside the
+// input and the resume record, the triggers around a reply, and opening and closing the
+// workspace. The update runs and the workspace load on first use (loaded-storyline.tsx): an
+// update that falls due before they are there runs once they are.
 
-/**
- * The story memory over the page's state and AI control: its running state and update runs,
- * and the workspace with what its view reads.
- */
-export function createPageStoryline(deps: PageStorylineDeps) {
+export function createPageStoryline(deps: LoadedStorylineDeps) {
   const { state, ai } = deps;
-  const lang = state.shell.lang;
-  const limits = () => ({
-    globalParams: state.ai.aiParams.peek(),
-    trueContextLength: ai.trueContextLength.peek(),
+  const { storylineOpen } = state.workspaces;
+  const cells = createStorylineCells();
+  const limits = computed(() => ({
+    globalParams: state.ai.aiParams.value,
+    trueContextLength: ai.trueContextLength.value,
+  }));
+  const code = partOnFirstUse(async () => {
+    const { createLoadedStoryline } = await import("./loaded-storyline");
+    return createLoadedStoryline(deps, cells, limits);
   });
-  const model = createStorylineModel({
-    chats: state.chats.chats,
-    story: deps.story,
-    settings: state.story.storylineSettings,
-    language: lang,
-    slot: ai.slot,
-    client: ai.client,
-    koboldStatus: ai.koboldStatus,
-    isGenerating: ai.session.isGenerating,
-    isImageGenerating: deps.imageJob.isImageGenerating,
-    limits,
-    voices: (chat) => {
-      const profiles = state.profiles;
-      return storySectionVoices(
-        chat,
-        {
-          characters: profiles.characters.peek(),
-          players: profiles.players.peek(),
-          activePlayerId: profiles.activePlayerId.peek(),
-        },
-        state.layout.playerInputMode.peek(),
-        lang.peek(),
-      );
+  const loaded = () => code.module.peek();
+  // A page torn down while the code loads starts nothing once it is there.
+  let disposed = false;
+
+  async function modelOnceLoaded(): Promise<StorylineModel | null> {
+    await code.load();
+    return disposed ? null : (loaded()?.model ?? null);
+  }
+
+  const triggers: StorylineTriggers = {
+    isStorylineUpdateDue: (chat) => isStorylineUpdateDue(chat, state.story.storylineSettings.value),
+    runStorylineUpdate: async (chatId, mode, extra) => {
+      const model = loaded()?.model ?? (await modelOnceLoaded());
+      return model ? model.runStorylineUpdate(chatId, mode, extra) : "nothing";
     },
-    errorText: aiErrorMessage,
-    storylineOpen: state.workspaces.storylineOpen,
-  });
-  const workspace = createStorylineWorkspace({
-    model,
-    chats: state.chats.chats,
-    story: deps.story,
-    language: lang,
-    storylineOpen: state.workspaces.storylineOpen,
-    reserve: (chat) => storyTokenReserve(chat, limits()),
-    confirm: (text) => deps.dialogs.showConfirm(text),
-    commitAndSave: deps.commitAndSave,
-  });
-  const strings = languageCell(lang, STORYLINE_STRINGS);
-  const headerLine = computed(() => {
-    const chat = workspace.shownChat.value;
-    if (!chat) return "";
-    const profiles = state.profiles;
-    return storyWorkspaceHeaderLine(
-      chat,
-      {
-        characters: profiles.characters.value,
-        players: profiles.players.value,
-        groups: profiles.groups.value,
-      },
-      {
-        playsWith: deps.uiStrings.value.playsWith,
-        generatedLocally: strings.value.generatedLocally,
-      },
-      lang.value,
-    );
-  });
-  const { session } = ai;
-  const sources: StorylineWorkspaceSources = {
-    workspace,
-    model,
-    open: state.workspaces.storylineOpen,
-    strings,
-    headerLine,
-    language: lang,
-    saveCloseLabel: computed(() => deps.uiStrings.value.saveClose),
-    startAiLabel: computed(() => deps.uiStrings.value.startAiBtn),
-    settings: state.story.storylineSettings,
-    limits: computed(() => ({
-      globalParams: state.ai.aiParams.value,
-      trueContextLength: ai.trueContextLength.value,
-    })),
-    activityKind: computed(() =>
-      aiActivityKind({
-        koboldStatus: ai.koboldStatus.value,
-        isGenerating: session.isGenerating.value,
-        isAiTaskRunning: ai.slot.isAiTaskRunning.value,
-        isImageGenerating: deps.imageJob.isImageGenerating.value,
-      }),
-    ),
-    slot: ai.slot,
-    spellcheck: state.layout.spellcheckEnabled,
-    startKobold: deps.startKobold,
-    canCancelGeneration: computed(
-      () => session.isGenerating.value && session.generationPhase.value !== "cancelled",
-    ),
-    cancelGeneration: session.cancelGeneration,
-    openWaitingGames: ai.games.openWaitingGames,
+    scheduleStorylineUpdate: (chatId) => {
+      const ready = loaded();
+      if (ready !== null) ready.model.scheduleStorylineUpdate(chatId);
+      else void modelOnceLoaded().then((model) => model?.scheduleStorylineUpdate(chatId));
+    },
+    // Without the code no update has run, so there is no notice to hide or show.
+    clearStorylineNotices: () => loaded()?.model.clearOutcome(),
+    showStorylineOutcome: (chatId, updated) =>
+      loaded()?.model.showStorylineOutcome(chatId, updated),
   };
+
+  function openStoryline(chatId: string) {
+    openStorylineWorkspace(
+      {
+        chats: state.chats.chats,
+        story: deps.story,
+        language: state.shell.lang,
+        storylineOpen,
+        cells,
+      },
+      chatId,
+    );
+  }
+
+  /**
+   * Escape saves the edited text and closes the workspace; nothing closes it while a story
+   * update runs. Before the workspace's code is there, it closes once the code is.
+   */
+  function registerEscape(order: EscapeOrder) {
+    order.register("storyline", {
+      isOpen: () => storylineOpen.peek(),
+      onEscape: () => {
+        if (cells.updatingChatId.peek() !== "") return;
+        const ready = loaded();
+        if (ready !== null) ready.workspace.closeStoryline();
+        else void code.load().then(() => loaded()?.workspace.closeStoryline());
+      },
+    });
+  }
+
   /** The chat whose story the settings' guideline speaks of: the workspace's, else the open one. */
-  const guidelineChat = computed(() =>
-    state.workspaces.storylineOpen.value && workspace.shownChat.value
-      ? workspace.shownChat.value
-      : state.chats.openChat.value,
-  );
-  return { model, workspace, sources, guidelineChat, limits };
+  const guidelineChat = computed(() => {
+    const openChat = state.chats.openChat.value;
+    if (!storylineOpen.value) return openChat;
+    const shownId = cells.modalChatId.value;
+    return state.chats.chats.value.find((chat) => chat.id === shownId) ?? openChat;
+  });
+
+  return {
+    code,
+    cells,
+    limits,
+    triggers,
+    /** What the row beside the input follows; the progress has words once the code is there. */
+    flow: {
+      updatingChatId: cells.updatingChatId,
+      progressText: computed(() => code.module.value?.model.progressText.value ?? ""),
+      outcome: cells.outcome,
+    },
+    openStoryline,
+    registerEscape,
+    guidelineChat,
+    /** The progress while a story update runs, for the notice that the AI is busy; else null. */
+    busyProgressText: () => loaded()?.model.busyProgressText() ?? null,
+    dispose: () => {
+      disposed = true;
+      loaded()?.model.dispose();
+    },
+  };
 }
 
 export type PageStoryline = ReturnType<typeof createPageStoryline>;

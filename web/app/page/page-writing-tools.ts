@@ -2,35 +2,19 @@ import { batch, computed, type ReadonlySignal, type Signal } from "@preact/signa
 import type { ProfileProofreading } from "../../chat";
 import type { EscapeOrder, OverlayEscapeHandler } from "../../shell/dialogs";
 import { partOnFirstUse } from "../../shell/on-first-use";
-import type { LoreBook } from "../../story/lorebook";
-import type { SceneBook } from "../../story/scene-book";
-import { copyToClipboard } from "../../shell/clipboard";
-import {
-  createLoreDrafter,
-  createSceneTools,
-  createToolTexts,
-  writingToolLabels,
-  type ProofreaderTarget,
-} from "../../tools";
+import { createToolTexts, writingToolLabels, type ProofreaderTarget } from "../../tools";
 import type { LoadedWritingTools, LoadedWritingToolsDeps } from "./loaded-writing-tools";
 
 // The writing tools as the first screen knows them: the proofreader's and the message rewrite's
 // texts for the resume record, the entry points in the chat screen, the profile editor and the
-// story books, and Escape on their dialogs. The proofreader, the rewrite and the draft enhancer
-// load on first use (loaded-writing-tools.tsx); the scene book's and lorebook's drafting tools
-// come with the page.
-
-export interface PageWritingToolsDeps extends LoadedWritingToolsDeps {
-  readonly sceneBook: SceneBook;
-  readonly loreBook: LoreBook;
-  readonly showAiBusyNotice: () => void;
-}
+// story books, and Escape on their dialogs. The proofreader, the rewrite, the draft enhancer and
+// the scene book's and lorebook's drafting tools load on first use (loaded-writing-tools.tsx).
 
 export type PageWritingTools = ReturnType<typeof createPageWritingTools>;
 
-export function createPageWritingTools(deps: PageWritingToolsDeps) {
-  const { state, ai, screen } = deps;
-  const { story, chats, dialogFlags } = state;
+export function createPageWritingTools(deps: LoadedWritingToolsDeps) {
+  const { state, screen } = deps;
+  const { chats, dialogFlags } = state;
   const language = state.shell.lang;
   const texts = { proofreader: createToolTexts(), rewrite: createToolTexts() };
   const code = partOnFirstUse(async () => {
@@ -82,26 +66,6 @@ export function createPageWritingTools(deps: PageWritingToolsDeps) {
     };
   }
 
-  const base = {
-    ai: { slot: ai.slot, client: ai.client },
-    koboldStatus: ai.koboldStatus,
-    language,
-    uiStrings: deps.uiStrings,
-  };
-  const sceneTools = createSceneTools({
-    ...base,
-    cells: state.sceneDrafts,
-    selectedScene: deps.sceneBook.selectedScene,
-    showAiBusyNotice: deps.showAiBusyNotice,
-  });
-  const loreDrafter = createLoreDrafter({
-    ...base,
-    cells: state.loreDrafts,
-    lorebook: story.lorebook,
-    activeLoreId: story.activeLoreId,
-    selectEntry: deps.loreBook.selectLoreEntry,
-    copyText: copyToClipboard,
-  });
   /** The profile editor's texts: the proofreader writes into the profile it was opened for. */
   const profileProofreading: ReadonlySignal<ProfileProofreading> = computed(() => ({
     label: writingToolLabels(language.value).proofread,
@@ -114,8 +78,6 @@ export function createPageWritingTools(deps: PageWritingToolsDeps) {
   return {
     code,
     texts,
-    sceneTools,
-    loreDrafter,
     openProofreader,
     profileProofreading,
     /** The chat screen's entry points. */

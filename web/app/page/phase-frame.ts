@@ -67,7 +67,7 @@ export function buildFramePhase(
       writingToolsResume(writing.texts),
       profileEditorResume(profiles.editor, state),
       picturesResume(services.pictures, services.picturePrompts),
-      storylineResume(state.workspaces.storylineOpen, storyline.model),
+      storylineResume(state.workspaces.storylineOpen, storyline.cells),
     ],
   });
   const shell = createShellPage(state, persistence, {
@@ -88,7 +88,13 @@ export function buildFramePhase(
         resume.applyUiResumeState(record);
       },
       restoreResumeScroll: async (record) => {
-        await Promise.all([loadWorkspaces(), theater.code.load(), loreOnline.code.load()]);
+        await Promise.all([
+          loadWorkspaces(),
+          theater.code.load(),
+          loreOnline.code.load(),
+          storyline.code.load(),
+          writing.code.load(),
+        ]);
         await resume.restoreResumeScroll(record);
       },
     },
@@ -102,7 +108,7 @@ export function buildFramePhase(
       stopSaveDialogTitle();
       profiles.panel.preview.closeProfilePreview();
       chat.screen.dispose();
-      storyline.model.dispose();
+      storyline.dispose();
       aiScreens.dispose();
       ai.dispose();
     },
@@ -131,13 +137,7 @@ export function buildFramePhase(
   });
   registerChatScreenEscapes(escapeOrder, chat.screen);
   writing.registerEscapes(escapeOrder);
-  escapeOrder.register("storyline", {
-    isOpen: () => state.workspaces.storylineOpen.peek(),
-    // Nothing closes the workspace while a story update runs.
-    onEscape: () => {
-      if (storyline.model.updatingChatId.peek() === "") storyline.workspace.closeStoryline();
-    },
-  });
+  storyline.registerEscape(escapeOrder);
   const inputMode = createInputModeChoice({
     inputMode: state.layout.playerInputMode,
     chats: state.chats.chats,

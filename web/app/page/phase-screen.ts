@@ -95,7 +95,7 @@ export function buildScreenPhase(
       enhanceDraft: ports.enhanceDraft,
       rewriteMessage: ports.rewriteMessage,
     },
-    storyline: storyline.model,
+    storyline,
   });
   const writing = createPageWritingTools({
     state,

@@ -8,30 +8,36 @@ import {
   SceneRewriteButton,
 } from "../../tools/workspaces";
 import type { AppState } from "../state";
+import type { LoadedWritingTools } from "./loaded-writing-tools";
 import type { PageWritingTools } from "./page-writing-tools";
 
 // The writing tools inside the scene book and the lorebook: proofreading of the open text, the
-// scene's rewrite and draft, and the lore entry's draft generator.
+// scene's rewrite and draft, and the lore entry's draft generator. The drafting tools join the
+// books once their code has loaded (`drafting`); proofreading is there at once.
 
 export interface StoryBookToolViews {
   readonly writing: PageWritingTools;
+  readonly drafting: Pick<LoadedWritingTools, "sceneTools" | "loreDrafter"> | null;
   readonly state: AppState;
   readonly ui: BaseStrings;
 }
 
-export function sceneBookToolSlots({ writing, state, ui }: StoryBookToolViews): SceneBookSlots {
+export function sceneBookToolSlots(views: StoryBookToolViews): SceneBookSlots {
+  const { writing, drafting, state, ui } = views;
   const language = state.shell.lang.value;
   const cells = state.sceneDrafts;
   return {
-    draftGenerator: () => (
-      <SceneDraftGenerator
-        tools={writing.sceneTools}
-        cells={cells}
-        ui={ui}
-        language={language}
-        spellcheck={state.layout.spellcheckEnabled.value}
-      />
-    ),
+    draftGenerator: drafting
+      ? () => (
+          <SceneDraftGenerator
+            tools={drafting.sceneTools}
+            cells={cells}
+            ui={ui}
+            language={language}
+            spellcheck={state.layout.spellcheckEnabled.value}
+          />
+        )
+      : undefined,
     footerTools: (scene) => (
       <>
         <ProofreadButton
@@ -40,13 +46,14 @@ export function sceneBookToolSlots({ writing, state, ui }: StoryBookToolViews): 
             writing.openProofreader({ kind: "sceneContent", id: scene.id }, scene.content);
           }}
         />
-        <SceneRewriteButton tools={writing.sceneTools} cells={cells} ui={ui} />
+        {drafting && <SceneRewriteButton tools={drafting.sceneTools} cells={cells} ui={ui} />}
       </>
     ),
   };
 }
 
-export function loreBookToolSlots({ writing, state, ui }: StoryBookToolViews): LoreBookSlots {
+export function loreBookToolSlots(views: StoryBookToolViews): LoreBookSlots {
+  const { writing, drafting, state, ui } = views;
   const language = state.shell.lang.value;
   return {
     contentTools: (entry) => (
@@ -57,15 +64,17 @@ export function loreBookToolSlots({ writing, state, ui }: StoryBookToolViews): L
         }}
       />
     ),
-    draftGenerator: (entry) => (
-      <LoreDraftGenerator
-        drafter={writing.loreDrafter}
-        cells={state.loreDrafts}
-        entry={entry}
-        ui={ui}
-        language={language}
-        spellcheck={state.layout.spellcheckEnabled.value}
-      />
-    ),
+    draftGenerator: drafting
+      ? (entry) => (
+          <LoreDraftGenerator
+            drafter={drafting.loreDrafter}
+            cells={state.loreDrafts}
+            entry={entry}
+            ui={ui}
+            language={language}
+            spellcheck={state.layout.spellcheckEnabled.value}
+          />
+        )
+      : undefined,
   };
 }

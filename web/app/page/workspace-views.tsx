@@ -12,7 +12,7 @@ import { SecuritySection } from "../../shell/protection";
 import { VoiceTypingSettings } from "../../shell/voice-typing";
 import { HelpDialog } from "../../shell/help/dialog";
 import { AiScreensLayer, HardwarePanel } from "../../ai/workspaces";
-import { LoreBookWorkspace, SceneBookWindow, StorylineWorkspace } from "../../story/workspaces";
+import { LoreBookWorkspace, SceneBookWindow } from "../../story/workspaces";
 import { ImageDialog, SpeechSettingsDialog } from "../../tools/workspaces";
 import { GameResultsContext } from "../../games";
 import { WaitingGameOverlay } from "../../games/workspaces";
@@ -28,7 +28,20 @@ import { loreBookToolSlots, sceneBookToolSlots } from "./story-book-tool-slots";
 type PageProps = { readonly page: ZantoPage };
 
 function toolViews(page: ZantoPage) {
-  return { writing: page.writing, state: page.state, ui: page.language.uiStrings.value };
+  return {
+    writing: page.writing,
+    drafting: page.writing.code.module.value,
+    state: page.state,
+    ui: page.language.uiStrings.value,
+  };
+}
+
+/** Opening a story book starts loading its drafting tools, which join it once they are there. */
+function useDraftingOnOpen(page: ZantoPage, open: boolean) {
+  const { code } = page.writing;
+  useEffect(() => {
+    if (open) void code.load();
+  }, [open, code]);
 }
 
 /** The chat list's dialogs: new chat, free-chat settings, branches, overview. */
@@ -65,8 +78,8 @@ export function ProfileEditor({ page }: PageProps) {
 }
 
 /**
- * The lorebook at once; its online view, file buttons and upload buttons join it once their
- * code has loaded, which opening the lorebook starts.
+ * The lorebook at once; its online view, file buttons, upload buttons and draft generator join
+ * it once their code has loaded, which opening the lorebook starts.
  */
 export function LoreBookView({ page }: PageProps) {
   const { state } = page;
@@ -76,6 +89,7 @@ export function LoreBookView({ page }: PageProps) {
   useEffect(() => {
     if (open) void code.load();
   }, [open, code]);
+  useDraftingOnOpen(page, open);
   return (
     <LoreBookWorkspace
       book={page.loreBook}
@@ -94,8 +108,10 @@ export function LoreBookView({ page }: PageProps) {
   );
 }
 
+/** The scene book at once; its draft generator and rewrite join it once their code is there. */
 export function SceneBookView({ page }: PageProps) {
   const { state } = page;
+  useDraftingOnOpen(page, state.workspaces.sceneBookOpen.value);
   return (
     <SceneBookWindow
       book={page.sceneBook}
@@ -168,10 +184,6 @@ export function AiScreens({ page }: PageProps) {
       onPlay={page.ai.games.openWaitingGames}
     />
   );
-}
-
-export function Storyline({ page }: PageProps) {
-  return <StorylineWorkspace sources={page.storyline.sources} />;
 }
 
 export function Help({ page }: PageProps) {

@@ -204,17 +204,17 @@ const FEATURES: Record<string, FeatureCase> = {
   },
   "the story so far being edited": {
     leave: (page) => {
-      const { model } = page.storyline;
+      const { cells } = page.storyline;
       page.state.workspaces.storylineOpen.value = true;
-      model.modalChatId.value = "chat_1";
-      model.draft.value = "Anna kam im Regen an.";
+      cells.modalChatId.value = "chat_1";
+      cells.draft.value = "Anna kam im Regen an.";
     },
     read: (page) => {
-      const { model } = page.storyline;
+      const { cells } = page.storyline;
       return {
         open: page.state.workspaces.storylineOpen.value,
-        chat: model.modalChatId.value,
-        draft: model.draft.value,
+        chat: cells.modalChatId.value,
+        draft: cells.draft.value,
       };
     },
     expected: { open: true, chat: "chat_1", draft: "Anna kam im Regen an." },

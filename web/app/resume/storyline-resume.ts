@@ -1,5 +1,5 @@
 import type { Signal } from "@preact/signals";
-import type { StorylineModel } from "../../story";
+import type { StorylineCells } from "../../story";
 import type { ResumeAdapter } from "../../shell/resume";
 import { signalCell } from "./signal-cell";
 
@@ -7,13 +7,13 @@ import { signalCell } from "./signal-cell";
 
 export function storylineResume(
   storylineOpen: Signal<boolean>,
-  model: Pick<StorylineModel, "modalChatId" | "draft">,
+  cells: Pick<StorylineCells, "modalChatId" | "draft">,
 ): ResumeAdapter {
   return {
     workspaces: { storyline: signalCell(storylineOpen) },
     cells: {
-      storylineModalChatId: signalCell(model.modalChatId),
-      storylineDraft: signalCell(model.draft),
+      storylineModalChatId: signalCell(cells.modalChatId),
+      storylineDraft: signalCell(cells.draft),
     },
   };
 }

@@ -1,4 +1,6 @@
 import type { DetailLevel, StorylineSettings } from "../../records";
+import { pick } from "../../shell/languages";
+import { STORYLINE_SETTINGS_STRINGS, storylineGuidelineLabel } from "../../story/workspaces";
 import type { SettingsSources } from "./settings-sources";
 import { SettingsGroup } from "./SettingsGroup";
 
@@ -10,7 +12,8 @@ const DETAIL_LEVELS = ["compact", "balanced", "detailed"] as const satisfies rea
 /** The installation-wide story-so-far switches; while it is off the rest cannot be changed. */
 export function StorylineGroup({ sources }: { readonly sources: SettingsSources }) {
   const settings = sources.storylineSettings;
-  const texts = sources.storylineStrings.value;
+  const language = sources.lang.value;
+  const texts = pick(STORYLINE_SETTINGS_STRINGS, language);
   const current = settings.value;
   const update = (change: Partial<StorylineSettings>) => {
     settings.value = { ...settings.peek(), ...change };
@@ -71,7 +74,8 @@ export function StorylineGroup({ sources }: { readonly sources: SettingsSources 
             ))}
           </select>
           <p class="muted small">
-            {sources.storylineGuideline.value} · {texts.characterLimitHint}
+            {storylineGuidelineLabel(sources.storylineGuidelineWords.value, language)} ·{" "}
+            {texts.characterLimitHint}
           </p>
         </div>
         <label class="settings-check">

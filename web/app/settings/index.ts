@@ -13,9 +13,4 @@ export {
   type SettingsNavStrings,
   type SettingsSectionId,
 } from "./settings-sections";
-export type {
-  SettingsActions,
-  SettingsParts,
-  SettingsSources,
-  StorylineSettingsTexts,
-} from "./settings-sources";
+export type { SettingsActions, SettingsParts, SettingsSources } from "./settings-sources";

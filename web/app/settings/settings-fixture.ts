@@ -1,12 +1,11 @@
-import { computed, signal } from "@preact/signals";
+import { signal } from "@preact/signals";
 import { createAppearance, UI_SCALE_STRINGS, type Appearance } from "../../shell/appearance";
 import { createLanguageCells, languageCell } from "../../shell/i18n";
-import { pick } from "../../shell/languages";
 import { createAppState, createInterfaceSetters, type AppState } from "../state";
 import { createToolbarTexts } from "../../chat";
 import { createSettingsDialog } from "./settings-dialog-model";
 import { SETTINGS_NAV_STRINGS } from "./settings-sections";
-import type { SettingsSources, StorylineSettingsTexts } from "./settings-sources";
+import type { SettingsSources } from "./settings-sources";
 
 // Settings sources over a real state model, with recording stand-ins for the actions of other
 // features. For the view tests and the browser harness.
@@ -26,22 +25,6 @@ export interface SettingsFixture {
   /** Every action handed to another feature, in order. */
   readonly calls: string[];
 }
-
-// The story-so-far texts belong to the story feature; these stand in for them.
-const STORYLINE_TEXTS: StorylineSettingsTexts = {
-  settingsTitle: "Bisherige Handlung",
-  enabled: "Bisherige Handlung automatisch pflegen",
-  settingsHint: "Fasst längere Chats zusammen.",
-  interval: "Aktualisieren alle … Nachrichten",
-  intervalHint: "Kürzere Abstände halten die Handlung aktueller.",
-  detail: "Detailgrad",
-  compact: "Kompakt",
-  balanced: "Ausgewogen",
-  detailed: "Ausführlich",
-  characterLimitHint: "höchstens 6.000 Zeichen",
-  verification: "Zusammenfassung prüfen",
-  verificationHint: "Prüft die Zusammenfassung gegen den Chat.",
-};
 
 export function createSettingsFixture(options: SettingsFixtureOptions = {}): SettingsFixture {
   const state = options.state ?? createAppState({ initialStatusLine: "" });
@@ -85,10 +68,7 @@ export function createSettingsFixture(options: SettingsFixtureOptions = {}): Set
     koboldCppPath: state.ai.koboldCppPath,
     modelDirectory: state.ai.modelDirectory,
     storylineSettings: state.story.storylineSettings,
-    storylineStrings: signal(STORYLINE_TEXTS),
-    storylineGuideline: computed(() =>
-      pick({ de: "Richtwert bis zu 450 Wörter", en: "Guideline up to 450 words" }, lang.value),
-    ),
+    storylineGuidelineWords: signal(450),
     actions: {
       openHelp: (section) => {
         calls.push(`help:${section}`);

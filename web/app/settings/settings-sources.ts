@@ -1,7 +1,6 @@
 import type { ReadonlySignal, Signal } from "@preact/signals";
 import type { ComponentChildren } from "preact";
 import type { StorylineSettings } from "../../records";
-import type { StorylineStrings } from "../../story";
 import type { Appearance, UiScaleStrings, AppearanceCells } from "../../shell/appearance";
 import type { BaseStrings } from "../../shell/i18n";
 import type { Language } from "../../shell/languages";
@@ -24,23 +23,6 @@ export interface SettingsParts {
   /** The framed player input method group with its hint and quote-check switches. */
   readonly playerInput: ComponentChildren;
 }
-
-/** The story-so-far texts that label the story section. */
-export type StorylineSettingsTexts = Pick<
-  StorylineStrings,
-  | "settingsTitle"
-  | "enabled"
-  | "settingsHint"
-  | "interval"
-  | "intervalHint"
-  | "detail"
-  | "compact"
-  | "balanced"
-  | "detailed"
-  | "characterLimitHint"
-  | "verification"
-  | "verificationHint"
->;
 
 export interface SettingsActions {
   readonly openHelp: (sectionId: string) => void;
@@ -70,9 +52,8 @@ export interface SettingsSources {
   readonly koboldCppPath: ReadonlySignal<string>;
   readonly modelDirectory: ReadonlySignal<string>;
   readonly storylineSettings: Signal<StorylineSettings>;
-  readonly storylineStrings: ReadonlySignal<StorylineSettingsTexts>;
-  /** The story-so-far length guideline for the active chat. */
-  readonly storylineGuideline: ReadonlySignal<string>;
+  /** The story-so-far length guideline for the active chat, in words. */
+  readonly storylineGuidelineWords: ReadonlySignal<number>;
   readonly actions: SettingsActions;
   readonly parts: SettingsParts;
 }

@@ -11,3 +11,5 @@ export { LoreOnlineView } from "../lore-online/LoreOnlineView";
 export { SceneBookWindow } from "../scene-book/SceneBookWindow";
 export { StorylineWorkspace } from "../StorylineWorkspace";
 export { storylineHelpParagraphs } from "../help-paragraphs";
+export { STORYLINE_SETTINGS_STRINGS } from "../storyline-settings-strings";
+export { storylineGuidelineLabel } from "../storyline-guideline";
