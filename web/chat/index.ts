@@ -58,7 +58,7 @@ export { currentGroupSpeaker, groupMembers } from "./roleplay-cast";
 export { buildStopStrings } from "./stop-strings";
 
 // Reply generation
-export { createReplyGenerator, type ReplyGenerator } from "./reply-generation";
+export { createReplyGenerator, replyTurnCode, type ReplyGenerator } from "./reply-generation";
 export type {
   Readable,
   ReplyAiControl,
