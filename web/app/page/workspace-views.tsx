@@ -191,7 +191,6 @@ export function Settings({ page }: PageProps) {
         playerInput: <PlayerInputSettings page={page} />,
         voiceTyping: (
           <VoiceTypingSettings
-            strings={page.voiceTyping.strings}
             showButton={state.layout.showWindowsVoiceTypingButton}
             lang={state.shell.lang}
             spellcheck={state.layout.spellcheckEnabled}
