@@ -132,6 +132,7 @@ export { CHAT_INPUT_SELECTOR } from "./screen/chat-input";
 export { ChatScreenDialogs } from "./screen/ChatScreenDialogs";
 export { InputModeSetupScreen } from "./screen/InputModeSetupScreen";
 export { InputModeSettings } from "./screen/InputModeSettings";
+export { inputModeGuideTexts, type InputModeGuideTexts } from "./screen/input-mode-guide-texts";
 export { inputModeTexts, type InputModeTexts } from "./screen/input-mode-texts";
 // The profile panel
 export { createProfilePanel, type ProfilePanelModel } from "./profile-panel/create-profile-panel";

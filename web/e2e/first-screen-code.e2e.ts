@@ -23,6 +23,7 @@ const LATER_PARTS = [
   ["the draft enhancer with its answer check", "INVALID_PLAYER_DRAFT_ENHANCEMENT"],
   ["the message rewrite with its answer check", "The model returned the unchanged message"],
   ["the backup's export and import", "The backup has no version text."],
+  ["the input mode's settings and help texts", "Eingabemethode: klassisch oder streng"],
   ["voice typing's settings and failure messages", "Lasse die Windows- und H-Taste los"],
   ["a reply's turn notes", "The latest human contribution is visible scene narration"],
   ["the role-play prompt's rules", "Dies ist ein fiktives, immersives Rollenspiel."],

@@ -13,6 +13,7 @@ import {
   TOOLBAR_LAYOUTS,
   TOOLBAR_LAYOUT_STRINGS,
   freeChatSettingsTexts,
+  inputModeGuideTexts,
   inputModeTexts,
 } from "../../chat";
 import { GAME_HELP_STRINGS } from "../../games/workspaces";
@@ -40,7 +41,8 @@ const GAMES = [
 function featureSections(language: Language): HelpFeatureSection[] {
   const storyline = pick(STORYLINE_STRINGS, language);
   const toolbar = pick(TOOLBAR_LAYOUT_STRINGS, language);
-  const inputMode = inputModeTexts(language);
+  const inputMode = inputModeGuideTexts(language);
+  const modes = inputModeTexts(language);
   const freeChat = freeChatSettingsTexts(language);
   const checkpoints = pickEnglish(CHECKPOINT_STRINGS, language);
   const games = pick(GAME_HELP_STRINGS, language);
@@ -64,17 +66,17 @@ function featureSections(language: Language): HelpFeatureSection[] {
       comparison: [
         {
           icon: "⚠️",
-          name: inputMode.classicName,
-          description: inputMode.classicDescription,
-          example: inputMode.classicExample,
-          tradeoff: inputMode.classicTradeoff,
+          name: modes.classicName,
+          description: modes.classicDescription,
+          example: modes.classicExample,
+          tradeoff: modes.classicTradeoff,
         },
         {
           icon: "🔒",
-          name: inputMode.strictName,
-          description: inputMode.strictDescription,
-          example: inputMode.strictExample,
-          tradeoff: inputMode.strictTradeoff,
+          name: modes.strictName,
+          description: modes.strictDescription,
+          example: modes.strictExample,
+          tradeoff: modes.strictTradeoff,
         },
       ],
       steps: inputMode.helpSteps.map((text) => ({ text })),
