@@ -102,12 +102,8 @@ export {
 export { MODEL_SERIES, type ModelSeries } from "./model-series";
 // The help compendium knows the same list as the model family catalogue.
 export { MODEL_SERIES as MODEL_FAMILY_CATALOG } from "./model-series";
-export {
-  familySourceText,
-  MODEL_FAMILY_STRINGS,
-  modelFamilyLabel,
-  modelFamilyStrings,
-} from "./model-family-strings";
+export { familySourceText, modelFamilyLabel, modelFamilyLabels } from "./model-family-labels";
+export { MODEL_FAMILY_STRINGS, modelFamilyStrings } from "./model-family-strings";
 export { EMPTY_GGUF_METADATA, normalizeGgufMetadata, type GgufMetadata } from "./gguf-metadata";
 export { NO_MODEL_NAME, type LoadedModel } from "./loaded-model";
 export { DOWNLOAD_CARD_TEXTS, RECOMMENDED_DOWNLOADS } from "./recommended-downloads";

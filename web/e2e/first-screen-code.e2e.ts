@@ -25,6 +25,7 @@ const LATER_PARTS = [
   ["the backup's export and import", "The backup has no version text."],
   ["the input mode's settings and help texts", "Eingabemethode: klassisch oder streng"],
   ["voice typing's settings and failure messages", "Lasse die Windows- und H-Taste los"],
+  ["the model family block's and directory's texts", "Modell- und Familienverzeichnis"],
   ["a reply's turn notes", "The latest human contribution is visible scene narration"],
   ["the role-play prompt's rules", "Dies ist ein fiktives, immersives Rollenspiel."],
   ["the free chat's prompt", "Du bist ein hilfreicher Gesprächsassistent in ZANTO."],

@@ -4,6 +4,7 @@ import {
   RECOMMENDED_DOWNLOADS,
   START_PROFILE_STRINGS,
   VRAM_GUIDE,
+  modelFamilyLabels,
   modelFamilyStrings,
 } from "../../ai";
 import { ADVANCED_SAMPLING_STRINGS } from "../../ai/workspaces";
@@ -136,7 +137,7 @@ export function helpContent(language: Language): HelpContent {
         ? presets[row.presetId].name
         : family.familyOnly,
     })),
-    catalogTexts: family,
+    catalogTexts: { ...family, familyLabel: modelFamilyLabels(language).familyLabel },
     minP: { label: sampling.labels.min_p, help: sampling.help.min_p },
     dryHelp: [
       sampling.hint,
