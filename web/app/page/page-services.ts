@@ -4,13 +4,12 @@ import type { ReplySpeech, VoiceTools } from "../../chat";
 import { openFileDialog } from "../../shell/host-dialog";
 import { updateChat, type CharacterProfile } from "../../records";
 import type { AppDialogs } from "../../shell/dialogs";
-import { createLanguageCells, languageCell } from "../../shell/i18n";
+import { createLanguageCells } from "../../shell/i18n";
 import {
   createImageJob,
   createImagePromptTools,
   createServicePolicy,
   createSpeechChannel,
-  EXTERNAL_SERVICE_STRINGS,
   type PromptAi,
 } from "../../tools";
 import { chatRecordDeps, type AppState } from "../state";
@@ -34,9 +33,8 @@ export interface ServiceAiLinks {
 export function createPageServices(state: AppState, dialogs: AppDialogs, ai: ServiceAiLinks) {
   const { lang } = state.shell;
   const { uiStrings } = createLanguageCells(lang);
-  const serviceStrings = languageCell(lang, EXTERNAL_SERVICE_STRINGS);
   const policy = createServicePolicy({
-    strings: serviceStrings,
+    language: () => lang.peek(),
     showMessage: dialogs.showMessage,
     showConfirm: dialogs.showConfirm,
   });
@@ -49,7 +47,6 @@ export function createPageServices(state: AppState, dialogs: AppDialogs, ai: Ser
     settings: state.tools.ttsSettings,
     lang,
     strings: uiStrings,
-    serviceStrings,
     policy,
     reportTtsOnline: ai.reportTtsOnline,
     characterFor: (characterId) => findCharacter(characterId) ?? findCharacter(null),
@@ -176,7 +173,6 @@ export function createPageServices(state: AppState, dialogs: AppDialogs, ai: Ser
   };
 
   return {
-    serviceStrings,
     voiceTools,
     policy,
     speech,
