@@ -71,7 +71,6 @@ export {
 export { messageContent, requestUtilityCompletion } from "./utility-completion";
 export {
   AI_TASK_KINDS,
-  aiActivityHint,
   aiActivityKind,
   aiTaskPhaseLabel,
   aiTaskStrings,
@@ -80,7 +79,8 @@ export {
   type AiTaskPhase,
   type KoboldStatus,
 } from "./ai-activity";
-export { AI_TASK_STRINGS, type AiActivityKind, type AiTaskStrings } from "./ai-task-strings";
+export { aiActivityHint, type AiActivityKind } from "./ai-activity-hints";
+export { AI_TASK_STRINGS, type AiTaskStrings } from "./ai-task-strings";
 export {
   createWaitingGames,
   WAITING_GAME_IDS,
