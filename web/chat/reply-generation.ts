@@ -86,7 +86,7 @@ export function createReplyGenerator(deps: ReplyGenerationDeps) {
     }
     const plan = { chatId, kind, request, held, targetVariantId };
     // A turn asked for before its code is there waits for it, already counted as generating.
-    await replyTurnCode.load();
+    await Promise.all([replyTurnCode.load(), deps.speech?.load()]);
     const turn = replyTurnCode.module.peek();
     if (turn === null) {
       heldReplyChatId.value = "";

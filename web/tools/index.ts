@@ -36,12 +36,12 @@ export {
   type ExternalServiceStrings,
 } from "./services/external-service-strings";
 export {
-  createSpeechChannel,
   type SpeechAudio,
   type SpeechChannel,
   type SpeechChannelDeps,
   type TtsStatus,
 } from "./speech/speech-channel";
+export { createSpeechOnFirstUse, type SpeechOnFirstUse } from "./speech/speech-on-first-use";
 export { createImageJob, type ImageJob, type ImageJobDeps } from "./pictures/image-job";
 export {
   createImagePromptTools,

@@ -16,6 +16,7 @@ export function Page({ page }: { page: ZantoPage }) {
   useEffect(() => {
     loadInIdleTime([
       replyTurnCode,
+      page.services.speech.code,
       workspaceViews,
       page.writing.code,
       page.theater.code,

@@ -9,7 +9,7 @@ import {
   createImageJob,
   createImagePromptTools,
   createServicePolicy,
-  createSpeechChannel,
+  createSpeechOnFirstUse,
   type PromptAi,
 } from "../../tools";
 import { chatRecordDeps, type AppState } from "../state";
@@ -43,7 +43,7 @@ export function createPageServices(state: AppState, dialogs: AppDialogs, ai: Ser
     const id = characterId ?? state.profiles.activeCharacterId.peek();
     return characters.find((character) => character.id === id);
   };
-  const speech = createSpeechChannel({
+  const speech = createSpeechOnFirstUse({
     settings: state.tools.ttsSettings,
     lang,
     strings: uiStrings,
@@ -122,6 +122,7 @@ export function createPageServices(state: AppState, dialogs: AppDialogs, ai: Ser
 
   /** Replies are spoken with the speaking character's voices, so narrators are heard too. */
   const replySpeech: ReplySpeech = {
+    load: speech.code.load,
     startSentenceStream: (speaker) => {
       const settings = state.tools.ttsSettings.peek();
       if (!settings.enabled || settings.timingMode !== "sentence_stream") return false;
