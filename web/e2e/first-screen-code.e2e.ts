@@ -26,11 +26,11 @@ const LATER_PARTS = [
   ["the input mode's settings and help texts", "Eingabemethode: klassisch oder streng"],
   ["voice typing's settings and failure messages", "Lasse die Windows- und H-Taste los"],
   ["the model family block's and directory's texts", "Modell- und Familienverzeichnis"],
-  ["the outside-service policy's messages", "Externe Dienste sind nur über HTTPS erlaubt."],
+  ["the outside-service policy's messages", "Remote services are allowed over HTTPS only."],
   ["the speech output's channel", "zanto_tts"],
   ["a reply's turn notes", "The latest human contribution is visible scene narration"],
   ["the role-play prompt's rules", "Dies ist ein fiktives, immersives Rollenspiel."],
-  ["the free chat's prompt", "Du bist ein hilfreicher Gesprächsassistent in ZANTO."],
+  ["the free chat's prompt", "Dies ist kein Rollenspiel. Antworte als KI-Assistent"],
 ] as const;
 
 async function scripts(): Promise<{ first: string; later: string }> {
