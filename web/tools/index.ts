@@ -36,6 +36,7 @@ export {
   type ExternalServiceStrings,
 } from "./services/external-service-strings";
 export {
+  createSpeechChannel,
   type SpeechAudio,
   type SpeechChannel,
   type SpeechChannelDeps,
