@@ -15,7 +15,6 @@ import {
   createSpeechChannel,
   DEFAULT_SD_SETTINGS,
   DEFAULT_TTS_SETTINGS,
-  EXTERNAL_SERVICE_STRINGS,
   type SpeechAudio,
 } from "../../web/tools";
 import { startFakeAllTalk, type FakeAllTalk } from "../fakes/alltalk/fake-alltalk";
@@ -78,7 +77,6 @@ function speech(url = allTalk.url) {
     settings: signal({ ...DEFAULT_TTS_SETTINGS, url }),
     lang: signal("de"),
     strings: signal(BASE_STRINGS_DE),
-    serviceStrings: signal(EXTERNAL_SERVICE_STRINGS.de),
     policy: { confirmExternalService: () => Promise.resolve(true) },
     reportTtsOnline: () => undefined,
     characterFor: () => narrated,

@@ -1,6 +1,7 @@
 import { pick } from "../shell/languages";
 import type { ModelFamily } from "./model-family";
-import { modelFamilyLabel, modelFamilyStrings } from "./model-family-strings";
+import { modelFamilyLabel, modelFamilyLabels } from "./model-family-labels";
+import { modelFamilyStrings } from "./model-family-strings";
 import type { AiProfileMode } from "./preset-rules";
 import { START_PROFILE_STRINGS } from "./start-profile-strings";
 
@@ -15,16 +16,17 @@ export function FamilyBlock(props: {
   const { family, language } = props;
   if (family.series === "") return null;
   const strings = modelFamilyStrings(language);
+  const labels = modelFamilyLabels(language);
   const automatic = props.mode === "automatic";
   const presetName =
     family.presetId === null
       ? strings.familyOnly
       : pick(START_PROFILE_STRINGS, language).presets[family.presetId].name;
-  const source = family.source === "metadata" ? strings.sourceMetadata : strings.sourceFilename;
+  const source = family.source === "metadata" ? labels.sourceMetadata : labels.sourceFilename;
   return (
     <section class={`ai-config-section family-block${automatic ? " is-automatic" : ""}`}>
       <p>
-        🧬 {strings.familyLabel}: {modelFamilyLabel(family, language)}
+        🧬 {labels.familyLabel}: {modelFamilyLabel(family, language)}
       </p>
       <p class="muted small">
         {source} · {presetName}

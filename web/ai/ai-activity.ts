@@ -1,12 +1,8 @@
 // Names for what the text AI is busy with: the task kinds, their titles and phase labels, and
-// the activity that keeps new AI work waiting.
+// the kind of activity that keeps new AI work waiting (its hints: ai-activity-hints.ts).
 import { pick } from "../shell/languages";
-import {
-  AI_ACTIVITY_HINTS,
-  AI_TASK_STRINGS,
-  type AiActivityKind,
-  type AiTaskStrings,
-} from "./ai-task-strings";
+import type { AiActivityKind } from "./ai-activity-hints";
+import { AI_TASK_STRINGS, type AiTaskStrings } from "./ai-task-strings";
 
 export const AI_TASK_KINDS = [
   "utility",
@@ -70,8 +66,4 @@ export function aiActivityKind(state: AiBusyState): AiActivityKind {
   if (state.isAiTaskRunning) return "text-utility";
   if (state.isImageGenerating) return "image-generation";
   return "";
-}
-
-export function aiActivityHint(kind: AiActivityKind, language: string): string {
-  return kind === "" ? "" : pick(AI_ACTIVITY_HINTS, language)[kind];
 }

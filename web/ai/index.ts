@@ -71,7 +71,6 @@ export {
 export { messageContent, requestUtilityCompletion } from "./utility-completion";
 export {
   AI_TASK_KINDS,
-  aiActivityHint,
   aiActivityKind,
   aiTaskPhaseLabel,
   aiTaskStrings,
@@ -80,7 +79,8 @@ export {
   type AiTaskPhase,
   type KoboldStatus,
 } from "./ai-activity";
-export { AI_TASK_STRINGS, type AiActivityKind, type AiTaskStrings } from "./ai-task-strings";
+export { aiActivityHint, type AiActivityKind } from "./ai-activity-hints";
+export { AI_TASK_STRINGS, type AiTaskStrings } from "./ai-task-strings";
 export {
   createWaitingGames,
   WAITING_GAME_IDS,
@@ -102,12 +102,8 @@ export {
 export { MODEL_SERIES, type ModelSeries } from "./model-series";
 // The help compendium knows the same list as the model family catalogue.
 export { MODEL_SERIES as MODEL_FAMILY_CATALOG } from "./model-series";
-export {
-  familySourceText,
-  MODEL_FAMILY_STRINGS,
-  modelFamilyLabel,
-  modelFamilyStrings,
-} from "./model-family-strings";
+export { familySourceText, modelFamilyLabel, modelFamilyLabels } from "./model-family-labels";
+export { MODEL_FAMILY_STRINGS, modelFamilyStrings } from "./model-family-strings";
 export { EMPTY_GGUF_METADATA, normalizeGgufMetadata, type GgufMetadata } from "./gguf-metadata";
 export { NO_MODEL_NAME, type LoadedModel } from "./loaded-model";
 export { DOWNLOAD_CARD_TEXTS, RECOMMENDED_DOWNLOADS } from "./recommended-downloads";

@@ -1,13 +1,9 @@
-// Texts of the family display and of the family directory, and the label of a family.
+// Texts of the family block in the AI settings and of the family directory in the help; the
+// family's label as the status bar shows it is in model-family-labels.ts.
 import { pickEnglish, type EnglishBackedTable } from "../shell/languages";
-import type { ModelFamily } from "./model-family";
 
 export interface ModelFamilyStrings {
-  familyLabel: string;
-  unknownFamily: string;
   familyOnly: string;
-  sourceMetadata: string;
-  sourceFilename: string;
   catalogTitle: string;
   catalogIntro: string;
   searchPlaceholder: string;
@@ -24,11 +20,7 @@ export interface ModelFamilyStrings {
 
 export const MODEL_FAMILY_STRINGS: EnglishBackedTable<ModelFamilyStrings> = {
   de: {
-    familyLabel: "Familie",
-    unknownFamily: "Nicht erkannt",
     familyOnly: "Nur Familienerkennung",
-    sourceMetadata: "GGUF-Metadaten + Modellkatalog",
-    sourceFilename: "Modellkatalog anhand des Namens",
     catalogTitle: "Modell- und Familienverzeichnis",
     catalogIntro:
       "Die Liste zeigt bekannte Modellreihen, ihre technische Basis und das automatisch verwendete Startprofil. Quantisierung und Versionszusätze ändern die Familie nicht.",
@@ -45,11 +37,7 @@ export const MODEL_FAMILY_STRINGS: EnglishBackedTable<ModelFamilyStrings> = {
     enableAutomatic: "Automatik einschalten",
   },
   en: {
-    familyLabel: "Family",
-    unknownFamily: "Not recognized",
     familyOnly: "Family detection only",
-    sourceMetadata: "GGUF metadata + model catalog",
-    sourceFilename: "Model catalog from the name",
     catalogTitle: "Model and family directory",
     catalogIntro:
       "This directory lists known model lines, their technical base, and the automatically selected starting profile. Quantization and version suffixes do not change the family.",
@@ -66,11 +54,7 @@ export const MODEL_FAMILY_STRINGS: EnglishBackedTable<ModelFamilyStrings> = {
     enableAutomatic: "Enable automatic",
   },
   fr: {
-    familyLabel: "Famille",
-    unknownFamily: "Non reconnue",
     familyOnly: "Détection de la famille uniquement",
-    sourceMetadata: "Métadonnées GGUF + catalogue de modèles",
-    sourceFilename: "Catalogue de modèles d’après le nom",
     catalogTitle: "Répertoire des modèles et des familles",
     catalogIntro:
       "La liste présente les gammes de modèles connues, leur base technique et le profil de départ utilisé automatiquement. La quantification et les suffixes de version ne changent pas la famille.",
@@ -87,11 +71,7 @@ export const MODEL_FAMILY_STRINGS: EnglishBackedTable<ModelFamilyStrings> = {
     enableAutomatic: "Activer le mode automatique",
   },
   es: {
-    familyLabel: "Familia",
-    unknownFamily: "No reconocida",
     familyOnly: "Solo detección de familia",
-    sourceMetadata: "Metadatos GGUF + catálogo de modelos",
-    sourceFilename: "Catálogo de modelos según el nombre",
     catalogTitle: "Directorio de modelos y familias",
     catalogIntro:
       "La lista muestra las líneas de modelos conocidas, su base técnica y el perfil de inicio que se usa automáticamente. La cuantización y los sufijos de versión no cambian la familia.",
@@ -108,11 +88,7 @@ export const MODEL_FAMILY_STRINGS: EnglishBackedTable<ModelFamilyStrings> = {
     enableAutomatic: "Activar modo automático",
   },
   it: {
-    familyLabel: "Famiglia",
-    unknownFamily: "Non riconosciuta",
     familyOnly: "Solo riconoscimento della famiglia",
-    sourceMetadata: "Metadati GGUF + catalogo dei modelli",
-    sourceFilename: "Catalogo dei modelli in base al nome",
     catalogTitle: "Elenco di modelli e famiglie",
     catalogIntro:
       "L’elenco mostra le linee di modelli note, la loro base tecnica e il profilo iniziale usato automaticamente. Quantizzazione e suffissi di versione non cambiano la famiglia.",
@@ -129,11 +105,7 @@ export const MODEL_FAMILY_STRINGS: EnglishBackedTable<ModelFamilyStrings> = {
     enableAutomatic: "Attiva modalità automatica",
   },
   pl: {
-    familyLabel: "Rodzina",
-    unknownFamily: "Nie rozpoznano",
     familyOnly: "Tylko rozpoznanie rodziny",
-    sourceMetadata: "Metadane GGUF + katalog modeli",
-    sourceFilename: "Katalog modeli na podstawie nazwy",
     catalogTitle: "Katalog modeli i rodzin",
     catalogIntro:
       "Lista pokazuje znane linie modeli, ich bazę techniczną i automatycznie używany profil startowy. Kwantyzacja i dopiski wersji nie zmieniają rodziny.",
@@ -150,11 +122,7 @@ export const MODEL_FAMILY_STRINGS: EnglishBackedTable<ModelFamilyStrings> = {
     enableAutomatic: "Włącz automatykę",
   },
   nl: {
-    familyLabel: "Familie",
-    unknownFamily: "Niet herkend",
     familyOnly: "Alleen familieherkenning",
-    sourceMetadata: "GGUF-metadata + modelcatalogus",
-    sourceFilename: "Modelcatalogus op basis van de naam",
     catalogTitle: "Overzicht van modellen en families",
     catalogIntro:
       "De lijst toont bekende modellijnen, hun technische basis en het automatisch gebruikte startprofiel. Kwantisatie en versieaanduidingen veranderen de familie niet.",
@@ -174,19 +142,4 @@ export const MODEL_FAMILY_STRINGS: EnglishBackedTable<ModelFamilyStrings> = {
 
 export function modelFamilyStrings(language: string): ModelFamilyStrings {
   return pickEnglish(MODEL_FAMILY_STRINGS, language);
-}
-
-/** "{series} · {baseFamily}", the series alone when both are equal, or "not recognised". */
-export function modelFamilyLabel(family: ModelFamily, language: string): string {
-  if (family.series === "") return modelFamilyStrings(language).unknownFamily;
-  return family.series === family.baseFamily
-    ? family.series
-    : `${family.series} · ${family.baseFamily}`;
-}
-
-/** Where the family was learned from, as the tool bar's tooltip says it. */
-export function familySourceText(family: ModelFamily, language: string): string {
-  const strings = modelFamilyStrings(language);
-  if (family.source === "metadata") return strings.sourceMetadata;
-  return family.source === "catalog" ? strings.sourceFilename : strings.unknownFamily;
 }

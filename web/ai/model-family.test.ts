@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { EMPTY_GGUF_METADATA, normalizeGgufMetadata } from "./gguf-metadata";
 import { architectureLabel, detectModelFamily, filterModelCatalog } from "./model-family";
-import { familySourceText, modelFamilyLabel } from "./model-family-strings";
+import { familySourceText, modelFamilyLabel } from "./model-family-labels";
 import { MODEL_SERIES } from "./model-series";
 
 function metadata(fields: Partial<typeof EMPTY_GGUF_METADATA>) {

@@ -1,7 +1,9 @@
 import { describe, expect, it } from "vitest";
 import { LANGUAGE_CODES } from "../shell/languages";
 import { ADVANCED_SAMPLING_STRINGS } from "./advanced-sampling-strings";
-import { AI_ACTIVITY_HINTS, AI_TASK_STRINGS } from "./ai-task-strings";
+import { AI_ACTIVITY_HINTS } from "./ai-activity-hints";
+import { AI_TASK_STRINGS } from "./ai-task-strings";
+import { MODEL_FAMILY_LABELS } from "./model-family-labels";
 import { MODEL_FAMILY_STRINGS } from "./model-family-strings";
 import { START_PROFILE_STRINGS } from "./start-profile-strings";
 import { HARDWARE_STRINGS } from "./hardware-strings";
@@ -26,6 +28,7 @@ describe("the seven-language tables", () => {
     ["activity hints", AI_ACTIVITY_HINTS],
     ["start profile texts", START_PROFILE_STRINGS],
     ["advanced sampling texts", ADVANCED_SAMPLING_STRINGS],
+    ["model family labels", MODEL_FAMILY_LABELS],
     ["model family texts", MODEL_FAMILY_STRINGS],
     ["hardware texts", HARDWARE_STRINGS],
     ["parameter explanations", PARAMETER_HELP],

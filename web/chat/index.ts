@@ -58,7 +58,7 @@ export { currentGroupSpeaker, groupMembers } from "./roleplay-cast";
 export { buildStopStrings } from "./stop-strings";
 
 // Reply generation
-export { createReplyGenerator, type ReplyGenerator } from "./reply-generation";
+export { createReplyGenerator, replyTurnCode, type ReplyGenerator } from "./reply-generation";
 export type {
   Readable,
   ReplyAiControl,
@@ -132,6 +132,7 @@ export { CHAT_INPUT_SELECTOR } from "./screen/chat-input";
 export { ChatScreenDialogs } from "./screen/ChatScreenDialogs";
 export { InputModeSetupScreen } from "./screen/InputModeSetupScreen";
 export { InputModeSettings } from "./screen/InputModeSettings";
+export { inputModeGuideTexts, type InputModeGuideTexts } from "./screen/input-mode-guide-texts";
 export { inputModeTexts, type InputModeTexts } from "./screen/input-mode-texts";
 // The profile panel
 export { createProfilePanel, type ProfilePanelModel } from "./profile-panel/create-profile-panel";

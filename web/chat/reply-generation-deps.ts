@@ -50,6 +50,8 @@ export interface StorylineTriggers {
 
 /** Speech output of replies. */
 export interface ReplySpeech {
+  /** Loads the speech output's code; a turn waits for it, so a sentence stream can start. */
+  load(): Promise<void>;
   /**
    * Starts speaking sentences as they stream in, with the speaker's voice and narrator voice,
    * when speech output works that way; true when started.

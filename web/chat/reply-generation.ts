@@ -1,16 +1,23 @@
 import { signal } from "@preact/signals";
 import { type ChatRecord, updateChat } from "../records";
+import { partOnFirstUse } from "../shell/on-first-use";
 import { createPrivacyMemo } from "./privacy-view";
 import type { ReplyRequest } from "./prompt-sources";
 import { currentGroupSpeaker } from "./roleplay-cast";
 import type { ReplyGenerationDeps } from "./reply-generation-deps";
 import { shownVariantId, withVariantRecords } from "./reply-target";
 import { replyNotices } from "./reply-texts";
-import { runReplyTurn, type TurnKind } from "./reply-turn";
+import type { TurnKind } from "./reply-turn";
 
 // The chat turns of the page: a new reply, a forced reply, a reply by a chosen group member,
 // a regenerated reply and a continuation. One at a time in the whole application; a streamed
 // reply, an AI task and a picture job exclude each other.
+
+/**
+ * A turn's prompt, tries and storing, a chunk of their own that loads with the first turn or in
+ * idle time: the first screen needs none of their texts.
+ */
+export const replyTurnCode = partOnFirstUse(() => import("./reply-turn"));
 
 export type ReplyGenerator = ReturnType<typeof createReplyGenerator>;
 
@@ -78,7 +85,15 @@ export function createReplyGenerator(deps: ReplyGenerationDeps) {
       return;
     }
     const plan = { chatId, kind, request, held, targetVariantId };
-    await runReplyTurn(plan, findChat(chatId) ?? chat, deps, state);
+    // A turn asked for before its code is there waits for it, already counted as generating.
+    await Promise.all([replyTurnCode.load(), deps.speech?.load()]);
+    const turn = replyTurnCode.module.peek();
+    if (turn === null) {
+      heldReplyChatId.value = "";
+      session.isGenerating.value = false;
+      return;
+    }
+    await turn.runReplyTurn(plan, findChat(chatId) ?? chat, deps, state);
   }
 
   /** Continue and regenerate need a ready server and an idle AI; the user is told otherwise. */

@@ -29,6 +29,14 @@ const LATER_PARTS = [
   ["the settings' story section texts", "Weiches Wortziel statt harter Zeichengrenze"],
   ["the scene book's drafting tools", "Rewrite the following text completely"],
   ["the lorebook's draft generator", "LORE_NOT_EXPANDED"],
+  ["the input mode's settings and help texts", "Eingabemethode: klassisch oder streng"],
+  ["voice typing's settings and failure messages", "Lasse die Windows- und H-Taste los"],
+  ["the model family block's and directory's texts", "Modell- und Familienverzeichnis"],
+  ["the outside-service policy's messages", "Remote services are allowed over HTTPS only."],
+  ["the speech output's channel", "zanto_tts"],
+  ["a reply's turn notes", "The latest human contribution is visible scene narration"],
+  ["the role-play prompt's rules", "Dies ist ein fiktives, immersives Rollenspiel."],
+  ["the free chat's prompt", "Dies ist kein Rollenspiel. Antworte als KI-Assistent"],
 ] as const;
 
 async function scripts(): Promise<{ first: string; later: string }> {

@@ -42,6 +42,7 @@ export {
   type SpeechChannelDeps,
   type TtsStatus,
 } from "./speech/speech-channel";
+export { createSpeechOnFirstUse, type SpeechOnFirstUse } from "./speech/speech-on-first-use";
 export { createImageJob, type ImageJob, type ImageJobDeps } from "./pictures/image-job";
 export {
   createImagePromptTools,

@@ -4,6 +4,7 @@ import {
   RECOMMENDED_DOWNLOADS,
   START_PROFILE_STRINGS,
   VRAM_GUIDE,
+  modelFamilyLabels,
   modelFamilyStrings,
 } from "../../ai";
 import { ADVANCED_SAMPLING_STRINGS } from "../../ai/workspaces";
@@ -13,6 +14,7 @@ import {
   TOOLBAR_LAYOUTS,
   TOOLBAR_LAYOUT_STRINGS,
   freeChatSettingsTexts,
+  inputModeGuideTexts,
   inputModeTexts,
 } from "../../chat";
 import { GAME_HELP_STRINGS } from "../../games/workspaces";
@@ -40,7 +42,8 @@ const GAMES = [
 function featureSections(language: Language): HelpFeatureSection[] {
   const storyline = pick(STORYLINE_STRINGS, language);
   const toolbar = pick(TOOLBAR_LAYOUT_STRINGS, language);
-  const inputMode = inputModeTexts(language);
+  const inputMode = inputModeGuideTexts(language);
+  const modes = inputModeTexts(language);
   const freeChat = freeChatSettingsTexts(language);
   const checkpoints = pickEnglish(CHECKPOINT_STRINGS, language);
   const games = pick(GAME_HELP_STRINGS, language);
@@ -64,17 +67,17 @@ function featureSections(language: Language): HelpFeatureSection[] {
       comparison: [
         {
           icon: "⚠️",
-          name: inputMode.classicName,
-          description: inputMode.classicDescription,
-          example: inputMode.classicExample,
-          tradeoff: inputMode.classicTradeoff,
+          name: modes.classicName,
+          description: modes.classicDescription,
+          example: modes.classicExample,
+          tradeoff: modes.classicTradeoff,
         },
         {
           icon: "🔒",
-          name: inputMode.strictName,
-          description: inputMode.strictDescription,
-          example: inputMode.strictExample,
-          tradeoff: inputMode.strictTradeoff,
+          name: modes.strictName,
+          description: modes.strictDescription,
+          example: modes.strictExample,
+          tradeoff: modes.strictTradeoff,
         },
       ],
       steps: inputMode.helpSteps.map((text) => ({ text })),
@@ -134,7 +137,7 @@ export function helpContent(language: Language): HelpContent {
         ? presets[row.presetId].name
         : family.familyOnly,
     })),
-    catalogTexts: family,
+    catalogTexts: { ...family, familyLabel: modelFamilyLabels(language).familyLabel },
     minP: { label: sampling.labels.min_p, help: sampling.help.min_p },
     dryHelp: [
       sampling.hint,

@@ -1,5 +1,5 @@
 import { useEffect } from "preact/hooks";
-import { InputModeSetupScreen, SelectionMenuBackdrop } from "../../chat";
+import { InputModeSetupScreen, replyTurnCode, SelectionMenuBackdrop } from "../../chat";
 import { AppContainer } from "../../shell/appearance";
 import { loadInIdleTime, OnFirstUse } from "../../shell/on-first-use";
 import { ProtectionDialog } from "../../shell/protection";
@@ -15,6 +15,8 @@ export function Page({ page }: { page: ZantoPage }) {
   useEffect(() => page.keys.listen(window), [page]);
   useEffect(() => {
     loadInIdleTime([
+      replyTurnCode,
+      page.services.speech.code,
       workspaceViews,
       page.storyline.code,
       page.writing.code,

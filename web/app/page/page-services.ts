@@ -4,13 +4,12 @@ import type { ReplySpeech, VoiceTools } from "../../chat";
 import { openFileDialog } from "../../shell/host-dialog";
 import { updateChat, type CharacterProfile } from "../../records";
 import type { AppDialogs } from "../../shell/dialogs";
-import { createLanguageCells, languageCell } from "../../shell/i18n";
+import { createLanguageCells } from "../../shell/i18n";
 import {
   createImageJob,
   createImagePromptTools,
   createServicePolicy,
-  createSpeechChannel,
-  EXTERNAL_SERVICE_STRINGS,
+  createSpeechOnFirstUse,
   type PromptAi,
 } from "../../tools";
 import { chatRecordDeps, type AppState } from "../state";
@@ -34,9 +33,8 @@ export interface ServiceAiLinks {
 export function createPageServices(state: AppState, dialogs: AppDialogs, ai: ServiceAiLinks) {
   const { lang } = state.shell;
   const { uiStrings } = createLanguageCells(lang);
-  const serviceStrings = languageCell(lang, EXTERNAL_SERVICE_STRINGS);
   const policy = createServicePolicy({
-    strings: serviceStrings,
+    language: () => lang.peek(),
     showMessage: dialogs.showMessage,
     showConfirm: dialogs.showConfirm,
   });
@@ -45,11 +43,10 @@ export function createPageServices(state: AppState, dialogs: AppDialogs, ai: Ser
     const id = characterId ?? state.profiles.activeCharacterId.peek();
     return characters.find((character) => character.id === id);
   };
-  const speech = createSpeechChannel({
+  const speech = createSpeechOnFirstUse({
     settings: state.tools.ttsSettings,
     lang,
     strings: uiStrings,
-    serviceStrings,
     policy,
     reportTtsOnline: ai.reportTtsOnline,
     characterFor: (characterId) => findCharacter(characterId) ?? findCharacter(null),
@@ -125,6 +122,7 @@ export function createPageServices(state: AppState, dialogs: AppDialogs, ai: Ser
 
   /** Replies are spoken with the speaking character's voices, so narrators are heard too. */
   const replySpeech: ReplySpeech = {
+    load: speech.code.load,
     startSentenceStream: (speaker) => {
       const settings = state.tools.ttsSettings.peek();
       if (!settings.enabled || settings.timingMode !== "sentence_stream") return false;
@@ -176,7 +174,6 @@ export function createPageServices(state: AppState, dialogs: AppDialogs, ai: Ser
   };
 
   return {
-    serviceStrings,
     voiceTools,
     policy,
     speech,

@@ -3,12 +3,7 @@ import { afterEach, expect, it, vi } from "vitest";
 import { renderView, type Rendered } from "../../shell/test-support/render";
 import { useTransport } from "../../shell/bridge";
 import { createFakeTransport } from "../../shell/fake-transport";
-import { languageCell } from "../../shell/i18n";
-import {
-  createVoiceTypingTest,
-  VOICE_TYPING_STRINGS,
-  VoiceTypingSettings,
-} from "../../shell/voice-typing";
+import { createVoiceTypingTest, VoiceTypingSettings } from "../../shell/voice-typing";
 
 let view: Rendered | null = null;
 
@@ -28,12 +23,10 @@ it("runs the function test on this system to the Windows-only line and binds the
     }),
   );
   const lang = signal("de" as const);
-  const strings = languageCell(lang, VOICE_TYPING_STRINGS);
   const showButton = signal(false);
-  const test = createVoiceTypingTest(strings);
+  const test = createVoiceTypingTest(lang);
   view = renderView(
     <VoiceTypingSettings
-      strings={strings}
       showButton={showButton}
       lang={lang}
       spellcheck={signal(false)}

@@ -8,11 +8,13 @@ import {
   NewChatDialog,
   ProfileEditorDialog,
 } from "../../chat";
+import { pick } from "../../shell/languages";
 import { SecuritySection } from "../../shell/protection";
 import { VoiceTypingSettings } from "../../shell/voice-typing";
 import { HelpDialog } from "../../shell/help/dialog";
 import { AiScreensLayer, HardwarePanel } from "../../ai/workspaces";
 import { LoreBookWorkspace, SceneBookWindow } from "../../story/workspaces";
+import { EXTERNAL_SERVICE_STRINGS } from "../../tools";
 import { ImageDialog, SpeechSettingsDialog } from "../../tools/workspaces";
 import { GameResultsContext } from "../../games";
 import { WaitingGameOverlay } from "../../games/workspaces";
@@ -145,7 +147,7 @@ export function PictureDialog({ page }: PageProps) {
       settings={state.tools.sdSettings}
       ui={page.language.uiStrings.value}
       language={state.shell.lang.value}
-      remoteHint={page.services.serviceStrings.value.hint}
+      remoteHint={pick(EXTERNAL_SERVICE_STRINGS, state.shell.lang.value).hint}
       koboldReady={page.ai.koboldStatus.value === "ready"}
       spellcheck={state.layout.spellcheckEnabled.value}
       openHelp={() => {
@@ -165,7 +167,7 @@ export function SpeechSettings({ page }: PageProps) {
       speech={page.services.speech}
       ttsOnline={page.aiScreens.control.ttsOnline}
       ui={page.language.uiStrings.value}
-      remoteHint={page.services.serviceStrings.value.hint}
+      remoteHint={pick(EXTERNAL_SERVICE_STRINGS, state.shell.lang.value).hint}
       openHelp={() => {
         page.help.openHelp("section-2");
       }}
@@ -203,7 +205,6 @@ export function Settings({ page }: PageProps) {
         playerInput: <PlayerInputSettings page={page} />,
         voiceTyping: (
           <VoiceTypingSettings
-            strings={page.voiceTyping.strings}
             showButton={state.layout.showWindowsVoiceTypingButton}
             lang={state.shell.lang}
             spellcheck={state.layout.spellcheckEnabled}

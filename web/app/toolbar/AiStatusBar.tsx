@@ -1,5 +1,5 @@
 import { useComputed } from "@preact/signals";
-import { familySourceText, modelFamilyLabel, modelFamilyStrings, showsVram } from "../../ai";
+import { familySourceText, modelFamilyLabel, modelFamilyLabels, showsVram } from "../../ai";
 import {
   locationPathText,
   locationPathTitle,
@@ -26,7 +26,7 @@ export function AiStatusBar({ aiStatus, lore, activeChat, lang }: AiStatusBarPro
     const info = aiStatus.systemInfo.value;
     return modelButtonText({
       modelName: name,
-      familyLine: `${modelFamilyStrings(lang.value).familyLabel}: ${modelFamilyLabel(family, lang.value)}`,
+      familyLine: `${modelFamilyLabels(lang.value).familyLabel}: ${modelFamilyLabel(family, lang.value)}`,
       sourceText: familySourceText(family, lang.value),
       ramUsedMb: info.ram_used,
       vramUsedMb: showsVram(info) ? info.vram_used : null,

@@ -1,7 +1,6 @@
 import type { CompactMenu } from "../controls/chat-control-layout";
 import { toolLabel } from "../controls/tool-actions";
-import { pick } from "../../shell/languages";
-import { VOICE_TYPING_STRINGS } from "../../shell/voice-typing";
+import { voiceTypingLabels } from "../../shell/voice-typing";
 import type { ChatScreen } from "./chat-screen-model";
 import { compactMenuEntries, compactMenusOf, type CompactMenuEntry } from "./compact-menus";
 import { chatScreenTexts } from "./screen-texts";
@@ -118,7 +117,7 @@ function Entry(props: {
       draftEnhancer: { action: tools.enhanceDraft, label: labels?.enhance },
       voiceTyping: {
         action: tools.voiceTyping,
-        label: `🎙 ${pick(VOICE_TYPING_STRINGS, sources.language.value).title}`,
+        label: `🎙 ${voiceTypingLabels(sources.language.value).title}`,
       },
       proofread: { action: tools.proofreadInput, label: labels?.proofread },
     }[entry.id];

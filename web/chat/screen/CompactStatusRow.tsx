@@ -1,4 +1,4 @@
-import { familySourceText, modelFamilyLabel, modelFamilyStrings, showsVram } from "../../ai";
+import { familySourceText, modelFamilyLabel, modelFamilyLabels, showsVram } from "../../ai";
 import { modelButtonText } from "../controls/ai-status-details";
 import type { ChatScreen } from "./chat-screen-model";
 import { inputModeTexts } from "./input-mode-texts";
@@ -32,7 +32,7 @@ export function CompactStatusRow({ screen }: { screen: ChatScreen }) {
       ? null
       : modelButtonText({
           modelName,
-          familyLine: `${modelFamilyStrings(language).familyLabel}: ${modelFamilyLabel(family, language)}`,
+          familyLine: `${modelFamilyLabels(language).familyLabel}: ${modelFamilyLabel(family, language)}`,
           sourceText: familySourceText(family, language),
           ramUsedMb: info.ram_used,
           vramUsedMb: showsVram(info) ? info.vram_used : null,

@@ -1,6 +1,5 @@
 import { useCallback } from "preact/hooks";
-import { pick } from "../../shell/languages";
-import { VOICE_TYPING_STRINGS } from "../../shell/voice-typing";
+import { voiceTypingLabels } from "../../shell/voice-typing";
 import { CHAT_INPUT_CLASS } from "./chat-input";
 import type { ChatScreen } from "./chat-screen-model";
 import { CompactStatusRow } from "./CompactStatusRow";
@@ -27,7 +26,7 @@ export function ChatComposer({ screen }: { screen: ChatScreen }) {
   const generating = ai.session.isGenerating.value;
   const aiBusy = generating || ai.isAiTaskRunning.value;
   const blank = composer.userInput.value.trim() === "";
-  const voiceTypingTitle = pick(VOICE_TYPING_STRINGS, language).composerTitle;
+  const voiceTypingTitle = voiceTypingLabels(language).composerTitle;
   // The minimal layout has no room beside the input: its tool menu carries these buttons.
   const showsWritingTools = cells.chatControlLayout.value !== "minimal";
   const labels = tools.inputToolLabels?.value;

@@ -1,7 +1,7 @@
 import type { Signal } from "@preact/signals";
 import type { InputMode } from "../input-mode";
 import { InputModeCards } from "./InputModeCards";
-import { inputModeTexts } from "./input-mode-texts";
+import { inputModeGuideTexts } from "./input-mode-guide-texts";
 import { quoteValidationTexts } from "./quote-validation-texts";
 
 // The player input group of the settings: the two modes, the composer hint and the quote check.
@@ -15,7 +15,7 @@ export interface InputModeSettingsProps {
 }
 
 export function InputModeSettings(props: InputModeSettingsProps) {
-  const texts = inputModeTexts(props.language);
+  const texts = inputModeGuideTexts(props.language);
   const quotes = quoteValidationTexts(props.language);
   return (
     <div class="input-mode-settings">

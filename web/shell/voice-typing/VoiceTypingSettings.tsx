@@ -1,11 +1,12 @@
 import type { ReadonlySignal, Signal } from "@preact/signals";
 import { useCallback } from "preact/hooks";
-import type { VoiceTypingStrings } from "./voice-typing-strings";
+import { pick } from "../languages";
+import { voiceTypingLabels } from "./voice-typing-labels";
+import { VOICE_TYPING_STRINGS, type VoiceTypingStrings } from "./voice-typing-strings";
 import type { VoiceTypingTest } from "./voice-typing-test";
 import "./voice-typing.css";
 
 export interface VoiceTypingSettingsProps {
-  readonly strings: ReadonlySignal<VoiceTypingStrings>;
   readonly showButton: Signal<boolean>;
   readonly lang: ReadonlySignal<string>;
   readonly spellcheck: ReadonlySignal<boolean>;
@@ -14,13 +15,12 @@ export interface VoiceTypingSettingsProps {
 
 /** The input section's voice typing block: the composer's button switch and the function test. */
 export function VoiceTypingSettings({
-  strings,
   showButton,
   lang,
   spellcheck,
   test,
 }: VoiceTypingSettingsProps) {
-  const texts = strings.value;
+  const texts = pick(VOICE_TYPING_STRINGS, lang.value);
   const state = test.state.value;
   const register = useCallback(
     (element: HTMLTextAreaElement | null) => {
@@ -30,7 +30,7 @@ export function VoiceTypingSettings({
   );
   return (
     <fieldset class="voice-typing-settings">
-      <legend>{texts.title}</legend>
+      <legend>{voiceTypingLabels(lang.value).title}</legend>
       <div class="checkbox-card">
         <label>
           <input

@@ -2,10 +2,10 @@ import type { ReadonlySignal } from "@preact/signals";
 import type { AppDialogOptions } from "../dialogs";
 import { triggerVoiceTyping, type VoiceTypingTarget } from "./trigger-voice-typing";
 import { voiceTypingErrorText } from "./voice-typing-errors";
-import type { VoiceTypingStrings } from "./voice-typing-strings";
+import { voiceTypingLabels } from "./voice-typing-labels";
 
 export interface VoiceTypingOpenerDeps {
-  readonly strings: ReadonlySignal<VoiceTypingStrings>;
+  readonly language: ReadonlySignal<string>;
   /** The chat input, or null while none is drawn. */
   readonly chatInput: () => VoiceTypingTarget | null;
   readonly showMessage: (message: string, options?: AppDialogOptions) => Promise<void>;
@@ -17,11 +17,10 @@ export function createVoiceTypingOpener(deps: VoiceTypingOpenerDeps): () => Prom
     try {
       await triggerVoiceTyping(deps.chatInput());
     } catch (error) {
-      const strings = deps.strings.peek();
-      await deps.showMessage(voiceTypingErrorText(error, strings), {
-        title: strings.title,
-        kind: "error",
-      });
+      const language = deps.language.peek();
+      const message = await voiceTypingErrorText(error, language);
+      if (message === null) return;
+      await deps.showMessage(message, { title: voiceTypingLabels(language).title, kind: "error" });
     }
   };
 }

@@ -1,3 +1,5 @@
+import { partOnFirstUse } from "../on-first-use";
+import { pick } from "../languages";
 import type { VoiceTypingStrings } from "./voice-typing-strings";
 
 /** The code of a voice typing request without a text box to type into. */
@@ -9,9 +11,21 @@ const CODES: readonly (readonly [string, keyof VoiceTypingStrings])[] = [
   ["VOICE_TYPING_WINDOWS_ONLY", "windowsOnly"],
 ];
 
-/** The user's text for a failed voice typing request, by the code its error carries. */
-export function voiceTypingErrorText(error: unknown, strings: VoiceTypingStrings): string {
+/** The failure messages come with the settings' texts, which load on the first failure. */
+const voiceTypingTexts = partOnFirstUse(() => import("./voice-typing-strings"));
+
+/**
+ * The user's text for a failed voice typing request, by the code its error carries, in the
+ * interface language; null when the texts could not be loaded.
+ */
+export async function voiceTypingErrorText(
+  error: unknown,
+  language: string,
+): Promise<string | null> {
+  await voiceTypingTexts.load();
+  const texts = voiceTypingTexts.module.peek();
+  if (texts === null) return null;
   const text = error instanceof Error ? error.message : String(error);
   const known = CODES.find(([code]) => text.includes(code));
-  return strings[known ? known[1] : "unknownError"];
+  return pick(texts.VOICE_TYPING_STRINGS, language)[known ? known[1] : "unknownError"];
 }

@@ -1,7 +1,6 @@
 import type { LanguageTable } from "../languages";
 
 export interface VoiceTypingStrings {
-  readonly title: string;
   readonly enable: string;
   readonly hint: string;
   readonly privacy: string;
@@ -12,7 +11,6 @@ export interface VoiceTypingStrings {
   readonly waiting: string;
   readonly success: string;
   readonly placeholder: string;
-  readonly composerTitle: string;
   readonly keysHeld: string;
   readonly inputBlocked: string;
   readonly windowsOnly: string;
@@ -21,10 +19,12 @@ export interface VoiceTypingStrings {
   readonly help: string;
 }
 
-/** Windows voice typing for the chat input; a missing language reads German. */
+/**
+ * Windows voice typing's settings, failure messages and help item; a missing language reads
+ * German. Its name and the composer's tooltip are its labels (voice-typing-labels.ts).
+ */
 export const VOICE_TYPING_STRINGS: LanguageTable<VoiceTypingStrings> = {
   de: {
-    title: "Windows-Spracheingabe",
     enable: "Mikrofonbutton beim Chat-Eingabefeld anzeigen",
     hint: "Der Button setzt den Fokus zurück in das Chatfeld und öffnet die Windows-Spracheingabe mit Windows + H. Das kleine Windows-Mikrofonfenster bleibt dabei sichtbar.",
     privacy:
@@ -37,7 +37,6 @@ export const VOICE_TYPING_STRINGS: LanguageTable<VoiceTypingStrings> = {
     waiting: "Sprich jetzt einen kurzen Satz. Der Test wartet auf eingefügten Text.",
     success: "✓ Spracheingabe funktioniert auf diesem Computer.",
     placeholder: "Der diktierte Testtext erscheint hier …",
-    composerTitle: "Windows-Spracheingabe öffnen (Windows + H)",
     keysHeld: "Lasse die Windows- und H-Taste los und versuche es erneut.",
     inputBlocked:
       "Windows hat das Tastenkürzel nicht vollständig angenommen. Verwende Windows + H direkt oder prüfe die Windows-Spracheingabe.",
@@ -46,7 +45,6 @@ export const VOICE_TYPING_STRINGS: LanguageTable<VoiceTypingStrings> = {
     help: "Windows-Spracheingabe: In den Einstellungen unter „Eingabe“ lässt sich ein Mikrofonbutton neben dem Chat-Eingabefeld einschalten. Er setzt den Fokus zurück in das Chatfeld und öffnet die Windows-Spracheingabe (Windows + H). Der Funktionstest gilt erst als bestanden, wenn diktierter Text im Testfeld ankommt. Windows verarbeitet die Sprache online über Microsoft; ZANTO greift nie auf das Mikrofon zu und erhält nur den eingefügten Text.",
   },
   en: {
-    title: "Windows voice typing",
     enable: "Show a microphone button beside the chat input",
     hint: "The button returns focus to the chat field and opens Windows voice typing with Windows + H. The small Windows microphone panel remains visible.",
     privacy:
@@ -59,7 +57,6 @@ export const VOICE_TYPING_STRINGS: LanguageTable<VoiceTypingStrings> = {
     waiting: "Speak a short sentence now. The test is waiting for inserted text.",
     success: "✓ Voice typing works on this computer.",
     placeholder: "Your dictated test text appears here …",
-    composerTitle: "Open Windows voice typing (Windows + H)",
     keysHeld: "Release the Windows and H keys, then try again.",
     inputBlocked:
       "Windows did not accept the complete shortcut. Use Windows + H directly or check Windows voice typing.",
@@ -68,7 +65,6 @@ export const VOICE_TYPING_STRINGS: LanguageTable<VoiceTypingStrings> = {
     help: "Windows voice typing: in the settings under “Input” you can switch on a microphone button beside the chat input. It returns focus to the chat field and opens Windows voice typing (Windows + H). The function test succeeds only when dictated text arrives in the test field. Windows processes speech online through Microsoft; ZANTO never touches the microphone and receives only the inserted text.",
   },
   fr: {
-    title: "Saisie vocale Windows",
     enable: "Afficher un bouton micro à côté du champ de saisie du chat",
     hint: "Le bouton remet le focus dans le champ du chat et ouvre la saisie vocale Windows avec Windows + H. Le petit panneau micro de Windows reste visible.",
     privacy:
@@ -81,7 +77,6 @@ export const VOICE_TYPING_STRINGS: LanguageTable<VoiceTypingStrings> = {
     waiting: "Prononce maintenant une courte phrase. Le test attend du texte inséré.",
     success: "✓ La saisie vocale fonctionne sur cet ordinateur.",
     placeholder: "Le texte dicté du test apparaît ici …",
-    composerTitle: "Ouvrir la saisie vocale Windows (Windows + H)",
     keysHeld: "Relâche les touches Windows et H, puis réessaie.",
     inputBlocked:
       "Windows n’a pas accepté le raccourci complet. Utilise directement Windows + H ou vérifie la saisie vocale Windows.",
@@ -90,7 +85,6 @@ export const VOICE_TYPING_STRINGS: LanguageTable<VoiceTypingStrings> = {
     help: "Saisie vocale Windows : dans les paramètres, section « Saisie », tu peux activer un bouton micro à côté du champ du chat. Il remet le focus dans le champ du chat et ouvre la saisie vocale Windows (Windows + H). Le test ne réussit que lorsque du texte dicté arrive dans le champ de test. Windows traite la voix en ligne via Microsoft ; ZANTO n’accède jamais au micro et ne reçoit que le texte inséré.",
   },
   es: {
-    title: "Dictado por voz de Windows",
     enable: "Mostrar un botón de micrófono junto al campo de entrada del chat",
     hint: "El botón devuelve el foco al campo del chat y abre el dictado por voz de Windows con Windows + H. El pequeño panel de micrófono de Windows sigue visible.",
     privacy:
@@ -103,7 +97,6 @@ export const VOICE_TYPING_STRINGS: LanguageTable<VoiceTypingStrings> = {
     waiting: "Di ahora una frase corta. La prueba espera texto insertado.",
     success: "✓ El dictado por voz funciona en este equipo.",
     placeholder: "El texto de prueba dictado aparece aquí …",
-    composerTitle: "Abrir el dictado por voz de Windows (Windows + H)",
     keysHeld: "Suelta las teclas Windows y H e inténtalo de nuevo.",
     inputBlocked:
       "Windows no aceptó el atajo completo. Usa Windows + H directamente o revisa el dictado por voz de Windows.",
@@ -112,7 +105,6 @@ export const VOICE_TYPING_STRINGS: LanguageTable<VoiceTypingStrings> = {
     help: "Dictado por voz de Windows: en la configuración, sección «Entrada», puedes activar un botón de micrófono junto al campo del chat. Devuelve el foco al campo del chat y abre el dictado por voz de Windows (Windows + H). La prueba solo tiene éxito cuando llega texto dictado al campo de prueba. Windows procesa la voz en línea a través de Microsoft; ZANTO nunca accede al micrófono y solo recibe el texto insertado.",
   },
   it: {
-    title: "Dettatura vocale di Windows",
     enable: "Mostra un pulsante microfono accanto al campo di inserimento della chat",
     hint: "Il pulsante riporta il focus nel campo della chat e apre la dettatura vocale di Windows con Windows + H. Il piccolo pannello del microfono di Windows resta visibile.",
     privacy:
@@ -125,7 +117,6 @@ export const VOICE_TYPING_STRINGS: LanguageTable<VoiceTypingStrings> = {
     waiting: "Pronuncia ora una breve frase. Il test attende il testo inserito.",
     success: "✓ La dettatura vocale funziona su questo computer.",
     placeholder: "Il testo di prova dettato appare qui …",
-    composerTitle: "Apri la dettatura vocale di Windows (Windows + H)",
     keysHeld: "Rilascia i tasti Windows e H, poi riprova.",
     inputBlocked:
       "Windows non ha accettato la scorciatoia completa. Usa direttamente Windows + H o controlla la dettatura vocale di Windows.",
@@ -134,7 +125,6 @@ export const VOICE_TYPING_STRINGS: LanguageTable<VoiceTypingStrings> = {
     help: "Dettatura vocale di Windows: nelle impostazioni, sezione «Input», puoi attivare un pulsante microfono accanto al campo della chat. Riporta il focus nel campo della chat e apre la dettatura vocale di Windows (Windows + H). Il test riesce solo quando il testo dettato arriva nel campo di prova. Windows elabora la voce online tramite Microsoft; ZANTO non accede mai al microfono e riceve solo il testo inserito.",
   },
   pl: {
-    title: "Pisanie głosowe Windows",
     enable: "Pokaż przycisk mikrofonu obok pola wprowadzania czatu",
     hint: "Przycisk przywraca fokus do pola czatu i otwiera pisanie głosowe Windows skrótem Windows + H. Mały panel mikrofonu Windows pozostaje widoczny.",
     privacy:
@@ -147,7 +137,6 @@ export const VOICE_TYPING_STRINGS: LanguageTable<VoiceTypingStrings> = {
     waiting: "Powiedz teraz krótkie zdanie. Test czeka na wstawiony tekst.",
     success: "✓ Pisanie głosowe działa na tym komputerze.",
     placeholder: "Tutaj pojawi się podyktowany tekst testowy …",
-    composerTitle: "Otwórz pisanie głosowe Windows (Windows + H)",
     keysHeld: "Puść klawisze Windows i H, a potem spróbuj ponownie.",
     inputBlocked:
       "Windows nie przyjął całego skrótu. Użyj bezpośrednio Windows + H lub sprawdź pisanie głosowe Windows.",
@@ -156,7 +145,6 @@ export const VOICE_TYPING_STRINGS: LanguageTable<VoiceTypingStrings> = {
     help: "Pisanie głosowe Windows: w ustawieniach, w sekcji „Wprowadzanie”, można włączyć przycisk mikrofonu obok pola czatu. Przywraca on fokus do pola czatu i otwiera pisanie głosowe Windows (Windows + H). Test kończy się powodzeniem dopiero wtedy, gdy podyktowany tekst pojawi się w polu testowym. Windows przetwarza mowę online przez Microsoft; ZANTO nigdy nie korzysta z mikrofonu i otrzymuje tylko wstawiony tekst.",
   },
   nl: {
-    title: "Windows-spraakinvoer",
     enable: "Een microfoonknop naast het chatinvoerveld tonen",
     hint: "De knop zet de focus terug in het chatveld en opent Windows-spraakinvoer met Windows + H. Het kleine Windows-microfoonvenster blijft zichtbaar.",
     privacy:
@@ -169,7 +157,6 @@ export const VOICE_TYPING_STRINGS: LanguageTable<VoiceTypingStrings> = {
     waiting: "Spreek nu een korte zin. De test wacht op ingevoegde tekst.",
     success: "✓ Spraakinvoer werkt op deze computer.",
     placeholder: "De gedicteerde testtekst verschijnt hier …",
-    composerTitle: "Windows-spraakinvoer openen (Windows + H)",
     keysHeld: "Laat de Windows- en H-toets los en probeer het opnieuw.",
     inputBlocked:
       "Windows heeft de volledige sneltoets niet geaccepteerd. Gebruik Windows + H rechtstreeks of controleer de Windows-spraakinvoer.",

@@ -5,7 +5,6 @@ import {
   type VoiceTypingTarget,
 } from "./trigger-voice-typing";
 import { voiceTypingErrorText } from "./voice-typing-errors";
-import type { VoiceTypingStrings } from "./voice-typing-strings";
 
 export type VoiceTypingTestState = "idle" | "starting" | "waiting" | "success" | "error";
 
@@ -24,9 +23,7 @@ export interface VoiceTypingTest {
  * The settings' function test: it succeeds only when text arrives in the test field, typed or
  * dictated. It lives as long as the page; closing the settings keeps its state.
  */
-export function createVoiceTypingTest(
-  strings: ReadonlySignal<VoiceTypingStrings>,
-): VoiceTypingTest {
+export function createVoiceTypingTest(language: ReadonlySignal<string>): VoiceTypingTest {
   const state = signal<VoiceTypingTestState>("idle");
   const text = signal("");
   const error = signal("");
@@ -48,7 +45,7 @@ export function createVoiceTypingTest(
         // Dictated text may have arrived already: the success stands.
         if (state.peek() === "starting") state.value = "waiting";
       } catch (failure) {
-        error.value = voiceTypingErrorText(failure, strings.peek());
+        error.value = (await voiceTypingErrorText(failure, language.peek())) ?? "";
         state.value = "error";
       }
     },

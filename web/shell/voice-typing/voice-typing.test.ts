@@ -8,7 +8,6 @@ import { voiceTypingErrorText } from "./voice-typing-errors";
 import { VOICE_TYPING_STRINGS } from "./voice-typing-strings";
 import { createVoiceTypingTest } from "./voice-typing-test";
 
-const de = VOICE_TYPING_STRINGS.de;
 const en = VOICE_TYPING_STRINGS.en!;
 
 function connect(handler: FakeHandler) {
@@ -39,9 +38,9 @@ describe("voiceTypingErrorText", () => {
     ["VOICE_TYPING_WINDOWS_ONLY VOICE_TYPING_KEYS_HELD", en.keysHeld],
     ["VOICE_TYPING_TARGET_MISSING", en.unknownError],
     ["", en.unknownError],
-  ])("%j → its text", (error, expected) => {
-    expect(voiceTypingErrorText(new Error(error), en)).toBe(expected);
-    expect(voiceTypingErrorText(error, en)).toBe(expected);
+  ])("%j → its text", async (error, expected) => {
+    expect(await voiceTypingErrorText(new Error(error), "en")).toBe(expected);
+    expect(await voiceTypingErrorText(error, "en")).toBe(expected);
   });
 });
 
@@ -74,7 +73,7 @@ describe("triggerVoiceTyping", () => {
     });
     const shown: unknown[] = [];
     const open = createVoiceTypingOpener({
-      strings: signal(de),
+      language: signal("de"),
       chatInput: () => textBox("", 0),
       showMessage: (message, options) => {
         shown.push({ message, ...options });
@@ -98,7 +97,7 @@ describe("the function test", () => {
   function startTest(handler: FakeHandler) {
     vi.useFakeTimers();
     connect(handler);
-    const test = createVoiceTypingTest(signal(en));
+    const test = createVoiceTypingTest(signal("en"));
     test.registerInput(textBox("", 0));
     const type = (text: string) => {
       test.text.value = text;

@@ -1,4 +1,3 @@
-import { signal } from "@preact/signals";
 import { describe, expect, it, vi } from "vitest";
 import { EXTERNAL_SERVICE_STRINGS } from "./external-service-strings";
 import {
@@ -12,7 +11,7 @@ function policyWith(answers: boolean[]) {
   const showMessage = vi.fn(() => Promise.resolve());
   const showConfirm = vi.fn(() => Promise.resolve(answers.shift() ?? false));
   const policy = createServicePolicy({
-    strings: signal(EXTERNAL_SERVICE_STRINGS.en!),
+    language: () => "en",
     showMessage,
     showConfirm,
   });

@@ -1,9 +1,8 @@
 // The rule before anything reaches the speech or picture server: local addresses freely, any
 // other only over HTTPS without credentials, and only after the user trusted that service and
 // address once in this run. Trust lives in memory only, so every start asks again.
-import type { ReadonlySignal } from "@preact/signals";
 import type { AppDialogOptions } from "../../shell/dialogs";
-import type { ExternalServiceStrings } from "./external-service-strings";
+import { loadExternalServiceStrings } from "./external-service-texts";
 
 export type OutsideService = "tts" | "comfy";
 
@@ -55,7 +54,8 @@ export function serviceTrustKey(service: OutsideService, text: unknown): string 
 }
 
 export interface ServicePolicyDeps {
-  strings: ReadonlySignal<ExternalServiceStrings>;
+  /** The interface language of the refusals and questions. */
+  language: () => string;
   showMessage: (text: string, options?: AppDialogOptions) => Promise<void>;
   showConfirm: (text: string, options?: AppDialogOptions) => Promise<boolean>;
 }
@@ -79,9 +79,12 @@ export function createServicePolicy(deps: ServicePolicyDeps): ServicePolicy {
     return url.protocol === "https:" && confirmed.has(serviceTrustKey(service, text));
   }
 
-  function refuse(): false {
-    const strings = deps.strings.value;
-    void deps.showMessage(strings.insecure, { title: strings.title, kind: "error" });
+  /** The refusal's message is open by the time the caller hears the answer. */
+  async function refuse(): Promise<false> {
+    const strings = await loadExternalServiceStrings(deps.language());
+    if (strings !== null) {
+      void deps.showMessage(strings.insecure, { title: strings.title, kind: "error" });
+    }
     return false;
   }
 
@@ -92,7 +95,8 @@ export function createServicePolicy(deps: ServicePolicyDeps): ServicePolicy {
     if (url.protocol !== "https:") return refuse();
     const key = serviceTrustKey(service, text);
     if (confirmed.has(key)) return true;
-    const strings = deps.strings.value;
+    const strings = await loadExternalServiceStrings(deps.language());
+    if (strings === null) return false;
     const question = service === "tts" ? strings.ttsConfirm : strings.comfyConfirm;
     const trusted = await deps.showConfirm(question.replaceAll("{host}", url.host), {
       title: strings.title,

@@ -99,24 +99,17 @@ export async function requestSpeechFile(options: GenerateOptions): Promise<strin
 
 /**
  * The returned audio address made absolute against the server and marked with the operation;
- * an address on another origin (other host or port, or a scheme like data: or javascript:) is
- * refused with `foreignOriginText`.
+ * null for an address on another origin (other host or port, or a scheme like data: or
+ * javascript:).
  */
-export function resolveSpeechAudioUrl(
-  url: string,
-  base: string,
-  stamp: string,
-  foreignOriginText: string,
-): string {
+export function resolveSpeechAudioUrl(url: string, base: string, stamp: string): string | null {
   let resolved: URL;
   try {
     resolved = new URL(url, `${base}/`);
   } catch {
-    throw new Error(foreignOriginText);
+    return null;
   }
-  if (resolved.origin !== new URL(base).origin || resolved.origin === "null") {
-    throw new Error(foreignOriginText);
-  }
+  if (resolved.origin !== new URL(base).origin || resolved.origin === "null") return null;
   resolved.searchParams.set("zanto_tts", stamp);
   return resolved.href;
 }

@@ -71,7 +71,6 @@ function setup(options: Setup = {}) {
     settings,
     lang: signal("de"),
     strings: signal(BASE_STRINGS_DE),
-    serviceStrings: signal(EXTERNAL_SERVICE_STRINGS.de),
     policy: { confirmExternalService },
     reportTtsOnline: (online) => {
       ttsOnline.value = online;

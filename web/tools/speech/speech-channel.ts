@@ -6,7 +6,7 @@ import { type CharacterProfile, stripMarkers } from "../../records";
 import { now } from "../../shell/clock";
 import type { BaseStrings } from "../../shell/i18n";
 import { normalizeServiceUrl } from "../../shell/service-url";
-import type { ExternalServiceStrings } from "../services/external-service-strings";
+import { loadExternalServiceStrings } from "../services/external-service-texts";
 import type { ServicePolicy } from "../services/service-policy";
 import { DEFAULT_TTS_URL, type TtsSettings } from "../services/service-settings";
 import { DEFAULT_ROLE_VOICE } from "../theater-records";
@@ -43,7 +43,6 @@ export interface SpeechChannelDeps {
   settings: ReadonlySignal<TtsSettings>;
   lang: ReadonlySignal<string>;
   strings: ReadonlySignal<BaseStrings>;
-  serviceStrings: ReadonlySignal<ExternalServiceStrings>;
   policy: Pick<ServicePolicy, "confirmExternalService">;
   /** Sets the one "server answered" cell that the health poll sets too. */
   reportTtsOnline: (online: boolean) => void;
@@ -169,12 +168,11 @@ export function createSpeechChannel(deps: SpeechChannelDeps): SpeechChannel {
 
   async function playSpeechAudio(url: string, base: string, operationId: number): Promise<void> {
     if (!isCurrent(operationId)) return;
-    const source = resolveSpeechAudioUrl(
-      url,
-      base,
-      stamp(operationId),
-      deps.serviceStrings.value.audioOrigin,
-    );
+    const source = resolveSpeechAudioUrl(url, base, stamp(operationId));
+    if (source === null) {
+      const texts = await loadExternalServiceStrings(deps.lang.peek());
+      throw new Error(texts?.audioOrigin ?? "");
+    }
     const audio = createAudio(source);
     speechAudio = audio;
     setStatus("playing", strings().ttsPlaying);
