@@ -136,6 +136,17 @@ describe("ending a turn early", () => {
     expect(session.isGenerating.value).toBe(false);
   });
 
+  it("discards the turn when the user cancels before its code has run", async () => {
+    const { generator, chat, session } = createHarness(fixture("strict-one-to-one"));
+    await queueReplies({ chunks: ["Mira legt "] });
+    const turn = generator.generateChatReply();
+    session.cancelGeneration();
+    await turn;
+    expect(await sentCompletions()).toHaveLength(0);
+    expect(chat().messages.at(-1)).toMatchObject({ role: "system", content: NOTICES.cancelled });
+    expect(session.isGenerating.value).toBe(false);
+  });
+
   it("ends with the timeout text once 300,000 ms have passed", async () => {
     vi.useFakeTimers({
       toFake: ["setTimeout", "clearTimeout", "setInterval", "clearInterval", "Date"],

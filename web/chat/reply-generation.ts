@@ -8,6 +8,7 @@ import type { ReplyGenerationDeps } from "./reply-generation-deps";
 import { shownVariantId, withVariantRecords } from "./reply-target";
 import { replyNotices } from "./reply-texts";
 import type { TurnKind } from "./reply-turn";
+import { startTurn } from "./turn-start";
 
 // The chat turns of the page: a new reply, a forced reply, a reply by a chosen group member,
 // a regenerated reply and a continuation. One at a time in the whole application; a streamed
@@ -85,15 +86,17 @@ export function createReplyGenerator(deps: ReplyGenerationDeps) {
       return;
     }
     const plan = { chatId, kind, request, held, targetVariantId };
-    // A turn asked for before its code is there waits for it, already counted as generating.
+    const sources = startTurn(findChat(chatId) ?? chat, request, deps);
+    // A turn asked for before its code is there waits for it, its generation already begun.
     await Promise.all([replyTurnCode.load(), deps.speech?.load()]);
     const turn = replyTurnCode.module.peek();
     if (turn === null) {
+      session.endGeneration();
       heldReplyChatId.value = "";
       session.isGenerating.value = false;
       return;
     }
-    await turn.runReplyTurn(plan, findChat(chatId) ?? chat, deps, state);
+    await turn.runReplyTurn(plan, sources, deps, state);
   }
 
   /** Continue and regenerate need a ready server and an idle AI; the user is told otherwise. */

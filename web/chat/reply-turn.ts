@@ -1,8 +1,7 @@
-import { NO_MODEL_NAME, normalizeAiParams, type OutputMeasure } from "../ai";
+import { NO_MODEL_NAME, type OutputMeasure } from "../ai";
 import { privacyNotice, type StorylineRunOutcome } from "../story";
 import { aiErrorMessage } from "./ai-error-message";
 import { type ChatMessage, type ChatRecord, updateChat, type Cell } from "../records";
-import { generationLabel } from "./generation-label";
 import { assembleChatPrompt, type AssembledPrompt } from "./prompt-assembly";
 import type { PrivacyMemo } from "./privacy-view";
 import type { PromptSources, ReplyRequest } from "./prompt-sources";
@@ -56,23 +55,6 @@ function changeChat(deps: ReplyGenerationDeps, chatId: string, change: (chat: Ch
 
 function systemMessage(content: string, language: string): ChatMessage {
   return { role: "system", content, timestamp: formatTimestamp(language), charId: null };
-}
-
-function promptSources(chat: ChatRecord, deps: ReplyGenerationDeps): PromptSources {
-  return {
-    chat,
-    profiles: deps.profiles.value,
-    lorebook: deps.lorebook.value,
-    settings: {
-      language: deps.language.value,
-      inputMode: deps.inputMode.value,
-      storyline: deps.storylineSettings.value,
-      limits: {
-        globalParams: deps.ai.globalParams.value,
-        trueContextLength: deps.ai.trueContextLength.value,
-      },
-    },
-  };
 }
 
 function markStoryForRebuild(deps: ReplyGenerationDeps, chatId: string) {
@@ -201,17 +183,14 @@ async function generateAndStore(
   return end;
 }
 
+/** Runs a turn whose generation `startTurn` has begun with `sources`. */
 export async function runReplyTurn(
   plan: TurnPlan,
-  chat: ChatRecord,
+  sources: PromptSources,
   deps: ReplyGenerationDeps,
   state: GeneratorState,
 ): Promise<void> {
   const { session } = deps.ai;
-  const sources = promptSources(chat, deps);
-  const label = generationLabel(chat, plan.request, sources.profiles, sources.settings.language);
-  const params = normalizeAiParams(chat.aiParams, sources.settings.limits.globalParams);
-  session.beginGeneration(label, params.max_tokens);
   const speechStarted = { value: false };
   let end: TurnEnd = { stored: false, merged: null };
   try {
