@@ -52,6 +52,9 @@ function chatWithStory(): ChatRecord {
 
 const storyOf = () => page.state.chats.chats.value[0]?.storyline;
 
+/** Whether a call's arguments carry the story as the test edits it. */
+const wroteEditedStory = (args: unknown) => JSON.stringify(args).includes("Der Wirt schweigt.");
+
 beforeEach(() => {
   ({ page, transport } = madePage({
     hold_state_pieces: () => null,
@@ -85,10 +88,14 @@ describe("the story-so-far workspace before its code has loaded", () => {
     // Escape asked for the code before this does: the workspace has closed once it is here.
     await page.storyline.code.load();
     expect(page.state.workspaces.storylineOpen.value).toBe(false);
-    await vi.waitFor(() => {
-      expect(transport.calls.filter((call) => call.name === "save_state_pieces")).toHaveLength(1);
-    });
     expect(storyOf()?.text).toBe(`${STORY} Der Wirt schweigt.`);
+    // Other saves may come first on a slow machine (the chat set up above is a change too).
+    await vi.waitFor(
+      () => {
+        expect(transport.calls.some((call) => wroteEditedStory(call.args))).toBe(true);
+      },
+      { timeout: 10_000 },
+    );
   });
 });
 
