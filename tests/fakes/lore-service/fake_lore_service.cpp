@@ -80,7 +80,15 @@ FakeLoreService::FakeLoreService(const std::filesystem::path& folder)
         throw std::runtime_error("fake lore service: no port on 127.0.0.1");
     }
     // Connections wait in the listening socket's queue until the loop accepts them.
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    thread_ = std::thread([this] {
+        server_->listen_after_bind();
+        loop_ended_ = true;
+    });
+    // A stop before the loop runs is not seen by the loop, which would then wait for a
+    // connection for ever: a test that sends no request ends before the loop would start.
+    while (!server_->is_running() && !loop_ended_) {
+        std::this_thread::yield();
+    }
 }
 
 FakeLoreService::~FakeLoreService() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<httplib::SSLServer> server_;
     std::shared_ptr<DefaultLoreService> defaults_;
     int port_ = 0;
+    std::atomic<bool> loop_ended_{false};
     std::thread thread_;
 
     mutable std::mutex mutex_;
