@@ -1,7 +1,7 @@
 // Measures the window importing an encrypted backup of about 200 MiB, on Qt's offscreen
-// platform: from the password's submit to the success message (the decryption, the restore
-// and the one batch write), and the peak resident memory of the window and its web-view
-// processes. Prints both figures.
+// platform: from the password's submit to the success message (the file's crossing to the
+// window, the decryption, the restore and the one batch write), and the peak resident memory of
+// the window and its web-view processes. Prints both figures.
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import {
@@ -92,8 +92,9 @@ async function importBackup(page, deadline, backupFile, windowPid) {
   const { backendNodeId } = await chooser;
   await page.DOM.setFileInputFiles({ files: [backupFile], backendNodeId });
   await until(`document.getElementById("security_password") !== null`);
-  await submitPassword(page, PASSWORD);
+  // Timed from before the submit: the file crosses to the window after it, in the page's tasks.
   const submitted = Date.now();
+  await submitPassword(page, PASSWORD);
   const confirmShown = await until(`document.body.textContent.includes("ACHTUNG: Ein Import")`);
   await click(page, "button", "Bestätigen");
   const confirmed = Date.now();
