@@ -24,7 +24,7 @@ struct StringArgCase {
 class StringArgTest : public ::testing::TestWithParam<StringArgCase> {};
 
 TEST_P(StringArgTest, NamesTheKeyTheCommandAndTheReason) {
-    const ParsedJson arguments = read(GetParam().args);
+    ParsedJson arguments = read(GetParam().args);
     const auto value = Args("save_state", arguments).string("key");
     ASSERT_FALSE(value);
     EXPECT_EQ(value.error(), GetParam().error);
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "string"}));
 
 TEST(Args, ReadsAStringMemberAndIgnoresOthers) {
-    const ParsedJson arguments = read(R"({"other":1,"key":"ä \"x\""})");
+    ParsedJson arguments = read(R"({"other":1,"key":"ä \"x\""})");
     const auto value = Args("get_state", arguments).string("key");
     ASSERT_TRUE(value);
     EXPECT_EQ(*value, "ä \"x\"");
@@ -76,7 +76,7 @@ struct RepeatCase {
 class RepeatedMemberTest : public ::testing::TestWithParam<RepeatCase> {};
 
 TEST_P(RepeatedMemberTest, RefusesTheArgumentWhoseTextRepeatsAMember) {
-    const ParsedJson arguments = read(GetParam().args);
+    ParsedJson arguments = read(GetParam().args);
     const auto value =
         Args(GetParam().command, arguments)
             .decode(GetParam().key, [](const Json& json) -> Result<Json> { return json; });
