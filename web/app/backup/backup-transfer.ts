@@ -55,6 +55,7 @@ type BackupKind = typeof ENCRYPTED | { backup: unknown };
 /** How every installation writes the start of an encrypted backup. */
 const WRITTEN_ENVELOPE_OPENING = `{\n  "format": "${ENCRYPTED_BACKUP_FORMAT}",\n`;
 
+/** The text of `blob`, a slice of the chosen file or the whole of it. */
 function textOf(blob: Blob): Promise<string> {
   return blob.text().catch(() => {
     throw new FileUnreadable();
