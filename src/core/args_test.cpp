@@ -65,6 +65,29 @@ TEST(Args, ReadsAStringMemberAndIgnoresOthers) {
     EXPECT_EQ(*value, "ä \"x\"");
 }
 
+TEST(Args, TakesAMembersTextOutOfTheArgumentsAndNamesTheKeyInItsError) {
+    ParsedJson arguments = read(R"({"texts":["Mühle am Fluss"],"password":"x"})");
+    Args args("decrypt_database_backup", arguments);
+    const auto take_first = [](Json& texts) -> Result<std::string> {
+        if (!texts.is_array() || texts.empty()) {
+            return fail("expected one text");
+        }
+        return std::move(texts.front().get_ref<std::string&>());
+    };
+    const auto taken = args.take("texts", take_first);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(*taken, "Mühle am Fluss");
+    // The text left the arguments rather than being copied out of them.
+    EXPECT_EQ(arguments.value()["texts"][0], "");
+    const auto missing = args.take("other", take_first);
+    EXPECT_EQ(missing ? "" : missing.error(),
+              "invalid args `other` for command `decrypt_database_backup`: command "
+              "decrypt_database_backup missing required key other");
+    const auto refused = args.take("password", take_first);
+    EXPECT_EQ(refused ? "" : refused.error(),
+              "invalid args `password` for command `decrypt_database_backup`: expected one text");
+}
+
 struct RepeatCase {
     const char* command;
     const char* args;
