@@ -52,8 +52,9 @@ const ENCRYPTED = Symbol("encrypted backup");
 
 type BackupKind = typeof ENCRYPTED | { backup: unknown };
 
-/** How every installation writes the start of an encrypted backup. */
+/** How every installation writes the start and the end of an encrypted backup. */
 const WRITTEN_ENVELOPE_OPENING = `{\n  "format": "${ENCRYPTED_BACKUP_FORMAT}",\n`;
+const WRITTEN_ENVELOPE_CLOSING = "\n  }\n}";
 
 /** The text of `blob`, a slice of the chosen file or the whole of it. */
 function textOf(blob: Blob): Promise<string> {
@@ -63,15 +64,18 @@ function textOf(blob: Blob): Promise<string> {
 }
 
 /**
- * Tells an encrypted backup from an old plain one. A file that starts as every installation
- * writes an envelope is read no further here: its ciphertext crosses to the native side slice by
+ * Tells an encrypted backup from an old plain one. A file that starts and ends as every
+ * installation writes an envelope is read no further here: its ciphertext crosses to the native side slice by
  * slice, and the native side tells a broken one. Any other file is read and parsed whole, and the
  * parsed value is dropped here when it is an envelope after all, before the password is asked:
  * its ciphertext is a second copy of the file.
  */
 async function backupKind(file: Blob): Promise<BackupKind> {
   const opening = await textOf(file.slice(0, WRITTEN_ENVELOPE_OPENING.length));
-  if (opening === WRITTEN_ENVELOPE_OPENING) return ENCRYPTED;
+  const closing = await textOf(file.slice(-WRITTEN_ENVELOPE_CLOSING.length));
+  if (opening === WRITTEN_ENVELOPE_OPENING && closing === WRITTEN_ENVELOPE_CLOSING) {
+    return ENCRYPTED;
+  }
   const parsed: unknown = JSON.parse(await textOf(file));
   return isObject(parsed) && parsed.format === ENCRYPTED_BACKUP_FORMAT
     ? ENCRYPTED

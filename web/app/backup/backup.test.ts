@@ -325,7 +325,7 @@ describe("the backup import", () => {
 
   it.each([
     ["an envelope in another layout", ENVELOPE],
-    ["a cut-off envelope as ZANTO writes it", `${WRITTEN_OPENING}  "formatVersion": 1,\n  "kdf`],
+    ["an envelope as ZANTO writes it", `${WRITTEN_OPENING}  "formatVersion": 1\n  }\n}`],
   ])("hands %s to the native side as the file's text", async (_name, text) => {
     const h = harness(
       {
@@ -385,6 +385,7 @@ describe("the backup import", () => {
     ["not JSON", "{", []],
     ["a plain null", "null", [true]],
     ["no version", JSON.stringify({ characters: [] }), [true]],
+    ["an envelope as ZANTO writes it, cut short", `${WRITTEN_OPENING}  "formatVersion": 1`, []],
   ])("ends %s with the generic error and no change", async (_name, text, confirms) => {
     const h = harness({}, { passwords: [], confirms: [...confirms] });
     await h.transfer.importBackupFile(file(text));
@@ -425,7 +426,8 @@ describe("the backup import", () => {
       });
       const fake = {
         size,
-        slice: (from: number, to: number) => read(from, Math.min(to, size)),
+        // As a file's: a negative start counts from the end, a missing end is the end.
+        slice: (from: number, to = size) => read(from < 0 ? size + from : from, Math.min(to, size)),
         ...read(0, size),
       } as unknown as File;
       return { fake, reads };
@@ -436,7 +438,7 @@ describe("the backup import", () => {
     expect(h.messages[0]?.text).toContain("280 MB");
     const exact = sized(293_601_280);
     await h.transfer.importBackupFile(exact.fake);
-    // Its opening first, then, as it is no envelope written by ZANTO, the whole file.
-    expect(exact.reads).toEqual([WRITTEN_OPENING.length, 293_601_280]);
+    // Its opening and end first, then, as it is no envelope written by ZANTO, the whole file.
+    expect(exact.reads).toEqual([WRITTEN_OPENING.length, "\n  }\n}".length, 293_601_280]);
   });
 });
