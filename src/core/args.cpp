@@ -2,8 +2,8 @@
 
 namespace zanto::core {
 
-Result<const Json*> Args::member(std::string_view key) const {
-    const Json& object = arguments_.value();
+Result<Json*> Args::member(std::string_view key) const {
+    Json& object = arguments_.value();
     if (object.is_object()) {
         const auto found = object.find(key);
         if (found != object.end()) {

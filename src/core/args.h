@@ -10,12 +10,13 @@
 
 namespace zanto::core {
 
-// The argument object of one command call. Each read names the key and the command in its error,
-// so a handler only says what it needs: `TRY_ASSIGN(auto key, args.string("key"));`. A member
-// whose text repeats a member anywhere inside it is refused when it is read.
+// The argument object of one command call, which the call owns. Each read names the key and the
+// command in its error, so a handler only says what it needs:
+// `TRY_ASSIGN(auto key, args.string("key"));`. A member whose text repeats a member anywhere
+// inside it is refused when it is read.
 class Args {
 public:
-    Args(std::string_view command, const ParsedJson& arguments)
+    Args(std::string_view command, ParsedJson& arguments)
         : command_(command), arguments_(arguments) {}
 
     Result<std::string> string(std::string_view key) const { return decode(key, decode_string); }
@@ -33,12 +34,24 @@ public:
         return decoded;
     }
 
+    // As `decode`, with the value itself handed to `decoder` to move what it needs out of it: a
+    // command that works on a text of many megabytes where it lies takes it so, without a copy.
+    template <class Decoder>
+    auto take(std::string_view key, Decoder&& decoder) -> decltype(decoder(std::declval<Json&>())) {
+        TRY_ASSIGN(Json * value, member(key));
+        auto taken = decoder(*value);
+        if (!taken) {
+            return fail(invalid(key, std::move(taken).error()));
+        }
+        return taken;
+    }
+
 private:
-    Result<const Json*> member(std::string_view key) const;
+    Result<Json*> member(std::string_view key) const;
     std::string invalid(std::string_view key, std::string_view reason) const;
 
     std::string_view command_;
-    const ParsedJson& arguments_;
+    ParsedJson& arguments_;
 };
 
 }  // namespace zanto::core

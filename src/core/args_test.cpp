@@ -24,7 +24,7 @@ struct StringArgCase {
 class StringArgTest : public ::testing::TestWithParam<StringArgCase> {};
 
 TEST_P(StringArgTest, NamesTheKeyTheCommandAndTheReason) {
-    const ParsedJson arguments = read(GetParam().args);
+    ParsedJson arguments = read(GetParam().args);
     const auto value = Args("save_state", arguments).string("key");
     ASSERT_FALSE(value);
     EXPECT_EQ(value.error(), GetParam().error);
@@ -59,10 +59,33 @@ INSTANTIATE_TEST_SUITE_P(
                       "string"}));
 
 TEST(Args, ReadsAStringMemberAndIgnoresOthers) {
-    const ParsedJson arguments = read(R"({"other":1,"key":"ä \"x\""})");
+    ParsedJson arguments = read(R"({"other":1,"key":"ä \"x\""})");
     const auto value = Args("get_state", arguments).string("key");
     ASSERT_TRUE(value);
     EXPECT_EQ(*value, "ä \"x\"");
+}
+
+TEST(Args, TakesAMembersTextOutOfTheArgumentsAndNamesTheKeyInItsError) {
+    ParsedJson arguments = read(R"({"texts":["Mühle am Fluss"],"password":"x"})");
+    Args args("decrypt_database_backup", arguments);
+    const auto take_first = [](Json& texts) -> Result<std::string> {
+        if (!texts.is_array() || texts.empty()) {
+            return fail("expected one text");
+        }
+        return std::move(texts.front().get_ref<std::string&>());
+    };
+    const auto taken = args.take("texts", take_first);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(*taken, "Mühle am Fluss");
+    // The text left the arguments rather than being copied out of them.
+    EXPECT_EQ(arguments.value()["texts"][0], "");
+    const auto missing = args.take("other", take_first);
+    EXPECT_EQ(missing ? "" : missing.error(),
+              "invalid args `other` for command `decrypt_database_backup`: command "
+              "decrypt_database_backup missing required key other");
+    const auto refused = args.take("password", take_first);
+    EXPECT_EQ(refused ? "" : refused.error(),
+              "invalid args `password` for command `decrypt_database_backup`: expected one text");
 }
 
 struct RepeatCase {
@@ -76,7 +99,7 @@ struct RepeatCase {
 class RepeatedMemberTest : public ::testing::TestWithParam<RepeatCase> {};
 
 TEST_P(RepeatedMemberTest, RefusesTheArgumentWhoseTextRepeatsAMember) {
-    const ParsedJson arguments = read(GetParam().args);
+    ParsedJson arguments = read(GetParam().args);
     const auto value =
         Args(GetParam().command, arguments)
             .decode(GetParam().key, [](const Json& json) -> Result<Json> { return json; });

@@ -16,8 +16,9 @@ struct AppState;
 namespace zanto::core {
 
 // A command body: decodes its arguments, does its work against the shared state and answers one
-// JSON value or one error text.
-using Handler = std::function<Result<Json>(const Args& args, app::AppState& state)>;
+// JSON value or one error text. Most bodies only read their arguments (`const Args&`); one that
+// works on a long text where it lies takes it out of them.
+using Handler = std::function<Result<Json>(Args& args, app::AppState& state)>;
 
 enum class Lane {
     // Runs one at a time, in arrival order, on the host's serial worker.

@@ -5,11 +5,12 @@
 namespace zanto::core {
 namespace {
 
-Result<Json> run_command(const Command& command, const std::string& name, const ParsedJson& args,
+Result<Json> run_command(const Command& command, const std::string& name, ParsedJson& args,
                          app::AppState& state) {
     // An exception here is a bug in a command body; it must cost that one call, not the host.
     try {
-        return command.handler(Args(name, args), state);
+        Args arguments(name, args);
+        return command.handler(arguments, state);
     } catch (const std::exception& bug) {
         return fail("command " + name + " failed unexpectedly: " + bug.what());
     }

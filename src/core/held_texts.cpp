@@ -4,20 +4,26 @@
 #include <utility>
 
 namespace zanto::core {
+namespace {
+
+void hold_in_blocks(std::deque<std::string>& blocks, std::string_view part) {
+    if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < part.size()) {
+        blocks.emplace_back().reserve(std::max(HeldTexts::kBlockBytes, part.size()));
+    }
+    blocks.back() += part;
+}
+
+}  // namespace
 
 void HeldTexts::hold(std::size_t text, std::string_view part) {
-    if (text > 0) {
-        if (texts_.size() < text) {
-            texts_.resize(text);
-        }
-        texts_[text - 1] += part;
+    if (text == 0) {
+        hold_in_blocks(argument_blocks_, part);
         return;
     }
-    if (argument_blocks_.empty() ||
-        argument_blocks_.back().capacity() - argument_blocks_.back().size() < part.size()) {
-        argument_blocks_.emplace_back().reserve(std::max(kBlockBytes, part.size()));
+    if (text_blocks_.size() < text) {
+        text_blocks_.resize(text);
     }
-    argument_blocks_.back() += part;
+    hold_in_blocks(text_blocks_[text - 1], part);
 }
 
 std::deque<std::string> HeldTexts::take_arguments(std::string_view last_part) {
@@ -28,7 +34,22 @@ std::deque<std::string> HeldTexts::take_arguments(std::string_view last_part) {
 }
 
 std::string HeldTexts::take_text(std::size_t index, std::string_view last_part) {
-    std::string text = index < texts_.size() ? std::move(texts_[index]) : std::string();
+    std::deque<std::string> blocks;
+    if (index < text_blocks_.size()) {
+        blocks = std::move(text_blocks_[index]);
+    }
+    std::size_t size = last_part.size();
+    for (const std::string& block : blocks) {
+        size += block.size();
+    }
+    // Sized once and filled block by block, each block let go as soon as it is copied: the text
+    // and its blocks together never hold more than one block beyond the text.
+    std::string text;
+    text.reserve(size);
+    while (!blocks.empty()) {
+        text += blocks.front();
+        blocks.pop_front();
+    }
     text += last_part;
     return text;
 }

@@ -45,6 +45,20 @@ TEST(HeldTexts, GathersArgumentPartsIntoFewLargeBlocks) {
     EXPECT_EQ(joined(blocks), std::string(parts * part.size(), 'x') + "}");
 }
 
+TEST(HeldTexts, JoinsATextOfManyBlocksInOrder) {
+    HeldTexts held;
+    const std::size_t part_bytes = std::size_t{1} << 20;
+    const std::size_t parts = HeldTexts::kBlockBytes / part_bytes + 2;
+    std::string expected;
+    for (std::size_t index = 0; index < parts; ++index) {
+        const std::string part(part_bytes, static_cast<char>('a' + index % 26));
+        held.hold(1, part);
+        expected += part;
+    }
+    EXPECT_EQ(held.take_text(0, "!"), expected + "!");
+    EXPECT_EQ(held.take_text(0, "neu"), "neu");
+}
+
 TEST(HeldTexts, KeepsAPartLargerThanABlockWhole) {
     HeldTexts held;
     const std::string part(HeldTexts::kBlockBytes + 3, 'y');

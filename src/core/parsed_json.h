@@ -30,6 +30,7 @@ public:
         : value_(std::move(value)), repeats_(std::move(repeats)) {}
 
     const Json& value() const { return value_; }
+    Json& value() { return value_; }
 
     // The name of the first member repeated in the text of the root object's member `name`, the
     // root repeating `name` itself included.

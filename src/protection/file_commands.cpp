@@ -26,17 +26,31 @@ core::Result<std::string_view> text_in_place(const core::Json& value) {
     return std::string_view(*text);
 }
 
+core::Result<void> check_one_text(const core::Json& texts) {
+    if (!texts.is_array()) {
+        return core::fail(core::invalid_type(texts, "a sequence"));
+    }
+    if (texts.size() != 1) {
+        return core::fail(core::invalid_length(texts.size(), "one text"));
+    }
+    return core::ok();
+}
+
 // The payload or envelope of a call: its one text beside the arguments ("texts"), which the window
 // carries as a string of its own message rather than inside the arguments' JSON text.
 core::Result<std::string_view> payload_text(const core::Args& args) {
     return args.decode("texts", [](const core::Json& texts) -> core::Result<std::string_view> {
-        if (!texts.is_array()) {
-            return core::fail(core::invalid_type(texts, "a sequence"));
-        }
-        if (texts.size() != 1) {
-            return core::fail(core::invalid_length(texts.size(), "one text"));
-        }
+        TRY(check_one_text(texts));
         return text_in_place(texts.front());
+    });
+}
+
+// The same text moved out of the arguments, for a command that opens it where it lies.
+core::Result<std::string> taken_payload_text(core::Args& args) {
+    return args.take("texts", [](core::Json& texts) -> core::Result<std::string> {
+        TRY(check_one_text(texts));
+        TRY(text_in_place(texts.front()));
+        return std::move(texts.front().get_ref<std::string&>());
     });
 }
 
@@ -59,13 +73,13 @@ core::Result<core::Json> encrypt_database_backup(const core::Args& args, app::Ap
     });
 }
 
-core::Result<core::Json> decrypt_database_backup(const core::Args& args, app::AppState&) {
-    TRY_ASSIGN(const std::string_view envelope, payload_text(args));
+core::Result<core::Json> decrypt_database_backup(core::Args& args, app::AppState&) {
+    TRY_ASSIGN(std::string envelope, taken_payload_text(args));
     TRY_ASSIGN(SecretBytes password, secret_argument(args, "password"));
     TRY(check_entered_password(password));
     TRY(within(envelope, kBackupEnvelopeCap, "Die verschlüsselte Sicherung ist zu groß."));
     return run_envelope_job(password, "Die Sicherungsentschlüsselung wurde abgebrochen: ", [&] {
-        return decrypt_backup_envelope(envelope, password);
+        return decrypt_backup_envelope(std::move(envelope), password);
     });
 }
 

@@ -74,9 +74,13 @@ core::Result<SecretBytes> checked_salt(const EnvelopeFields& fields, const Envel
     return std::move(*salt);
 }
 
+// Opens the envelope's sealed content with `open_sealed(key, associated data, nonce text, sealed
+// text)`.
+template <class OpenSealed>
 core::Result<std::string> open_envelope(std::string_view envelope_text,
                                         std::span<const unsigned char> password,
-                                        const EnvelopeKind& kind, const OpeningTexts& texts) {
+                                        const EnvelopeKind& kind, const OpeningTexts& texts,
+                                        OpenSealed&& open_sealed) {
     const auto envelope = read_envelope(envelope_text, kind);
     if (!envelope) {
         return core::fail(std::string(texts.invalid));
@@ -86,9 +90,8 @@ core::Result<std::string> open_envelope(std::string_view envelope_text,
     // The key wipes itself on every way out of this function.
     TRY_ASSIGN(const SecretKey key, derive_password_key(password, salt, fields.iterations));
     // Opened into the text that is answered, without a copy out of a wiped buffer.
-    TRY_ASSIGN(std::string plaintext,
-               open_sealed_text(key, bytes_of(envelope_associated_data(kind)), fields.nonce,
-                                fields.ciphertext));
+    TRY_ASSIGN(std::string plaintext, open_sealed(key, bytes_of(envelope_associated_data(kind)),
+                                                  fields.nonce, fields.ciphertext));
     if (!core::is_valid_utf8(plaintext)) {
         wipe_memory(plaintext.data(), plaintext.size());
         return core::fail(std::string(texts.not_text));
@@ -129,9 +132,18 @@ core::Result<std::string> encrypt_backup_envelope(std::string_view payload,
     return new_envelope(EnvelopeKind::backup(), {payload, app_version, created_at}, password);
 }
 
-core::Result<std::string> decrypt_backup_envelope(std::string_view envelope_text,
+core::Result<std::string> decrypt_backup_envelope(std::string envelope_text,
                                                   std::span<const unsigned char> password) {
-    return open_envelope(envelope_text, password, EnvelopeKind::backup(), kBackupTexts);
+    // The envelope's members are read where they stand in its text; the plaintext then takes the
+    // text's place once the key is derived.
+    const std::string_view text = envelope_text;
+    return open_envelope(
+        text, password, EnvelopeKind::backup(), kBackupTexts,
+        [&envelope_text](const SecretKey& key, std::span<const unsigned char> associated_data,
+                         std::string_view nonce, std::string_view sealed) {
+            return open_sealed_text_in_place(key, associated_data, nonce, sealed,
+                                             std::move(envelope_text));
+        });
 }
 
 core::Result<std::string> encrypt_portable_envelope(std::string_view payload,
@@ -148,7 +160,7 @@ core::Result<std::string> decrypt_portable_envelope(std::string_view envelope_te
                                                     std::span<const unsigned char> password,
                                                     std::string_view expected_content_type) {
     return open_envelope(envelope_text, password, EnvelopeKind::portable(expected_content_type),
-                         kPortableTexts);
+                         kPortableTexts, open_sealed_text);
 }
 
 }  // namespace zanto::protection

@@ -24,8 +24,9 @@ core::Result<std::string> encrypt_backup_envelope(std::string_view payload,
                                                   std::string_view app_version,
                                                   std::string_view created_at);
 
-// The text a backup envelope holds.
-core::Result<std::string> decrypt_backup_envelope(std::string_view envelope_text,
+// The text a backup envelope holds, opened in the envelope's own text: a backup of 200 MiB is
+// never held beside its envelope.
+core::Result<std::string> decrypt_backup_envelope(std::string envelope_text,
                                                   std::span<const unsigned char> password);
 
 // The portable envelope of `payload`; `content_type` must be "lore" or "profile".

@@ -57,13 +57,16 @@ bool run_cipher(EVP_CIPHER_CTX* context, bool sealing,
     return true;
 }
 
-// Opens a sealed text into a buffer of the caller's type: the sealed bytes are decoded into it and
-// decrypted where they lie, so the plaintext exists once. The plaintext exists before the tag is
-// checked; on a failed check it is wiped before the buffer goes.
+// Opens a sealed text into `buffer`, which becomes the plaintext: the sealed bytes are decoded
+// into its start and decrypted where they lie, so the plaintext exists once. The texts may lie in
+// `buffer` itself: the nonce is read first, and the decoding writes three bytes where it has read
+// four, never past what it is still to read. The plaintext exists before the tag is checked; on a
+// failed check it is wiped before the buffer goes.
 template <class Buffer>
 core::Result<Buffer> open_sealed_into(const SecretKey& key,
                                       std::span<const unsigned char> associated_data,
-                                      std::string_view nonce_text, std::string_view sealed_text) {
+                                      std::string_view nonce_text, std::string_view sealed_text,
+                                      Buffer buffer) {
     const auto nonce_bytes = decode_base64url(nonce_text);
     if (!nonce_bytes || nonce_bytes->size() != kNonceSize) {
         return core::fail(std::string(kInvalidNonce));
@@ -72,18 +75,21 @@ core::Result<Buffer> open_sealed_into(const SecretKey& key,
     if (!sealed_size) {
         return core::fail(std::string(kDamaged));
     }
-    Buffer buffer(*sealed_size, typename Buffer::value_type{});
+    // A text inside the buffer is longer than its bytes, so only a buffer apart from it grows.
+    if (buffer.size() < *sealed_size) {
+        buffer.resize(*sealed_size);
+    }
     auto* bytes = reinterpret_cast<unsigned char*>(buffer.data());
-    if (!decode_base64url_into(sealed_text, {bytes, buffer.size()})) {
+    if (!decode_base64url_into(sealed_text, {bytes, *sealed_size})) {
         return core::fail(std::string(kDamaged));
     }
     Nonce nonce{};
     std::copy(nonce_bytes->begin(), nonce_bytes->end(), nonce.begin());
     TRY_ASSIGN(const CipherContext context, keyed_context(key, nonce, false));
-    if (buffer.size() < kTagSize) {
+    if (*sealed_size < kTagSize) {
         return core::fail(std::string(kNotAuthentic));
     }
-    const std::size_t size = buffer.size() - kTagSize;
+    const std::size_t size = *sealed_size - kTagSize;
     unsigned char* tag = bytes + size;
     int final_size = 0;
     if (!run_cipher(context.get(), false, associated_data, bytes, bytes, size) ||
@@ -119,14 +125,22 @@ core::Result<std::vector<unsigned char>> seal(const SecretKey& key, const Nonce&
 core::Result<SecretBytes> open_sealed(const SecretKey& key,
                                       std::span<const unsigned char> associated_data,
                                       std::string_view nonce_text, std::string_view sealed_text) {
-    return open_sealed_into<SecretBytes>(key, associated_data, nonce_text, sealed_text);
+    return open_sealed_into(key, associated_data, nonce_text, sealed_text, SecretBytes());
 }
 
 core::Result<std::string> open_sealed_text(const SecretKey& key,
                                            std::span<const unsigned char> associated_data,
                                            std::string_view nonce_text,
                                            std::string_view sealed_text) {
-    return open_sealed_into<std::string>(key, associated_data, nonce_text, sealed_text);
+    return open_sealed_into(key, associated_data, nonce_text, sealed_text, std::string());
+}
+
+core::Result<std::string> open_sealed_text_in_place(const SecretKey& key,
+                                                    std::span<const unsigned char> associated_data,
+                                                    std::string_view nonce_text,
+                                                    std::string_view sealed_text,
+                                                    std::string buffer) {
+    return open_sealed_into(key, associated_data, nonce_text, sealed_text, std::move(buffer));
 }
 
 }  // namespace zanto::protection

@@ -37,4 +37,13 @@ core::Result<std::string> open_sealed_text(const SecretKey& key,
                                            std::string_view nonce_text,
                                            std::string_view sealed_text);
 
+// The same plaintext opened in `buffer`, which may be the text that holds the nonce and the sealed
+// text (a backup's envelope): the plaintext takes the place of the envelope it was read from, so
+// a backup is never held both ways at once.
+core::Result<std::string> open_sealed_text_in_place(const SecretKey& key,
+                                                    std::span<const unsigned char> associated_data,
+                                                    std::string_view nonce_text,
+                                                    std::string_view sealed_text,
+                                                    std::string buffer);
+
 }  // namespace zanto::protection

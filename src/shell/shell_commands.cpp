@@ -96,8 +96,7 @@ Result<PickerOptions> decode_picker_options(const core::Args& args, const Json& 
 
 }  // namespace
 
-void ShellCommands::call(const std::string& name, const core::ParsedJson& arguments,
-                         core::Reply reply) {
+void ShellCommands::call(const std::string& name, core::ParsedJson& arguments, core::Reply reply) {
     const auto permitted = check_shell_permission(name);
     if (!permitted) {
         reply(core::fail(permitted.error()));

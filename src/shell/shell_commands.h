@@ -26,7 +26,7 @@ public:
           downloads_(downloads),
           url_opener_(url_opener) {}
 
-    void call(const std::string& name, const core::ParsedJson& arguments, core::Reply reply);
+    void call(const std::string& name, core::ParsedJson& arguments, core::Reply reply);
 
 private:
     core::Result<core::Json> run_window_command(const std::string& name, const core::Args& args);

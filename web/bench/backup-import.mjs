@@ -1,6 +1,7 @@
 // Measures the window importing an encrypted backup of about 200 MiB, on Qt's offscreen
-// platform: from the password's submit to the success message (the decryption, the restore
-// and the one batch write), and the peak resident memory of the window and its web-view
+// platform: from the file's choice to the success message (the reading of the file and its
+// crossing to the window, the decryption, the restore and the one batch write; not the time the
+// confirmation waits for its click), and the peak resident memory of the window and its web-view
 // processes. Prints both figures.
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
@@ -90,17 +91,19 @@ async function importBackup(page, deadline, backupFile, windowPid) {
   const chooser = new Promise((resolve) => page.Page.fileChooserOpened(resolve));
   await click(page, "button", "📂 Datenbank importieren");
   const { backendNodeId } = await chooser;
+  // Timed from the file's choice: the page reads it, asks for the password (submitted at once)
+  // and hands it to the window, partly before the password and partly after.
+  const chosen = Date.now();
   await page.DOM.setFileInputFiles({ files: [backupFile], backendNodeId });
   await until(`document.getElementById("security_password") !== null`);
   await submitPassword(page, PASSWORD);
-  const submitted = Date.now();
   const confirmShown = await until(`document.body.textContent.includes("ACHTUNG: Ein Import")`);
   await click(page, "button", "Bestätigen");
   const confirmed = Date.now();
   const done = await until(
     `document.body.textContent.includes("Datenbank erfolgreich importiert!")`,
   );
-  return { ms: confirmShown - submitted + (done - confirmed), memory: peakMemory(windowPid) };
+  return { ms: confirmShown - chosen + (done - confirmed), memory: peakMemory(windowPid) };
 }
 
 const { home, remove } = newHome();

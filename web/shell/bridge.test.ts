@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { invoke, useTransport } from "./bridge";
-import { PART_CHARS } from "./call-parts";
+import { FILE_SLICE_BYTES, PART_CHARS } from "./call-parts";
 import { createChannelTransport, type HostBridgeObject } from "./channel-transport";
 import { createFakeTransport } from "./fake-transport";
 import { wholeText } from "./transport";
@@ -224,6 +224,48 @@ describe("channel transport", () => {
     expect(sent[0]!.texts).toEqual(["y".repeat(5), "x"]);
     answer(sent[0]!.callId, '{"ok":null}');
     await expect(call).resolves.toBeNull();
+  });
+
+  it("sends a file's UTF-8 text slice by slice, a character cut by a slice joining the next part", async () => {
+    const { host, sent, heldParts } = scriptedHost();
+    // "ü" takes two bytes, "€" three and the emoji four: the first slice ends inside "ü".
+    const text = `${"a".repeat(FILE_SLICE_BYTES - 1)}ü${"b".repeat(PART_CHARS)}€\ud83d\ude00`;
+    const file = new Blob([text]);
+    const call = createChannelTransport(host).call(
+      "decrypt_database_backup",
+      {},
+      {
+        texts: [{ file }],
+      },
+    );
+    await vi.waitFor(() => {
+      expect(sent).toHaveLength(1);
+    });
+    const parts = [...heldParts.filter((held) => held.text === 1).map((held) => held.part)];
+    expect([...parts, ...sent[0]!.texts!].join("") === text).toBe(true);
+    // The first slice's text ends before the cut "ü", which opens the second slice's text.
+    const firstSliceParts = FILE_SLICE_BYTES / PART_CHARS;
+    expect([parts[firstSliceParts - 1]?.length, parts[firstSliceParts]?.[0]]).toEqual([
+      PART_CHARS - 1,
+      "ü",
+    ]);
+    expect(parts.every((part) => part.length <= PART_CHARS)).toBe(true);
+    void call;
+  });
+
+  it("hands an empty file over as an empty text", async () => {
+    const { host, sent, heldParts } = scriptedHost();
+    void createChannelTransport(host).call(
+      "decrypt_database_backup",
+      {},
+      {
+        texts: [{ file: new Blob([]) }],
+      },
+    );
+    await vi.waitFor(() => {
+      expect(sent).toHaveLength(1);
+    });
+    expect([heldParts, sent[0]!.texts]).toEqual([[], [""]]);
   });
 
   it("rejects an answer it cannot read instead of resolving garbage", async () => {

@@ -25,7 +25,7 @@ export function createFakeTransport(handlers: Record<string, FakeHandler>): Fake
       for (const listener of listeners) listener(event);
     },
     async call(name, given, sending) {
-      const args = argsWithTexts(given, sending);
+      const args = await argsWithTexts(given, sending);
       calls.push({ name, args });
       const handler = handlers[name];
       if (!handler) throw new CommandError(`Command ${name} not found`);

@@ -7,14 +7,21 @@ import type { CommandArgs } from "./commands";
 export type WindowEvent = "close-requested" | "session-end";
 
 /**
- * A text a call hands over beside its arguments: the text itself, or the JSON text of `json`,
- * which is then encoded part by part as it goes rather than whole beforehand (for a picture of
- * 30 MiB, a whole encode alone would hold the page for a tenth of a second).
+ * A text the page holds that a call hands over beside its arguments: the text itself, or the
+ * JSON text of `json`, which is then encoded part by part as it goes rather than whole beforehand
+ * (for a picture of 30 MiB, a whole encode alone would hold the page for a tenth of a second).
  */
-export type CallText = string | { readonly json: string };
+export type HeldText = string | { readonly json: string };
+
+/**
+ * A text a call hands over beside its arguments: one the page holds, or the UTF-8 text of the
+ * file `file`, read slice by slice as it goes, so that the page never holds a chosen backup of
+ * 280 MiB whole.
+ */
+export type CallText = HeldText | { readonly file: Blob };
 
 /** The text that `text` stands for. */
-export function wholeText(text: CallText): string {
+export function wholeText(text: HeldText): string {
   return typeof text === "string" ? text : JSON.stringify(text.json);
 }
 
@@ -30,9 +37,22 @@ export interface Sending {
   readonly yieldBetweenParts?: boolean;
 }
 
-/** The arguments as the command reads them: `sending`'s texts, if any, as their member "texts". */
-export function argsWithTexts(args: CommandArgs, sending: Sending = {}): CommandArgs {
-  return sending.texts ? { ...args, texts: sending.texts.map(wholeText) } : args;
+/**
+ * The arguments as the command reads them: `sending`'s texts, if any, as their member "texts".
+ * Only a file is awaited, so calls that hand over no file settle in the order they were made.
+ */
+export async function argsWithTexts(
+  args: CommandArgs,
+  sending: Sending = {},
+): Promise<CommandArgs> {
+  if (!sending.texts) return args;
+  const texts: string[] = [];
+  for (const text of sending.texts) {
+    texts.push(
+      typeof text === "object" && "file" in text ? await text.file.text() : wholeText(text),
+    );
+  }
+  return { ...args, texts };
 }
 
 /** Carries one command to the native side and settles with its value or its error text. */

@@ -45,31 +45,38 @@ export type BackupTransfer = ReturnType<typeof createBackupTransfer>;
 /** Thrown when the user stops the import: it ends without a message and without a change. */
 class ImportStopped extends Error {}
 
-/**
- * The chosen file's text, held in one place so that it can be let go as soon as it is read: an
- * encrypted backup of 200 MiB is large next to what it opens into.
- */
-interface BackupText {
-  text: string;
-  readonly source: File;
-}
-
-/** The text, which `file` lets go of. */
-function takeText(file: BackupText): string {
-  const { text } = file;
-  file.text = "";
-  return text;
-}
+/** Thrown when the chosen file cannot be read. */
+class FileUnreadable extends Error {}
 
 const ENCRYPTED = Symbol("encrypted backup");
 
+type BackupKind = typeof ENCRYPTED | { backup: unknown };
+
+/** How every installation writes the start and the end of an encrypted backup. */
+const WRITTEN_ENVELOPE_OPENING = `{\n  "format": "${ENCRYPTED_BACKUP_FORMAT}",\n`;
+const WRITTEN_ENVELOPE_CLOSING = "\n  }\n}";
+
+/** The text of `blob`, a slice of the chosen file or the whole of it. */
+function textOf(blob: Blob): Promise<string> {
+  return blob.text().catch(() => {
+    throw new FileUnreadable();
+  });
+}
+
 /**
- * Tells an encrypted backup from an old plain one. The parsed envelope is dropped here, before
- * the password is asked: only its format member is needed, and its ciphertext is a second copy
- * of the file.
+ * Tells an encrypted backup from an old plain one. A file that starts and ends as every
+ * installation writes an envelope is read no further here: its ciphertext crosses to the native side slice by
+ * slice, and the native side tells a broken one. Any other file is read and parsed whole, and the
+ * parsed value is dropped here when it is an envelope after all, before the password is asked:
+ * its ciphertext is a second copy of the file.
  */
-function backupKind(text: string): typeof ENCRYPTED | { backup: unknown } {
-  const parsed: unknown = JSON.parse(text);
+async function backupKind(file: Blob): Promise<BackupKind> {
+  const opening = await textOf(file.slice(0, WRITTEN_ENVELOPE_OPENING.length));
+  const closing = await textOf(file.slice(-WRITTEN_ENVELOPE_CLOSING.length));
+  if (opening === WRITTEN_ENVELOPE_OPENING && closing === WRITTEN_ENVELOPE_CLOSING) {
+    return ENCRYPTED;
+  }
+  const parsed: unknown = JSON.parse(await textOf(file));
   return isObject(parsed) && parsed.format === ENCRYPTED_BACKUP_FORMAT
     ? ENCRYPTED
     : { backup: parsed };
@@ -104,39 +111,32 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
   }
 
   /**
-   * Asks until the password opens the file; null when the user gives up. The file's text is let
-   * go once it is sent, before the text it opens into arrives; after a wrong password the file
-   * is read again.
+   * Asks until the password opens the file; null when the user gives up. The file crosses slice
+   * by slice as it is read, and again after a wrong password.
    */
-  async function decryptBackup(file: BackupText): Promise<string | null> {
+  async function decryptBackup(file: Blob): Promise<string | null> {
     for (;;) {
       const password = await deps.askFilePassword("backup-import");
       if (password === null) return null;
       try {
-        return await invoke<string>(
-          "decrypt_database_backup",
-          { password },
-          { texts: [takeText(file)] },
-        );
+        return await invoke<string>("decrypt_database_backup", { password }, { texts: [{ file }] });
       } catch (error) {
         await dialogs.showMessage(commandText(error), {
           title: protectionStrings().backupImportTitle,
           kind: "error",
         });
-        file.text = await file.source.text();
       }
     }
   }
 
   /** The backup object of the file, after the password or the legacy warning. */
-  async function readBackup(file: BackupText): Promise<unknown> {
-    const kind = backupKind(file.text);
+  async function readBackup(file: Blob): Promise<unknown> {
+    const kind = await backupKind(file);
     if (kind === ENCRYPTED) {
       const plain = await decryptBackup(file);
       if (plain === null) throw new ImportStopped();
       return JSON.parse(plain);
     }
-    file.text = "";
     const accepted = await dialogs.showConfirm(protectionStrings().legacyBackupWarning, {
       title: protectionStrings().backupImportTitle,
       kind: "warning",
@@ -192,25 +192,20 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
       await dialogs.showMessage(texts.tooLarge, { title: IMPORT_TITLE, kind: "error" });
       return;
     }
-    let file: BackupText;
     try {
-      file = { text: await chosen.text(), source: chosen };
-    } catch {
-      await dialogs.showMessage(texts.unreadable, { title: IMPORT_TITLE, kind: "error" });
-      return;
-    }
-    try {
-      await restore(await readBackup(file));
+      await restore(await readBackup(chosen));
     } catch (error) {
       if (error instanceof ImportStopped) return;
+      if (error instanceof FileUnreadable) {
+        await dialogs.showMessage(texts.unreadable, { title: IMPORT_TITLE, kind: "error" });
+        return;
+      }
       console.error("Database import failed:", error);
       await dialogs.showMessage(IMPORT_FAILED.message, {
         title: IMPORT_FAILED.title,
         kind: "error",
       });
       return;
-    } finally {
-      file.text = "";
     }
     state.workspaces.settingsOpen.value = false;
     await dialogs.showMessage(deps.uiStrings.peek().importSuccess, {

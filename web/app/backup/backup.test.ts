@@ -237,6 +237,8 @@ function encryptArgs(h: ReturnType<typeof harness>) {
   return h.transport.calls.find((call) => call.name === "encrypt_database_backup")?.args ?? {};
 }
 const ENVELOPE = JSON.stringify({ format: "zanto-encrypted-backup", formatVersion: 1 });
+/** How ZANTO writes an envelope's start; a file that starts so is handed on unread. */
+const WRITTEN_OPENING = '{\n  "format": "zanto-encrypted-backup",\n';
 
 // The buttons' code loads on first use; the click is answered before it is there.
 describe("the backup buttons before their code has loaded", () => {
@@ -321,6 +323,38 @@ describe("the backup import", () => {
     expect(h.batches).toEqual([]);
   });
 
+  it.each([
+    ["an envelope in another layout", ENVELOPE],
+    ["an envelope as ZANTO writes it", `${WRITTEN_OPENING}  "formatVersion": 1\n  }\n}`],
+  ])("hands %s to the native side as the file's text", async (_name, text) => {
+    const h = harness(
+      {
+        decrypt_database_backup: () => {
+          throw new Error("Die verschlüsselte Sicherungsdatei ist ungültig.");
+        },
+      },
+      { passwords: ["passwort", null], confirms: [] },
+    );
+    await h.transfer.importBackupFile(file(text));
+    expect(h.transport.calls.map((call) => call.args.texts)).toEqual([[text]]);
+    expect(h.messages).toEqual([
+      { text: "Die verschlüsselte Sicherungsdatei ist ungültig.", kind: "error" },
+    ]);
+    expect(h.batches).toEqual([]);
+  });
+
+  it("tells a file it cannot read apart from a broken one", async () => {
+    const h = harness({}, { passwords: [], confirms: [] });
+    const unreadable = {
+      size: 10,
+      slice: () => ({ text: () => Promise.reject(new Error("NotReadableError")) }),
+    } as unknown as File;
+    await h.transfer.importBackupFile(unreadable);
+    expect(h.messages).toEqual([
+      { text: "Die Sicherungsdatei konnte nicht gelesen werden.", kind: "error" },
+    ]);
+  });
+
   it("restores a decrypted backup in one write and reports success", async () => {
     const h = harness(
       { decrypt_database_backup: () => JSON.stringify(BASE_BACKUP) },
@@ -351,6 +385,7 @@ describe("the backup import", () => {
     ["not JSON", "{", []],
     ["a plain null", "null", [true]],
     ["no version", JSON.stringify({ characters: [] }), [true]],
+    ["an envelope as ZANTO writes it, cut short", `${WRITTEN_OPENING}  "formatVersion": 1`, []],
   ])("ends %s with the generic error and no change", async (_name, text, confirms) => {
     const h = harness({}, { passwords: [], confirms: [...confirms] });
     await h.transfer.importBackupFile(file(text));
@@ -383,12 +418,17 @@ describe("the backup import", () => {
     const h = harness({}, { passwords: [], confirms: [] });
     const sized = (size: number) => {
       const reads: number[] = [];
-      const fake = {
-        size,
+      const read = (from: number, to: number) => ({
         text: () => {
-          reads.push(size);
+          reads.push(to - from);
           return Promise.resolve("{");
         },
+      });
+      const fake = {
+        size,
+        // As a file's: a negative start counts from the end, a missing end is the end.
+        slice: (from: number, to = size) => read(from < 0 ? size + from : from, Math.min(to, size)),
+        ...read(0, size),
       } as unknown as File;
       return { fake, reads };
     };
@@ -398,6 +438,7 @@ describe("the backup import", () => {
     expect(h.messages[0]?.text).toContain("280 MB");
     const exact = sized(293_601_280);
     await h.transfer.importBackupFile(exact.fake);
-    expect(exact.reads).toEqual([293_601_280]);
+    // Its opening and end first, then, as it is no envelope written by ZANTO, the whole file.
+    expect(exact.reads).toEqual([WRITTEN_OPENING.length, "\n  }\n}".length, 293_601_280]);
   });
 });

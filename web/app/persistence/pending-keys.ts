@@ -1,5 +1,5 @@
 import type { EncodedEntry, SplicedText, StatePiece } from "../state";
-import type { CallText } from "../../shell/transport";
+import type { HeldText } from "../../shell/transport";
 
 // Which of the 43 values a save has to send. The store holds what the last successful save wrote;
 // a value whose text is the same is not sent again, so the stored result is the one a batch of
@@ -32,7 +32,7 @@ export interface PiecesRequest {
 /** Record texts and large texts to send (`hold_state_pieces`) ahead of the write that names them. */
 export interface RecordTexts {
   ids: string[];
-  texts: CallText[];
+  texts: HeldText[];
 }
 
 export interface PreparedHold extends RecordTexts {
@@ -47,7 +47,7 @@ export const TEXT_AHEAD_CHARS = 1 << 20;
 export const LARGE_TEXT_AHEAD_CHARS = 1 << 19;
 
 /** `texts` in calls of about TEXT_AHEAD_CHARS each. */
-function inCalls(texts: readonly [string, CallText][]): RecordTexts[] {
+function inCalls(texts: readonly [string, HeldText][]): RecordTexts[] {
   const calls: RecordTexts[] = [];
   let chars = TEXT_AHEAD_CHARS;
   for (const [id, text] of texts) {
@@ -159,7 +159,7 @@ export function createPendingKeys(): PendingKeys {
 
   function prepare(entries: readonly EncodedEntry[]): PreparedWrite | null {
     const request: PiecesRequest = { entries: [], pieces: {} };
-    const textsAhead: [string, CallText][] = [];
+    const textsAhead: [string, HeldText][] = [];
     const aheadOfWrite = new Set<string>();
     const sent: [string, StoredForm, readonly string[], number][] = [];
     const sendLargeTexts = (text: SplicedText) => {

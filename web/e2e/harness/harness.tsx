@@ -30,7 +30,7 @@ declare global {
 
 useTransport({
   call: async (name, args, sending) => {
-    const argsJson = JSON.stringify(argsWithTexts(args, sending));
+    const argsJson = JSON.stringify(await argsWithTexts(args, sending));
     return settleAnswer(JSON.parse(await window.zantoHostCall(name, argsJson)));
   },
   // This page stands in for the window itself, so no window events arrive.

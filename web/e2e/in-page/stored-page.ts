@@ -16,26 +16,24 @@ export function useStoreTransport(
   const pieces = createFakePieces();
   useTransport({
     listen: () => undefined,
-    call: (name, given, sending) => {
-      const args = argsWithTexts(given, sending);
+    call: async (name, given, sending) => {
+      const args = await argsWithTexts(given, sending);
       switch (name) {
         case "get_state":
-          return Promise.resolve(store.get(String(args.key)) ?? null);
+          return store.get(String(args.key)) ?? null;
         case "get_state_pieces":
-          return Promise.resolve(
-            pieces.read(String(args.key), store.get(String(args.key)) ?? null),
-          );
+          return pieces.read(String(args.key), store.get(String(args.key)) ?? null);
         case "hold_state_pieces":
-          return Promise.resolve(pieces.hold(args));
+          return pieces.hold(args);
         case "save_state_pieces":
           for (const { key, value } of pieces.join(args)) store.set(key, value);
-          return Promise.resolve(null);
+          return null;
         case "data_protection_status":
-          return Promise.resolve({ protected: false, unlocked: false });
+          return { protected: false, unlocked: false };
         case "get_system_info":
-          return Promise.resolve(MACHINE_FIGURES);
+          return MACHINE_FIGURES;
         default:
-          return more(name, args) ?? Promise.resolve(null);
+          return more(name, args) ?? null;
       }
     },
   });

@@ -102,15 +102,17 @@ function invokeHost(child: ChildProcess) {
     listen: () => undefined,
     call: (name, given, sending) =>
       new Promise((resolve, reject) => {
-        waiting.push((line) => {
-          try {
-            resolve(settleAnswer(JSON.parse(line)));
-          } catch (error) {
-            reject(error instanceof Error ? error : new Error(String(error)));
-          }
+        // The answer is awaited and the request written in one step, so they stay in step.
+        void argsWithTexts(given, sending).then((args) => {
+          waiting.push((line) => {
+            try {
+              resolve(settleAnswer(JSON.parse(line)));
+            } catch (error) {
+              reject(error instanceof Error ? error : new Error(String(error)));
+            }
+          });
+          child.stdin?.write(`${JSON.stringify({ cmd: name, args })}\n`);
         });
-        const args = argsWithTexts(given, sending);
-        child.stdin?.write(`${JSON.stringify({ cmd: name, args })}\n`);
       }),
   };
   return {
