@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto parsed = zanto::core::parse_json(text);
+    auto parsed = zanto::core::parse_json(text);
     if (!parsed) {
         return 0;
     }

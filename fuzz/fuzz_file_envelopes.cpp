@@ -3,6 +3,7 @@
 // authentication: each opener answers UTF-8 text or one of its error texts.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/result.h"
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     static const auto password = bytes_of("Sonnenaufgang über dem Meer");
     // A file of one kind is refused by the others before any key is derived.
-    check(decrypt_backup_envelope(text, password));
+    check(decrypt_backup_envelope(std::string(text), password));
     check(decrypt_portable_envelope(text, password, "profile"));
     check(decrypt_portable_envelope(text, password, "lore"));
     return 0;
