@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { every } from "../shell/clock";
 import { BASE_STRINGS_DE } from "../shell/i18n";
-import { INITIAL_SYSTEM_INFO } from "./system-figures";
+import { INITIAL_SYSTEM_INFO, type SystemInfo } from "./system-figures";
 import {
   createServerFixture,
   settle,
@@ -85,6 +85,22 @@ describe("the health poll", () => {
     await control.pollHealth();
     expect(ai.koboldStatus.value).toBe("stopping");
     expect(fixture.http.requested).not.toContain("/api/v1/model");
+  });
+
+  it("hands the views a reading only when its figures changed", async () => {
+    const { ai, control, commands } = fixture;
+    let reading: SystemInfo = SYSTEM_INFO;
+    // Every answer of the host is an object of its own, as the channel decodes it.
+    commands.answers.getSystemInfo = () => Promise.resolve(structuredClone(reading));
+    const shown: SystemInfo[] = [];
+    const stopWatching = ai.systemInfo.subscribe((info) => shown.push(info));
+    await control.pollHealth();
+    await control.pollHealth();
+    reading = { ...SYSTEM_INFO, ram_used: SYSTEM_INFO.ram_used + 1 };
+    await control.pollHealth();
+    await control.pollHealth();
+    stopWatching();
+    expect(shown).toEqual([INITIAL_SYSTEM_INFO, SYSTEM_INFO, reading]);
   });
 
   it("keeps the last figures when the system information fails", async () => {

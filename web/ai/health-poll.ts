@@ -6,7 +6,7 @@ import { type KoboldClient, STATUS_TIMEOUT_MS } from "./kobold-client";
 import type { KoboldCommands } from "./kobold-commands";
 import type { LoadedModel } from "./loaded-model";
 import type { ServerState } from "./server-state";
-import type { SystemInfo } from "./system-figures";
+import { sameSystemInfo, type SystemInfo } from "./system-figures";
 import { probeHelperServers, type HelperServers } from "./helper-server-probes";
 
 export interface AiBusySignals {
@@ -47,7 +47,8 @@ export function createHealthPoll(deps: HealthPollDeps) {
 
   async function refreshSystemInfo() {
     try {
-      deps.systemInfo.value = await deps.commands.getSystemInfo();
+      const reading = await deps.commands.getSystemInfo();
+      if (!sameSystemInfo(reading, deps.systemInfo.peek())) deps.systemInfo.value = reading;
     } catch {
       // The monitor keeps showing the last figures.
     }

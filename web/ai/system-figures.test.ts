@@ -1,7 +1,14 @@
 import { describe, expect, it } from "vitest";
 import { ramFigure, vramFigure } from "./generation-figures";
 import { LANGUAGE_CODES } from "../shell/languages";
-import { cpuInfoLine, formatCount, INITIAL_SYSTEM_INFO, usagePercent } from "./system-figures";
+import {
+  cpuInfoLine,
+  formatCount,
+  INITIAL_SYSTEM_INFO,
+  sameSystemInfo,
+  usagePercent,
+  type SystemInfo,
+} from "./system-figures";
 
 describe("the monitor's figures", () => {
   it.each([
@@ -52,5 +59,22 @@ describe("the monitor's figures", () => {
       const format = new Intl.NumberFormat(language, { maximumFractionDigits: 0 });
       for (const count of counts) expect(formatCount(count, language)).toBe(format.format(count));
     }
+  });
+});
+
+describe("comparing two readings of the machine", () => {
+  const gpu = { id: "0", name: "RTX 4070", vendor: "NVIDIA", vram_used: 2048, vram_total: 12_282 };
+  const reading: SystemInfo = { ...INITIAL_SYSTEM_INFO, ram_used: 9216, gpus: [gpu] };
+  it.each<[string, SystemInfo, boolean]>([
+    ["a copy", structuredClone(reading), true],
+    ["another memory figure", { ...reading, ram_used: 9217 }, false],
+    ["another processor name", { ...reading, cpu_name: "Ryzen 7" }, false],
+    ["a card's memory changed", { ...reading, gpus: [{ ...gpu, vram_used: 2049 }] }, false],
+    ["a card's memory unknown", { ...reading, gpus: [{ ...gpu, vram_used: null }] }, false],
+    ["one more card", { ...reading, gpus: [gpu, { ...gpu, id: "1" }] }, false],
+    ["no card", { ...reading, gpus: [] }, false],
+  ])("%s is the same reading: %s", (_case, other, same) => {
+    expect(sameSystemInfo(reading, other)).toBe(same);
+    expect(sameSystemInfo(other, reading)).toBe(same);
   });
 });

@@ -39,6 +39,32 @@ export const INITIAL_SYSTEM_INFO: Readonly<SystemInfo> = Object.freeze({
   os_name: "Lade...",
 });
 
+/**
+ * Whether two readings hold the same figures. The machine is read every two seconds and mostly
+ * reads the same; a reading that changed nothing is not handed to the views that show it.
+ */
+export function sameSystemInfo(a: SystemInfo, b: SystemInfo): boolean {
+  const { gpus: gpusOfA, ...figuresOfA } = a;
+  const { gpus: gpusOfB, ...figuresOfB } = b;
+  return (
+    sameFields(figuresOfA, figuresOfB) &&
+    gpusOfA.length === gpusOfB.length &&
+    gpusOfA.every((gpu, index) => {
+      const other = gpusOfB[index];
+      return other !== undefined && sameFields(gpu, other);
+    })
+  );
+}
+
+function sameFields(a: object, b: object): boolean {
+  const valuesOfB = new Map(Object.entries(b));
+  const entriesOfA = Object.entries(a);
+  return (
+    entriesOfA.length === valuesOfB.size &&
+    entriesOfA.every(([key, value]) => valuesOfB.has(key) && Object.is(value, valuesOfB.get(key)))
+  );
+}
+
 /** Width of a usage bar in percent: 0 without a total, never wider than full. */
 export function usagePercent(used: number, total: number): number {
   return total > 0 ? Math.min(100, Math.max(0, (used / total) * 100)) : 0;

@@ -245,6 +245,48 @@ describe("motion", () => {
     }
   });
 
+  it("pulses the start button's ring along ease-in-out, one colour level per step", async () => {
+    const page = await openHarness(browser, server.url, { messages: 20 });
+    // The ring's opacity at every millisecond of one pulse, read from its paused animation on a
+    // button that asks for action, as the start button of a stopped server does.
+    const pulse = await page.evaluate(() => {
+      const button = document.createElement("button");
+      button.className = "btn-icon needs-action";
+      document.body.append(button);
+      const animation = document
+        .getAnimations()
+        .find(
+          (candidate) =>
+            candidate.effect instanceof KeyframeEffect &&
+            candidate.effect.target === button &&
+            candidate.effect.pseudoElement === "::after",
+        )!;
+      animation.pause();
+      const timing = animation.effect!.getComputedTiming();
+      const opacities: number[] = [];
+      for (let time = 0; time <= 2000; time++) {
+        animation.currentTime = time;
+        opacities.push(Number(getComputedStyle(button, "::after").opacity));
+      }
+      return { name: (animation as CSSAnimation).animationName, timing, opacities };
+    });
+    expect(pulse.name).toBe("pulse-attention");
+    expect(pulse.timing).toMatchObject({ duration: 2000, iterations: Infinity });
+    const step = 1 / 26;
+    pulse.opacities.forEach((opacity, time) => {
+      const half = time <= 1000 ? time / 1000 : (2000 - time) / 1000;
+      expect(Math.abs(opacity - easeInOut(half))).toBeLessThanOrEqual(step / 2 + 0.002);
+    });
+    const changes = pulse.opacities.slice(1).flatMap((opacity, time) => {
+      const change = Math.abs(opacity - pulse.opacities[time]!);
+      return change === 0 ? [] : [change];
+    });
+    // Up in 26 steps and down in 26: each moves the 10 % ring by at most one colour level.
+    expect(changes).toHaveLength(52);
+    for (const change of changes) expect(change).toBeCloseTo(step, 2);
+    await page.close();
+  });
+
   it("stops the page's animations under reduced motion", async () => {
     const animated = [
       "storyline-spinner",
@@ -283,4 +325,17 @@ function rgbDistance(a: string, b: string): number {
   };
   const [x, y] = [channels(a), channels(b)];
   return Math.max(...x.map((value, index) => Math.abs(value - (y[index] ?? Number.NaN))));
+}
+
+/** CSS's ease-in-out, cubic-bezier(0.42, 0, 0.58, 1), at `progress` from 0 to 1. */
+function easeInOut(progress: number): number {
+  const bezier = (t: number, p1: number, p2: number) =>
+    3 * (1 - t) ** 2 * t * p1 + 3 * (1 - t) * t ** 2 * p2 + t ** 3;
+  let [low, high] = [0, 1];
+  for (let round = 0; round < 40; round++) {
+    const middle = (low + high) / 2;
+    if (bezier(middle, 0.42, 0.58) < progress) low = middle;
+    else high = middle;
+  }
+  return bezier((low + high) / 2, 0, 1);
 }
