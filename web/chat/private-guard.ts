@@ -2,7 +2,7 @@ import { STOP_WORDS, type ChatMessage } from "../records";
 import { isLanguage } from "../shell/languages";
 import type { InputMode } from "./input-mode";
 import { lowerCaseIn, normalizedLowerCaseEach } from "../shell/i18n";
-import { SENTENCE_MIN_CHARS, textLookup, type TextLookup } from "./private-text-lookup";
+import { textLookup, type TextLookup } from "./private-text-lookup";
 import { collectPrivateSegments, collectPublicUserText, visibleMessageText } from "./turn-views";
 
 // The private-context guard: does a model text reproduce strict-mode private player text? It
@@ -27,13 +27,6 @@ function termsOfLowered(lowered: string, language: string): string[] {
 
 export function distinctiveTerms(text: string, language: string): string[] {
   return termsOfLowered(lowerCase(text, language), language);
-}
-
-function repeatsSentence(normalized: string, texts: TextLookup): boolean {
-  for (let at = 0; at + SENTENCE_MIN_CHARS <= normalized.length; at++) {
-    if (texts.repeatsSentenceAt(normalized, at)) return true;
-  }
-  return false;
 }
 
 /**
@@ -119,7 +112,7 @@ export function createLeakCheck(
     if (candidate.trim() === "") return false;
     const lowered = lowerCase(candidate, language);
     return (
-      repeatsSentence(lowered.replace(/\s+/g, " "), privateTexts) ||
+      privateTexts.repeatsSentence(lowered.replace(/\s+/g, " ")) ||
       sharesTooManyTerms(
         new Set(termsOfLowered(lowered, language)),
         privateTexts,
