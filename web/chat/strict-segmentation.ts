@@ -15,11 +15,13 @@ export const SCENE_TRANSITION = "[scene transition]";
 
 const ASTERISK = 0x2a;
 
+// Neighbours are read only inside the text: a read past either end, which the engine answers
+// with NaN, throws away the optimised segmenter the first time a turn starts or ends with one.
 function isSingleAsterisk(text: string, index: number): boolean {
   return (
     text.charCodeAt(index) === ASTERISK &&
-    text.charCodeAt(index - 1) !== ASTERISK &&
-    text.charCodeAt(index + 1) !== ASTERISK
+    (index === 0 || text.charCodeAt(index - 1) !== ASTERISK) &&
+    (index + 1 === text.length || text.charCodeAt(index + 1) !== ASTERISK)
   );
 }
 
