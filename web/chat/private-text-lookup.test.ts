@@ -119,6 +119,29 @@ describe("the on-demand private text lookup", () => {
     expect(textLookup(lowered).holds(term)).toBe(holders.length > 0);
   });
 
+  // A sentence is looked for only where a candidate has the first letter of one: at its start,
+  // after other sentences, after or as a letter outside the basic plane, or too close to the end
+  // to hold it. The sentences' words are too short to be terms, so only the sentence can tell.
+  it.each([
+    ["at the start", "Ich bin es, der da vor dir am Tor war. Mehr nicht.", true],
+    ["after other sentences", "Nebel zieht auf. Ich bin es, der da vor dir am Tor war.", true],
+    ["after a letter outside the basic plane", "𐐷Ich bin es, der da vor dir am Tor war.", true],
+    [
+      "starting with a letter outside the basic plane",
+      "Du? 𐐷 tat es, als du da am Tor warst.",
+      true,
+    ],
+    ["cut short at the end", "Nebel zieht auf. Ich bin es, der da vor dir am Tor", false],
+    ["nowhere", "Mira schüttelt den Kopf.", false],
+  ])("finds a repeated private sentence %s", (_, candidate, leaks) => {
+    const privateTexts = [
+      "Ich bin es, der da vor dir am Tor war.",
+      "𐐷 tat es, als du da am Tor warst.",
+    ];
+    expect(leaksPrivateText(candidate, privateTexts, "", "de")).toBe(leaks);
+    expect(referenceLeakCheck(privateTexts, "", "de")(candidate)).toBe(leaks);
+  });
+
   it("tells whether the first texts hold a term, whatever was asked before", () => {
     const texts = createLoweredTexts();
     texts.add(["nebel", "der turm", "turm und turm", "nebel"]);
