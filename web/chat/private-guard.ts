@@ -42,8 +42,9 @@ function sharesTooManyTerms(
   isPublicTerm: (term: string) => boolean,
   language: string,
 ): boolean {
-  // Most of a reply's terms are in no private text; asking that first spares the public side.
-  const heldAtAll = [...candidateTerms].filter((term) => texts.holds(term));
+  // Most of a reply's terms are in no private text; asking that first spares the public side,
+  // and a term new to the texts is not searched for when the others hold too few.
+  const heldAtAll = texts.heldOf(candidateTerms, 2);
   if (heldAtAll.length < 2) return false;
   const held = heldAtAll.filter((term) => !isPublicTerm(term));
   if (held.length < 2) return false;

@@ -26,6 +26,12 @@ export interface TextLookup {
   holders(term: string): readonly number[];
   /** Whether one of the texts holds the term as a whole word; reads only up to the first. */
   holds(term: string): boolean;
+  /**
+   * The terms that one of the texts holds, or fewer than `atLeast` of them when that is all
+   * there can be: terms already answered are counted first, and a term whose search would read
+   * on is not searched for once the others cannot make up the number.
+   */
+  heldOf(terms: Iterable<string>, atLeast: number): string[];
   /** One text as it was lowered. */
   lowered(owner: number): string;
 }
@@ -211,6 +217,24 @@ export function createLoweredTexts(): LoweredTexts {
         holds(term) {
           const first = searches.get(term)?.owners[0] ?? search(term, 0).owners[0];
           return first !== undefined && first < count;
+        },
+        heldOf(terms, atLeast) {
+          const held: string[] = [];
+          const unread: string[] = [];
+          for (const term of terms) {
+            const known = searches.get(term);
+            if (known && (known.owners.length > 0 || known.searchedTo >= joined.length)) {
+              const first = known.owners[0];
+              if (first !== undefined && first < count) held.push(term);
+            } else unread.push(term);
+          }
+          for (let index = 0; index < unread.length; index++) {
+            if (held.length + unread.length - index < atLeast) break;
+            const term = unread[index] as string;
+            const first = search(term, 0).owners[0];
+            if (first !== undefined && first < count) held.push(term);
+          }
+          return held;
         },
         lowered: (owner) => texts[owner] ?? "",
       };
