@@ -2,7 +2,7 @@ import { STOP_WORDS, type ChatMessage } from "../records";
 import { isLanguage } from "../shell/languages";
 import type { InputMode } from "./input-mode";
 import { lowerCaseIn, normalizedLowerCaseEach } from "../shell/i18n";
-import { SENTENCE_MIN_CHARS, textLookup, type TextLookup } from "./private-text-lookup";
+import { textLookup, type TextLookup } from "./private-text-lookup";
 import { collectPrivateSegments, collectPublicUserText, visibleMessageText } from "./turn-views";
 
 // The private-context guard: does a model text reproduce strict-mode private player text? It
@@ -29,13 +29,6 @@ export function distinctiveTerms(text: string, language: string): string[] {
   return termsOfLowered(lowerCase(text, language), language);
 }
 
-function repeatsSentence(normalized: string, texts: TextLookup): boolean {
-  for (let at = 0; at + SENTENCE_MIN_CHARS <= normalized.length; at++) {
-    if (texts.repeatsSentenceAt(normalized, at)) return true;
-  }
-  return false;
-}
-
 /**
  * A private text gives itself away by its private-only terms (those the public text never
  * used); only one with at least two of them can. Every shared term is one of the holder's
@@ -49,8 +42,9 @@ function sharesTooManyTerms(
   isPublicTerm: (term: string) => boolean,
   language: string,
 ): boolean {
-  // Most of a reply's terms are in no private text; asking that first spares the public side.
-  const heldAtAll = [...candidateTerms].filter((term) => texts.holds(term));
+  // Most of a reply's terms are in no private text; asking that first spares the public side,
+  // and a term new to the texts is not searched for when the others hold too few.
+  const heldAtAll = texts.heldOf(candidateTerms, 2);
   if (heldAtAll.length < 2) return false;
   const held = heldAtAll.filter((term) => !isPublicTerm(term));
   if (held.length < 2) return false;
@@ -119,7 +113,7 @@ export function createLeakCheck(
     if (candidate.trim() === "") return false;
     const lowered = lowerCase(candidate, language);
     return (
-      repeatsSentence(lowered.replace(/\s+/g, " "), privateTexts) ||
+      privateTexts.repeatsSentence(lowered.replace(/\s+/g, " ")) ||
       sharesTooManyTerms(
         new Set(termsOfLowered(lowered, language)),
         privateTexts,

@@ -119,6 +119,60 @@ describe("the on-demand private text lookup", () => {
     expect(textLookup(lowered).holds(term)).toBe(holders.length > 0);
   });
 
+  // A sentence is looked for only where a candidate has the first letter of one: at its start,
+  // after other sentences, after or as a letter outside the basic plane, or too close to the end
+  // to hold it. The sentences' words are too short to be terms, so only the sentence can tell.
+  it.each([
+    ["at the start", "Ich bin es, der da vor dir am Tor war. Mehr nicht.", true],
+    ["after other sentences", "Nebel zieht auf. Ich bin es, der da vor dir am Tor war.", true],
+    ["after a letter outside the basic plane", "𐐷Ich bin es, der da vor dir am Tor war.", true],
+    [
+      "starting with a letter outside the basic plane",
+      "Du? 𐐷 tat es, als du da am Tor warst.",
+      true,
+    ],
+    ["cut short at the end", "Nebel zieht auf. Ich bin es, der da vor dir am Tor", false],
+    ["nowhere", "Mira schüttelt den Kopf.", false],
+  ])("finds a repeated private sentence %s", (_, candidate, leaks) => {
+    const privateTexts = [
+      "Ich bin es, der da vor dir am Tor war.",
+      "𐐷 tat es, als du da am Tor warst.",
+    ];
+    expect(leaksPrivateText(candidate, privateTexts, "", "de")).toBe(leaks);
+    expect(referenceLeakCheck(privateTexts, "", "de")(candidate)).toBe(leaks);
+  });
+
+  it("gives the held terms as asking each would, or fewer than asked for only when so are they", () => {
+    const TERM = WORD.map((word) => lowerForGuard(word, "de"));
+    fc.assert(
+      fc.property(
+        fc.array(TEXT, { maxLength: 8 }),
+        fc.array(TEXT, { maxLength: 3 }),
+        fc.array(TERM, { maxLength: 6 }),
+        fc.array(TERM, { maxLength: 6 }),
+        fc.integer({ min: 0, max: 8 }),
+        fc.integer({ min: 1, max: 3 }),
+        (texts, added, askedBefore, terms, count, atLeast) => {
+          const lowered = texts.map((text) => lowerForGuard(text, "de"));
+          const lookup = createLoweredTexts();
+          lookup.add(lowered);
+          // Earlier questions leave searches done, stopped at a hit, or out of date.
+          for (const term of askedBefore) lookup.view(count).holds(term);
+          lookup.add(added.map((text) => lowerForGuard(text, "de")));
+          const all = [...lowered, ...added.map((text) => lowerForGuard(text, "de"))];
+          const size = Math.min(count, all.length);
+          const reference = textLookup(all.slice(0, size));
+          const heldByEach = [...new Set(terms)].filter((term) => reference.holds(term));
+          const held = lookup.view(size).heldOf(new Set(terms), atLeast);
+          expect(heldByEach).toEqual(expect.arrayContaining(held));
+          if (heldByEach.length >= atLeast) expect(held).toHaveLength(heldByEach.length);
+          else expect(held.length).toBeLessThan(atLeast);
+        },
+      ),
+      { numRuns: 500 },
+    );
+  });
+
   it("tells whether the first texts hold a term, whatever was asked before", () => {
     const texts = createLoweredTexts();
     texts.add(["nebel", "der turm", "turm und turm", "nebel"]);

@@ -20,12 +20,18 @@ const UNEVEN_SPACE = /\s\s|[^\S ]/;
 /** The first `size` texts of a growing set of lowered texts. */
 export interface TextLookup {
   readonly size: number;
-  /** Whether one of the texts has a long sentence that `normalized` repeats from `at` on. */
-  repeatsSentenceAt(normalized: string, at: number): boolean;
+  /** Whether one of the texts has a long sentence that `normalized` repeats anywhere. */
+  repeatsSentence(normalized: string): boolean;
   /** The texts holding the term as a whole word, each once and in order. */
   holders(term: string): readonly number[];
   /** Whether one of the texts holds the term as a whole word; reads only up to the first. */
   holds(term: string): boolean;
+  /**
+   * The terms that one of the texts holds, or fewer than `atLeast` of them when that is all
+   * there can be: terms already answered are counted first, and a term whose search would read
+   * on is not searched for once the others cannot make up the number.
+   */
+  heldOf(terms: Iterable<string>, atLeast: number): string[];
   /** One text as it was lowered. */
   lowered(owner: number): string;
 }
@@ -99,6 +105,10 @@ export function createLoweredTexts(): LoweredTexts {
   // The first two units of every sentence: most places in a candidate start none, and are
   // passed over without cutting out their prefix.
   const openings = new Set<number>();
+  // The first units of the openings as one character class, so the engine's matcher skips the
+  // places that start no sentence instead of a step of this code for each.
+  let sentenceStarts: RegExp | null = null;
+  let startsOfOpenings = 0;
 
   function takeInSentence(piece: string, owner: number) {
     const spaced = UNEVEN_SPACE.test(piece) ? piece.replace(/\s+/g, " ") : piece;
@@ -124,6 +134,18 @@ export function createLoweredTexts(): LoweredTexts {
       if (!MAY_BREAK.test(text)) takeInSentence(text, sentencesRead);
       else for (const piece of text.split(SENTENCE_BREAK)) takeInSentence(piece, sentencesRead);
     }
+  }
+
+  function sentenceStartPattern(): RegExp | null {
+    readSentences();
+    if (openings.size !== startsOfOpenings) {
+      const units = new Set<number>();
+      for (const pair of openings) units.add(pair >>> 16);
+      const members = [...units].map((unit) => `\\u${unit.toString(16).padStart(4, "0")}`);
+      sentenceStarts = new RegExp(`[${members.join("")}]`, "g");
+      startsOfOpenings = openings.size;
+    }
+    return sentenceStarts;
   }
 
   /**
@@ -162,15 +184,30 @@ export function createLoweredTexts(): LoweredTexts {
     view(count) {
       return {
         size: count,
-        repeatsSentenceAt(normalized, at) {
-          readSentences();
-          if (!openings.has(unitPairAt(normalized, at))) return false;
-          const candidates = sentences.get(normalized.slice(at, at + SENTENCE_MIN_CHARS));
-          return (
-            candidates?.some(
+        repeatsSentence(normalized) {
+          const starts = sentenceStartPattern();
+          if (!starts) return false;
+          const last = normalized.length - SENTENCE_MIN_CHARS;
+          // Every member of the class is one unit long, so where the search stopped tells where
+          // it matched; a search that fails starts the pattern afresh.
+          starts.lastIndex = 0;
+          while (starts.test(normalized)) {
+            const at = starts.lastIndex - 1;
+            if (at > last) {
+              starts.lastIndex = 0;
+              return false;
+            }
+            if (!openings.has(unitPairAt(normalized, at))) continue;
+            const candidates = sentences.get(normalized.slice(at, at + SENTENCE_MIN_CHARS));
+            const repeated = candidates?.some(
               (sentence) => sentence.owner < count && normalized.startsWith(sentence.text, at),
-            ) ?? false
-          );
+            );
+            if (repeated) {
+              starts.lastIndex = 0;
+              return true;
+            }
+          }
+          return false;
         },
         holders(term) {
           const { owners } = search(term, count);
@@ -180,6 +217,24 @@ export function createLoweredTexts(): LoweredTexts {
         holds(term) {
           const first = searches.get(term)?.owners[0] ?? search(term, 0).owners[0];
           return first !== undefined && first < count;
+        },
+        heldOf(terms, atLeast) {
+          const held: string[] = [];
+          const unread: string[] = [];
+          for (const term of terms) {
+            const known = searches.get(term);
+            if (known && (known.owners.length > 0 || known.searchedTo >= joined.length)) {
+              const first = known.owners[0];
+              if (first !== undefined && first < count) held.push(term);
+            } else unread.push(term);
+          }
+          for (let index = 0; index < unread.length; index++) {
+            if (held.length + unread.length - index < atLeast) break;
+            const term = unread[index] as string;
+            const first = search(term, 0).owners[0];
+            if (first !== undefined && first < count) held.push(term);
+          }
+          return held;
         },
         lowered: (owner) => texts[owner] ?? "",
       };

@@ -15,11 +15,13 @@ export const SCENE_TRANSITION = "[scene transition]";
 
 const ASTERISK = 0x2a;
 
+// Neighbours are read only inside the text: a read past either end, which the engine answers
+// with NaN, throws away the optimised segmenter the first time a turn starts or ends with one.
 function isSingleAsterisk(text: string, index: number): boolean {
   return (
     text.charCodeAt(index) === ASTERISK &&
-    text.charCodeAt(index - 1) !== ASTERISK &&
-    text.charCodeAt(index + 1) !== ASTERISK
+    (index === 0 || text.charCodeAt(index - 1) !== ASTERISK) &&
+    (index + 1 === text.length || text.charCodeAt(index + 1) !== ASTERISK)
   );
 }
 
@@ -42,29 +44,28 @@ function lastSingleAsterisk(text: string): number {
   return -1;
 }
 
-/** The first of these one-character marks at or after `from`, or -1. */
-function nextOf(text: string, marks: readonly string[], from: number): number {
-  let first = -1;
-  for (let mark = 0; mark < marks.length; mark++) {
-    const at = text.indexOf(marks[mark] as string, from);
-    if (at !== -1 && (first === -1 || at < first)) first = at;
-  }
-  return first;
+/** Where the pattern, which matches one unit, first matches at or after `from`, or -1. */
+function nextMatch(pattern: RegExp, text: string, from: number): number {
+  pattern.lastIndex = from;
+  return pattern.test(text) ? pattern.lastIndex - 1 : -1;
+}
+
+/** Any one of these one-unit marks, for a search that starts at its `lastIndex`. */
+function anyOf(marks: readonly string[]): RegExp {
+  return new RegExp(`[${marks.map((mark) => mark.replace(/[\\\]^-]/g, "\\$&")).join("")}]`, "g");
 }
 
 /** Every character that can start a passage outside one: an asterisk or an opening quote. */
-const OPENINGS = new RegExp(
-  `[*${[...QUOTE_PAIRS.keys()].map((mark) => mark.replace(/[\\\]^-]/g, "\\$&")).join("")}]`,
-  "g",
-);
+const OPENINGS = anyOf(["*", ...QUOTE_PAIRS.keys()]);
 
-/** The closing marks of each opening quote, by its UTF-16 unit. */
-const CLOSERS_BY_UNIT: ReadonlyMap<number, readonly string[]> = new Map(
-  [...QUOTE_PAIRS].map(([opening, closers]) => [opening.charCodeAt(0), closers]),
+/** The closing marks of each opening quote, by its UTF-16 unit, found in one search. */
+const CLOSERS_BY_UNIT: ReadonlyMap<number, RegExp> = new Map(
+  [...QUOTE_PAIRS].map(([opening, closers]) => [opening.charCodeAt(0), anyOf(closers)]),
 );
+const STRAIGHT_QUOTE = 0x22;
 
 function appendSegment(segments: StrictSegment[], kind: SegmentKind, text: string): void {
-  if (text.trim() === "") return;
+  if (text.length === 0 || text.trim() === "") return;
   const last = segments[segments.length - 1];
   if (last?.kind !== kind) {
     segments.push({ kind, text });
@@ -88,24 +89,30 @@ export function segmentStrictInput(text: string): StrictSegment[] {
     OPENINGS.lastIndex = index;
     if (!OPENINGS.test(text)) break;
     const at = OPENINGS.lastIndex - 1;
-    if (text.startsWith("***", at)) {
-      appendSegment(segments, "private", text.slice(start, at));
-      appendSegment(segments, "observable", SCENE_TRANSITION);
-      start = index = at + 3;
-      continue;
-    }
+    const unit = text.charCodeAt(at);
     let kind: SegmentKind;
     let end: number;
-    const closing = CLOSERS_BY_UNIT.get(text.charCodeAt(at));
-    if (isSingleAsterisk(text, at) && at < partnerLimit) {
+    if (unit === ASTERISK) {
+      if (text.startsWith("***", at)) {
+        appendSegment(segments, "private", text.slice(start, at));
+        appendSegment(segments, "observable", SCENE_TRANSITION);
+        start = index = at + 3;
+        continue;
+      }
+      if (at >= partnerLimit || !isSingleAsterisk(text, at)) {
+        index = at + 1;
+        continue;
+      }
       kind = "observable";
       end = nextSingleAsterisk(text, at + 1);
-    } else if (closing && !isMeasureQuote(text, at)) {
-      kind = "spoken";
-      end = nextOf(text, closing, at + 1);
     } else {
-      index = at + 1;
-      continue;
+      // Every other opening is a quote; a straight one may mark a measure instead.
+      if (unit === STRAIGHT_QUOTE && isMeasureQuote(text, at)) {
+        index = at + 1;
+        continue;
+      }
+      kind = "spoken";
+      end = nextMatch(CLOSERS_BY_UNIT.get(unit) as RegExp, text, at + 1);
     }
     appendSegment(segments, "private", text.slice(start, at));
     if (end === -1) {
