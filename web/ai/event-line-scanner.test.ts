@@ -94,6 +94,33 @@ describe("EventLineScanner", () => {
     );
   });
 
+  // Every place a cut can fall, and a chunk per byte, for lines that stay in the frame and
+  // lines that leave it in each of its parts.
+  it.each([
+    ["a plain piece", 'data: {"choices":[{"delta":{"content":"Die "}}]}'],
+    ["no space and a carriage return", 'data:{"choices":[{"delta":{"content":"im"}}]}\r'],
+    ["raw characters of two to four bytes", 'data:  {"choices":[{"delta":{"content":"ßä€🌙"}}]}'],
+    [
+      "escapes and a surrogate pair",
+      String.raw`data: {"choices":[{"delta":{"content":"\"a\\b\/\n\u00e4\ud83c\udf19"}}]}`,
+    ],
+    ["a field that is no data field", 'date: {"choices":[{"delta":{"content":"x"}}]}'],
+    ["another event", 'data: {"choices":[{"text":"x"}]}'],
+    ["a control character in the piece", 'data: {"choices":[{"delta":{"content":"a\tb"}}]}'],
+    ["a broken escape", String.raw`data: {"choices":[{"delta":{"content":"a\x"}}]}`],
+    ["a broken code unit", String.raw`data: {"choices":[{"delta":{"content":"\u12g4"}}]}`],
+    ["more after the piece", 'data: {"choices":[{"delta":{"content":"a"}}],"id":1}'],
+    ["text after the frame", 'data: {"choices":[{"delta":{"content":"a"}}]} '],
+    ["text after the carriage return", 'data: {"choices":[{"delta":{"content":"a"}}]}\rx'],
+  ])("reads a line with %s however one cut or a cut per byte splits it", (_, line) => {
+    const bytes = bytesOf(`${line}\n\n${line}`);
+    const expected = [...expectedOf(bytesOf(line)), ...expectedOf(bytesOf(line))];
+    for (let at = 0; at <= bytes.length; at += 1) {
+      expect(scan([bytes.subarray(0, at), bytes.subarray(at)])).toEqual(expected);
+    }
+    expect(scan(cutAt(bytes, [...bytes.keys()]))).toEqual(expected);
+  });
+
   it("hands on every line as it is while no frame is learnt", () => {
     const text = 'data: {"choices":[{"delta":{"content":"a"}}]}\n\n: ping\r\nlast';
     expect(scan(cutAt(bytesOf(text), [7, 40]), false)).toEqual(
