@@ -105,8 +105,12 @@ describe("opening a chat", () => {
   });
 
   it("shows the newest turn of each chat chosen from the menu", async () => {
-    await app.evaluate("document.querySelector('.chat-history').scrollTop = 0");
-    await waitFor(async () => (await placeInView(0)) === "in view");
+    // The opening's second look at the newest turn may come after a first scroll on a slow
+    // machine: the list is scrolled to its start until it stays there.
+    await waitFor(async () => {
+      await app.evaluate("document.querySelector('.chat-history').scrollTop = 0");
+      return (await placeInView(0)) === "in view";
+    });
     await chooseFromMenu("Turm");
     await waitFor(async () => (await placeInView(299)) === "in view");
     expect(await text('article.message[data-message-index="299"] .message-text')).toContain(
