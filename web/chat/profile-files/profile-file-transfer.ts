@@ -1,11 +1,14 @@
 import { batch, type ReadonlySignal } from "@preact/signals";
 import { makeId } from "../../shell/ids";
 import { APP_VERSION_TEXT } from "../../shell/app-version";
-import { invoke } from "../../shell/bridge";
 import type { AppDialogs } from "../../shell/dialogs";
 import { fillPlaceholders } from "../../shell/i18n";
 import { pick, type Language } from "../../shell/languages";
-import type { DecodePortableFile, FilePasswordMode } from "../../shell/protection";
+import {
+  encryptPortableFile,
+  type DecodePortableFile,
+  type FilePasswordMode,
+} from "../../shell/protection";
 import type { ProfileCells } from "../chat-cells";
 import {
   buildProfileFile,
@@ -88,16 +91,7 @@ export function createProfileFiles(deps: ProfileFileDeps) {
       }
       const password = await deps.askFilePassword("file-export");
       if (password === null) return;
-      const envelope = await invoke<string>(
-        "encrypt_portable_file",
-        {
-          password,
-          contentType: "profile",
-          appVersion: APP_VERSION_TEXT,
-          createdAt: now().toISOString(),
-        },
-        { texts: [payload] },
-      );
+      const envelope = await encryptPortableFile(payload, "profile", password, now());
       const { name } = file.profile;
       deps.downloadText(profileFileName(kind, name), "application/json", envelope);
       const saved = fillPlaceholders(texts().saved, { name });

@@ -11,6 +11,7 @@ export { SecuritySection } from "./SecuritySection";
 export { downloadText } from "./download-text";
 export {
   createPortableFileDecoder,
+  encryptPortableFile,
   ENCRYPTED_PORTABLE_FORMAT,
   type DecodePortableFile,
   type PortableContentType,

@@ -1,3 +1,4 @@
+import { APP_VERSION_TEXT } from "../app-version";
 import { invoke } from "../bridge";
 import type { AppDialogs } from "../dialogs";
 import { isObject } from "../record-helpers";
@@ -27,6 +28,20 @@ export type DecodePortableFile = (
   contentType: PortableContentType,
   title: string,
 ) => Promise<unknown>;
+
+/** The encrypted envelope of a portable file's `payload`, made at `createdAt`. */
+export function encryptPortableFile(
+  payload: string,
+  contentType: PortableContentType,
+  password: string,
+  createdAt: Date,
+): Promise<string> {
+  return invoke<string>(
+    "encrypt_portable_file",
+    { password, contentType, appVersion: APP_VERSION_TEXT, createdAt: createdAt.toISOString() },
+    { texts: [payload] },
+  );
+}
 
 function messageOf(error: unknown): string {
   return error instanceof Error ? error.message : String(error);

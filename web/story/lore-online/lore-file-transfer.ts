@@ -1,9 +1,12 @@
 import type { ReadonlySignal } from "@preact/signals";
 import type { ChatRecord, LoreEntry } from "../../records";
 import { APP_VERSION_TEXT } from "../../shell/app-version";
-import { invoke } from "../../shell/bridge";
 import type { AppDialogs } from "../../shell/dialogs";
-import type { DecodePortableFile, FilePasswordMode } from "../../shell/protection";
+import {
+  encryptPortableFile,
+  type DecodePortableFile,
+  type FilePasswordMode,
+} from "../../shell/protection";
 import type { LoreProfiles } from "../lore-chat-state";
 import { loreLanguageLabel } from "../lore-records";
 import { buildLoreEntryFile, loreFileName } from "./lore-entry-file";
@@ -60,16 +63,7 @@ export function createLoreFiles(deps: LoreFileDeps) {
       }
       const password = await deps.askFilePassword("file-export");
       if (password === null) return;
-      const envelope = await invoke<string>(
-        "encrypt_portable_file",
-        {
-          password,
-          contentType: "lore",
-          appVersion: APP_VERSION_TEXT,
-          createdAt: now().toISOString(),
-        },
-        { texts: [payload] },
-      );
+      const envelope = await encryptPortableFile(payload, "lore", password, now());
       deps.downloadText(loreFileName(file.entry), "application/json", envelope);
       await show(
         `„${file.entry.name}“ wurde als verschlüsselte einzelne Lore-Datei gespeichert.`,
