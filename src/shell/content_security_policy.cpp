@@ -5,12 +5,12 @@
 namespace zanto::shell {
 namespace {
 
-// The loopback hosts on any port: the local KoboldCpp, AllTalk and ComfyUI servers listen wherever
-// the user sets them up.
+// The page's own origin, where it fetches the bridge's long answers, and the loopback hosts on any
+// port: the local KoboldCpp, AllTalk and ComfyUI servers listen wherever the user sets them up.
 constexpr std::array<PolicyDirective, 12> kPolicy{{
     {"base-uri", "'none'"},
     {"connect-src",
-     "ipc: http://ipc.localhost http://127.0.0.1:* http://localhost:* "
+     "'self' ipc: http://ipc.localhost http://127.0.0.1:* http://localhost:* "
      "http://0.0.0.0:* https:"},
     {"default-src", "'self'"},
     {"font-src", "'self' data:"},

@@ -2,18 +2,17 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QUrl>
 #include <QWebEnginePage>
 #include <cstddef>
 #include <deque>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "core/parsed_json.h"
-#include "core/text_parts.h"
 #include "shell/app_page.h"
+#include "shell/page_scheme.h"
 #include "shell/shell_permissions.h"
 
 namespace zanto::shell {
@@ -30,23 +29,22 @@ QString encode(core::Result<core::Json>&& answer) {
     return QString::fromStdString(line.dump(-1, ' ', false, core::Json::error_handler_t::replace));
 }
 
-// A long text answer crosses in parts of this many bytes: the channel copies each message whole
-// at several steps in both processes, and a decrypted backup is 200 MiB of text.
-constexpr std::size_t kAnswerPartBytes = std::size_t{1} << 20;
-
-QString utf16_of(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+// A text answer longer than this is fetched by the page: the channel copies each message whole at
+// several steps in both processes, and a decrypted backup is 200 MiB of text.
+constexpr std::size_t kLongAnswerBytes = std::size_t{1} << 20;
 
 // A text answer as the text itself. The channel writes it into its message once; wrapped in
-// {"ok": ...} first, it would be escaped twice and read twice by the page. Each part is made
-// UTF-16 only as it is sent, so one part's copies exist at a time.
-void send_text(HostBridge& bridge, int call_id, std::string_view text) {
-    const std::vector<std::string_view> parts = core::utf8_parts(text, kAnswerPartBytes);
-    for (std::size_t index = 0; index + 1 < parts.size(); ++index) {
-        emit bridge.answeredTextPart(call_id, utf16_of(parts[index]));
+// {"ok": ...} first, it would be escaped twice and read twice by the page.
+void send_text(HostBridge& bridge, HeldAnswers& answers, int call_id,
+               std::shared_ptr<const std::string> text) {
+    if (text->size() > kLongAnswerBytes) {
+        QUrl address = page_origin();
+        address.setPath(answers.hold(std::move(text)));
+        emit bridge.answeredTextAt(call_id, address.toString());
+        return;
     }
-    emit bridge.answeredText(call_id, utf16_of(parts.back()));
+    emit bridge.answeredText(call_id,
+                             QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
 }
 
 core::Result<core::ParsedJson> parse_args(std::deque<std::string> args_parts) {
@@ -60,25 +58,33 @@ core::Result<core::ParsedJson> parse_args(std::deque<std::string> args_parts) {
 }  // namespace
 
 HostBridge::HostBridge(const core::Dispatcher& dispatcher, ShellCommands& shell_commands,
-                       const QWebEnginePage& page, QObject* parent)
-    : QObject(parent), dispatcher_(dispatcher), shell_commands_(shell_commands), page_(page) {
-    // A new document numbers its calls afresh; parts of the last one's calls must not join them.
-    connect(&page_, &QWebEnginePage::loadStarted, this, [this] { held_.clear(); });
+                       const QWebEnginePage& page, HeldAnswers& answers, QObject* parent)
+    : QObject(parent),
+      dispatcher_(dispatcher),
+      shell_commands_(shell_commands),
+      page_(page),
+      answers_(answers) {
+    // A new document numbers its calls afresh; parts of the last one's calls must not join them,
+    // and the answers the last one did not fetch are nobody's.
+    connect(&page_, &QWebEnginePage::loadStarted, this, [this] {
+        held_.clear();
+        answers_.clear();
+    });
 }
 
 core::Reply HostBridge::reply_to(int call_id, bool text_answers) {
     // Answers come from the core's threads; they reach the page on the GUI thread, and not at all
     // once the bridge is gone. The answer moves on without a copy of its text.
-    return [bridge = QPointer<HostBridge>(this), call_id,
+    return [bridge = QPointer<HostBridge>(this), &answers = answers_, call_id,
             text_answers](core::Result<core::Json> answer) {
         if (text_answers && answer && answer->is_string()) {
             auto text =
                 std::make_shared<const std::string>(std::move(answer->get_ref<std::string&>()));
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [bridge, call_id, text = std::move(text)] {
+                [bridge, &answers, call_id, text = std::move(text)]() mutable {
                     if (bridge) {
-                        send_text(*bridge, call_id, *text);
+                        send_text(*bridge, answers, call_id, std::move(text));
                     }
                 },
                 Qt::QueuedConnection);

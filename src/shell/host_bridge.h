@@ -8,6 +8,7 @@
 
 #include "core/dispatcher.h"
 #include "core/held_texts.h"
+#include "shell/held_answers.h"
 #include "shell/shell_commands.h"
 
 class QWebEnginePage;
@@ -23,11 +24,12 @@ class HostBridge : public QObject {
 
 public:
     HostBridge(const core::Dispatcher& dispatcher, ShellCommands& shell_commands,
-               const QWebEnginePage& page, QObject* parent);
+               const QWebEnginePage& page, HeldAnswers& answers, QObject* parent);
 
     Q_INVOKABLE void invoke(int call_id, const QString& name, const QString& args_json);
     // The same call, except that a text value comes back through `answeredText` as the text
-    // itself; every other answer still comes through `answered`.
+    // itself, or, when long, through `answeredTextAt`; every other answer still comes through
+    // `answered`.
     Q_INVOKABLE void invokeAnsweringText(int call_id, const QString& name,
                                          const QString& args_json);
     // A part of text `text` of call `call_id`, sent ahead of the call when the text is long: text
@@ -44,9 +46,8 @@ public:
 signals:
     void answered(int call_id, const QString& answer_json);
     void answeredText(int call_id, const QString& text);
-    // A part of a long text answer; the parts, in order and followed by `answeredText`'s text,
-    // are the whole text.
-    void answeredTextPart(int call_id, const QString& part);
+    // A long text answer, which the page fetches, once, from `address` on its own origin.
+    void answeredTextAt(int call_id, const QString& address);
     // Something that happened to the window: "close-requested", or "session-end" (the process was
     // told to end: save, then close without asking).
     void windowEvent(const QString& event);
@@ -59,6 +60,7 @@ private:
     const core::Dispatcher& dispatcher_;
     ShellCommands& shell_commands_;
     const QWebEnginePage& page_;
+    HeldAnswers& answers_;
     // The parts that arrived ahead of each call; used on the GUI thread only.
     std::map<int, core::HeldTexts> held_;
 };

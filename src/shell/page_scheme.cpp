@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace zanto::shell {
 namespace {
@@ -33,6 +36,19 @@ void reply(QWebEngineUrlRequestJob* job, const QByteArray& content_type, QByteAr
     job->reply(content_type, buffer);
 }
 
+// A held answer's bytes, read where they are: a decrypted backup is not copied to be sent. The
+// engine reads the body on a thread of its own; nothing else touches the text meanwhile.
+class AnswerBody : public QBuffer {
+public:
+    AnswerBody(std::shared_ptr<const std::string> text, QObject* parent)
+        : QBuffer(parent), text_(std::move(text)) {
+        setData(QByteArray::fromRawData(text_->data(), static_cast<qsizetype>(text_->size())));
+    }
+
+private:
+    std::shared_ptr<const std::string> text_;
+};
+
 }  // namespace
 
 QUrl page_origin() {
@@ -50,8 +66,11 @@ void register_page_scheme() {
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 
-PageSchemeHandler::PageSchemeHandler(const WebFiles& files, QObject* parent)
-    : QWebEngineUrlSchemeHandler(parent), files_(files), channel_script_(read_channel_script()) {}
+PageSchemeHandler::PageSchemeHandler(const WebFiles& files, HeldAnswers& answers, QObject* parent)
+    : QWebEngineUrlSchemeHandler(parent),
+      files_(files),
+      answers_(answers),
+      channel_script_(read_channel_script()) {}
 
 void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     const QUrl url = job->requestUrl();
@@ -60,6 +79,10 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         return;
     }
     const QString path = url.path();
+    if (path.startsWith(QLatin1String(HeldAnswers::kPathPrefix))) {
+        serve_answer(job, path);
+        return;
+    }
     if (path == QLatin1String(kChannelScriptPath)) {
         reply(job, content_type_of(kChannelScriptPath).data(), channel_script_);
         return;
@@ -74,6 +97,20 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
                          : QByteArray(response->content_type.data(),
                                       static_cast<qsizetype>(response->content_type.size()));
     reply(job, content_type, QByteArray::fromStdString(response->body));
+}
+
+void PageSchemeHandler::serve_answer(QWebEngineUrlRequestJob* job, const QString& path) {
+    // Only the page's own fetch gets it; a link or a navigation to the path does not.
+    if (job->initiator() != page_origin() || job->requestMethod() != "GET") {
+        job->fail(QWebEngineUrlRequestJob::RequestDenied);
+        return;
+    }
+    auto text = answers_.take(path);
+    if (!text) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    job->reply("text/plain; charset=utf-8", new AnswerBody(std::move(text), job));
 }
 
 }  // namespace zanto::shell

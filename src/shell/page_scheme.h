@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <QWebEngineUrlSchemeHandler>
 
+#include "shell/held_answers.h"
 #include "shell/web_files.h"
 
 namespace zanto::shell {
@@ -17,15 +18,19 @@ QUrl page_url();
 void register_page_scheme();
 
 // Answers every request of the page from the embedded files, with the content security policy on
-// each page, and serves Qt's own web channel script, which the page loads before it connects.
+// each page, and serves Qt's own web channel script, which the page loads before it connects, and
+// the long answers the bridge holds for the page, to the page alone.
 class PageSchemeHandler : public QWebEngineUrlSchemeHandler {
 public:
-    PageSchemeHandler(const WebFiles& files, QObject* parent);
+    PageSchemeHandler(const WebFiles& files, HeldAnswers& answers, QObject* parent);
 
     void requestStarted(QWebEngineUrlRequestJob* job) override;
 
 private:
+    void serve_answer(QWebEngineUrlRequestJob* job, const QString& path);
+
     const WebFiles& files_;
+    HeldAnswers& answers_;
     QByteArray channel_script_;
 };
 

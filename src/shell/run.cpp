@@ -85,7 +85,8 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
 
     // Declared so that each part goes before what it uses: the page before its profile and its
     // channel, the core's lanes (which finish their calls) before the window.
-    PageSchemeHandler scheme_handler(web_files, nullptr);
+    HeldAnswers held_answers;
+    PageSchemeHandler scheme_handler(web_files, held_answers, nullptr);
     QWebEngineProfile profile(QStringLiteral("zanto"));
     // On disk, inside the application-data folder: the page's local storage survives a restart.
     profile.setPersistentStoragePath(QString::fromStdString((data_dir / "web-view").string()));
@@ -117,7 +118,7 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
     core::BlockingPool blocking_pool;
     const core::Dispatcher dispatcher(table, state, sync_lane, task_pool, blocking_pool);
     ShellCommands shell_commands(window, close_requests, downloads, platform::system_url_opener());
-    HostBridge bridge(dispatcher, shell_commands, page, nullptr);
+    HostBridge bridge(dispatcher, shell_commands, page, held_answers, nullptr);
     channel.registerObject(QStringLiteral("host"), &bridge);
 
     QObject::connect(&close_requests, &CloseRequests::forward_to_page, &bridge,

@@ -68,7 +68,7 @@ describe("the page's content security policy", () => {
     expect(directives).toEqual({
       "base-uri": "'none'",
       "connect-src":
-        "ipc: http://ipc.localhost http://127.0.0.1:* http://localhost:* http://0.0.0.0:* https:",
+        "'self' ipc: http://ipc.localhost http://127.0.0.1:* http://localhost:* http://0.0.0.0:* https:",
       "default-src": "'self'",
       "font-src": "'self' data:",
       "form-action": "'none'",

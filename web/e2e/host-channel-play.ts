@@ -58,8 +58,8 @@ export async function playHostChannel(
       },
       answered: { connect: (listener: Answered) => answered.push(listener) },
       answeredText: { connect: (listener: Answered) => answeredText.push(listener) },
-      // Answers come whole here: the page joins parts the same either way.
-      answeredTextPart: { connect: () => undefined },
+      // Answers come whole here, however long: the window would have the page fetch long ones.
+      answeredTextAt: { connect: () => undefined },
       windowEvent: { connect: () => undefined },
     };
     // The page creates the channel with `new`, which a plain function serves.

@@ -35,7 +35,7 @@ describe("invoke over the fake transport", () => {
 function scriptedHost() {
   let listener: (callId: number, answerJson: string) => void = () => undefined;
   let textListener: (callId: number, text: string) => void = () => undefined;
-  let partListener: (callId: number, part: string) => void = () => undefined;
+  let addressListener: (callId: number, address: string) => void = () => undefined;
   let eventListener: (event: string) => void = () => undefined;
   const sent: { callId: number; name: string; argsJson: string; texts?: readonly string[] }[] = [];
   const heldParts: { callId: number; text: number; part: string }[] = [];
@@ -57,9 +57,9 @@ function scriptedHost() {
         textListener = l;
       },
     },
-    answeredTextPart: {
+    answeredTextAt: {
       connect: (l) => {
-        partListener = l;
+        addressListener = l;
       },
     },
     windowEvent: {
@@ -72,8 +72,8 @@ function scriptedHost() {
     host,
     sent,
     heldParts,
-    answerTextPart: (callId: number, part: string) => {
-      partListener(callId, part);
+    answerTextAt: (callId: number, address: string) => {
+      addressListener(callId, address);
     },
     answer: (callId: number, json: string) => {
       listener(callId, json);
@@ -141,24 +141,51 @@ describe("channel transport", () => {
     expect(short!.argsJson).toBe('{"key":"x"}');
   });
 
-  it("joins a text answer's parts in order, each call's apart", async () => {
-    const { host, sent, answerText, answerTextPart } = scriptedHost();
-    const transport = createChannelTransport(host);
-    const first = transport.call("decrypt_database_backup", { payload: "1" });
-    const second = transport.call("decrypt_database_backup", { payload: "2" });
-    const [one, two] = sent.map((call) => call.callId);
-    answerTextPart(one!, "Der Nebel ");
-    answerTextPart(two!, "Die ");
-    answerTextPart(one!, "zieht über ");
-    answerText(two!, "Mühle");
-    answerText(one!, "den Fluss");
-    await expect(first).resolves.toBe("Der Nebel zieht über den Fluss");
-    await expect(second).resolves.toBe("Die Mühle");
-    // Parts for a settled call are dropped, and do not reach a later answer.
-    answerTextPart(one!, "spät");
-    const third = transport.call("get_state", { key: "x" });
-    answerText(sent[2]!.callId, "neu");
-    await expect(third).resolves.toBe("neu");
+  it("fetches a long text answer where the window holds it, and fails when it cannot", async () => {
+    const held = new Map([["zanto://app/answers/1", "Der Nebel zieht über den Fluss 😀"]]);
+    const fetched: string[] = [];
+    // The window hands each held answer out once, and refuses an address it does not hold.
+    class WindowRequest {
+      status = 0;
+      responseType = "";
+      response: ArrayBuffer | null = null;
+      onload: () => void = () => undefined;
+      onerror: () => void = () => undefined;
+      private address = "";
+      open(_method: string, address: string) {
+        this.address = address;
+      }
+      send() {
+        fetched.push(this.address);
+        const text = held.get(this.address);
+        held.delete(this.address);
+        queueMicrotask(() => {
+          if (text === undefined) {
+            this.onerror();
+            return;
+          }
+          this.status = 200;
+          this.response = new TextEncoder().encode(text).buffer;
+          this.onload();
+        });
+      }
+    }
+    vi.stubGlobal("XMLHttpRequest", WindowRequest);
+    try {
+      const { host, sent, answerTextAt } = scriptedHost();
+      const transport = createChannelTransport(host);
+      const first = transport.call("decrypt_database_backup", { payload: "1" });
+      const second = transport.call("decrypt_database_backup", { payload: "2" });
+      answerTextAt(sent[0]!.callId, "zanto://app/answers/1");
+      answerTextAt(sent[1]!.callId, "zanto://app/answers/2");
+      await expect(first).resolves.toBe("Der Nebel zieht über den Fluss 😀");
+      await expect(second).rejects.toThrow("Die Antwort der App war unlesbar.");
+      // A repeated address for a settled call is not fetched again.
+      answerTextAt(sent[0]!.callId, "zanto://app/answers/1");
+      expect(fetched).toEqual(["zanto://app/answers/1", "zanto://app/answers/2"]);
+    } finally {
+      vi.unstubAllGlobals();
+    }
   });
 
   it("carries long texts beside the arguments, as the texts themselves", async () => {

@@ -3,6 +3,7 @@ import { sendCallParts } from "./call-parts";
 import {
   CommandError,
   settleAnswer,
+  UNREADABLE_ANSWER,
   type CommandTransport,
   type Sending,
   type WindowEvent,
@@ -13,9 +14,9 @@ import {
  * answers come back through the `answered` signal as (id, JSON answer), and what happens to the
  * window through `windowEvent`. A call made with `invokeAnsweringText` has a text value answered
  * through `answeredText` as the text itself, so a large text is neither wrapped nor read twice.
- * Long texts cross in parts: a call's texts (its arguments' JSON and the texts beside them) through
- * `holdPart` ahead of the call that carries their last parts, and a text answer through
- * `answeredTextPart` ahead of its end.
+ * A call's long texts (its arguments' JSON and the texts beside them) cross in parts, through
+ * `holdPart` ahead of the call that carries their last parts. A long text answer does not cross
+ * the channel at all: `answeredTextAt` names where on the page's own origin it is fetched, once.
  */
 export interface HostBridgeObject {
   invoke(callId: number, name: string, argsJson: string): void;
@@ -29,8 +30,32 @@ export interface HostBridgeObject {
   invokeWithTexts(callId: number, name: string, argsJson: string, texts: readonly string[]): void;
   answered: { connect(listener: (callId: number, answerJson: string) => void): void };
   answeredText: { connect(listener: (callId: number, text: string) => void): void };
-  answeredTextPart: { connect(listener: (callId: number, part: string) => void): void };
+  answeredTextAt: { connect(listener: (callId: number, address: string) => void): void };
   windowEvent: { connect(listener: (event: string) => void): void };
+}
+
+const UTF8 = new TextDecoder("utf-8", { ignoreBOM: true });
+
+/**
+ * A long text answer, read as the window wrote it: UTF-8, as `answeredText` decodes it. The
+ * engine's fetch refuses the page's own scheme; a plain request reads it. Read as bytes and decoded
+ * once, the answer is held in fewer copies, and parses faster, than the request's own text.
+ */
+function fetchAnswer(address: string): Promise<string> {
+  return new Promise((resolve, reject) => {
+    const request = new XMLHttpRequest();
+    request.open("GET", address);
+    request.responseType = "arraybuffer";
+    request.onload = () => {
+      // A byte order mark at its start is part of the text.
+      if (request.status === 200) resolve(UTF8.decode(request.response as ArrayBuffer));
+      else reject(new CommandError(UNREADABLE_ANSWER));
+    };
+    request.onerror = () => {
+      reject(new CommandError(UNREADABLE_ANSWER));
+    };
+    request.send();
+  });
 }
 
 function isWindowEvent(event: string): event is WindowEvent {
@@ -57,18 +82,13 @@ export function createChannelTransport(host: HostBridgeObject): CommandTransport
       call.reject(error instanceof CommandError ? error : new CommandError(String(error)));
     }
   });
-  const answerParts = new Map<number, string[]>();
-  host.answeredTextPart.connect((callId, part) => {
-    if (!pending.has(callId)) return;
-    const parts = answerParts.get(callId);
-    if (parts) parts.push(part);
-    else answerParts.set(callId, [part]);
-  });
   host.answeredText.connect((callId, text) => {
-    const parts = answerParts.get(callId);
-    answerParts.delete(callId);
-    if (parts) parts.push(text);
-    take(callId)?.resolve(parts ? parts.join("") : text);
+    take(callId)?.resolve(text);
+  });
+  host.answeredTextAt.connect((callId, address) => {
+    const call = take(callId);
+    if (!call) return;
+    fetchAnswer(address).then(call.resolve, call.reject);
   });
   // Texts of many megabytes cross as strings of the channel's own messages: inside the
   // arguments' JSON text they would be escaped twice, and read twice by the window.

@@ -69,10 +69,13 @@ export class CommandError extends Error {
   override readonly name = "CommandError";
 }
 
+/** What a call ends with when its answer cannot be read. */
+export const UNREADABLE_ANSWER = "Die Antwort der App war unlesbar.";
+
 export function settleAnswer(answer: unknown): unknown {
   if (typeof answer === "object" && answer !== null) {
     if ("error" in answer && typeof answer.error === "string") throw new CommandError(answer.error);
     if ("ok" in answer) return answer.ok;
   }
-  throw new CommandError("Die Antwort der App war unlesbar.");
+  throw new CommandError(UNREADABLE_ANSWER);
 }

@@ -307,8 +307,10 @@ export async function controlWheel(home: AppHome, notches: number): Promise<void
 
 /**
  * Connects a channel client of the test's own inside the page and exposes `__call(name, args)`,
- * which answers the host's {ok} or {error} for one call, and `__events`, the window events heard
- * so far. It replaces the page's own client on the channel's transport.
+ * which answers the host's {ok} or {error} for one call, `__callForText(name, args)`, the same as
+ * the page calls (`__answerAddresses` lists where long answers were fetched, `__fetchText(address)`
+ * fetches as the page does), and `__events`, the
+ * window events heard so far. It replaces the page's own client on the channel's transport.
  */
 export const TEST_CHANNEL = `new Promise((resolve) => {
   new QWebChannel(qt.webChannelTransport, (channel) => {
@@ -317,12 +319,29 @@ export const TEST_CHANNEL = `new Promise((resolve) => {
     let nextId = 1000000;
     window.__events = [];
     host.answered.connect((id, json) => pending.get(id)?.(JSON.parse(json)));
+    host.answeredText.connect((id, text) => pending.get(id)?.({ ok: text }));
+    window.__answerAddresses = [];
+    window.__fetchText = (address) => new Promise((answer) => {
+      const request = new XMLHttpRequest();
+      request.open("GET", address);
+      request.onload = () => answer(request.status === 200 ? request.responseText : request.status);
+      request.onerror = () => answer("refused");
+      request.send();
+    });
+    host.answeredTextAt.connect(async (id, address) => {
+      window.__answerAddresses.push(address);
+      const text = await window.__fetchText(address);
+      pending.get(id)?.(typeof text === "string" ? { ok: text } : { error: "not fetched" });
+    });
     host.windowEvent.connect((event) => window.__events.push(event));
-    window.__call = (name, args = {}) => new Promise((answer) => {
+    const calling = (send) => (name, args = {}) => new Promise((answer) => {
       const id = nextId++;
       pending.set(id, answer);
-      host.invoke(id, name, JSON.stringify(args));
+      send(id, name, JSON.stringify(args));
     });
+    window.__call = calling((id, name, json) => host.invoke(id, name, json));
+    // As the page calls: a text value comes back as the text, a long one fetched.
+    window.__callForText = calling((id, name, json) => host.invokeAnsweringText(id, name, json));
     resolve(true);
   });
 })`;

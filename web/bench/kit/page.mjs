@@ -95,7 +95,7 @@ async function installHost(page, answers, stored, onCall) {
       },
       answered: { connect: (listener) => answered.push(listener) },
       answeredText: { connect: (listener) => answeredText.push(listener) },
-      answeredTextPart: { connect: () => undefined },
+      answeredTextAt: { connect: () => undefined },
       windowEvent: { connect: () => undefined },
     };
     function QWebChannel(_transport, ready) {
