@@ -2,7 +2,7 @@ import { signal } from "@preact/signals";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { useTransport } from "../../shell/bridge";
 import { createFakeTransport, type FakeHandler } from "../../shell/fake-transport";
-import { BASE_STRINGS } from "../../shell/i18n";
+import { BASE_STRINGS, loadBaseStrings } from "../../shell/i18n";
 import { emptyUiResumeState } from "../../shell/resume";
 import { createPersistence } from "../persistence";
 import { createFakePieces } from "../persistence/pieces-fixture";
@@ -213,6 +213,7 @@ function harness(handlers: Record<string, FakeHandler>, script: Script) {
     openContextChat: () => contextChats.push(state.profiles.activeTab.peek()),
     forgetSamplingChat: () => undefined,
     setWindowFullscreen: () => Promise.resolve(),
+    loadLanguageTexts: loadBaseStrings,
     now: () => new Date(Date.UTC(2026, 11, 17, 22, 0, 0, 0)),
   });
   return {
