@@ -39,20 +39,50 @@ const LATER_PARTS = [
   ["the free chat's prompt", "Dies ist kein Rollenspiel. Antworte als KI-Assistent"],
 ] as const;
 
-async function scripts(): Promise<{ first: string; later: string }> {
+// German and English are the first screen's languages. Every other language's base texts and
+// data-protection texts are chunks of their own, each with that one language only, so a page
+// in one of them loads its own texts and nothing of the others. Each is recognised by a text of
+// each table (the build writes ASCII, so the marks are plain ASCII).
+const LATER_LANGUAGES = [
+  ["French", "Ceci est un chat de groupe. Qui doit commencer ?", "Protection par mot de passe et"],
+  ["Spanish", "Elegir carpeta de modelos", "Desbloquear copia de seguridad"],
+  ["Italian", "(Oppure scrivi tu il primo messaggio", "Protezione con password e crittografia"],
+  ["Polish", "Plik wykonywalny KoboldCpp", "Zaszyfrowana kopia zapasowa"],
+  ["Dutch", "Dit is een groepschat. Wie moet beginnen?", "Wachtwoordbeveiliging instellen"],
+] as const;
+
+async function scripts(): Promise<{ first: string; later: string[] }> {
   const page = await readFile(join(ASSETS, "..", "index.html"), "utf8");
   const entry = /<script type="module"[^>]* src="\.\/assets\/([^"]+\.js)"/.exec(page)?.[1];
   if (entry === undefined) throw new Error("the built page names no module script");
   const others = (await readdir(ASSETS)).filter((name) => name.endsWith(".js") && name !== entry);
   const later = await Promise.all(others.map((name) => readFile(join(ASSETS, name), "utf8")));
-  return { first: await readFile(join(ASSETS, entry), "utf8"), later: later.join("\n") };
+  return { first: await readFile(join(ASSETS, entry), "utf8"), later };
 }
 
 it.each(LATER_PARTS)("loads %s after the first screen", async (_part, mark) => {
   const { first, later } = await scripts();
   // Whole scripts would fill the report: only whether each holds the view is compared.
-  expect({ first: first.includes(mark), later: later.includes(mark) }).toEqual({
+  expect({ first: first.includes(mark), later: later.join("\n").includes(mark) }).toEqual({
     first: false,
     later: true,
   });
 });
+
+it.each(LATER_LANGUAGES)(
+  "loads the %s base and data-protection texts each as a chunk of that language alone",
+  async (_language, baseMark, protectionMark) => {
+    const { first, later } = await scripts();
+    const otherMarks = LATER_LANGUAGES.flatMap(([, ...marks]) => marks).filter(
+      (mark) => mark !== baseMark && mark !== protectionMark,
+    );
+    for (const mark of [baseMark, protectionMark]) {
+      const chunks = later.filter((script) => script.includes(mark));
+      expect({
+        first: first.includes(mark),
+        chunks: chunks.length,
+        others: chunks.flatMap((chunk) => otherMarks.filter((other) => chunk.includes(other))),
+      }).toEqual({ first: false, chunks: 1, others: [] });
+    }
+  },
+);

@@ -2,7 +2,7 @@ import type { ReadonlySignal } from "@preact/signals";
 import { invoke } from "../../shell/bridge";
 import type { AppDialogs } from "../../shell/dialogs";
 import type { BaseStrings } from "../../shell/i18n";
-import { pick } from "../../shell/languages";
+import { pick, type Language } from "../../shell/languages";
 import { DATA_PROTECTION_STRINGS, type FilePasswordMode } from "../../shell/protection";
 import { isObject } from "../../shell/record-helpers";
 import { APP_VERSION_TEXT } from "../../shell/app-version";
@@ -37,6 +37,8 @@ export interface BackupTransferDeps {
   /** Forgets which chat's sampling values the parameters hold, so the open chat's load again. */
   readonly forgetSamplingChat: () => void;
   readonly setWindowFullscreen: (on: boolean) => Promise<void>;
+  /** Loads a language's texts; false when they did not load. */
+  readonly loadLanguageTexts: (code: Language) => Promise<boolean>;
   readonly now?: () => Date;
 }
 
@@ -163,6 +165,11 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
       activeSceneId: story.activeSceneId.peek(),
       activeLoreId: story.activeLoreId.peek(),
     });
+    // The restored language shows as soon as the state is in: its texts come first, and without
+    // them the import changes nothing.
+    if (!(await deps.loadLanguageTexts(restored.records.lang))) {
+      throw new Error("The texts of the backup's language did not load.");
+    }
     deps.cancelPendingSave();
     const takeBack = applyRestoredState(state, restored);
     deps.forgetSamplingChat();

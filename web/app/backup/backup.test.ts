@@ -2,7 +2,8 @@ import { signal } from "@preact/signals";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { useTransport } from "../../shell/bridge";
 import { createFakeTransport, type FakeHandler } from "../../shell/fake-transport";
-import { BASE_STRINGS } from "../../shell/i18n";
+import { BASE_STRINGS, loadBaseStrings } from "../../shell/i18n";
+import type { Language } from "../../shell/languages";
 import { emptyUiResumeState } from "../../shell/resume";
 import { createPersistence } from "../persistence";
 import { createFakePieces } from "../persistence/pieces-fixture";
@@ -164,7 +165,11 @@ interface Script {
   confirms: boolean[];
 }
 
-function harness(handlers: Record<string, FakeHandler>, script: Script) {
+function harness(
+  handlers: Record<string, FakeHandler>,
+  script: Script,
+  loadLanguageTexts: (code: Language) => Promise<boolean> = loadBaseStrings,
+) {
   const batches: unknown[] = [];
   const pieces = createFakePieces();
   const transport = createFakeTransport({
@@ -213,6 +218,7 @@ function harness(handlers: Record<string, FakeHandler>, script: Script) {
     openContextChat: () => contextChats.push(state.profiles.activeTab.peek()),
     forgetSamplingChat: () => undefined,
     setWindowFullscreen: () => Promise.resolve(),
+    loadLanguageTexts,
     now: () => new Date(Date.UTC(2026, 11, 17, 22, 0, 0, 0)),
   });
   return {
@@ -391,6 +397,20 @@ describe("the backup import", () => {
     await h.transfer.importBackupFile(file(text));
     expect(h.messages.at(-1)).toEqual({ text: "Error importing database.", kind: "error" });
     expect(h.batches).toEqual([]);
+  });
+
+  it.each([
+    ["whose texts load takes it", true, "pl", 1, "Datenbank erfolgreich importiert!"],
+    ["whose texts do not load changes nothing", false, "de", 0, "Error importing database."],
+  ] as const)("a backup in a language %s", async (_name, loads, shownLanguage, writes, told) => {
+    const h = harness({}, { passwords: [], confirms: [true, true] }, (code) =>
+      loads ? loadBaseStrings(code) : Promise.resolve(false),
+    );
+    await h.transfer.importBackupFile(file(JSON.stringify({ ...BASE_BACKUP, currentLang: "pl" })));
+    expect(h.state.shell.lang.value).toBe(shownLanguage);
+    expect(h.batches).toHaveLength(writes);
+    expect(h.state.profiles.characters.value.some((c) => c.name === "Lena")).toBe(loads);
+    expect(h.messages.at(-1)?.text).toBe(told);
   });
 
   it("puts every cell back when the final write fails", async () => {

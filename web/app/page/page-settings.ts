@@ -17,7 +17,7 @@ export interface PageSettingsDeps {
   readonly ai: AiModel;
   readonly aiScreens: AiScreens;
   readonly commitAndSave: (change: () => void) => Promise<void>;
-  readonly applyLanguage: () => void;
+  readonly applyLanguage: (code: string) => Promise<void>;
   readonly protection: DataProtection;
   readonly backup: Pick<BackupButtons, "exportEncryptedBackup" | "chooseBackupFile">;
   readonly openHelp: (sectionId: string) => void;

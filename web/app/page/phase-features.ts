@@ -130,6 +130,7 @@ export function buildFeaturesPhase(
       ai.sampling.paramsChatId.value = "";
     },
     setWindowFullscreen: (on) => appWindow.setFullscreen(on),
+    loadLanguageTexts: language.choice.loadTexts,
   });
   return { chatList, storyBooks, profiles, storyline, help, theater, loreOnline, backup };
 }

@@ -1,5 +1,5 @@
 import type { ResponseDisplayMode } from "../../ai";
-import { isLanguage, LANGUAGE_CODES, UI_LANGUAGES } from "../../shell/languages";
+import { LANGUAGE_CODES, UI_LANGUAGES } from "../../shell/languages";
 import type { SettingsSources } from "./settings-sources";
 import { SettingsGroup } from "./SettingsGroup";
 
@@ -23,10 +23,12 @@ export function InputGroups({ sources }: { readonly sources: SettingsSources }) 
           class="settings-select"
           value={lang.value}
           onChange={(event) => {
-            const code = event.currentTarget.value;
-            if (!isLanguage(code)) return;
-            lang.value = code;
-            actions.applyLanguage();
+            const select = event.currentTarget;
+            // The select shows the interface language again once the choice has applied, or
+            // did not because the language's texts did not load.
+            void actions.applyLanguage(select.value).then(() => {
+              select.value = lang.peek();
+            });
           }}
         >
           {LANGUAGE_CODES.map((code) => (

@@ -1,6 +1,6 @@
 import { render } from "preact";
 import { act } from "preact/test-utils";
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { createEscapeOrder } from "../../shell/dialogs";
 import { SettingsDialog } from "./SettingsDialog";
 import { createSettingsFixture } from "./settings-fixture";
@@ -103,7 +103,6 @@ describe("opening and closing", () => {
 
 describe("controls", () => {
   it.each([
-    ["#setting_language", "pl", (f: Fixture) => f.state.shell.lang.value, "pl"],
     ["#spellcheck_enabled", false, (f: Fixture) => f.state.layout.spellcheckEnabled.value, false],
     [
       "#response_display_mode",
@@ -167,14 +166,27 @@ describe("controls", () => {
     expect(query(".accent-value").textContent).toBe("#22c55e");
   });
 
-  it("applies a chosen language and re-renders the dialog in it", () => {
+  it("applies a chosen language and re-renders the dialog in it", async () => {
     const fixture = openDialog();
     change("#setting_language", "en");
-    expect(fixture.calls).toContain("applyLanguage");
-    expect(query("#settings_title").textContent).toBe("⚙️ Settings");
+    expect(fixture.calls).toContain("applyLanguage:en");
+    await vi.waitFor(() => {
+      expect(query("#settings_title").textContent).toBe("⚙️ Settings");
+    });
     expect(query(".settings-section-nav").getAttribute("aria-label")).toBe(
       "Jump directly to a settings section",
     );
+  });
+
+  it("shows a language that loads later once its texts have arrived", async () => {
+    const fixture = openDialog();
+    change("#setting_language", "pl");
+    await vi.waitFor(() => {
+      expect(query('label[for="setting_language"]').textContent).toBe("Język (Language)");
+    });
+    expect(fixture.state.shell.lang.value).toBe("pl");
+    expect(query("#settings_title").textContent).toBe("⚙️ Ustawienia aplikacji");
+    expect((query("#setting_language") as HTMLSelectElement).value).toBe("pl");
   });
 
   it("switches theme and full screen with buttons that name the other mode", async () => {

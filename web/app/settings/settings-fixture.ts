@@ -1,6 +1,7 @@
 import { signal } from "@preact/signals";
 import { createAppearance, UI_SCALE_STRINGS, type Appearance } from "../../shell/appearance";
-import { createLanguageCells, languageCell } from "../../shell/i18n";
+import { createLanguageCells, languageCell, loadBaseStrings } from "../../shell/i18n";
+import { isLanguage } from "../../shell/languages";
 import { createAppState, createInterfaceSetters, type AppState } from "../state";
 import { createToolbarTexts } from "../../chat";
 import { createSettingsDialog } from "./settings-dialog-model";
@@ -73,7 +74,11 @@ export function createSettingsFixture(options: SettingsFixtureOptions = {}): Set
       openHelp: (section) => {
         calls.push(`help:${section}`);
       },
-      applyLanguage: record("applyLanguage"),
+      // Applies like the page's own choice: once the language's base texts have loaded.
+      applyLanguage: async (code) => {
+        calls.push(`applyLanguage:${code}`);
+        if (isLanguage(code) && (await loadBaseStrings(code))) lang.value = code;
+      },
       setToolbarLayout: setters.setToolbarLayout,
       setChatControlLayout: setters.setChatControlLayout,
       exportEncryptedBackup: record("exportEncryptedBackup"),

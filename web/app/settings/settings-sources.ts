@@ -26,8 +26,8 @@ export interface SettingsParts {
 
 export interface SettingsActions {
   readonly openHelp: (sectionId: string) => void;
-  /** Applies `lang` after the language select changed it. */
-  readonly applyLanguage: () => void;
+  /** Applies the language chosen in the select once its texts have loaded. */
+  readonly applyLanguage: (code: string) => Promise<void>;
   readonly setToolbarLayout: (value: unknown) => void;
   readonly setChatControlLayout: (value: unknown) => void;
   readonly exportEncryptedBackup: () => void;

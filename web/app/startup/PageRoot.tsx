@@ -8,7 +8,7 @@ interface PageRootProps {
   page: ShellPage;
   dialogs: AppDialogService;
   /** The picker's choice (the language feature's `switchLanguage`). */
-  onLanguageChosen: (code: string) => void;
+  onLanguageChosen: (code: string) => Promise<void>;
   /** The features' views; the shell's overlays follow them. */
   children?: ComponentChildren;
 }

@@ -343,6 +343,9 @@ async function load(key: string, text: string | undefined) {
   else stored[key] = text;
   const fixture = fakePage(stored);
   const running = fixture.page.startApp();
+  // A stored language's texts may be modules of their own, which arrive in real time.
+  await vi.advanceTimersByTimeAsync(0);
+  await vi.dynamicImportSettled();
   await vi.advanceTimersByTimeAsync(100);
   await running;
   return { ...fixture, fatal: fixture.features.calls.includes("showFatalScreen") };

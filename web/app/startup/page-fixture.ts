@@ -270,7 +270,7 @@ export function fakePage(stored: Record<string, string> = {}): {
   store: FakeStore;
   features: FakeFeatures;
   /** The language picker's choice. */
-  pickLanguage: (code: Language) => void;
+  pickLanguage: (code: Language) => Promise<void>;
 } {
   const store = installFakeStore(stored);
   const host = fakeHost();

@@ -1,8 +1,16 @@
 import type { ReadonlySignal } from "@preact/signals";
 import { normalizeAllStorylines } from "../../story";
-import { createLanguageCells, createLanguageChoice } from "../../shell/i18n";
+import { createLanguageCells, createLanguageChoice, loadBaseStrings } from "../../shell/i18n";
+import type { Language } from "../../shell/languages";
+import { loadDataProtectionStrings } from "../../shell/protection";
 import type { Persistence } from "../persistence";
 import type { AppState } from "../state";
+
+/** Loads the language's texts that the first screen does not carry; false when any did not load. */
+async function loadLanguageTexts(code: Language): Promise<boolean> {
+  const loaded = await Promise.all([loadBaseStrings(code), loadDataProtectionStrings(code)]);
+  return loaded.every(Boolean);
+}
 
 /**
  * The interface language over the page's cells: the base text table of the language and the
@@ -30,6 +38,7 @@ export function createPageLanguage(
     reportSaveFailure: (error) => {
       void persistence.reportSaveFailure(error);
     },
+    loadTexts: loadLanguageTexts,
   });
   return { uiStrings, choice };
 }

@@ -1,4 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { pick } from "../../shell/languages";
+import { DATA_PROTECTION_STRINGS } from "../../shell/protection";
 import { fakePage } from "./page-fixture";
 import type { ShellPage } from "./shell-page";
 
@@ -12,6 +14,10 @@ const SETTLED = { setting_language: "de", setting_player_input_mode: "strict" };
 
 async function start(page: ShellPage): Promise<void> {
   const running = page.startApp();
+  // The texts of a stored language beyond German and English are modules of their own: they
+  // arrive in real time, and the fake clock goes on once they are in.
+  await vi.advanceTimersByTimeAsync(0);
+  await vi.dynamicImportSettled();
   await vi.advanceTimersByTimeAsync(100);
   await running;
 }
@@ -52,7 +58,7 @@ describe("a fresh installation", () => {
     await vi.advanceTimersByTimeAsync(5_000);
     expect(store.batches).toEqual([]);
 
-    pickLanguage("en");
+    await pickLanguage("en");
     await vi.advanceTimersByTimeAsync(5_000);
     expect(shell.lang.value).toBe("en");
     expect(profiles.characters.value[0]?.name).toBe("AI Character");
@@ -79,6 +85,23 @@ describe("a fresh installation", () => {
     await start(page);
     expect(page.state.shell.languagePickerOpen.value).toBe(false);
     expect(page.state.profiles.characters.value[0]?.name).toBe("Personnage IA");
+  });
+});
+
+describe("a stored language beyond German and English", () => {
+  it("has its texts before the data-protection check, the first screen that can show", async () => {
+    const { page, features } = fakePage({ ...SETTLED, setting_language: "pl" });
+    page.state.shell.lang.subscribe((lang) => features.calls.push(`lang:${lang}`));
+    await start(page);
+    expect(features.calls.slice(0, 5)).toEqual([
+      "lang:de",
+      "measureViewport",
+      "measureViewport",
+      "lang:pl",
+      "checkDataProtection",
+    ]);
+    expect(page.state.shell.statusLine.value).toBe("⚪ System gotowy. Wybierz model.");
+    expect(pick(DATA_PROTECTION_STRINGS, "pl").sectionTitle).toBe("Ochrona hasłem i szyfrowanie");
   });
 });
 

@@ -64,7 +64,11 @@ export function createStartup(
       appearance.isLightMode.value = onlyWhenTrue(lightMode);
       appearance.uiScaleMode.value = parseUiScale(uiScale);
       hooks.viewport.measureViewport();
-      if (isLanguage(storedLanguage)) shell.lang.value = storedLanguage;
+      // The stored language's texts arrive before anything is shown in it: the data-protection
+      // screens below are the first. When they do not load, the page stays in German.
+      if (isLanguage(storedLanguage) && (await hooks.language.loadTexts(storedLanguage))) {
+        shell.lang.value = storedLanguage;
+      }
       if (!(await hooks.protection.checkDataProtectionAtStartup())) return { fatal: true };
       // The picker overlays the load; its choice closes it (and writes the language at once).
       if (!isLanguage(storedLanguage)) shell.languagePickerOpen.value = true;
@@ -74,7 +78,7 @@ export function createStartup(
         setFullscreen: (on) => hooks.appWindow.setFullscreen(on),
       });
       if (resume) hooks.resume.applyUiResumeState(resume);
-      if (storedLanguage !== null) hooks.language.renameDefaultProfiles(storedLanguage);
+      if (isLanguage(storedLanguage)) hooks.language.renameDefaultProfiles(shell.lang.peek());
       persistence.adoptLoadedState();
       return { fatal: false, resume };
     } catch (error) {

@@ -8,8 +8,14 @@ import type { AppWindow } from "./host";
 // The calls that start-up and close make into other features. Each group is provided by the
 // feature that owns it and handed in when the page is put together.
 
-/** The renaming of the default profiles and the status line's text, in the current language. */
-export type LanguageHooks = Pick<LanguageChoice, "renameDefaultProfiles" | "serverStatusText">;
+/**
+ * The loading of the stored language's texts, the renaming of the default profiles and the
+ * status line's text, in the current language.
+ */
+export type LanguageHooks = Pick<
+  LanguageChoice,
+  "loadTexts" | "renameDefaultProfiles" | "serverStatusText"
+>;
 
 export interface ViewportHooks {
   measureViewport: () => void;

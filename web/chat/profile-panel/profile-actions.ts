@@ -1,5 +1,6 @@
 import { batch } from "@preact/signals";
 import { BASE_STRINGS } from "../../shell/i18n";
+import { pick } from "../../shell/languages";
 import {
   addProfile,
   copyProfile as copiedProfile,
@@ -24,7 +25,7 @@ type ActionDeps = Pick<
 
 export function createProfileActions(deps: ActionDeps) {
   const { profiles, dialogs } = deps;
-  const strings = () => BASE_STRINGS[deps.language.peek()];
+  const strings = () => pick(BASE_STRINGS, deps.language.peek());
 
   function readProfiles(): ProfileState {
     return {

@@ -2,8 +2,11 @@ import { LANGUAGE_CODES, UI_LANGUAGES, type Language } from "../languages";
 import "./language-picker.css";
 
 interface LanguagePickerProps {
-  /** Called with the chosen code; the picker has no other way out. */
-  readonly onChoose: (code: Language) => void;
+  /**
+   * Called with the chosen code; the picker has no other way out. It stays until the choice
+   * has applied, which waits for the language's texts.
+   */
+  readonly onChoose: (code: Language) => Promise<void>;
 }
 
 /** The first-start choice of the interface language; its own lines read the same in every language. */
@@ -26,7 +29,7 @@ export function LanguagePicker({ onChoose }: LanguagePickerProps) {
               class="language-picker-option"
               lang={code}
               onClick={() => {
-                onChoose(code);
+                void onChoose(code);
               }}
             >
               <span class="language-picker-flag" aria-hidden="true">

@@ -1,12 +1,12 @@
 import type { Language } from "../languages";
-import type { BaseStrings } from "./base-strings/base-string-keys";
+import { DEFAULT_PROFILE_NAMES } from "./base-strings/default-names";
 
 export interface NamedRecord {
   readonly id: string;
   readonly name: string;
 }
 
-/** The three built-in profiles, by their fixed ids and the base-table key of their name. */
+/** The three built-in profiles, by their fixed ids and the key of their name. */
 const DEFAULT_PROFILES = [
   { list: "characters", id: "default_char", nameKey: "defChar" },
   { list: "players", id: "default_player", nameKey: "defPlayer" },
@@ -27,12 +27,13 @@ export type ProfileLists<T extends NamedRecord = NamedRecord> = Readonly<
 export function renameDefaultProfiles<T extends NamedRecord>(
   lists: ProfileLists<T>,
   code: Language,
-  tables: Readonly<Record<Language, BaseStrings>>,
 ): ProfileLists<T> {
   const renamed = { ...lists };
   for (const { list, id, nameKey } of DEFAULT_PROFILES) {
-    const defaultNames = new Set(Object.values(tables).map((table) => table[nameKey]));
-    const newName = tables[code][nameKey];
+    const defaultNames = new Set<string>(
+      Object.values(DEFAULT_PROFILE_NAMES).map((names) => names[nameKey]),
+    );
+    const newName = DEFAULT_PROFILE_NAMES[code][nameKey];
     const records = lists[list];
     const index = records.findIndex((record) => record.id === id);
     const record = records[index];

@@ -1,11 +1,19 @@
 import { signal } from "@preact/signals";
 import { describe, expect, it, vi } from "vitest";
 import type { Language } from "../languages";
+import { loadBaseStrings } from "./base-strings/base-strings";
 import type { NamedRecord } from "./default-profile-names";
 import { createLanguageCells } from "./language-cells";
 import { createLanguageChoice } from "./language-choice";
 
-function setUp(options: { lang?: Language; saveFails?: boolean } = {}) {
+interface SetUpOptions {
+  lang?: Language;
+  saveFails?: boolean;
+  /** Stands in for the texts' loader; the real base-text loader when left out. */
+  loadTexts?: (code: Language) => Promise<boolean>;
+}
+
+function setUp(options: SetUpOptions = {}) {
   const lang = signal<Language>(options.lang ?? "de");
   const { uiStrings } = createLanguageCells(lang);
   const profiles = {
@@ -28,6 +36,7 @@ function setUp(options: { lang?: Language; saveFails?: boolean } = {}) {
       options.saveFails ? Promise.reject(new Error("Speichern fehlgeschlagen")) : Promise.resolve(),
     ),
     reportSaveFailure: vi.fn(),
+    loadTexts: vi.fn(options.loadTexts ?? loadBaseStrings),
   };
   return { ...deps, choice: createLanguageChoice(deps) };
 }
@@ -35,9 +44,9 @@ function setUp(options: { lang?: Language; saveFails?: boolean } = {}) {
 const names = (list: readonly NamedRecord[]) => list.map((record) => record.name);
 
 describe("switchLanguage", () => {
-  it("applies the choice, renames the untouched defaults and stores the code at once", () => {
+  it("applies the choice, renames the untouched defaults and stores the code at once", async () => {
     const page = setUp();
-    page.choice.switchLanguage("en");
+    await page.choice.switchLanguage("en");
     expect(page.lang.value).toBe("en");
     expect(page.normalizeAllStorylines).toHaveBeenCalledOnce();
     expect(page.languagePickerOpen.value).toBe(false);
@@ -50,19 +59,20 @@ describe("switchLanguage", () => {
 
   it.each(["xx", "EN", "en-GB", "", "__proto__"])(
     "ignores %j and leaves the picker open",
-    (code) => {
+    async (code) => {
       const page = setUp();
-      page.choice.switchLanguage(code);
+      await page.choice.switchLanguage(code);
       expect(page.lang.value).toBe("de");
       expect(page.languagePickerOpen.value).toBe(true);
       expect(page.normalizeAllStorylines).not.toHaveBeenCalled();
       expect(page.saveSetting).not.toHaveBeenCalled();
+      expect(page.loadTexts).not.toHaveBeenCalled();
     },
   );
 
   it("keeps the language when storing it fails and reports the failure", async () => {
     const page = setUp({ saveFails: true });
-    page.choice.switchLanguage("pl");
+    await page.choice.switchLanguage("pl");
     await vi.waitFor(() => {
       expect(page.reportSaveFailure).toHaveBeenCalledWith(new Error("Speichern fehlgeschlagen"));
     });
@@ -71,14 +81,58 @@ describe("switchLanguage", () => {
 });
 
 describe("applyLanguage", () => {
-  it("follows the settings select without writing anything itself", () => {
+  it("applies the settings select's choice without writing anything itself", async () => {
     const page = setUp();
-    page.lang.value = "pl";
-    page.choice.applyLanguage();
+    await page.choice.applyLanguage("pl");
+    expect(page.lang.value).toBe("pl");
     expect(page.normalizeAllStorylines).toHaveBeenCalledOnce();
     expect(names(page.profiles.characters.value)).toEqual(["Postać SI", "Spieler"]);
     expect(page.statusLine.value).toBe("🟢 SI jest gotowa!");
     expect(page.saveSetting).not.toHaveBeenCalled();
+  });
+});
+
+describe("a language whose texts load later", () => {
+  it.each(["switchLanguage", "applyLanguage"] as const)(
+    "%s keeps the current language until they arrive, and when they do not",
+    async (way) => {
+      const loads: ((loaded: boolean) => void)[] = [];
+      const page = setUp({
+        loadTexts: () =>
+          new Promise((resolve) => {
+            loads.push(resolve);
+          }),
+      });
+      const choosing = page.choice[way]("fr");
+      expect(page.loadTexts).toHaveBeenCalledWith("fr");
+      expect(page.lang.value).toBe("de");
+      loads[0]?.(false);
+      await choosing;
+      expect(page.lang.value).toBe("de");
+      expect(page.statusLine.value).toBe("⚪ System bereit. Wähle ein Modell.");
+      expect(names(page.profiles.characters.value)).toEqual(["KI-Charakter", "Spieler"]);
+      expect(page.languagePickerOpen.value).toBe(true);
+      expect(page.normalizeAllStorylines).not.toHaveBeenCalled();
+      expect(page.saveSetting).not.toHaveBeenCalled();
+    },
+  );
+
+  it("gives the later of two quick choices, whichever texts arrive first", async () => {
+    const pending = new Map<Language, (loaded: boolean) => void>();
+    const page = setUp({
+      loadTexts: (code) =>
+        new Promise((resolve) => {
+          pending.set(code, resolve);
+        }),
+    });
+    const first = page.choice.applyLanguage("fr");
+    const second = page.choice.applyLanguage("en");
+    pending.get("en")?.(true);
+    await second;
+    pending.get("fr")?.(true);
+    await first;
+    expect(page.lang.value).toBe("en");
+    expect(page.normalizeAllStorylines).toHaveBeenCalledOnce();
   });
 });
 

@@ -1,7 +1,6 @@
 import type { ReadonlySignal, Signal } from "@preact/signals";
 import { isLanguage, type Language } from "../languages";
 import type { BaseStrings } from "./base-strings/base-string-keys";
-import { BASE_STRINGS } from "./base-strings/base-strings";
 import {
   renameDefaultProfiles,
   type NamedRecord,
@@ -22,13 +21,20 @@ export interface LanguageChoiceDeps {
   /** Writes one plain setting at once; rejects with the error text. */
   readonly saveSetting: (key: string, value: string) => Promise<void>;
   readonly reportSaveFailure: (error: unknown) => void;
+  /** Loads the language's texts; false when they did not load (the loader reports that). */
+  readonly loadTexts: (code: Language) => Promise<boolean>;
 }
 
+// A chosen language applies once its texts have loaded, so no frame shows it half translated;
+// when they do not load, the current language stays. Of two choices in quick succession the
+// later one wins, whichever texts arrive first.
 export interface LanguageChoice {
   /** The first-start picker's choice: applies, closes the picker and stores the code at once. */
-  readonly switchLanguage: (code: string) => void;
-  /** Applies `lang` after the settings select changed it; the debounced save stores it. */
-  readonly applyLanguage: () => void;
+  readonly switchLanguage: (code: string) => Promise<void>;
+  /** The settings select's choice: applies it; the debounced save stores it. */
+  readonly applyLanguage: (code: string) => Promise<void>;
+  /** Loads the language's texts before start-up shows the stored language. */
+  readonly loadTexts: (code: Language) => Promise<boolean>;
   /** Renames the untouched default profiles into the language `code`. */
   readonly renameDefaultProfiles: (code: string) => void;
   /** The status line's text for the text-AI server's state, in the interface language. */
@@ -48,31 +54,40 @@ export function createLanguageChoice(deps: LanguageChoiceDeps): LanguageChoice {
         groups: cells.groups.value,
       },
       code,
-      BASE_STRINGS,
     );
     cells.characters.value = renamed.characters;
     cells.players.value = renamed.players;
     cells.groups.value = renamed.groups;
   };
 
+  let latestChoice = 0;
+  /** Loads the texts of `code`; true when it is still the latest choice and may apply. */
+  const loadChosen = async (code: Language) => {
+    const choice = ++latestChoice;
+    return (await deps.loadTexts(code)) && choice === latestChoice;
+  };
+
+  const apply = (code: Language) => {
+    deps.lang.value = code;
+    deps.normalizeAllStorylines();
+    renameProfiles(code);
+    deps.statusLine.value = statusText();
+  };
+
   return {
-    switchLanguage(code) {
-      if (!isLanguage(code)) return;
-      deps.lang.value = code;
-      deps.normalizeAllStorylines();
+    async switchLanguage(code) {
+      if (!isLanguage(code) || !(await loadChosen(code))) return;
+      apply(code);
       deps.languagePickerOpen.value = false;
-      renameProfiles(code);
-      deps.statusLine.value = statusText();
       // The page keeps the chosen language even when this write fails; the next save of all
       // state writes it again.
       void deps.saveSetting("setting_language", code).catch(deps.reportSaveFailure);
     },
-    applyLanguage() {
-      if (!isLanguage(deps.lang.value)) deps.lang.value = "de";
-      deps.normalizeAllStorylines();
-      renameProfiles(deps.lang.value);
-      deps.statusLine.value = statusText();
+    async applyLanguage(code) {
+      if (!isLanguage(code) || !(await loadChosen(code))) return;
+      apply(code);
     },
+    loadTexts: deps.loadTexts,
     renameDefaultProfiles: renameProfiles,
     serverStatusText: statusText,
   };

@@ -1,4 +1,4 @@
-import type { DataProtectionStrings } from "./data-protection-strings";
+import type { DataProtectionStrings } from "./data-protection-string-keys";
 import { FATAL_TITLE, type ProtectionTexts } from "./protection-texts";
 
 // The modes of the data-protection dialog and what each shows; no state, no view.

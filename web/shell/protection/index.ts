@@ -3,7 +3,8 @@ export {
   type DataProtection,
   type DataProtectionDeps,
 } from "./data-protection";
-export { DATA_PROTECTION_STRINGS, type DataProtectionStrings } from "./data-protection-strings";
+export type { DataProtectionStrings } from "./data-protection-string-keys";
+export { DATA_PROTECTION_STRINGS, loadDataProtectionStrings } from "./data-protection-strings";
 export type { DataProtectionDialogMode, FilePasswordMode, WindowsUnlockMode } from "./dialog-modes";
 export type { LockReason } from "./auto-lock";
 export { ProtectionDialog } from "./ProtectionDialog";

@@ -1,8 +1,8 @@
-import { describe, expect, it } from "vitest";
+import { beforeAll, describe, expect, it } from "vitest";
 import { DIALOG_BUTTON_LABELS } from "../../dialogs";
 import { LANGUAGE_CODES, UI_LANGUAGES, type Language } from "../../languages";
-import { ENGLISH_ONLY_KEYS, type BaseStringKey } from "./base-string-keys";
-import { BASE_STRINGS } from "./base-strings";
+import { ENGLISH_ONLY_KEYS, type BaseStringKey, type BaseStrings } from "./base-string-keys";
+import { BASE_STRINGS, loadBaseStrings } from "./base-strings";
 import { BASE_STRINGS_DE } from "./de";
 import { BASE_STRINGS_EN } from "./en";
 import { BASE_OVERLAY_ES } from "./es";
@@ -18,6 +18,18 @@ const OVERLAYS = {
   pl: BASE_OVERLAY_PL,
   nl: BASE_OVERLAY_NL,
 };
+
+beforeAll(async () => {
+  const loaded = await Promise.all(LANGUAGE_CODES.map(loadBaseStrings));
+  expect(loaded.every(Boolean)).toBe(true);
+});
+
+/** A language's whole base table, once every language has loaded. */
+function tableOf(code: Language): BaseStrings {
+  const table = BASE_STRINGS[code];
+  if (!table) throw new Error(`${code} has not loaded`);
+  return table;
+}
 
 function placeholdersOf(text: string): string[] {
   return Array.from(text.matchAll(/\{([A-Za-z]+)\}/g), (match) => match[1] ?? "").sort();
@@ -63,17 +75,17 @@ describe("the base UI table", () => {
   it.each(LANGUAGE_CODES)("%s uses the German placeholders", (code) => {
     const omitted = OMITTED_PLACEHOLDERS[code] ?? [];
     for (const [key, german] of Object.entries(BASE_STRINGS_DE)) {
-      const text = BASE_STRINGS[code][key as BaseStringKey];
+      const text = tableOf(code)[key as BaseStringKey];
       const expected = omitted.includes(key as BaseStringKey) ? [] : placeholdersOf(german);
       expect(placeholdersOf(text), `${code}.${key}`).toEqual(expected);
     }
   });
 
   it("leaves out the name only in the short first-message buttons", () => {
-    expect(BASE_STRINGS.es.insertFirst).toBe("🪄 Insertar 1er mensaje");
-    expect(BASE_STRINGS.it.insertFirst).toBe("🪄 Inserisci 1° msg");
-    expect(BASE_STRINGS.pl.insertFirst).toBe("🪄 Wstaw 1. wiadomość");
-    expect(BASE_STRINGS.nl.insertFirst).toBe("🪄 Eerste bericht invoegen");
+    expect(tableOf("es").insertFirst).toBe("🪄 Insertar 1er mensaje");
+    expect(tableOf("it").insertFirst).toBe("🪄 Inserisci 1° msg");
+    expect(tableOf("pl").insertFirst).toBe("🪄 Wstaw 1. wiadomość");
+    expect(tableOf("nl").insertFirst).toBe("🪄 Eerste bericht invoegen");
   });
 
   it("writes English over every German text", () => {
@@ -84,7 +96,7 @@ describe("the base UI table", () => {
   it.each(Object.entries(OVERLAYS))(
     "%s writes its own 175 texts and shows the other 64 in English",
     (code, overlay) => {
-      const table = BASE_STRINGS[code as Language];
+      const table = tableOf(code as Language);
       expect(Object.keys(overlay)).toHaveLength(175);
       expect(ENGLISH_ONLY_KEYS).toHaveLength(64);
       for (const key of ENGLISH_ONLY_KEYS) {
@@ -129,6 +141,6 @@ describe("the base UI table", () => {
       "Taal (Language)",
     ],
   ] as const)("%s reads the same as everywhere else in the product", (key, ...texts) => {
-    expect(LANGUAGE_CODES.map((code) => BASE_STRINGS[code][key])).toEqual(texts);
+    expect(LANGUAGE_CODES.map((code) => tableOf(code)[key])).toEqual(texts);
   });
 });

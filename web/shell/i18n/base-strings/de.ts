@@ -1,9 +1,9 @@
+import { DEFAULT_PROFILE_NAMES } from "./default-names";
+
 // The German base table: every other language is built on it, and records created before a
 // language applies take their default names from here.
 export const BASE_STRINGS_DE = {
-  defChar: "KI-Charakter",
-  defPlayer: "Spieler",
-  defGroup: "Neue Gruppe",
+  ...DEFAULT_PROFILE_NAMES.de,
   sysReady: "🟢 KI ist einsatzbereit!",
   sysLost: "🔴 Verbindung zur KI verloren.",
   sysWait: "⚪ System bereit. Wähle ein Modell.",

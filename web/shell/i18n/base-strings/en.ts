@@ -1,11 +1,10 @@
+import { DEFAULT_PROFILE_NAMES } from "./default-names";
 import type { BaseStrings } from "./base-string-keys";
 
 // English covers every key, so no German text shows through; French, Spanish, Italian, Polish
 // and Dutch are built on this table.
 export const BASE_STRINGS_EN: BaseStrings = {
-  defChar: "AI Character",
-  defPlayer: "Player",
-  defGroup: "New Group",
+  ...DEFAULT_PROFILE_NAMES.en,
   sysReady: "🟢 AI is ready!",
   sysLost: "🔴 Connection to AI lost.",
   sysWait: "⚪ System ready. Load a model.",

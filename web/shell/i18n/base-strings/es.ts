@@ -1,10 +1,9 @@
+import { DEFAULT_PROFILE_NAMES } from "./default-names";
 import type { BaseOverlay } from "./base-string-keys";
 
 // Spanish texts over the English table.
 export const BASE_OVERLAY_ES: BaseOverlay = {
-  defChar: "Personaje IA",
-  defPlayer: "Jugador",
-  defGroup: "Nuevo Grupo",
+  ...DEFAULT_PROFILE_NAMES.es,
   sysReady: "🟢 ¡La IA está lista!",
   sysLost: "🔴 Se perdió la conexión con la IA.",
   sysWait: "⚪ Sistema listo. Elige un modelo.",

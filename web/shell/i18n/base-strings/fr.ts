@@ -1,10 +1,9 @@
+import { DEFAULT_PROFILE_NAMES } from "./default-names";
 import type { BaseOverlay } from "./base-string-keys";
 
 // French texts over the English table.
 export const BASE_OVERLAY_FR: BaseOverlay = {
-  defChar: "Personnage IA",
-  defPlayer: "Joueur",
-  defGroup: "Nouveau Groupe",
+  ...DEFAULT_PROFILE_NAMES.fr,
   sysReady: "🟢 L’IA est prête !",
   sysLost: "🔴 Connexion à l’IA perdue.",
   sysWait: "⚪ Système prêt. Choisis un modèle.",

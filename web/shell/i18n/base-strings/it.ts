@@ -1,10 +1,9 @@
+import { DEFAULT_PROFILE_NAMES } from "./default-names";
 import type { BaseOverlay } from "./base-string-keys";
 
 // Italian texts over the English table.
 export const BASE_OVERLAY_IT: BaseOverlay = {
-  defChar: "Personaggio IA",
-  defPlayer: "Giocatore",
-  defGroup: "Nuovo Gruppo",
+  ...DEFAULT_PROFILE_NAMES.it,
   sysReady: "🟢 L’IA è pronta!",
   sysLost: "🔴 Connessione con l’IA persa.",
   sysWait: "⚪ Sistema pronto. Scegli un modello.",

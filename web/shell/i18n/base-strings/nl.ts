@@ -1,10 +1,9 @@
+import { DEFAULT_PROFILE_NAMES } from "./default-names";
 import type { BaseOverlay } from "./base-string-keys";
 
 // Dutch texts over the English table.
 export const BASE_OVERLAY_NL: BaseOverlay = {
-  defChar: "AI-Karakter",
-  defPlayer: "Speler",
-  defGroup: "Nieuwe Groep",
+  ...DEFAULT_PROFILE_NAMES.nl,
   sysReady: "🟢 AI is klaar voor gebruik!",
   sysLost: "🔴 Verbinding met de AI verbroken.",
   sysWait: "⚪ Systeem gereed. Kies een model.",

@@ -1,10 +1,9 @@
+import { DEFAULT_PROFILE_NAMES } from "./default-names";
 import type { BaseOverlay } from "./base-string-keys";
 
 // Polish texts over the English table.
 export const BASE_OVERLAY_PL: BaseOverlay = {
-  defChar: "Postać SI",
-  defPlayer: "Gracz",
-  defGroup: "Nowa Grupa",
+  ...DEFAULT_PROFILE_NAMES.pl,
   sysReady: "🟢 SI jest gotowa!",
   sysLost: "🔴 Utracono połączenie z SI.",
   sysWait: "⚪ System gotowy. Wybierz model.",
