@@ -1,6 +1,6 @@
 // What a generation receives: streamed pieces, whole replies, the server's usage figures, and
 // the size of the finished output.
-import { batch } from "@preact/signals";
+import { batch, untracked } from "@preact/signals";
 import { now } from "../shell/clock";
 import { nextTask } from "../shell/next-task";
 import type { CompletionUsage } from "./completion-reply";
@@ -84,31 +84,37 @@ export function createGenerationOutput(cells: GenerationCells, hooks: Generation
     pending = false;
   }
 
-  /** Answers whether pieces came. */
+  /**
+   * Answers whether pieces came. It runs untracked, so it reads the signals as `peek` would,
+   * without the function `peek` makes on every call.
+   */
   function writeHeld(): boolean {
     const pieces = heldPieces;
     if (pieces > 0) {
-      if (cells.firstTokenAt.peek() === 0) cells.firstTokenAt.value = heldSince;
+      if (cells.firstTokenAt.value === 0) cells.firstTokenAt.value = heldSince;
       cells.lastTokenAt.value = heldSince;
       cells.generationPhase.value = "streaming";
-      cells.streamedText.value = cells.streamedText.peek() + heldText;
-      cells.streamChunkCount.value = cells.streamChunkCount.peek() + pieces;
+      cells.streamedText.value = cells.streamedText.value + heldText;
+      cells.streamChunkCount.value = cells.streamChunkCount.value + pieces;
     }
     // One token per piece until the server counts; its count replaces the pieces before it.
     if (heldTokenCount !== null) {
       cells.generatedTokenCount.value = heldTokenCount;
       cells.generatedTokenCountExact.value = true;
-    } else if (pieces > 0 && !cells.generatedTokenCountExact.peek()) {
-      cells.generatedTokenCount.value = cells.generatedTokenCount.peek() + pieces;
+    } else if (pieces > 0 && !cells.generatedTokenCountExact.value) {
+      cells.generatedTokenCount.value = cells.generatedTokenCount.value + pieces;
     }
     if (heldFinishReason !== null) cells.finishReason.value = heldFinishReason;
     clearHeld();
     return pieces > 0;
   }
 
+  /** Made once, not per flush. */
+  const writeHeldUntracked = () => untracked(writeHeld);
+
   /** Writes what is held to the signals now, in one batch. */
   function flushOutput() {
-    if (pending && batch(writeHeld)) followWithScroll(heldSince);
+    if (pending && batch(writeHeldUntracked)) followWithScroll(heldSince);
   }
 
   /** Adds one piece as one that came alone in its task: it shows at once. */
