@@ -2,6 +2,7 @@
 // the size of the finished output.
 import { batch, untracked } from "@preact/signals";
 import { now } from "../shell/clock";
+import { nextTask } from "../shell/next-task";
 import type { CompletionUsage } from "./completion-reply";
 import type { GenerationCells } from "./generation-cells";
 import type { StreamTarget } from "./stream-reader";
@@ -45,84 +46,109 @@ const AUTO_SCROLL_INTERVAL_MS = 300;
 const AUTO_SCROLL_NEAR_END_PX = 220;
 
 export function createGenerationOutput(cells: GenerationCells, hooks: GenerationOutputHooks) {
-  // The reader hands on the pieces of a chunk one by one and then shows them: they wait here
-  // until then, so the signals change once per chunk however many events it carries, and the
-  // pieces of one chunk share its arrival time.
+  // What the stream brings waits here in plain fields and reaches the signals in one flush: at
+  // the start of the page's next task, or at once where someone must see it (the stream's end, a
+  // cancel, the session's end). The pieces of one task share its arrival time.
   let heldText = "";
   let heldPieces = 0;
+  let heldSince = 0;
+  let heldTokenCount: number | null = null;
+  let heldFinishReason: string | null = null;
+  let pending = false;
+  let flushScheduled = false;
+
+  function flushInNextTask() {
+    pending = true;
+    if (flushScheduled) return;
+    flushScheduled = true;
+    void nextTask().then(() => {
+      flushScheduled = false;
+      flushOutput();
+    });
+  }
 
   function holdPiece(text: string) {
     if (typeof text !== "string" || text === "") return;
+    if (heldPieces === 0) heldSince = now();
     heldText += text;
     heldPieces += 1;
+    flushInNextTask();
     hooks.speech?.feed(text);
   }
 
-  /**
-   * Returns the arrival time of the pieces it took. It runs untracked, so it reads the signals
-   * as `peek` would, without the function `peek` makes on every call: it runs once per chunk.
-   */
-  function takeHeldPieces(): number {
-    const arrivedAt = now();
-    if (cells.firstTokenAt.value === 0) cells.firstTokenAt.value = arrivedAt;
-    cells.lastTokenAt.value = arrivedAt;
-    cells.generationPhase.value = "streaming";
-    cells.streamedText.value = cells.streamedText.value + heldText;
-    cells.streamChunkCount.value = cells.streamChunkCount.value + heldPieces;
-    // One token per piece until the server counts: a count only comes after showing the pieces.
-    if (!cells.generatedTokenCountExact.value) {
-      cells.generatedTokenCount.value = cells.generatedTokenCount.value + heldPieces;
-    }
+  function clearHeld() {
     heldText = "";
     heldPieces = 0;
-    return arrivedAt;
+    heldTokenCount = null;
+    heldFinishReason = null;
+    pending = false;
   }
 
-  /** Made once, not per chunk. */
-  const takeHeldPiecesUntracked = () => untracked(takeHeldPieces);
-
-  function showHeldPieces() {
-    if (heldPieces === 0) return;
-    followWithScroll(batch(takeHeldPiecesUntracked));
+  /**
+   * Answers whether pieces came. It runs untracked, so it reads the signals as `peek` would,
+   * without the function `peek` makes on every call.
+   */
+  function writeHeld(): boolean {
+    const pieces = heldPieces;
+    if (pieces > 0) {
+      if (cells.firstTokenAt.value === 0) cells.firstTokenAt.value = heldSince;
+      cells.lastTokenAt.value = heldSince;
+      cells.generationPhase.value = "streaming";
+      cells.streamedText.value = cells.streamedText.value + heldText;
+      cells.streamChunkCount.value = cells.streamChunkCount.value + pieces;
+    }
+    // One token per piece until the server counts; its count replaces the pieces before it.
+    if (heldTokenCount !== null) {
+      cells.generatedTokenCount.value = heldTokenCount;
+      cells.generatedTokenCountExact.value = true;
+    } else if (pieces > 0 && !cells.generatedTokenCountExact.value) {
+      cells.generatedTokenCount.value = cells.generatedTokenCount.value + pieces;
+    }
+    if (heldFinishReason !== null) cells.finishReason.value = heldFinishReason;
+    clearHeld();
+    return pieces > 0;
   }
 
-  /** Adds one piece: constant work per piece, one token each until the server counts. */
+  /** Made once, not per flush. */
+  const writeHeldUntracked = () => untracked(writeHeld);
+
+  /** Writes what is held to the signals now, in one batch. */
+  function flushOutput() {
+    if (pending && batch(writeHeldUntracked)) followWithScroll(heldSince);
+  }
+
+  /** Adds one piece as one that came alone in its task: it shows at once. */
   function appendStreamChunk(text: string) {
     holdPiece(text);
-    showHeldPieces();
+    flushOutput();
   }
 
   function followWithScroll(at: number) {
     const host = hooks.liveScroll;
     if (!host?.isLiveListShown() || host.followsChat()) return;
-    if (at - cells.lastAutoScrollAt.value < AUTO_SCROLL_INTERVAL_MS) return;
+    if (at - cells.lastAutoScrollAt.peek() < AUTO_SCROLL_INTERVAL_MS) return;
     if (host.distanceFromEnd() >= AUTO_SCROLL_NEAR_END_PX) return;
     cells.lastAutoScrollAt.value = at;
     host.scrollToEndOnNextFrame();
   }
 
-  /** A later figure overwrites an earlier one. */
+  /** A later figure overwrites an earlier one; a count stops the count of pieces. */
   function recordUsage(usage: CompletionUsage) {
     if (usage.completionTokens === null && usage.finishReason === null) return;
-    showHeldPieces();
-    batch(() => {
-      if (usage.completionTokens !== null) {
-        cells.generatedTokenCount.value = usage.completionTokens;
-        cells.generatedTokenCountExact.value = true;
-      }
-      if (usage.finishReason !== null) cells.finishReason.value = usage.finishReason;
-    });
+    if (usage.completionTokens !== null) heldTokenCount = usage.completionTokens;
+    if (usage.finishReason !== null) heldFinishReason = usage.finishReason;
+    flushInNextTask();
   }
 
   /** A reply that came in one piece replaces the text and counts as its arrival. */
   function takeWholeReply(text: string) {
-    showHeldPieces();
+    flushOutput();
     const arrivedAt = now();
     batch(() => {
-      if (!cells.generatedTokenCountExact.value) {
+      if (!cells.generatedTokenCountExact.peek()) {
         cells.generatedTokenCount.value = Math.max(1, Math.ceil(text.length / 4));
       }
-      if (cells.firstTokenAt.value === 0) cells.firstTokenAt.value = arrivedAt;
+      if (cells.firstTokenAt.peek() === 0) cells.firstTokenAt.value = arrivedAt;
       cells.lastTokenAt.value = arrivedAt;
       cells.streamedText.value = text;
     });
@@ -131,12 +157,12 @@ export function createGenerationOutput(cells: GenerationCells, hooks: Generation
 
   const streamTarget: StreamTarget = {
     setPhase(phase) {
-      showHeldPieces();
+      flushOutput();
       cells.generationPhase.value = phase;
     },
     recordUsage,
     appendStreamChunk: holdPiece,
-    showPieces: showHeldPieces,
+    showPieces: flushOutput,
     takeWholeReply,
     get streamedText() {
       return cells.streamedText.peek() + heldText;
@@ -145,6 +171,7 @@ export function createGenerationOutput(cells: GenerationCells, hooks: Generation
 
   /** Asks the server to count the output unless the stream already brought its count. */
   async function resolveGeneratedTokenCount(text: string, maxTokens: number) {
+    flushOutput();
     let tokens = Math.max(0, Math.round(cells.generatedTokenCount.peek()));
     let exact = cells.generatedTokenCountExact.peek();
     if (!exact) {
@@ -153,6 +180,7 @@ export function createGenerationOutput(cells: GenerationCells, hooks: Generation
         tokens = counted;
         exact = true;
         recordUsage({ completionTokens: counted, finishReason: null });
+        flushOutput();
       }
     }
     if (tokens === 0 && text !== "") tokens = Math.max(1, estimateTokens(text));
@@ -167,8 +195,7 @@ export function createGenerationOutput(cells: GenerationCells, hooks: Generation
 
   /** Clears what one request fills, before a further request of the same session. */
   function resetRequestFields() {
-    heldText = "";
-    heldPieces = 0;
+    clearHeld();
     batch(() => {
       cells.streamedText.value = "";
       cells.generatedTokenCount.value = 0;
@@ -180,5 +207,11 @@ export function createGenerationOutput(cells: GenerationCells, hooks: Generation
     });
   }
 
-  return { appendStreamChunk, streamTarget, resolveGeneratedTokenCount, resetRequestFields };
+  return {
+    appendStreamChunk,
+    flushOutput,
+    streamTarget,
+    resolveGeneratedTokenCount,
+    resetRequestFields,
+  };
 }

@@ -3,12 +3,12 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import {
   AI_REQUEST_TIMEOUT_MS,
   createGenerationSession,
+  type GenerationSession,
   type GenerationSessionHooks,
   type LiveScrollHost,
 } from "./generation-session";
 import type { StreamTarget } from "./stream-reader";
-
-const usage = (completionTokens: number) => ({ completionTokens, finishReason: null });
+import { nextTask } from "../shell/next-task";
 
 function speechHooks(streaming: boolean) {
   return { isStreaming: () => streaming, feed: vi.fn(), stop: vi.fn() };
@@ -198,30 +198,59 @@ describe("a further request of the same session", () => {
   });
 });
 
-describe("the pieces of one streamed chunk", () => {
-  it("change the signals once, when the reader shows them, with the chunk's arrival time", () => {
-    const session = openSession();
-    const target = session.streamTarget;
+describe("what the stream brings", () => {
+  function watchText(session: GenerationSession) {
     const seen: string[] = [];
     const stop = effect(() => {
       seen.push(session.streamedText.value);
     });
+    return { seen, stop };
+  }
+
+  it("changes the signals once per task, with the arrival time of the task's first piece", async () => {
+    const session = openSession();
+    const target = session.streamTarget;
+    const { seen, stop } = watchText(session);
     vi.advanceTimersByTime(40);
     target.appendStreamChunk("Die ");
     target.appendStreamChunk("");
+    vi.advanceTimersByTime(5);
     target.appendStreamChunk("Straße");
     expect([session.streamedText.value, target.streamedText]).toEqual(["", "Die Straße"]);
-    target.showPieces();
-    stop();
+    await nextTask();
     expect(seen).toEqual(["", "Die Straße"]);
-    expect(session.streamedText.value).toBe("Die Straße");
     expect(session.streamChunkCount.value).toBe(2);
     expect(session.generatedTokenCount.value).toBe(2);
     expect(session.generationPhase.value).toBe("streaming");
     expect([session.firstTokenAt.value, session.lastTokenAt.value]).toEqual([10_040, 10_040]);
+    vi.advanceTimersByTime(1_000);
+    target.appendStreamChunk(" glänzt");
+    await nextTask();
+    stop();
+    expect(seen).toEqual(["", "Die Straße", "Die Straße glänzt"]);
+    expect([session.firstTokenAt.value, session.lastTokenAt.value]).toEqual([10_040, 11_045]);
+    expect(session.tokensPerSecond.value).toBeCloseTo(2 / 1.005);
   });
 
-  it("do not make an effect that shows them depend on the session's figures", () => {
+  it("takes the server's count in the same flush: it replaces the pieces before it and stops counting them", async () => {
+    const session = openSession();
+    const target = session.streamTarget;
+    target.appendStreamChunk("a");
+    target.recordUsage({ completionTokens: 5, finishReason: null });
+    target.appendStreamChunk("b");
+    target.recordUsage({ completionTokens: null, finishReason: "length" });
+    expect([session.generatedTokenCount.value, session.finishReason.value]).toEqual([0, null]);
+    await nextTask();
+    expect(session.generatedTokenCount.value).toBe(5);
+    expect(session.generatedTokenCountExact.value).toBe(true);
+    expect(session.finishReason.value).toBe("length");
+    target.appendStreamChunk("c");
+    await nextTask();
+    expect([session.streamedText.value, session.generatedTokenCount.value]).toEqual(["abc", 5]);
+    expect(session.streamChunkCount.value).toBe(3);
+  });
+
+  it("does not make an effect that adds a piece depend on the session's figures", () => {
     const session = openSession();
     let runs = 0;
     const stop = effect(() => {
@@ -238,11 +267,12 @@ describe("the pieces of one streamed chunk", () => {
 
   it.each([
     [
-      "a server count",
+      "the end of reading",
       (target: StreamTarget) => {
-        target.recordUsage(usage(5));
+        target.showPieces();
       },
       "ab",
+      "streaming",
     ],
     [
       "the end of the stream",
@@ -250,6 +280,7 @@ describe("the pieces of one streamed chunk", () => {
         target.setPhase("finishing");
       },
       "ab",
+      "finishing",
     ],
     [
       "a whole reply",
@@ -257,14 +288,66 @@ describe("the pieces of one streamed chunk", () => {
         target.takeWholeReply("ganz");
       },
       "ganz",
+      "streaming",
     ],
-  ])("are shown before %s", (_, step, text) => {
+    [
+      "a cancel",
+      (_: StreamTarget, session: GenerationSession) => {
+        session.cancelGeneration();
+      },
+      "ab",
+      "cancelled",
+    ],
+    [
+      "the session's end",
+      (_: StreamTarget, session: GenerationSession) => {
+        session.endGeneration();
+      },
+      "ab",
+      "streaming",
+    ],
+  ] as const)(
+    "shows at once on %s, and the flush that was due changes nothing",
+    async (_, step, text, phase) => {
+      const session = openSession();
+      const target = session.streamTarget;
+      target.appendStreamChunk("a");
+      target.recordUsage({ completionTokens: null, finishReason: "stop" });
+      target.appendStreamChunk("b");
+      step(target, session);
+      const shown = [
+        session.streamedText.value,
+        session.generationPhase.value,
+        session.finishReason.value,
+      ];
+      expect(shown).toEqual([text, phase, "stop"]);
+      expect(session.streamChunkCount.value).toBe(2);
+      const { seen, stop } = watchText(session);
+      await nextTask();
+      stop();
+      expect(seen).toEqual([text]);
+      expect(session.generationPhase.value).toBe(phase);
+    },
+  );
+
+  it("measures the output with the figures held back", async () => {
     const session = openSession();
-    const target = session.streamTarget;
-    target.appendStreamChunk("a");
-    target.appendStreamChunk("b");
-    step(target);
-    expect([session.streamedText.value, target.streamedText]).toEqual([text, text]);
-    expect(session.streamChunkCount.value).toBe(2);
+    session.streamTarget.appendStreamChunk("a");
+    session.streamTarget.recordUsage({ completionTokens: 7, finishReason: "stop" });
+    const measure = await session.resolveGeneratedTokenCount("a", 300);
+    expect(measure).toEqual({ outputTokens: 7, maxTokens: 300, exact: true, finishReason: "stop" });
+  });
+
+  it("drops what is held when a further request starts", async () => {
+    const session = openSession();
+    session.streamTarget.appendStreamChunk("alt");
+    session.streamTarget.recordUsage({ completionTokens: 3, finishReason: "stop" });
+    session.resetRequestFields();
+    await nextTask();
+    expect([session.streamedText.value, session.generatedTokenCount.value]).toEqual(["", 0]);
+    expect([session.finishReason.value, session.generationPhase.value]).toEqual([
+      null,
+      "connecting",
+    ]);
   });
 });

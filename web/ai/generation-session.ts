@@ -65,6 +65,7 @@ export function createGenerationSession(hooks: GenerationSessionHooks) {
 
   /** Phase, text and counters stay until the next session; the caller hides the readouts. */
   function endGeneration() {
+    output.flushOutput();
     if (cells.generationStartedAt.value > 0) refreshElapsed();
     stopTimers();
     cells.generationAbortController.value = null;
@@ -73,6 +74,8 @@ export function createGenerationSession(hooks: GenerationSessionHooks) {
   function cancelGeneration() {
     const controller = cells.generationAbortController.value;
     if (!cells.isGenerating.value || !controller) return;
+    // What came before the cancel stays shown, and a later flush cannot overwrite the phase.
+    output.flushOutput();
     batch(() => {
       cells.generationCancelledByUser.value = true;
       cells.generationPhase.value = "cancelled";

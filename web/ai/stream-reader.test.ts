@@ -1,13 +1,19 @@
 // @vitest-environment node
+import { effect } from "@preact/signals";
 import { afterEach, describe, expect, it } from "vitest";
-import { createGenerationSession, type GenerationSession } from "./generation-session";
+import { nextTask } from "../shell/next-task";
+import {
+  createGenerationSession,
+  type GenerationSession,
+  type GenerationSessionHooks,
+} from "./generation-session";
 import { readCompletionStream } from "./stream-reader";
 import { bytesOf, chunkedResponse, deltaEvent, splitBytes } from "./test-support/responses";
 
 let session: GenerationSession;
 
-function openSession() {
-  session = createGenerationSession({ countTokens: () => Promise.resolve(null) });
+function openSession(hooks: Partial<GenerationSessionHooks> = {}) {
+  session = createGenerationSession({ countTokens: () => Promise.resolve(null), ...hooks });
   session.isGenerating.value = true;
   session.beginGeneration("Mira", 500);
   return session;
@@ -40,6 +46,7 @@ describe("reading a streamed completion", () => {
         openSession().streamTarget,
       );
       expect(text).toBe("Grüße, Reisende 🌙!");
+      expect(session.streamedText.value).toBe(text);
       expect(session.streamChunkCount.value).toBe(2);
       expect(session.generatedTokenCount.value).toBe(2);
       expect(session.generationPhase.value).toBe("finishing");
@@ -99,6 +106,89 @@ describe("reading a streamed completion", () => {
   ])("records %s", async (_, event, expected) => {
     await read(deltaEvent("a") + `data: ${JSON.stringify(event)}\n`);
     expect(session.finishReason.value).toBe(expected);
+  });
+});
+
+/**
+ * A body that sends each of `pieces` in a task of its own, as from a network, and then fails with
+ * `failure` together with its last piece, or stays open until the session's request is aborted.
+ */
+function openBody(pieces: readonly string[], failure?: Error): Response {
+  let next = 0;
+  const body = new ReadableStream<Uint8Array>({
+    async pull(controller) {
+      await nextTask();
+      const piece = pieces[next];
+      next += 1;
+      if (piece !== undefined) controller.enqueue(bytesOf(deltaEvent(piece)));
+      if (failure && next === pieces.length) controller.error(failure);
+      if (piece !== undefined) return;
+      const signal = session.generationAbortController.peek()!.signal;
+      signal.throwIfAborted();
+      await new Promise((_, reject) => {
+        signal.addEventListener(
+          "abort",
+          () => {
+            reject(signal.reason as Error);
+          },
+          { once: true },
+        );
+      });
+    },
+  });
+  return new Response(body, { headers: { "Content-Type": "text/event-stream" } });
+}
+
+describe("what a window sees of a stream", () => {
+  it("shows each chunk that comes in a task of its own before the next one comes", async () => {
+    openSession();
+    const seen: string[] = [];
+    const stop = effect(() => {
+      seen.push(session.streamedText.value);
+    });
+    const reading = readCompletionStream(
+      openBody(["Die ", "Straße ", "glänzt"]),
+      session.streamTarget,
+    );
+    while (seen.length < 4) await nextTask();
+    stop();
+    session.cancelGeneration();
+    await expect(reading).rejects.toThrow();
+    expect(seen).toEqual(["", "Die ", "Die Straße ", "Die Straße glänzt"]);
+  });
+
+  it("keeps the text read before a cancel that comes ahead of the flush", async () => {
+    let lastPieceHeld: () => void = () => undefined;
+    const held = new Promise<void>((resolve) => {
+      lastPieceHeld = resolve;
+    });
+    const feed = (text: string) => {
+      if (text === "Welt") lastPieceHeld();
+    };
+    openSession({ speech: { isStreaming: () => false, stop: () => undefined, feed } });
+    const reading = readCompletionStream(openBody(["Hallo ", "Welt"]), session.streamTarget);
+    await held;
+    expect(session.streamedText.value).toBe("Hallo ");
+    session.cancelGeneration();
+    expect(session.streamedText.value).toBe("Hallo Welt");
+    await expect(reading).rejects.toThrow();
+    await nextTask();
+    expect([session.streamedText.value, session.generationPhase.value]).toEqual([
+      "Hallo Welt",
+      "cancelled",
+    ]);
+    expect(session.streamChunkCount.value).toBe(2);
+  });
+
+  it("shows the text read before the body fails as the failure comes out", async () => {
+    openSession();
+    const failure = new Error("connection reset");
+    const reading = readCompletionStream(
+      openBody(["Hallo ", "Welt"], failure),
+      session.streamTarget,
+    );
+    await expect(reading).rejects.toBe(failure);
+    expect([session.streamedText.value, session.streamChunkCount.value]).toEqual(["Hallo Welt", 2]);
   });
 });
 

@@ -20,8 +20,8 @@ export interface StreamTarget {
   /** Adds one piece of streamed text (an empty piece is ignored). */
   appendStreamChunk(text: string): void;
   /**
-   * The pieces added so far are all that came with the chunk just read: a target may hold the
-   * pieces of a chunk back until here, and must show them by now.
+   * Reading has ended, with the body's end or a failure: every piece added must show by now. Until
+   * then a target may hold pieces back, for no longer than the rest of the page's task.
    */
   showPieces(): void;
   /** Takes a reply that came in one piece: it replaces the text and counts as its arrival. */
@@ -122,11 +122,12 @@ async function readEventLines(body: ReadableStream<Uint8Array>, target: StreamTa
       lines.push(value);
     }
     finished = true;
+    return lines.finish();
   } finally {
+    target.showPieces();
     // Stop the transfer when reading ended early (a failing target): the rest is not wanted.
     if (!finished) void reader.cancel().catch(() => undefined);
   }
-  return lines.finish();
 }
 
 /** The lines of one body, chunk by chunk, kept apart from the reading so they run at full speed. */
@@ -135,7 +136,7 @@ class EventLines implements ScannedLines {
   private readonly data: StreamData;
   private fallback = "";
 
-  constructor(private readonly target: StreamTarget) {
+  constructor(target: StreamTarget) {
     this.data = new StreamData(target);
   }
 
@@ -156,17 +157,12 @@ class EventLines implements ScannedLines {
   }
 
   push(chunk: Uint8Array): void {
-    try {
-      this.scanner.push(chunk);
-    } finally {
-      this.target.showPieces();
-    }
+    this.scanner.push(chunk);
   }
 
   /** Handles the last line and returns the text of the lines that were no events. */
   finish(): string {
     this.scanner.finish();
-    this.target.showPieces();
     return this.fallback;
   }
 }

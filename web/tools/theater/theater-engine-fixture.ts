@@ -55,6 +55,31 @@ export function hanging(): ScriptedAnswer & { started: Promise<void> } {
   return Object.assign(answer, { started });
 }
 
+/** A stream that sends one piece and then nothing until it is aborted. */
+export function stalling(piece: string): ScriptedAnswer {
+  return (abort) => {
+    let sent = false;
+    const body = new ReadableStream<Uint8Array>({
+      pull(controller) {
+        if (!sent) {
+          sent = true;
+          const event = { choices: [{ delta: { content: piece } }] };
+          controller.enqueue(new TextEncoder().encode(`data: ${JSON.stringify(event)}\n\n`));
+          return;
+        }
+        return new Promise<void>((_resolve, reject) => {
+          abort.addEventListener("abort", () => {
+            reject(new DOMException("aborted", "AbortError"));
+          });
+        });
+      },
+    });
+    return Promise.resolve(
+      new Response(body, { headers: { "Content-Type": "text/event-stream" } }),
+    );
+  };
+}
+
 /** A real client may stand in for the scripted one. */
 export interface HarnessOverrides {
   client?: KoboldClient;

@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { AI_REQUEST_TIMEOUT_MS } from "../../ai";
-import { createEngineHarness, failing, hanging, reply } from "./theater-engine-fixture";
+import { nextTask } from "../../shell/next-task";
+import { createEngineHarness, failing, hanging, reply, stalling } from "./theater-engine-fixture";
 import { stagedSession, turn } from "./theater-fixture";
 
 const BLOCKED =
@@ -183,6 +184,28 @@ describe("cut turns", () => {
     expect(harness.engine.theaterStatus.value).toBe(STOPPED);
     expect(harness.stored().messages).toEqual([]);
     expect(harness.generation.isGenerating.value).toBe(false);
+  });
+});
+
+describe("a stop while the stream's newest piece waits to be shown", () => {
+  it("shows the piece and keeps the stop", async () => {
+    const harness = createEngineHarness(stagedSession(), [stalling("<ZANTO_TURN>Anna hebt")]);
+    const { generation } = harness;
+    const running = harness.turn();
+    // Within one task, so the flush due at the next task has not come yet.
+    for (let turns = 0; turns < 1_000 && generation.streamTarget.streamedText === ""; turns++) {
+      await Promise.resolve();
+    }
+    expect([generation.streamTarget.streamedText, generation.streamedText.value]).toEqual([
+      "<ZANTO_TURN>Anna hebt",
+      "",
+    ]);
+    harness.engine.stopTheater(true);
+    expect(generation.streamedText.value).toBe("<ZANTO_TURN>Anna hebt");
+    expect(await running).toBeNull();
+    await nextTask();
+    expect(generation.generationPhase.value).toBe("cancelled");
+    expect(harness.stored().messages).toEqual([]);
   });
 });
 

@@ -332,6 +332,8 @@ export function createTheaterEngine(
     run.advanceToken();
     const controller = generation.generationAbortController.peek();
     if (run.theaterTurnRunning.peek() && controller !== null) {
+      // The turn's text so far stays shown, and a later flush cannot overwrite the phase.
+      generation.flushOutput();
       batch(() => {
         generation.generationCancelledByUser.value = true;
         generation.generationPhase.value = "cancelled";
