@@ -98,8 +98,9 @@ async function importBackup(page, deadline, backupFile, windowPid) {
   await until(`document.getElementById("security_password") !== null`);
   await submitPassword(page, PASSWORD);
   const confirmShown = await until(`document.body.textContent.includes("ACHTUNG: Ein Import")`);
-  await click(page, "button", "Bestätigen");
+  // Timed again from the click: the page may do the restore's first work within it.
   const confirmed = Date.now();
+  await click(page, "button", "Bestätigen");
   const done = await until(
     `document.body.textContent.includes("Datenbank erfolgreich importiert!")`,
   );

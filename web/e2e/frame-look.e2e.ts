@@ -69,6 +69,7 @@ describe("computed styles", () => {
       const layers = [
         "security-dialog-overlay",
         "app-dialog-overlay",
+        "busy-overlay",
         "modal-overlay top-modal",
         "modal-overlay nested-modal proofreader-overlay",
         "modal-overlay nested-modal",
@@ -94,6 +95,7 @@ describe("computed styles", () => {
     expect(zIndexes).toEqual([
       ["security-dialog-overlay", 22000],
       ["app-dialog-overlay", 20000],
+      ["busy-overlay", 19000],
       ["modal-overlay top-modal", 9999],
       ["modal-overlay nested-modal proofreader-overlay", 1200],
       ["modal-overlay nested-modal", 1100],
@@ -287,9 +289,45 @@ describe("motion", () => {
     await page.close();
   });
 
+  it("sweeps the progress bar in 28 jumps of its transform alone", async () => {
+    const page = await openHarness(browser, server.url, { messages: 20 });
+    // The bar's transform at every millisecond of one pass, read from its paused animation.
+    const sweep = await page.evaluate(() => {
+      const bar = document.createElement("div");
+      bar.className = "progress-sweep";
+      document.body.append(bar);
+      const animation = bar.getAnimations()[0]!;
+      animation.pause();
+      const keyframes = (animation.effect as KeyframeEffect).getKeyframes();
+      const transforms: string[] = [];
+      for (let time = 0; time < 1400; time++) {
+        animation.currentTime = time;
+        transforms.push(getComputedStyle(bar).transform);
+      }
+      return {
+        timing: animation.effect!.getComputedTiming(),
+        animated: [...new Set(keyframes.flatMap((frame) => Object.keys(frame)))],
+        transforms,
+      };
+    });
+    expect(sweep.timing).toMatchObject({ duration: 1400, iterations: Infinity });
+    expect(
+      sweep.animated.filter(
+        (key) => !["offset", "easing", "composite", "computedOffset"].includes(key),
+      ),
+    ).toEqual(["transform"]);
+    const jumps = sweep.transforms.filter(
+      (transform, time) => time > 0 && transform !== sweep.transforms[time - 1],
+    );
+    expect(new Set(sweep.transforms).size).toBe(28);
+    expect(jumps).toHaveLength(27);
+    await page.close();
+  });
+
   it("stops the page's animations under reduced motion", async () => {
     const animated = [
       "storyline-spinner",
+      "progress-sweep",
       "continuation-highlight",
       "theater-pop-in",
       "theater-pop-in-quick",
@@ -308,8 +346,8 @@ describe("motion", () => {
       }, animated);
       expect(names).toEqual(
         reducedMotion
-          ? ["none", "none", "none", "none"]
-          : ["storyline-pulse", "continuation-flash", "pop-in", "pop-in"],
+          ? ["none", "none", "none", "none", "none"]
+          : ["storyline-pulse", "progress-sweep", "continuation-flash", "pop-in", "pop-in"],
       );
       await page.close();
     }

@@ -130,6 +130,37 @@ const composerTool = (name: string, label: string, modal: string) =>
     },
   });
 
+/**
+ * Holds, in the page, the backup export's call where it leaves the page through the window's
+ * transport, so the busy view stays while the export waits for it.
+ */
+const HOLD_EXPORT_CALL = `(() => {
+  const transport = qt.webChannelTransport;
+  const send = transport.send;
+  transport.send = function (message) {
+    const call = JSON.parse(message);
+    if (Array.isArray(call.args) && call.args[1] === "encrypt_database_backup") {
+      transport.send = send;
+      window.__heldExportCall = message;
+      return;
+    }
+    return send.call(this, message);
+  };
+  return true;
+})()`;
+
+/**
+ * Lets the held call go under a name the window does not know: the export ends with the
+ * window's refusal in a message box instead of offering a file.
+ */
+const REFUSE_EXPORT_CALL = `(() => {
+  const call = JSON.parse(window.__heldExportCall);
+  call.args[1] = "gallery_held_export";
+  delete window.__heldExportCall;
+  qt.webChannelTransport.send(JSON.stringify(call));
+  return true;
+})()`;
+
 /** The left panel's character tab, which the lorebook's own tab may have replaced. */
 const characterTab = (ui: GalleryUi) => ui.clickText(".profile-tabs .profile-tab", "Character");
 
@@ -291,6 +322,28 @@ export const GALLERY_VIEWS: readonly GalleryView[] = [
     },
     close: (ui) => ui.click(".live-bubble .danger-outline"),
     gone: ".live-bubble",
+  }),
+  // The export's call is held, so the view stays until the gallery lets it end.
+  view("backup busy view", {
+    root: ".busy-overlay-box",
+    primary: [],
+    open: async (ui) => {
+      await ui.tool(SETTINGS);
+      await ui.app.evaluate(HOLD_EXPORT_CALL);
+      await ui.clickText("#settings-section-backup button", "💾 Export Database");
+      await ui.fill("#security_password", "gallery backup password");
+      await ui.fill("#security_confirmPassword", "gallery backup password");
+      await ui.click(".security-dialog .btn-send");
+    },
+    close: async (ui) => {
+      await ui.until("window.__heldExportCall !== undefined");
+      await ui.app.evaluate(REFUSE_EXPORT_CALL);
+      await ui.waitShown(".app-dialog");
+      await ui.escape();
+      await ui.waitGone(".app-dialog");
+      await ui.click(`.settings-modal ${SAVE_CLOSE}`);
+      await ui.waitGone(".settings-modal");
+    },
   }),
   view("app dialog", {
     root: ".app-dialog",

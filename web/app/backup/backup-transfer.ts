@@ -1,6 +1,6 @@
 import type { ReadonlySignal } from "@preact/signals";
 import { invoke } from "../../shell/bridge";
-import type { AppDialogs } from "../../shell/dialogs";
+import type { AppDialogs, BusyOverlay } from "../../shell/dialogs";
 import type { BaseStrings } from "../../shell/i18n";
 import { pick, type Language } from "../../shell/languages";
 import { DATA_PROTECTION_STRINGS, type FilePasswordMode } from "../../shell/protection";
@@ -15,17 +15,19 @@ import {
   isoTimestamp,
 } from "./backup-payload";
 import { restoreBackup } from "./backup-restore";
-import { backupTexts, IMPORT_FAILED, IMPORT_TITLE } from "./backup-texts";
+import { BACKUP_WORK_TEXTS, backupTexts, IMPORT_FAILED, IMPORT_TITLE } from "./backup-texts";
 import { applyRestoredState } from "./restore-cells";
 
 // What the settings' backup buttons do, a chunk of its own that loads in idle time or on the
 // first click (backup-buttons.ts): the whole state out as an encrypted file, and a backup file
 // back in. An import is all or nothing: the restored state is computed whole first, and when
-// the final write fails the earlier values return to the cells.
+// the final write fails the earlier values return to the cells. Their long steps, from the
+// password's submit until the next box, run under the page's busy view.
 
 export interface BackupTransferDeps {
   readonly state: AppState;
   readonly dialogs: AppDialogs;
+  readonly busyOverlay: BusyOverlay;
   readonly uiStrings: ReadonlySignal<BaseStrings>;
   readonly askFilePassword: (mode: FilePasswordMode) => Promise<string | null>;
   readonly downloadText: (fileName: string, type: string, text: string) => void;
@@ -84,6 +86,9 @@ async function backupKind(file: Blob): Promise<BackupKind> {
     : { backup: parsed };
 }
 
+/** The backup a password opened, or the native side's refusal. */
+type Opened = { backup: unknown } | { refusal: string };
+
 function commandText(error: unknown): string {
   return error instanceof Error ? error.message : String(error);
 }
@@ -92,6 +97,7 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
   const { state, dialogs } = deps;
   const lang = () => state.shell.lang.peek();
   const protectionStrings = () => pick(DATA_PROTECTION_STRINGS, lang());
+  const workTexts = () => pick(BACKUP_WORK_TEXTS, lang());
   const now = () => (deps.now ? deps.now() : new Date());
 
   /** Seals the backup's text, which holds the state of the click. */
@@ -100,12 +106,14 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
     if (password === null) return;
     const title = protectionStrings().backupExportTitle;
     try {
-      const envelope = await invoke<string>(
-        "encrypt_database_backup",
-        { password, appVersion: APP_VERSION_TEXT, createdAt: isoTimestamp(now()) },
-        { texts: [payload] },
-      );
-      deps.downloadText(BACKUP_FILE_NAME, BACKUP_FILE_TYPE, envelope);
+      await deps.busyOverlay.whileBusy({ title, text: workTexts().encrypting }, async () => {
+        const envelope = await invoke<string>(
+          "encrypt_database_backup",
+          { password, appVersion: APP_VERSION_TEXT, createdAt: isoTimestamp(now()) },
+          { texts: [payload] },
+        );
+        deps.downloadText(BACKUP_FILE_NAME, BACKUP_FILE_TYPE, envelope);
+      });
       await dialogs.showMessage(protectionStrings().backupExportSuccess, { title, kind: "info" });
     } catch (error) {
       await dialogs.showMessage(commandText(error), { title, kind: "error" });
@@ -113,21 +121,33 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
   }
 
   /**
-   * Asks until the password opens the file; null when the user gives up. The file crosses slice
-   * by slice as it is read, and again after a wrong password.
+   * Asks until the password opens the file and reads its backup; null when the user gives up.
+   * The file crosses slice by slice as it is read, and again after a wrong password. A refusal
+   * of the native side is shown before the next try; a text that is no JSON ends the import.
    */
-  async function decryptBackup(file: Blob): Promise<string | null> {
+  async function decryptBackup(file: Blob): Promise<{ backup: unknown } | null> {
+    const work = { title: IMPORT_TITLE, text: workTexts().decrypting };
     for (;;) {
       const password = await deps.askFilePassword("backup-import");
       if (password === null) return null;
-      try {
-        return await invoke<string>("decrypt_database_backup", { password }, { texts: [{ file }] });
-      } catch (error) {
-        await dialogs.showMessage(commandText(error), {
-          title: protectionStrings().backupImportTitle,
-          kind: "error",
-        });
-      }
+      const opened = await deps.busyOverlay.whileBusy<Opened>(work, async () => {
+        let plain: string;
+        try {
+          plain = await invoke<string>(
+            "decrypt_database_backup",
+            { password },
+            { texts: [{ file }] },
+          );
+        } catch (error) {
+          return { refusal: commandText(error) };
+        }
+        return { backup: JSON.parse(plain) as unknown };
+      });
+      if ("backup" in opened) return opened;
+      await dialogs.showMessage(opened.refusal, {
+        title: protectionStrings().backupImportTitle,
+        kind: "error",
+      });
     }
   }
 
@@ -135,9 +155,9 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
   async function readBackup(file: Blob): Promise<unknown> {
     const kind = await backupKind(file);
     if (kind === ENCRYPTED) {
-      const plain = await decryptBackup(file);
-      if (plain === null) throw new ImportStopped();
-      return JSON.parse(plain);
+      const opened = await decryptBackup(file);
+      if (opened === null) throw new ImportStopped();
+      return opened.backup;
     }
     const accepted = await dialogs.showConfirm(protectionStrings().legacyBackupWarning, {
       title: protectionStrings().backupImportTitle,
@@ -156,6 +176,13 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
       kind: "warning",
     });
     if (!confirmed) throw new ImportStopped();
+    await deps.busyOverlay.whileBusy({ title: IMPORT_TITLE, text: workTexts().restoring }, () =>
+      restoreConfirmed(backup),
+    );
+  }
+
+  /** Puts the backup's state in place of the current one and writes it. */
+  async function restoreConfirmed(backup: Record<string, unknown>): Promise<void> {
     const { profiles, story } = state;
     const restored = restoreBackup(backup, {
       snapshot: deps.collectState(),

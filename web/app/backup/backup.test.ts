@@ -1,6 +1,7 @@
 import { signal } from "@preact/signals";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { useTransport } from "../../shell/bridge";
+import { createBusyOverlay } from "../../shell/dialogs";
 import { createFakeTransport, type FakeHandler } from "../../shell/fake-transport";
 import { BASE_STRINGS, loadBaseStrings } from "../../shell/i18n";
 import type { Language } from "../../shell/languages";
@@ -172,24 +173,43 @@ function harness(
 ) {
   const batches: unknown[] = [];
   const pieces = createFakePieces();
-  const transport = createFakeTransport({
+  const busyOverlay = createBusyOverlay();
+  /** Each command and box in turn, with the busy view's text at that moment ("-" for none). */
+  const timeline: string[] = [];
+  const note = (event: string) => {
+    timeline.push(`${event} | ${busyOverlay.shown.peek()?.text ?? "-"}`);
+  };
+  const noted = (name: string, handler: FakeHandler): FakeHandler => {
+    return (args) => {
+      note(name);
+      return handler(args);
+    };
+  };
+  const commands: Record<string, FakeHandler> = {
     hold_state_pieces: (args) => pieces.hold(args),
     save_state_pieces: (args) => {
       batches.push(pieces.join(args));
       return null;
     },
     ...handlers,
-  });
+  };
+  const transport = createFakeTransport(
+    Object.fromEntries(
+      Object.entries(commands).map(([name, handler]) => [name, noted(name, handler)]),
+    ),
+  );
   useTransport(transport);
   const state = createAppState({ initialStatusLine: "" });
   state.shell.stateLoaded.value = true;
   const messages: { text: string; kind: string | undefined }[] = [];
   const dialogs = {
     showMessage: (text: string, options?: { kind?: string }) => {
+      note(`${options?.kind ?? "info"} box`);
       messages.push({ text, kind: options?.kind });
       return Promise.resolve();
     },
     showConfirm: (text: string) => {
+      note("confirm box");
       messages.push({ text, kind: "confirm" });
       return Promise.resolve(script.confirms.shift() ?? false);
     },
@@ -208,8 +228,12 @@ function harness(
   const transfer = createBackupButtons({
     state,
     dialogs,
+    busyOverlay,
     uiStrings: signal(BASE_STRINGS.de),
-    askFilePassword: () => Promise.resolve(script.passwords.shift() ?? null),
+    askFilePassword: () => {
+      note("password box");
+      return Promise.resolve(script.passwords.shift() ?? null);
+    },
     downloadText: (name, _type, text) => downloads.push({ name, text }),
     chooseFile: (accept) => chooserOpenings.push(accept),
     collectState: persistence.collectState,
@@ -224,6 +248,8 @@ function harness(
   return {
     transport,
     state,
+    busyOverlay,
+    timeline,
     messages,
     downloads,
     transfer,
@@ -460,5 +486,125 @@ describe("the backup import", () => {
     await h.transfer.importBackupFile(exact.fake);
     // Its opening and end first, then, as it is no envelope written by ZANTO, the whole file.
     expect(exact.reads).toEqual([WRITTEN_OPENING.length, "\n  }\n}".length, 293_601_280]);
+  });
+});
+
+const DECRYPTING = "Die Sicherungsdatei wird gelesen und entschlüsselt …";
+const RESTORING = "Die Daten werden wiederhergestellt und gespeichert …";
+const ENCRYPTING = "Die Sicherung wird verschlüsselt und geschrieben …";
+const refuse =
+  (text: string): FakeHandler =>
+  () => {
+    throw new Error(text);
+  };
+
+describe("the busy view over the backup's long steps", () => {
+  it.each<[string, "export" | "import", Record<string, FakeHandler>, Script, string[]]>([
+    [
+      "an export",
+      "export",
+      { encrypt_database_backup: () => "sealed" },
+      { passwords: ["langes Passwort"], confirms: [] },
+      ["password box | -", `encrypt_database_backup | ${ENCRYPTING}`, "info box | -"],
+    ],
+    [
+      "an export the native side refuses",
+      "export",
+      { encrypt_database_backup: refuse("Die Sicherung ist für die Verschlüsselung zu groß.") },
+      { passwords: ["langes Passwort"], confirms: [] },
+      ["password box | -", `encrypt_database_backup | ${ENCRYPTING}`, "error box | -"],
+    ],
+    [
+      "an import",
+      "import",
+      { decrypt_database_backup: () => JSON.stringify(BASE_BACKUP) },
+      { passwords: ["passwort"], confirms: [true] },
+      [
+        "password box | -",
+        `decrypt_database_backup | ${DECRYPTING}`,
+        "confirm box | -",
+        `hold_state_pieces | ${RESTORING}`,
+        `save_state_pieces | ${RESTORING}`,
+        "info box | -",
+      ],
+    ],
+    [
+      "an import after a wrong password",
+      "import",
+      { decrypt_database_backup: refuse("Passwort falsch oder verschlüsselte Daten beschädigt.") },
+      { passwords: ["eins", null], confirms: [] },
+      [
+        "password box | -",
+        `decrypt_database_backup | ${DECRYPTING}`,
+        "error box | -",
+        "password box | -",
+      ],
+    ],
+    [
+      "an import whose decrypted text is no backup",
+      "import",
+      { decrypt_database_backup: () => "{" },
+      { passwords: ["passwort"], confirms: [] },
+      ["password box | -", `decrypt_database_backup | ${DECRYPTING}`, "error box | -"],
+    ],
+    [
+      "an import whose write fails",
+      "import",
+      {
+        decrypt_database_backup: () => JSON.stringify(BASE_BACKUP),
+        save_state_pieces: refuse("disk full"),
+      },
+      { passwords: ["passwort"], confirms: [true] },
+      [
+        "password box | -",
+        `decrypt_database_backup | ${DECRYPTING}`,
+        "confirm box | -",
+        `hold_state_pieces | ${RESTORING}`,
+        `save_state_pieces | ${RESTORING}`,
+        "error box | -",
+      ],
+    ],
+  ])("shows over %s only while its calls run", async (_name, flow, handlers, script, timeline) => {
+    const h = harness(handlers, script);
+    await (flow === "export"
+      ? h.transfer.exportEncryptedBackup()
+      : h.transfer.importBackupFile(file(ENVELOPE)));
+    h.persistence.cancelPendingSave();
+    expect(h.timeline).toEqual(timeline);
+    expect(h.busyOverlay.shown.value).toBeNull();
+  });
+
+  it("leaves the buttons without effect while an import decrypts", async () => {
+    // The first decryption waits to be let through; any later one would answer at once.
+    let open: (text: string) => void = () => undefined;
+    const held = new Promise<string>((resolve) => {
+      open = resolve;
+    });
+    let decryptions = 0;
+    const h = harness(
+      {
+        decrypt_database_backup: () => (decryptions++ === 0 ? held : JSON.stringify(BASE_BACKUP)),
+        encrypt_database_backup: () => "sealed",
+      },
+      { passwords: ["passwort", "zweites"], confirms: [true] },
+    );
+    const importing = h.transfer.importBackupFile(file(ENVELOPE));
+    await vi.waitFor(() => {
+      expect(h.busyOverlay.shown.value?.text).toBe(DECRYPTING);
+    });
+    await h.transfer.importBackupFile(file(ENVELOPE));
+    await h.transfer.exportEncryptedBackup();
+    h.transfer.chooseBackupFile();
+    expect(h.transport.calls.map((call) => call.name)).toEqual(["decrypt_database_backup"]);
+    expect([h.chooserOpenings, h.timeline]).toEqual([
+      [],
+      ["password box | -", `decrypt_database_backup | ${DECRYPTING}`],
+    ]);
+    open(JSON.stringify(BASE_BACKUP));
+    await importing;
+    expect(h.messages.at(-1)).toEqual({ text: "Datenbank erfolgreich importiert!", kind: "info" });
+    // Once it has ended, the buttons work again.
+    h.transfer.chooseBackupFile();
+    expect(h.chooserOpenings).toHaveLength(1);
   });
 });

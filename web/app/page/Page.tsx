@@ -1,6 +1,7 @@
 import { useEffect } from "preact/hooks";
 import { InputModeSetupScreen, replyTurnCode, SelectionMenuBackdrop } from "../../chat";
 import { AppContainer } from "../../shell/appearance";
+import { BusyOverlayView } from "../../shell/dialogs";
 import { loadInIdleTime, OnFirstUse } from "../../shell/on-first-use";
 import { ProtectionDialog } from "../../shell/protection";
 import { PageRoot } from "../startup";
@@ -88,6 +89,7 @@ export function Page({ page }: { page: ZantoPage }) {
         <OnFirstUse part={workspaceViews} isOpen={() => workspaces.helpOpen.value}>
           {(views) => <views.Help page={page} />}
         </OnFirstUse>
+        <BusyOverlayView busy={page.busyOverlay} />
         <ProtectionDialog protection={page.protection} />
       </PageRoot>
     </AppContainer>

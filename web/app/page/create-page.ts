@@ -79,6 +79,7 @@ export function createPage(appWindow: AppWindow, loadWorkspaces: () => Promise<v
     state: base.state,
     gameResults: frame.gameResults,
     dialogs: base.dialogs,
+    busyOverlay: base.busyOverlay,
     ai,
     aiScreens,
     openChatTitle: base.openChatTitle,

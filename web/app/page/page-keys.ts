@@ -1,17 +1,24 @@
-import { createEscapeOrder, createWindowKeys, type AppDialogService } from "../../shell/dialogs";
+import {
+  createEscapeOrder,
+  createWindowKeys,
+  type AppDialogService,
+  type BusyOverlay,
+} from "../../shell/dialogs";
 import type { AppState } from "../state";
 
 interface PageKeysDeps {
   state: AppState;
   dialogs: AppDialogService;
+  busyOverlay: BusyOverlay;
   quitApp: () => void;
 }
 
 /**
  * The window-wide keys over the shell's own overlays. The two first-start choices require their
- * own way out, so Escape is swallowed there; a box closes as cancelled.
+ * own way out and the busy view has none, so Escape is swallowed there; a box closes as
+ * cancelled.
  */
-export function createPageKeys({ state, dialogs, quitApp }: PageKeysDeps) {
+export function createPageKeys({ state, dialogs, busyOverlay, quitApp }: PageKeysDeps) {
   const escapeOrder = createEscapeOrder();
   const swallow = () => undefined;
   escapeOrder.register("appDialog", {
@@ -19,6 +26,10 @@ export function createPageKeys({ state, dialogs, quitApp }: PageKeysDeps) {
     onEscape: () => {
       dialogs.closeAppDialog(false);
     },
+  });
+  escapeOrder.register("busyOverlay", {
+    isOpen: () => busyOverlay.shown.peek() !== null,
+    onEscape: swallow,
   });
   escapeOrder.register("languagePicker", {
     isOpen: () => state.shell.languagePickerOpen.peek(),

@@ -118,6 +118,7 @@ export function buildFeaturesPhase(
   const backup = createBackupButtons({
     state,
     dialogs,
+    busyOverlay: base.busyOverlay,
     uiStrings: language.uiStrings,
     askFilePassword: protection.askFilePassword,
     downloadText,

@@ -116,6 +116,7 @@ export function buildFramePhase(
   const keys = createPageKeys({
     state,
     dialogs,
+    busyOverlay: base.busyOverlay,
     quitApp: () => void shell.quitApp(),
   });
   const { escapeOrder } = keys;

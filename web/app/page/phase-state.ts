@@ -1,14 +1,14 @@
 import { computed } from "@preact/signals";
 import { createChatScroll } from "../../chat";
 import { runInIdleTime } from "../../shell/clock";
-import { createAiBusyNotice, createAppDialogs } from "../../shell/dialogs";
+import { createAiBusyNotice, createAppDialogs, createBusyOverlay } from "../../shell/dialogs";
 import { createTheaterRunState } from "../../tools";
 import { createPersistence } from "../persistence";
 import { createAppState } from "../state";
 import type { PagePorts } from "./page-ports";
 import { samplingChats } from "./sampling-chats";
 
-// The first phase: the state, its persistence and dialogs, and the small cells that the AI
+// The first phase: the state, its persistence, dialogs and busy view, and the small cells that the AI
 // control and the features share (the theater's turn flag, the chat scroll).
 
 export type StatePhase = ReturnType<typeof buildStatePhase>;
@@ -36,6 +36,7 @@ export function buildStatePhase(ports: PagePorts) {
   return {
     state,
     dialogs,
+    busyOverlay: createBusyOverlay(),
     persistence,
     chats: samplingChats(state),
     closeSpeechSettings,

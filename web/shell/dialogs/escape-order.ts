@@ -4,6 +4,8 @@ export const OVERLAY_ESCAPE_ORDER = [
   "dataProtection",
   "waitingGames",
   "appDialog",
+  // Nothing behind the busy view may close while it shows.
+  "busyOverlay",
   // A choice is required in both first-start views: Escape is swallowed.
   "languagePicker",
   "inputModeSetup",

@@ -8,6 +8,8 @@ export {
   type AppDialogService,
 } from "./app-dialog-service";
 export { AppDialogView } from "./AppDialogView";
+export { createBusyOverlay, type BusyOverlay, type BusyWork } from "./busy-overlay";
+export { BusyOverlayView } from "./BusyOverlayView";
 export { DIALOG_BUTTON_LABELS, type DialogButtonLabels } from "./dialog-button-labels";
 export {
   createEscapeOrder,
