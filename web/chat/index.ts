@@ -83,7 +83,8 @@ export {
 
 // Branches, checkpoints, variants and message deletion
 export type { ChatActionDeps } from "./chat-action-deps";
-export { BRANCH_TEXTS, branchTexts, type BranchTexts } from "./branch-texts";
+export type { BranchTexts } from "./branch-text-keys";
+export { BRANCH_TEXTS, branchTexts } from "./branch-texts";
 export {
   BRANCH_NAME_MAX_CHARS,
   branchSiblings,

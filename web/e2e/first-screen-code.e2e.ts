@@ -50,6 +50,9 @@ const TABLES = [
   "chat control layout",
   "input mode",
   "profile file",
+  "chat screen",
+  "branch",
+  "branch manager",
 ] as const;
 
 const LATER_LANGUAGES = [
@@ -62,6 +65,9 @@ const LATER_LANGUAGES = [
       "interface habituelle. Les trois variantes",
       "Le texte complet du joueur est transmis tel quel",
       "Le fichier de profil contient uniquement les",
+      "Commence une conversation normale, pose une",
+      "Supprimer cette branche avec ses propres",
+      "points de sauvegarde, le maximum possible.",
     ],
   ],
   [
@@ -73,6 +79,9 @@ const LATER_LANGUAGES = [
       "con filas separadas para",
       "importante es necesaria antes del primer chat",
       "El perfil es demasiado grande para un archivo",
+      "haz una pregunta o trabajad juntos",
+      "Eliminar esta rama junto con sus propios",
+      "Los puntos de control congelan los mensajes",
     ],
   ],
   [
@@ -84,6 +93,9 @@ const LATER_LANGUAGES = [
       "Il design attuale di ZANTO, con righe separate",
       "Le virgolette doppie segnano il parlato",
       "Il file di profilo contiene solo i nomi delle",
+      "Inizia una normale conversazione, fai una",
+      "Eliminare questo ramo con i suoi checkpoint?",
+      "I checkpoint congelano i messaggi e la trama",
     ],
   ],
   [
@@ -95,6 +107,9 @@ const LATER_LANGUAGES = [
       "Klasyczny zachowuje dotychczasowy interfejs.",
       "tekst gracza jest przekazywany bez zmian",
       "pojedynczy plik profilu. Wybierz ponownie",
+      "zadaj pytanie albo pracujcie razem nad",
+      "wraz z jej punktami kontrolnymi?",
+      "jeden, zanim zapiszesz kolejny.",
     ],
   ],
   [
@@ -106,6 +121,9 @@ const LATER_LANGUAGES = [
       "Klassiek behoudt de vertrouwde interface.",
       "Dubbele aanhalingstekens markeren spraak",
       "Het profiel is te groot voor een afzonderlijk",
+      "Begin een gewoon gesprek, stel een vraag of",
+      "Deze tak inclusief zijn eigen checkpoints",
+      "Checkpoints bevriezen de berichten en de",
     ],
   ],
 ] as const;
