@@ -83,7 +83,8 @@ export {
 
 // Branches, checkpoints, variants and message deletion
 export type { ChatActionDeps } from "./chat-action-deps";
-export { BRANCH_TEXTS, branchTexts, type BranchTexts } from "./branch-texts";
+export type { BranchTexts } from "./branch-text-keys";
+export { BRANCH_TEXTS, branchTexts } from "./branch-texts";
 export {
   BRANCH_NAME_MAX_CHARS,
   branchSiblings,
@@ -133,7 +134,8 @@ export { ChatScreenDialogs } from "./screen/ChatScreenDialogs";
 export { InputModeSetupScreen } from "./screen/InputModeSetupScreen";
 export { InputModeSettings } from "./screen/InputModeSettings";
 export { inputModeGuideTexts, type InputModeGuideTexts } from "./screen/input-mode-guide-texts";
-export { inputModeTexts, type InputModeTexts } from "./screen/input-mode-texts";
+export type { InputModeTexts } from "./screen/input-mode-text-keys";
+export { inputModeTexts } from "./screen/input-mode-texts";
 // The profile panel
 export { createProfilePanel, type ProfilePanelModel } from "./profile-panel/create-profile-panel";
 export type {
@@ -250,10 +252,8 @@ export type {
   QuitButtonTexts,
   ToolSource,
 } from "./controls/chat-control-sources";
-export {
-  CHAT_CONTROL_LAYOUT_STRINGS,
-  type ChatControlLayoutStrings,
-} from "./controls/chat-control-layout-strings";
+export type { ChatControlLayoutStrings } from "./controls/chat-control-layout-string-keys";
+export { CHAT_CONTROL_LAYOUT_STRINGS } from "./controls/chat-control-layout-strings";
 export {
   CONTROL_REGION_STRINGS,
   type ControlRegionStrings,
@@ -277,12 +277,13 @@ export {
   type ToolLabel,
   type ToolSection,
 } from "./controls/tool-actions";
-export {
-  TOOLBAR_LAYOUT_STRINGS,
-  type LayoutChoiceTexts,
-  type ToolbarLayoutStrings,
-} from "./controls/toolbar-layout-strings";
+export type {
+  LayoutChoiceTexts,
+  ToolbarLayoutStrings,
+} from "./controls/toolbar-layout-string-keys";
+export { TOOLBAR_LAYOUT_STRINGS } from "./controls/toolbar-layout-strings";
 export { createToolbarTexts, type ToolbarTexts } from "./controls/toolbar-texts";
+export { loadChatTexts } from "./chat-language-texts";
 export { CHECKPOINT_STRINGS } from "./checkpoint-help-strings";
 export { INLINE_CODE_HINT } from "./screen/inline-code-hint";
 export { freeChatSettingsTexts } from "./free-chat-settings-texts";

@@ -39,16 +39,93 @@ const LATER_PARTS = [
   ["the free chat's prompt", "Dies ist kein Rollenspiel. Antworte als KI-Assistent"],
 ] as const;
 
-// German and English are the first screen's languages. Every other language's base texts and
-// data-protection texts are chunks of their own, each with that one language only, so a page
-// in one of them loads its own texts and nothing of the others. Each is recognised by a text of
-// each table (the build writes ASCII, so the marks are plain ASCII).
+// German and English are the first screen's languages. Every other language's texts of the
+// tables below are chunks of their own, each with one table in one language only, so a page in
+// one of them loads its own texts and nothing of the others. Each is recognised by a text of its
+// table (the build writes ASCII, so the marks are plain ASCII).
+const TABLES = [
+  "base",
+  "data-protection",
+  "tool bar",
+  "chat control layout",
+  "input mode",
+  "profile file",
+  "chat screen",
+  "branch",
+  "branch manager",
+] as const;
+
 const LATER_LANGUAGES = [
-  ["French", "Ceci est un chat de groupe. Qui doit commencer ?", "Protection par mot de passe et"],
-  ["Spanish", "Elegir carpeta de modelos", "Desbloquear copia de seguridad"],
-  ["Italian", "(Oppure scrivi tu il primo messaggio", "Protezione con password e crittografia"],
-  ["Polish", "Plik wykonywalny KoboldCpp", "Zaszyfrowana kopia zapasowa"],
-  ["Dutch", "Dit is een groepschat. Wie moet beginnen?", "Wachtwoordbeveiliging instellen"],
+  [
+    "French",
+    [
+      "Ceci est un chat de groupe. Qui doit commencer ?",
+      "Protection par mot de passe et",
+      "actions principales, histoire, sortie et",
+      "interface habituelle. Les trois variantes",
+      "Le texte complet du joueur est transmis tel quel",
+      "Le fichier de profil contient uniquement les",
+      "Commence une conversation normale, pose une",
+      "Supprimer cette branche avec ses propres",
+      "points de sauvegarde, le maximum possible.",
+    ],
+  ],
+  [
+    "Spanish",
+    [
+      "Elegir carpeta de modelos",
+      "Desbloquear copia de seguridad",
+      "Todas las herramientas visibles, ordenadas en",
+      "con filas separadas para",
+      "importante es necesaria antes del primer chat",
+      "El perfil es demasiado grande para un archivo",
+      "haz una pregunta o trabajad juntos",
+      "Eliminar esta rama junto con sus propios",
+      "Los puntos de control congelan los mensajes",
+    ],
+  ],
+  [
+    "Italian",
+    [
+      "(Oppure scrivi tu il primo messaggio",
+      "Protezione con password e crittografia",
+      "Tutti gli strumenti visibili, ordinati per",
+      "Il design attuale di ZANTO, con righe separate",
+      "Le virgolette doppie segnano il parlato",
+      "Il file di profilo contiene solo i nomi delle",
+      "Inizia una normale conversazione, fai una",
+      "Eliminare questo ramo con i suoi checkpoint?",
+      "I checkpoint congelano i messaggi e la trama",
+    ],
+  ],
+  [
+    "Polish",
+    [
+      "Plik wykonywalny KoboldCpp",
+      "Zaszyfrowana kopia zapasowa",
+      "po kolei, z zawijaniem wierszy.",
+      "Klasyczny zachowuje dotychczasowy interfejs.",
+      "tekst gracza jest przekazywany bez zmian",
+      "pojedynczy plik profilu. Wybierz ponownie",
+      "zadaj pytanie albo pracujcie razem nad",
+      "wraz z jej punktami kontrolnymi?",
+      "jeden, zanim zapiszesz kolejny.",
+    ],
+  ],
+  [
+    "Dutch",
+    [
+      "Dit is een groepschat. Wie moet beginnen?",
+      "Wachtwoordbeveiliging instellen",
+      "Deze keuze ordent alleen de extra",
+      "Klassiek behoudt de vertrouwde interface.",
+      "Dubbele aanhalingstekens markeren spraak",
+      "Het profiel is te groot voor een afzonderlijk",
+      "Begin een gewoon gesprek, stel een vraag of",
+      "Deze tak inclusief zijn eigen checkpoints",
+      "Checkpoints bevriezen de berichten en de",
+    ],
+  ],
 ] as const;
 
 async function scripts(): Promise<{ first: string; later: string[] }> {
@@ -70,19 +147,21 @@ it.each(LATER_PARTS)("loads %s after the first screen", async (_part, mark) => {
 });
 
 it.each(LATER_LANGUAGES)(
-  "loads the %s base and data-protection texts each as a chunk of that language alone",
-  async (_language, baseMark, protectionMark) => {
+  "loads the %s texts of each table as a chunk of that table and language alone",
+  async (_language, marks) => {
     const { first, later } = await scripts();
-    const otherMarks = LATER_LANGUAGES.flatMap(([, ...marks]) => marks).filter(
-      (mark) => mark !== baseMark && mark !== protectionMark,
-    );
-    for (const mark of [baseMark, protectionMark]) {
+    const allMarks = LATER_LANGUAGES.flatMap(([, languageMarks]) => languageMarks);
+    const placed = marks.map((mark, index) => {
       const chunks = later.filter((script) => script.includes(mark));
-      expect({
+      return {
+        table: TABLES[index],
         first: first.includes(mark),
         chunks: chunks.length,
-        others: chunks.flatMap((chunk) => otherMarks.filter((other) => chunk.includes(other))),
-      }).toEqual({ first: false, chunks: 1, others: [] });
-    }
+        others: chunks.flatMap((chunk) =>
+          allMarks.filter((other) => other !== mark && chunk.includes(other)),
+        ),
+      };
+    });
+    expect(placed).toEqual(TABLES.map((table) => ({ table, first: false, chunks: 1, others: [] })));
   },
 );

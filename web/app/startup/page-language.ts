@@ -1,5 +1,6 @@
 import type { ReadonlySignal } from "@preact/signals";
 import { normalizeAllStorylines } from "../../story";
+import { loadChatTexts } from "../../chat";
 import { createLanguageCells, createLanguageChoice, loadBaseStrings } from "../../shell/i18n";
 import type { Language } from "../../shell/languages";
 import { loadDataProtectionStrings } from "../../shell/protection";
@@ -8,7 +9,11 @@ import type { AppState } from "../state";
 
 /** Loads the language's texts that the first screen does not carry; false when any did not load. */
 async function loadLanguageTexts(code: Language): Promise<boolean> {
-  const loaded = await Promise.all([loadBaseStrings(code), loadDataProtectionStrings(code)]);
+  const loaded = await Promise.all([
+    loadBaseStrings(code),
+    loadDataProtectionStrings(code),
+    loadChatTexts(code),
+  ]);
   return loaded.every(Boolean);
 }
 

@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { inputModeTexts } from "../../chat";
 import { pick } from "../../shell/languages";
 import { DATA_PROTECTION_STRINGS } from "../../shell/protection";
 import { fakePage } from "./page-fixture";
@@ -102,6 +103,7 @@ describe("a stored language beyond German and English", () => {
     ]);
     expect(page.state.shell.statusLine.value).toBe("⚪ System gotowy. Wybierz model.");
     expect(pick(DATA_PROTECTION_STRINGS, "pl").sectionTitle).toBe("Ochrona hasłem i szyfrowanie");
+    expect(inputModeTexts("pl").setupTitle).toBe("Jak chcesz pisać tury gracza?");
   });
 });
 

@@ -1,6 +1,6 @@
 import type { BaseStrings } from "../../shell/i18n";
 import type { ToolbarLayout } from "./chat-control-layout";
-import type { ToolbarLayoutStrings } from "./toolbar-layout-strings";
+import type { ToolbarLayoutStrings } from "./toolbar-layout-string-keys";
 
 // The tools of the chat's control area: one action each, grouped in three sections. The tool
 // bar lays them out by design; the compact composer lists the same actions in its menus.

@@ -1,12 +1,11 @@
 import type { ReadonlySignal } from "@preact/signals";
 import { languageCell } from "../../shell/i18n";
 import type { Language } from "../../shell/languages";
-import {
-  CHAT_CONTROL_LAYOUT_STRINGS,
-  type ChatControlLayoutStrings,
-} from "./chat-control-layout-strings";
+import { CHAT_CONTROL_LAYOUT_STRINGS } from "./chat-control-layout-strings";
+import type { ChatControlLayoutStrings } from "./chat-control-layout-string-keys";
 import { CONTROL_REGION_STRINGS, type ControlRegionStrings } from "./control-region-strings";
-import { TOOLBAR_LAYOUT_STRINGS, type ToolbarLayoutStrings } from "./toolbar-layout-strings";
+import type { ToolbarLayoutStrings } from "./toolbar-layout-string-keys";
+import { TOOLBAR_LAYOUT_STRINGS } from "./toolbar-layout-strings";
 
 export interface ToolbarTexts {
   readonly toolbarLayoutStrings: ReadonlySignal<ToolbarLayoutStrings>;

@@ -6,7 +6,7 @@ import {
   type PlayerProfile,
 } from "../../records";
 import { isObject, type JsonObject } from "../../shell/record-helpers";
-import type { ProfileFileTextKey } from "./profile-file-texts";
+import type { ProfileFileTextKey } from "./profile-file-text-keys";
 
 // The profile file's plaintext: its fields, their limits, the same checks on save and on load,
 // and the file's name. Pure: every failure throws a `ProfileFileError` naming its text.

@@ -23,7 +23,8 @@ import {
   uniqueProfileName,
   type ProfileFileKind,
 } from "./profile-file-format";
-import { encryptedFileNote, PROFILE_FILE_TEXTS, type ProfileFileTexts } from "./profile-file-texts";
+import type { ProfileFileTexts } from "./profile-file-text-keys";
+import { encryptedFileNote, PROFILE_FILE_TEXTS } from "./profile-file-texts";
 
 // Saving the selected character or player as an encrypted profile file, and loading one as a
 // new profile with its own new chat. Nothing existing is ever overwritten.
