@@ -27,7 +27,9 @@ public:
     void clear();
 
 private:
-    // Held by the GUI thread, taken by the web engine's request handling.
+    // The bridge holds answers as their commands end and the scheme handler takes them as the
+    // engine asks; both run on the GUI thread today, and the lock keeps the two apart should the
+    // engine ever ask from a thread of its own.
     std::mutex mutex_;
     std::map<QString, std::shared_ptr<const std::string>> answers_;
 };

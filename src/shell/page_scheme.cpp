@@ -100,7 +100,7 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
 }
 
 void PageSchemeHandler::serve_answer(QWebEngineUrlRequestJob* job, const QString& path) {
-    // Only the page's own fetch gets it; a link or a navigation to the path does not.
+    // Only a request of the page's own origin gets it; every other origin is refused.
     if (job->initiator() != page_origin() || job->requestMethod() != "GET") {
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;

@@ -1,13 +1,7 @@
 import { afterAll, beforeAll, expect, it } from "vitest";
 import { clickOn, fillIn } from "./harness/page-queries";
 import { storeValues } from "./harness/stored-state";
-import {
-  launch,
-  makeHome,
-  waitFor,
-  type AppHome,
-  type RunningApp,
-} from "./harness/zanto-app";
+import { launch, makeHome, waitFor, type AppHome, type RunningApp } from "./harness/zanto-app";
 
 // A language beyond German and English in the real window: its texts arrive as chunks of their
 // own, for the stored language before the first screen shows it and for a language chosen in
@@ -47,27 +41,20 @@ it("starts in the stored Polish and switches to French in the settings", async (
   const polish = {
     statusLine: "⚪ System gotowy. Wybierz model.",
     toolbar: "Pasek narzędzi",
-    inputModeHint:
-      "✍️ Klasyczny · swobodna narracja · opisane rozmowy też się liczą",
+    inputModeHint: "✍️ Klasyczny · swobodna narracja · opisane rozmowy też się liczą",
     settingsTitle: null,
   };
-  await waitFor(
-    async () => (await shownTexts()).statusLine === polish.statusLine,
-  );
+  await waitFor(async () => (await shownTexts()).statusLine === polish.statusLine);
   expect(await shownTexts()).toEqual(polish);
 
   await clickOn(app, '[title="⚙️ Ustawienia"]');
   await waitFor(async () => (await shownTexts()).settingsTitle !== null);
   await fillIn(app, "#setting_language", "fr", "change");
-  await waitFor(
-    async () =>
-      (await shownTexts()).settingsTitle !== "⚙️ Ustawienia aplikacji",
-  );
+  await waitFor(async () => (await shownTexts()).settingsTitle !== "⚙️ Ustawienia aplikacji");
   expect(await shownTexts()).toEqual({
     statusLine: "⚪ Système prêt. Choisis un modèle.",
     toolbar: "Barre d’outils",
-    inputModeHint:
-      "✍️ Classique · narration libre · les dialogues décrits comptent aussi",
+    inputModeHint: "✍️ Classique · narration libre · les dialogues décrits comptent aussi",
     settingsTitle: "⚙️ Réglages de l’application",
   });
 });

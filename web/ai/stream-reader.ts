@@ -124,9 +124,9 @@ async function readEventLines(body: ReadableStream<Uint8Array>, target: StreamTa
     finished = true;
     return lines.finish();
   } finally {
-    target.showPieces();
     // Stop the transfer when reading ended early (a failing target): the rest is not wanted.
     if (!finished) void reader.cancel().catch(() => undefined);
+    target.showPieces();
   }
 }
 

@@ -17,6 +17,7 @@ import {
  * A call's long texts (its arguments' JSON and the texts beside them) cross in parts, through
  * `holdPart` ahead of the call that carries their last parts. A long text answer does not cross
  * the channel at all: `answeredTextAt` names where on the page's own origin it is fetched, once.
+ * Such an answer settles after the fetch, so it may settle after a later call's short answer.
  */
 export interface HostBridgeObject {
   invoke(callId: number, name: string, argsJson: string): void;

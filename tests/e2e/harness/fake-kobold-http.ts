@@ -34,11 +34,28 @@ export interface LoggedRequest {
   disconnected: boolean;
 }
 
+/**
+ * Sends one request to the fake. The fake closes a connection that stayed idle for five seconds
+ * (after a long reply read slowly on a busy machine, say); a request sent on it at that moment
+ * fails before the fake has read it, and goes once more, on a new connection.
+ */
+async function send(path: string, init?: RequestInit): Promise<Response> {
+  try {
+    return await fetch(FAKE_KOBOLD_URL + path, init);
+  } catch (error) {
+    if (!closedBeforeReading(error)) throw error;
+    return fetch(FAKE_KOBOLD_URL + path, init);
+  }
+}
+
+function closedBeforeReading(error: unknown): boolean {
+  const cause =
+    error instanceof Error ? (error.cause as { code?: unknown } | undefined) : undefined;
+  return cause?.code === "UND_ERR_SOCKET";
+}
+
 async function post(path: string, body: unknown = {}): Promise<void> {
-  const answer = await fetch(FAKE_KOBOLD_URL + path, {
-    method: "POST",
-    body: JSON.stringify(body),
-  });
+  const answer = await send(path, { method: "POST", body: JSON.stringify(body) });
   if (!answer.ok) {
     throw new Error(`The fake KoboldCpp refused ${path}: ${answer.status} ${await answer.text()}`);
   }
@@ -55,7 +72,7 @@ export const resetFakeKobold = () => post("/__fake/reset");
 
 /** The chat completions the fake was asked for since the last reset, oldest first. */
 export async function loggedCompletions(): Promise<LoggedRequest[]> {
-  const answer = await fetch(`${FAKE_KOBOLD_URL}/__fake/requests`);
+  const answer = await send("/__fake/requests");
   const requests = (await answer.json()) as LoggedRequest[];
   return requests.filter((request) => request.path === "/v1/chat/completions");
 }

@@ -8,8 +8,8 @@ import { createAppState } from "../state";
 import type { PagePorts } from "./page-ports";
 import { samplingChats } from "./sampling-chats";
 
-// The first phase: the state, its persistence, dialogs and busy view, and the small cells that the AI
-// control and the features share (the theater's turn flag, the chat scroll).
+// The first phase: the state, its persistence, dialogs and busy view, and the small cells that the
+// AI control and the features share (the theater's turn flag, the chat scroll).
 
 export type StatePhase = ReturnType<typeof buildStatePhase>;
 

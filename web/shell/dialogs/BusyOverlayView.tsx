@@ -3,9 +3,19 @@ import type { BusyOverlay } from "./busy-overlay";
 import "./app-dialog.css";
 import "./busy-overlay.css";
 
+/** The stacking order of the fixed layer that holds `element` (layers.css); 0 for the page. */
+function layerOf(element: Element): number {
+  for (let at: Element | null = element; at; at = at.parentElement) {
+    const style = getComputedStyle(at);
+    if (style.position === "fixed" && style.zIndex !== "auto") return Number(style.zIndex);
+  }
+  return 0;
+}
+
 /**
  * The busy view on screen: a box like the page's message boxes, with a bar that sweeps while the
- * work runs. It takes the focus and keeps the keys, so nothing behind it can be used meanwhile.
+ * work runs. It takes the focus and keeps the keys, so nothing behind it can be used meanwhile;
+ * when it goes, the focus returns to where it was.
  */
 export function BusyOverlayView({ busy }: { busy: BusyOverlay }) {
   const work = busy.shown.value;
@@ -13,7 +23,23 @@ export function BusyOverlayView({ busy }: { busy: BusyOverlay }) {
   const shown = work !== null;
 
   useEffect(() => {
-    if (shown) overlay.current?.focus({ preventScroll: true });
+    if (!shown) return;
+    const before = document.activeElement;
+    const keepFocus = (event: FocusEvent) => {
+      const view = overlay.current;
+      const target = event.target;
+      // A message box or the lock screen over the view may have the focus; nothing behind it.
+      if (!view || !(target instanceof Element) || view.contains(target)) return;
+      if (layerOf(target) > layerOf(view)) return;
+      view.focus({ preventScroll: true });
+    };
+    overlay.current?.focus({ preventScroll: true });
+    document.addEventListener("focusin", keepFocus);
+    return () => {
+      document.removeEventListener("focusin", keepFocus);
+      if (before instanceof HTMLElement && before.isConnected)
+        before.focus({ preventScroll: true });
+    };
   }, [shown]);
 
   if (!work) return null;

@@ -85,7 +85,7 @@ describe("BusyOverlayView", () => {
     behind.remove();
   });
 
-  it("draws the work over the page, takes the focus and keeps the keys", async () => {
+  it("draws the work over the page, keeps the focus and the keys, and gives the focus back", async () => {
     expect(host.innerHTML).toBe("");
     behind.focus();
     const { work, run } = heldWork();
@@ -106,6 +106,16 @@ describe("BusyOverlayView", () => {
       return event.defaultPrevented;
     });
     expect(keys).toEqual([true, true, true, true]);
+    // The focus cannot move behind the view, only into a layer over it (a message box).
+    behind.focus();
+    expect(document.activeElement).toBe(overlay);
+    const box = document.createElement("div");
+    box.style.cssText = "position: fixed; z-index: 20000";
+    const boxButton = box.appendChild(document.createElement("button"));
+    document.body.append(box);
+    boxButton.focus();
+    expect(document.activeElement).toBe(boxButton);
+    box.remove();
 
     await vi.waitFor(() => {
       expect(work.started).toBe(true);
@@ -115,5 +125,6 @@ describe("BusyOverlayView", () => {
       await finished;
     });
     expect(host.innerHTML).toBe("");
+    expect(document.activeElement).toBe(behind);
   });
 });
