@@ -64,22 +64,41 @@ const CLOSERS_BY_UNIT: ReadonlyMap<number, RegExp> = new Map(
 );
 const STRAIGHT_QUOTE = 0x22;
 
-function appendSegment(segments: StrictSegment[], kind: SegmentKind, text: string): void {
-  if (text.length === 0 || text.trim() === "") return;
-  const last = segments[segments.length - 1];
-  if (last?.kind !== kind) {
-    segments.push({ kind, text });
-    return;
-  }
-  const joinsDirectly = /\s$/.test(last.text) || /^\s/.test(text);
-  last.text += (joinsDirectly ? "" : "\n") + text;
+/** Receives a turn's segments in order, each once it is whole. */
+export type SegmentVisitor = (kind: SegmentKind, text: string) => void;
+
+/** The segment being read, handed on once a piece of another kind follows or the text ends. */
+interface PendingSegment {
+  kind: SegmentKind | null;
+  text: string;
+  visit: SegmentVisitor;
 }
 
-// Long chats segment thousands of turns on their first request, so the text is searched for the
-// next delimiter rather than read character by character, each passage is taken as one slice,
-// and the loop keeps its place in plain locals.
-export function segmentStrictInput(text: string): StrictSegment[] {
-  const segments: StrictSegment[] = [];
+function appendPiece(pending: PendingSegment, kind: SegmentKind, text: string): void {
+  if (text.length === 0 || text.trim() === "") return;
+  if (pending.kind !== kind) {
+    if (pending.kind !== null) pending.visit(pending.kind, pending.text);
+    pending.kind = kind;
+    pending.text = text;
+    return;
+  }
+  const joinsDirectly = /\s$/.test(pending.text) || /^\s/.test(text);
+  pending.text += (joinsDirectly ? "" : "\n") + text;
+}
+
+function finish(pending: PendingSegment): void {
+  if (pending.kind !== null) pending.visit(pending.kind, pending.text);
+}
+
+/**
+ * Hands the turn's segments, as `segmentStrictInput` lists them, to `visit` in order. Long chats
+ * segment thousands of turns on their first request, so the text is searched for the next
+ * delimiter rather than read character by character, each passage is taken as one slice, the
+ * loop keeps its place in plain locals, and a reader that keeps only what it needs of each
+ * segment builds no list of them.
+ */
+export function visitStrictSegments(text: string, visit: SegmentVisitor): void {
+  const pending: PendingSegment = { kind: null, text: "", visit };
   const partnerLimit = lastSingleAsterisk(text);
   // Where the private text being read starts: just past the last passage.
   let start = 0;
@@ -94,8 +113,8 @@ export function segmentStrictInput(text: string): StrictSegment[] {
     let end: number;
     if (unit === ASTERISK) {
       if (text.startsWith("***", at)) {
-        appendSegment(segments, "private", text.slice(start, at));
-        appendSegment(segments, "observable", SCENE_TRANSITION);
+        appendPiece(pending, "private", text.slice(start, at));
+        appendPiece(pending, "observable", SCENE_TRANSITION);
         start = index = at + 3;
         continue;
       }
@@ -114,15 +133,24 @@ export function segmentStrictInput(text: string): StrictSegment[] {
       kind = "spoken";
       end = nextMatch(CLOSERS_BY_UNIT.get(unit) as RegExp, text, at + 1);
     }
-    appendSegment(segments, "private", text.slice(start, at));
+    appendPiece(pending, "private", text.slice(start, at));
     if (end === -1) {
       // Only speech can stay open (an action opens only before its partner): the rest is private.
-      appendSegment(segments, "private", text.slice(at + 1));
-      return segments;
+      appendPiece(pending, "private", text.slice(at + 1));
+      finish(pending);
+      return;
     }
-    appendSegment(segments, kind, text.slice(at + 1, end));
+    appendPiece(pending, kind, text.slice(at + 1, end));
     start = index = end + 1;
   }
-  appendSegment(segments, "private", text.slice(start));
+  appendPiece(pending, "private", text.slice(start));
+  finish(pending);
+}
+
+export function segmentStrictInput(text: string): StrictSegment[] {
+  const segments: StrictSegment[] = [];
+  visitStrictSegments(text, (kind, segment) => {
+    segments.push({ kind, text: segment });
+  });
   return segments;
 }

@@ -1,6 +1,6 @@
 import { type ChatMessage, stripMarkers } from "../records";
 import type { InputMode } from "./input-mode";
-import { segmentStrictInput, type SegmentKind, type StrictSegment } from "./strict-segmentation";
+import { segmentStrictInput, visitStrictSegments, type SegmentKind } from "./strict-segmentation";
 
 // What others may see of a human turn. Everything that matches names, keywords or places in
 // user text reads these views, never the raw text, so strict-mode thoughts stay private. The
@@ -75,16 +75,14 @@ export function turnViews(
     return { privateTexts: [], publicText: visible.trim() === "" ? "" : visible };
   }
   // A long chat's first request reads thousands of turns before any of this code is warm, so the
-  // loop walks the segments by index and the public text grows in place.
-  const segments = segmentStrictInput(message.content);
+  // segments are taken as the reader hands them on, without a list, and the public text grows
+  // in place. No segment is blank, so none is empty once trimmed.
   const privateTexts: string[] = [];
   let publicText = "";
-  for (let index = 0; index < segments.length; index++) {
-    const segment = segments[index] as StrictSegment;
-    const text = segment.text.trim();
-    if (text === "") continue;
-    if (segment.kind === "private") privateTexts.push(text);
+  visitStrictSegments(message.content, (kind, segment) => {
+    const text = segment.trim();
+    if (kind === "private") privateTexts.push(text);
     else publicText = publicText === "" ? text : `${publicText} ${text}`;
-  }
+  });
   return { privateTexts, publicText };
 }
