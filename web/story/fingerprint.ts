@@ -146,15 +146,19 @@ function rangeHash(messages: readonly FingerprintMessage[], from: number, to: nu
   }
   const hashed = range.contents.length;
   if (hashed === 0 && length > 0) allocate(range, length);
+  // A first request hashes thousands of messages before this loop is warm: the lists are read
+  // off the range once and the running hash stays in a local.
+  const { roles, charIds, contents, hashes } = range;
+  let hash = hashes[hashed] as number;
   for (let index = hashed; index < length; index++) {
     const message = messages[from + index] as FingerprintMessage;
-    const before = range.hashes[index] as number;
-    range.hashes[index + 1] = feedMessage(before, message, index === 0, true);
-    range.roles[index] = message.role;
-    range.charIds[index] = message.charId ?? "";
-    range.contents[index] = message.content;
+    hash = feedMessage(hash, message, index === 0, true);
+    hashes[index + 1] = hash;
+    roles[index] = message.role;
+    charIds[index] = message.charId ?? "";
+    contents[index] = message.content;
   }
-  return range.hashes[length] as number;
+  return hashes[length] as number;
 }
 
 function rawHash(messages: readonly FingerprintMessage[], count: number): number {
