@@ -33,17 +33,6 @@ function nextSingleAsterisk(text: string, from: number): number {
   return -1;
 }
 
-function lastSingleAsterisk(text: string): number {
-  for (
-    let at = text.lastIndexOf("*");
-    at !== -1;
-    at = at === 0 ? -1 : text.lastIndexOf("*", at - 1)
-  ) {
-    if (isSingleAsterisk(text, at)) return at;
-  }
-  return -1;
-}
-
 /** Where the pattern, which matches one unit, first matches at or after `from`, or -1. */
 function nextMatch(pattern: RegExp, text: string, from: number): number {
   pattern.lastIndex = from;
@@ -99,7 +88,6 @@ function finish(pending: PendingSegment): void {
  */
 export function visitStrictSegments(text: string, visit: SegmentVisitor): void {
   const pending: PendingSegment = { kind: null, text: "", visit };
-  const partnerLimit = lastSingleAsterisk(text);
   // Where the private text being read starts: just past the last passage.
   let start = 0;
   let index = 0;
@@ -118,12 +106,13 @@ export function visitStrictSegments(text: string, visit: SegmentVisitor): void {
         start = index = at + 3;
         continue;
       }
-      if (at >= partnerLimit || !isSingleAsterisk(text, at)) {
+      // An action opens only before its partner: an asterisk without one after it is private.
+      end = isSingleAsterisk(text, at) ? nextSingleAsterisk(text, at + 1) : -1;
+      if (end === -1) {
         index = at + 1;
         continue;
       }
       kind = "observable";
-      end = nextSingleAsterisk(text, at + 1);
     } else {
       // Every other opening is a quote; a straight one may mark a measure instead.
       if (unit === STRAIGHT_QUOTE && isMeasureQuote(text, at)) {
@@ -135,7 +124,7 @@ export function visitStrictSegments(text: string, visit: SegmentVisitor): void {
     }
     appendPiece(pending, "private", text.slice(start, at));
     if (end === -1) {
-      // Only speech can stay open (an action opens only before its partner): the rest is private.
+      // Only speech can stay open: the rest is private.
       appendPiece(pending, "private", text.slice(at + 1));
       finish(pending);
       return;
