@@ -53,20 +53,24 @@ const CLOSERS_BY_UNIT: ReadonlyMap<number, RegExp> = new Map(
 );
 const STRAIGHT_QUOTE = 0x22;
 
-/** Receives a turn's segments in order, each once it is whole. */
-export type SegmentVisitor = (kind: SegmentKind, text: string) => void;
+/**
+ * Receives a turn's segments in order, each once it is whole, together with what the reader
+ * collects them into; a function made once, so reading a turn makes no closure.
+ */
+export type SegmentVisitor<T> = (into: T, kind: SegmentKind, text: string) => void;
 
 /** The segment being read, handed on once a piece of another kind follows or the text ends. */
-interface PendingSegment {
+interface PendingSegment<T> {
   kind: SegmentKind | null;
   text: string;
-  visit: SegmentVisitor;
+  into: T;
+  visit: SegmentVisitor<T>;
 }
 
-function appendPiece(pending: PendingSegment, kind: SegmentKind, text: string): void {
+function appendPiece<T>(pending: PendingSegment<T>, kind: SegmentKind, text: string): void {
   if (text.length === 0 || text.trim() === "") return;
   if (pending.kind !== kind) {
-    if (pending.kind !== null) pending.visit(pending.kind, pending.text);
+    if (pending.kind !== null) pending.visit(pending.into, pending.kind, pending.text);
     pending.kind = kind;
     pending.text = text;
     return;
@@ -75,8 +79,8 @@ function appendPiece(pending: PendingSegment, kind: SegmentKind, text: string): 
   pending.text += (joinsDirectly ? "" : "\n") + text;
 }
 
-function finish(pending: PendingSegment): void {
-  if (pending.kind !== null) pending.visit(pending.kind, pending.text);
+function finish<T>(pending: PendingSegment<T>): void {
+  if (pending.kind !== null) pending.visit(pending.into, pending.kind, pending.text);
 }
 
 /**
@@ -86,8 +90,8 @@ function finish(pending: PendingSegment): void {
  * loop keeps its place in plain locals, and a reader that keeps only what it needs of each
  * segment builds no list of them.
  */
-export function visitStrictSegments(text: string, visit: SegmentVisitor): void {
-  const pending: PendingSegment = { kind: null, text: "", visit };
+export function visitStrictSegments<T>(text: string, into: T, visit: SegmentVisitor<T>): void {
+  const pending: PendingSegment<T> = { kind: null, text: "", into, visit };
   // Where the private text being read starts: just past the last passage.
   let start = 0;
   let index = 0;
@@ -136,10 +140,12 @@ export function visitStrictSegments(text: string, visit: SegmentVisitor): void {
   finish(pending);
 }
 
+function listSegment(segments: StrictSegment[], kind: SegmentKind, text: string): void {
+  segments.push({ kind, text });
+}
+
 export function segmentStrictInput(text: string): StrictSegment[] {
   const segments: StrictSegment[] = [];
-  visitStrictSegments(text, (kind, segment) => {
-    segments.push({ kind, text: segment });
-  });
+  visitStrictSegments(text, segments, listSegment);
   return segments;
 }

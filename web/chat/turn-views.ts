@@ -61,14 +61,23 @@ export function collectPublicUserText(messages: readonly ChatMessage[], mode: In
     .join(" ");
 }
 
+interface TurnViews {
+  privateTexts: string[];
+  publicText: string;
+}
+
+/** No segment is blank, so none is empty once trimmed. */
+function takeSegment(views: TurnViews, kind: SegmentKind, segment: string): void {
+  const text = segment.trim();
+  if (kind === "private") views.privateTexts.push(text);
+  else views.publicText = views.publicText === "" ? text : `${views.publicText} ${text}`;
+}
+
 /**
  * The private texts and the public text of one turn, as `collectPrivateSegments` and
  * `collectPublicUserText` give them for this turn alone, from one reading of its text.
  */
-export function turnViews(
-  message: ChatMessage,
-  mode: InputMode,
-): { privateTexts: string[]; publicText: string } {
+export function turnViews(message: ChatMessage, mode: InputMode): TurnViews {
   if (message.role !== "user") return { privateTexts: [], publicText: "" };
   if (mode === "classic" || message.senderKind === "narrator") {
     const visible = visibleMessageText(message.content, message, mode);
@@ -76,13 +85,8 @@ export function turnViews(
   }
   // A long chat's first request reads thousands of turns before any of this code is warm, so the
   // segments are taken as the reader hands them on, without a list, and the public text grows
-  // in place. No segment is blank, so none is empty once trimmed.
-  const privateTexts: string[] = [];
-  let publicText = "";
-  visitStrictSegments(message.content, (kind, segment) => {
-    const text = segment.trim();
-    if (kind === "private") privateTexts.push(text);
-    else publicText = publicText === "" ? text : `${publicText} ${text}`;
-  });
-  return { privateTexts, publicText };
+  // in place.
+  const views: TurnViews = { privateTexts: [], publicText: "" };
+  visitStrictSegments(message.content, views, takeSegment);
+  return views;
 }
