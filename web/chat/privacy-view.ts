@@ -87,7 +87,7 @@ export function createPrivacyMemo(): PrivacyMemo {
 export interface PrivacyView {
   privateTexts: string[];
   /** The public text of all human turns, joined by blanks. */
-  publicText: string;
+  readonly publicText: string;
   /** The guard over these private texts; `extraPublic` counts as public text too. */
   leakCheck(extraPublic?: string): (candidate: string) => boolean;
 }
@@ -111,9 +111,15 @@ export function privacyView(
     if (turn.publicText !== "") publicPieces.push(turn.publicText);
   }
   // Terms never span the blank between two pieces, so the pieces' terms are the whole text's.
+  // The guard reads the pieces; the whole history's text, a long string, is joined only when
+  // asked for.
+  let publicText: string | null = null;
   return {
     privateTexts,
-    publicText: publicPieces.join(" "),
+    get publicText() {
+      publicText ??= publicPieces.join(" ");
+      return publicText;
+    },
     leakCheck(extraPublic = "") {
       if (privateTexts.length === 0) return () => false;
       const { record: held, count } = memo.privateTexts(privateTexts, language);

@@ -33,17 +33,6 @@ function nextSingleAsterisk(text: string, from: number): number {
   return -1;
 }
 
-function lastSingleAsterisk(text: string): number {
-  for (
-    let at = text.lastIndexOf("*");
-    at !== -1;
-    at = at === 0 ? -1 : text.lastIndexOf("*", at - 1)
-  ) {
-    if (isSingleAsterisk(text, at)) return at;
-  }
-  return -1;
-}
-
 /** Where the pattern, which matches one unit, first matches at or after `from`, or -1. */
 function nextMatch(pattern: RegExp, text: string, from: number): number {
   pattern.lastIndex = from;
@@ -64,23 +53,45 @@ const CLOSERS_BY_UNIT: ReadonlyMap<number, RegExp> = new Map(
 );
 const STRAIGHT_QUOTE = 0x22;
 
-function appendSegment(segments: StrictSegment[], kind: SegmentKind, text: string): void {
-  if (text.length === 0 || text.trim() === "") return;
-  const last = segments[segments.length - 1];
-  if (last?.kind !== kind) {
-    segments.push({ kind, text });
-    return;
-  }
-  const joinsDirectly = /\s$/.test(last.text) || /^\s/.test(text);
-  last.text += (joinsDirectly ? "" : "\n") + text;
+/**
+ * Receives a turn's segments in order, each once it is whole, together with what the reader
+ * collects them into; a function made once, so reading a turn makes no closure.
+ */
+export type SegmentVisitor<T> = (into: T, kind: SegmentKind, text: string) => void;
+
+/** The segment being read, handed on once a piece of another kind follows or the text ends. */
+interface PendingSegment<T> {
+  kind: SegmentKind | null;
+  text: string;
+  into: T;
+  visit: SegmentVisitor<T>;
 }
 
-// Long chats segment thousands of turns on their first request, so the text is searched for the
-// next delimiter rather than read character by character, each passage is taken as one slice,
-// and the loop keeps its place in plain locals.
-export function segmentStrictInput(text: string): StrictSegment[] {
-  const segments: StrictSegment[] = [];
-  const partnerLimit = lastSingleAsterisk(text);
+function appendPiece<T>(pending: PendingSegment<T>, kind: SegmentKind, text: string): void {
+  if (text.length === 0 || text.trim() === "") return;
+  if (pending.kind !== kind) {
+    if (pending.kind !== null) pending.visit(pending.into, pending.kind, pending.text);
+    pending.kind = kind;
+    pending.text = text;
+    return;
+  }
+  const joinsDirectly = /\s$/.test(pending.text) || /^\s/.test(text);
+  pending.text += (joinsDirectly ? "" : "\n") + text;
+}
+
+function finish<T>(pending: PendingSegment<T>): void {
+  if (pending.kind !== null) pending.visit(pending.into, pending.kind, pending.text);
+}
+
+/**
+ * Hands the turn's segments, as `segmentStrictInput` lists them, to `visit` in order. Long chats
+ * segment thousands of turns on their first request, so the text is searched for the next
+ * delimiter rather than read character by character, each passage is taken as one slice, the
+ * loop keeps its place in plain locals, and a reader that keeps only what it needs of each
+ * segment builds no list of them.
+ */
+export function visitStrictSegments<T>(text: string, into: T, visit: SegmentVisitor<T>): void {
+  const pending: PendingSegment<T> = { kind: null, text: "", into, visit };
   // Where the private text being read starts: just past the last passage.
   let start = 0;
   let index = 0;
@@ -94,17 +105,18 @@ export function segmentStrictInput(text: string): StrictSegment[] {
     let end: number;
     if (unit === ASTERISK) {
       if (text.startsWith("***", at)) {
-        appendSegment(segments, "private", text.slice(start, at));
-        appendSegment(segments, "observable", SCENE_TRANSITION);
+        appendPiece(pending, "private", text.slice(start, at));
+        appendPiece(pending, "observable", SCENE_TRANSITION);
         start = index = at + 3;
         continue;
       }
-      if (at >= partnerLimit || !isSingleAsterisk(text, at)) {
+      // An action opens only before its partner: an asterisk without one after it is private.
+      end = isSingleAsterisk(text, at) ? nextSingleAsterisk(text, at + 1) : -1;
+      if (end === -1) {
         index = at + 1;
         continue;
       }
       kind = "observable";
-      end = nextSingleAsterisk(text, at + 1);
     } else {
       // Every other opening is a quote; a straight one may mark a measure instead.
       if (unit === STRAIGHT_QUOTE && isMeasureQuote(text, at)) {
@@ -114,15 +126,26 @@ export function segmentStrictInput(text: string): StrictSegment[] {
       kind = "spoken";
       end = nextMatch(CLOSERS_BY_UNIT.get(unit) as RegExp, text, at + 1);
     }
-    appendSegment(segments, "private", text.slice(start, at));
+    appendPiece(pending, "private", text.slice(start, at));
     if (end === -1) {
-      // Only speech can stay open (an action opens only before its partner): the rest is private.
-      appendSegment(segments, "private", text.slice(at + 1));
-      return segments;
+      // Only speech can stay open: the rest is private.
+      appendPiece(pending, "private", text.slice(at + 1));
+      finish(pending);
+      return;
     }
-    appendSegment(segments, kind, text.slice(at + 1, end));
+    appendPiece(pending, kind, text.slice(at + 1, end));
     start = index = end + 1;
   }
-  appendSegment(segments, "private", text.slice(start));
+  appendPiece(pending, "private", text.slice(start));
+  finish(pending);
+}
+
+function listSegment(segments: StrictSegment[], kind: SegmentKind, text: string): void {
+  segments.push({ kind, text });
+}
+
+export function segmentStrictInput(text: string): StrictSegment[] {
+  const segments: StrictSegment[] = [];
+  visitStrictSegments(text, segments, listSegment);
   return segments;
 }

@@ -1,6 +1,6 @@
 import { type ChatMessage, stripMarkers } from "../records";
 import type { InputMode } from "./input-mode";
-import { segmentStrictInput, type SegmentKind, type StrictSegment } from "./strict-segmentation";
+import { segmentStrictInput, visitStrictSegments, type SegmentKind } from "./strict-segmentation";
 
 // What others may see of a human turn. Everything that matches names, keywords or places in
 // user text reads these views, never the raw text, so strict-mode thoughts stay private. The
@@ -61,30 +61,32 @@ export function collectPublicUserText(messages: readonly ChatMessage[], mode: In
     .join(" ");
 }
 
+interface TurnViews {
+  privateTexts: string[];
+  publicText: string;
+}
+
+/** No segment is blank, so none is empty once trimmed. */
+function takeSegment(views: TurnViews, kind: SegmentKind, segment: string): void {
+  const text = segment.trim();
+  if (kind === "private") views.privateTexts.push(text);
+  else views.publicText = views.publicText === "" ? text : `${views.publicText} ${text}`;
+}
+
 /**
  * The private texts and the public text of one turn, as `collectPrivateSegments` and
  * `collectPublicUserText` give them for this turn alone, from one reading of its text.
  */
-export function turnViews(
-  message: ChatMessage,
-  mode: InputMode,
-): { privateTexts: string[]; publicText: string } {
+export function turnViews(message: ChatMessage, mode: InputMode): TurnViews {
   if (message.role !== "user") return { privateTexts: [], publicText: "" };
   if (mode === "classic" || message.senderKind === "narrator") {
     const visible = visibleMessageText(message.content, message, mode);
     return { privateTexts: [], publicText: visible.trim() === "" ? "" : visible };
   }
   // A long chat's first request reads thousands of turns before any of this code is warm, so the
-  // loop walks the segments by index and the public text grows in place.
-  const segments = segmentStrictInput(message.content);
-  const privateTexts: string[] = [];
-  let publicText = "";
-  for (let index = 0; index < segments.length; index++) {
-    const segment = segments[index] as StrictSegment;
-    const text = segment.text.trim();
-    if (text === "") continue;
-    if (segment.kind === "private") privateTexts.push(text);
-    else publicText = publicText === "" ? text : `${publicText} ${text}`;
-  }
-  return { privateTexts, publicText };
+  // segments are taken as the reader hands them on, without a list, and the public text grows
+  // in place.
+  const views: TurnViews = { privateTexts: [], publicText: "" };
+  visitStrictSegments(message.content, views, takeSegment);
+  return views;
 }

@@ -9,6 +9,8 @@ const ESCAPED_TAG = new RegExp(`&lt;\\/?\\s*${NAME}(?:\\s[^&\\n]*)?&gt;`, "gi");
 const CUT_OFF_TAG = /<\s*\/?\s*ZANTO_[A-Z0-9_:-]*[^>\n]*$/i;
 const CUT_OFF_ESCAPED_TAG = /&lt;\s*\/?\s*ZANTO_[A-Z0-9_:-]*(?:(?!&gt;)[^\n])*$/i;
 const BARE_NAME_LINE = new RegExp(`^[ \\t]*\\/?[ \\t]*${NAME}[ \\t]*$`, "gim");
+/** Made once: a pattern written in the function would be a new object on every call. */
+const NAME_PREFIX = /zanto_/i;
 
 function tidyLineEnds(text: string): string {
   // Both rules end at a line break; a text of one line is left as it is without a scan.
@@ -19,7 +21,7 @@ function tidyLineEnds(text: string): string {
 export function stripMarkers(text: string | null | undefined): string {
   if (!text) return "";
   // Every marker pattern needs the name prefix; most texts have none and skip the scans.
-  if (!/zanto_/i.test(text)) return tidyLineEnds(text);
+  if (!NAME_PREFIX.test(text)) return tidyLineEnds(text);
   return tidyLineEnds(
     text
       .replace(COMPLETE_TAG, "")

@@ -29,18 +29,6 @@ function feed(hash: number, text: string): number {
   return next;
 }
 
-function feedUnit(hash: number, unit: number): number {
-  return Math.imul(hash ^ unit, FNV_PRIME);
-}
-
-function feedMessage(hash: number, message: FingerprintMessage, first: boolean, strip: boolean) {
-  const content = strip && message.role === "ai" ? stripMarkers(message.content) : message.content;
-  let next = first ? hash : feedUnit(hash, RECORD_SEPARATOR);
-  next = feedUnit(feed(next, message.role), UNIT_SEPARATOR);
-  next = feedUnit(feed(next, message.charId ?? ""), UNIT_SEPARATOR);
-  return feed(next, content);
-}
-
 /**
  * The messages of one range as they were hashed (their roles, speakers and texts side by side,
  * so a long chat costs no object per message), and the hash after each of them.
@@ -146,23 +134,53 @@ function rangeHash(messages: readonly FingerprintMessage[], from: number, to: nu
   }
   const hashed = range.contents.length;
   if (hashed === 0 && length > 0) allocate(range, length);
-  for (let index = hashed; index < length; index++) {
-    const message = messages[from + index] as FingerprintMessage;
-    const before = range.hashes[index] as number;
-    range.hashes[index + 1] = feedMessage(before, message, index === 0, true);
-    range.roles[index] = message.role;
-    range.charIds[index] = message.charId ?? "";
-    range.contents[index] = message.content;
-  }
+  const before = range.hashes[hashed] as number;
+  hashMessages(messages, from, { start: hashed, end: length, hash: before, strip: true }, range);
   return range.hashes[length] as number;
 }
 
-function rawHash(messages: readonly FingerprintMessage[], count: number): number {
-  let hash = FNV_OFFSET;
-  for (let index = 0; index < count; index++) {
-    hash = feedMessage(hash, messages[index] as FingerprintMessage, index === 0, false);
+/** Which messages of a list to hash, from what running hash, and whether replies lose markers. */
+interface HashRun {
+  start: number;
+  end: number;
+  hash: number;
+  strip: boolean;
+}
+
+/**
+ * The hash of messages[from + run.start] to messages[from + run.end - 1] fed on from `run.hash`;
+ * `range`, when given, keeps each message and the hash after it. A first request hashes
+ * thousands of messages before any of this is optimised, so one loop reads them all and keeps
+ * its hash in a local, and only the text, which the engine optimises first, is fed by a call.
+ */
+function hashMessages(
+  messages: readonly FingerprintMessage[],
+  from: number,
+  run: HashRun,
+  range: HashedRange | null,
+): number {
+  const { end, strip } = run;
+  let hash = run.hash;
+  for (let index = run.start; index < end; index++) {
+    const message = messages[from + index] as FingerprintMessage;
+    const { role, content } = message;
+    const charId = message.charId ?? "";
+    if (index !== 0) hash = Math.imul(hash ^ RECORD_SEPARATOR, FNV_PRIME);
+    hash = Math.imul(feed(hash, role) ^ UNIT_SEPARATOR, FNV_PRIME);
+    hash = Math.imul(feed(hash, charId) ^ UNIT_SEPARATOR, FNV_PRIME);
+    hash = feed(hash, strip && role === "ai" ? stripMarkers(content) : content);
+    if (range) {
+      range.hashes[index + 1] = hash;
+      range.roles[index] = role;
+      range.charIds[index] = charId;
+      range.contents[index] = content;
+    }
   }
   return hash;
+}
+
+function rawHash(messages: readonly FingerprintMessage[], count: number): number {
+  return hashMessages(messages, 0, { start: 0, end: count, hash: FNV_OFFSET, strip: false }, null);
 }
 
 function fingerprint(count: number, hash: number): string {

@@ -1,3 +1,4 @@
+import fc from "fast-check";
 import { describe, expect, it } from "vitest";
 import type { ChatMessage, ChatRecord } from "../records";
 import { fingerprintMessages, rangeFingerprint } from "./fingerprint";
@@ -34,6 +35,40 @@ describe("fingerprintMessages", () => {
     [GREETING, -3, "0:811c9dc5"],
   ])("%# gives %s", (list, count, fingerprint) => {
     expect(fingerprintMessages(list, count)).toBe(fingerprint);
+  });
+
+  it("hashes every list as FNV-1a over its roles, speakers and texts joined by separators", () => {
+    // Stored stories carry these fingerprints: the hash of the joined text, written out the
+    // slow way, is the format they were made in.
+    const reference = (list: readonly ChatMessage[], count: number) => {
+      const joined = list
+        .slice(0, count)
+        .map((message) => `${message.role}\u001f${message.charId ?? ""}\u001f${message.content}`)
+        .join("\u001e");
+      let hash = 0x811c9dc5;
+      for (let index = 0; index < joined.length; index++) {
+        hash = Math.imul(hash ^ joined.charCodeAt(index), 16777619);
+      }
+      return `${count}:${(hash >>> 0).toString(16).padStart(8, "0")}`;
+    };
+    const message: fc.Arbitrary<ChatMessage> = fc.record({
+      role: fc.constantFrom<ChatMessage["role"]>("user", "ai", "system"),
+      charId: fc.constantFrom(null, "", "char_1", "chär_ü"),
+      content: fc.string({ unit: "binary", maxLength: 12 }),
+    });
+    fc.assert(
+      fc.property(fc.array(message, { maxLength: 8 }), fc.nat(9), (list, count) => {
+        const n = Math.min(count, list.length);
+        expect(fingerprintMessages(list, count, false)).toBe(reference(list, n));
+        // Replies lose markers and ragged line ends first; these have none.
+        const plain = list.every(
+          (entry) =>
+            entry.role !== "ai" || !(/zanto_/i.test(entry.content) || entry.content.includes("\n")),
+        );
+        if (plain) expect(fingerprintMessages(list, count)).toBe(reference(list, n));
+      }),
+      { numRuns: 500 },
+    );
   });
 
   it("ignores markers in replies unless asked for the raw form", () => {
