@@ -58,12 +58,14 @@ core::Result<core::ParsedJson> parse_args(std::deque<std::string> args_parts) {
 }  // namespace
 
 HostBridge::HostBridge(const core::Dispatcher& dispatcher, ShellCommands& shell_commands,
-                       const QWebEnginePage& page, HeldAnswers& answers, QObject* parent)
+                       const QWebEnginePage& page, HeldAnswers& answers, PageBlobs& blobs,
+                       QObject* parent)
     : QObject(parent),
       dispatcher_(dispatcher),
       shell_commands_(shell_commands),
       page_(page),
-      answers_(answers) {
+      answers_(answers),
+      blobs_(blobs) {
     // A new document numbers its calls afresh; parts of the last one's calls must not join them,
     // and the answers the last one did not fetch are nobody's.
     connect(&page_, &QWebEnginePage::loadStarted, this, [this] {
@@ -111,7 +113,41 @@ void HostBridge::invokeAnsweringText(int call_id, const QString& name, const QSt
 
 void HostBridge::invokeWithTexts(int call_id, const QString& name, const QString& args_json,
                                  const QStringList& texts) {
-    call(call_id, name, args_json, true, texts);
+    call(call_id, name, args_json, true, [&texts](core::HeldTexts& held) {
+        core::Json members = core::Json::array();
+        for (qsizetype index = 0; index < texts.size(); ++index) {
+            members.push_back(
+                held.take_text(static_cast<std::size_t>(index), texts[index].toStdString()));
+        }
+        return members;
+    });
+}
+
+void HostBridge::invokeWithFile(int call_id, const QString& name, const QString& args_json,
+                                const QString& file_url) {
+    // Only an object URL of the page's own origin: "blob:zanto://app/<id>".
+    const QUrl url(file_url);
+    const QUrl object(url.path());
+    if (!AppPage::is_own(page_.url()) || url.scheme() != QLatin1String("blob") ||
+        object.scheme() != page_origin().scheme() || object.host() != page_origin().host()) {
+        reply_to(call_id, true)(core::fail("the file of a call must be an object URL of the page"));
+        return;
+    }
+    blobs_.read(url, [bridge = QPointer<HostBridge>(this), call_id, name,
+                      args_json](core::Result<std::string> bytes) mutable {
+        if (!bridge) {
+            return;
+        }
+        if (!bytes) {
+            bridge->reply_to(call_id, true)(core::fail(std::move(bytes).error()));
+            return;
+        }
+        bridge->call(call_id, name, args_json, true, [&bytes](core::HeldTexts&) {
+            core::Json members = core::Json::array();
+            members.push_back(std::move(*bytes));
+            return members;
+        });
+    });
 }
 
 void HostBridge::holdPart(int call_id, int text, const QString& part) {
@@ -122,7 +158,7 @@ void HostBridge::holdPart(int call_id, int text, const QString& part) {
 }
 
 void HostBridge::call(int call_id, const QString& name, const QString& args_json, bool text_answers,
-                      const std::optional<QStringList>& texts) {
+                      const Texts& texts) {
     core::HeldTexts held;
     if (auto found = held_.extract(call_id)) {
         held = std::move(found.mapped());
@@ -137,12 +173,7 @@ void HostBridge::call(int call_id, const QString& name, const QString& args_json
         return;
     }
     if (texts) {
-        core::Json members = core::Json::array();
-        for (qsizetype index = 0; index < texts->size(); ++index) {
-            members.push_back(
-                held.take_text(static_cast<std::size_t>(index), (*texts)[index].toStdString()));
-        }
-        args = std::move(*args).with_member("texts", std::move(members));
+        args = std::move(*args).with_member("texts", texts(held));
     }
     if (name.startsWith(QLatin1String(kShellCommandPrefix.data()))) {
         shell_commands_.call(name.toStdString(), *args, std::move(reply));

@@ -3,12 +3,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
-#include <optional>
 
 #include "core/dispatcher.h"
 #include "core/held_texts.h"
 #include "shell/held_answers.h"
+#include "shell/page_blobs.h"
 #include "shell/shell_commands.h"
 
 class QWebEnginePage;
@@ -24,7 +25,7 @@ class HostBridge : public QObject {
 
 public:
     HostBridge(const core::Dispatcher& dispatcher, ShellCommands& shell_commands,
-               const QWebEnginePage& page, HeldAnswers& answers, QObject* parent);
+               const QWebEnginePage& page, HeldAnswers& answers, PageBlobs& blobs, QObject* parent);
 
     Q_INVOKABLE void invoke(int call_id, const QString& name, const QString& args_json);
     // The same call, except that a text value comes back through `answeredText` as the text
@@ -42,6 +43,10 @@ public:
     // into the arguments' JSON text nor read from it.
     Q_INVOKABLE void invokeWithTexts(int call_id, const QString& name, const QString& args_json,
                                      const QStringList& texts);
+    // invokeAnsweringText with a file the user chose in the page as the one text beside the
+    // arguments: `file_url` is the page's object URL of it, which the window reads itself.
+    Q_INVOKABLE void invokeWithFile(int call_id, const QString& name, const QString& args_json,
+                                    const QString& file_url);
 
 signals:
     void answered(int call_id, const QString& answer_json);
@@ -53,14 +58,18 @@ signals:
     void windowEvent(const QString& event);
 
 private:
+    // The member "texts" of a call's arguments, made from the parts held ahead of it.
+    using Texts = std::function<core::Json(core::HeldTexts& held)>;
+
     void call(int call_id, const QString& name, const QString& args_json, bool text_answers,
-              const std::optional<QStringList>& texts = std::nullopt);
+              const Texts& texts = {});
     core::Reply reply_to(int call_id, bool text_answers);
 
     const core::Dispatcher& dispatcher_;
     ShellCommands& shell_commands_;
     const QWebEnginePage& page_;
     HeldAnswers& answers_;
+    PageBlobs& blobs_;
     // The parts that arrived ahead of each call; used on the GUI thread only.
     std::map<int, core::HeldTexts> held_;
 };

@@ -9,7 +9,8 @@
 
 namespace zanto::shell {
 
-PageDownloads::PageDownloads(QWebEngineProfile& profile, QWidget& window) : window_(window) {
+PageDownloads::PageDownloads(QWebEngineProfile& profile, QWidget& window, PageBlobs& blobs)
+    : window_(window), blobs_(blobs) {
     connect(&profile, &QWebEngineProfile::downloadRequested, this, &PageDownloads::ask_where);
 }
 
@@ -17,6 +18,9 @@ PageDownloads::PageDownloads(QWebEngineProfile& profile, QWidget& window) : wind
 // here, modal over the window; the window keeps painting meanwhile. Only the page's object URLs
 // are saved: the page offers nothing else for download.
 void PageDownloads::ask_where(QWebEngineDownloadRequest* request) {
+    if (blobs_.take(request)) {
+        return;
+    }
     if (request->url().scheme() != QStringLiteral("blob")) {
         request->cancel();
         return;

@@ -105,7 +105,8 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
     // before the event loop does, which serves it its files.
     page.load(page_url());
     window.setWindowIcon(QIcon(QPixmap::fromImage(window_icon(web_files))));
-    PageDownloads downloads(profile, window);
+    PageBlobs blobs(page, QString::fromStdString((data_dir / "chosen-files").string()), nullptr);
+    PageDownloads downloads(profile, window, blobs);
     // When the window goes, so does the KoboldCpp server this run started.
     QObject::connect(&window, &MainWindow::ending, [&state] { kobold::clean_up_on_exit(state); });
     // And the application: closing a window that was never shown (the page was still starting)
@@ -118,7 +119,7 @@ int run_window(const std::filesystem::path& data_dir, app::AppState& state,
     core::BlockingPool blocking_pool;
     const core::Dispatcher dispatcher(table, state, sync_lane, task_pool, blocking_pool);
     ShellCommands shell_commands(window, close_requests, downloads, platform::system_url_opener());
-    HostBridge bridge(dispatcher, shell_commands, page, held_answers, nullptr);
+    HostBridge bridge(dispatcher, shell_commands, page, held_answers, blobs, nullptr);
     channel.registerObject(QStringLiteral("host"), &bridge);
 
     QObject::connect(&close_requests, &CloseRequests::forward_to_page, &bridge,

@@ -56,6 +56,19 @@ export async function playHostChannel(
         const args = { ...(JSON.parse(`${parts[0] ?? ""}${argsJson}`) as object), texts };
         call(callId, name, JSON.stringify(args), true);
       },
+      // The window reads the file behind the object URL itself, as the command's one text.
+      invokeWithFile: (callId: number, name: string, argsJson: string, fileAddress: string) => {
+        const parts = take(callId);
+        void fetch(fileAddress)
+          .then((response) => response.text())
+          .then((text) => {
+            const args = {
+              ...(JSON.parse(`${parts[0] ?? ""}${argsJson}`) as object),
+              texts: [text],
+            };
+            call(callId, name, JSON.stringify(args), true);
+          });
+      },
       answered: { connect: (listener: Answered) => answered.push(listener) },
       answeredText: { connect: (listener: Answered) => answeredText.push(listener) },
       // Answers come whole here, however long: the window would have the page fetch long ones.

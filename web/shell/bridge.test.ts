@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { invoke, useTransport } from "./bridge";
-import { FILE_SLICE_BYTES, PART_CHARS } from "./call-parts";
+import { PART_CHARS } from "./call-parts";
 import { createChannelTransport, type HostBridgeObject } from "./channel-transport";
 import { createFakeTransport } from "./fake-transport";
 import { wholeText } from "./transport";
@@ -37,7 +37,13 @@ function scriptedHost() {
   let textListener: (callId: number, text: string) => void = () => undefined;
   let addressListener: (callId: number, address: string) => void = () => undefined;
   let eventListener: (event: string) => void = () => undefined;
-  const sent: { callId: number; name: string; argsJson: string; texts?: readonly string[] }[] = [];
+  const sent: {
+    callId: number;
+    name: string;
+    argsJson: string;
+    texts?: readonly string[];
+    fileAddress?: string;
+  }[] = [];
   const heldParts: { callId: number; text: number; part: string }[] = [];
   const host: HostBridgeObject = {
     invoke: () => {
@@ -47,6 +53,8 @@ function scriptedHost() {
     holdPart: (callId, text, part) => heldParts.push({ callId, text, part }),
     invokeWithTexts: (callId, name, argsJson, texts) =>
       sent.push({ callId, name, argsJson, texts }),
+    invokeWithFile: (callId, name, argsJson, fileAddress) =>
+      sent.push({ callId, name, argsJson, fileAddress }),
     answered: {
       connect: (l) => {
         listener = l;
@@ -253,46 +261,38 @@ describe("channel transport", () => {
     await expect(call).resolves.toBeNull();
   });
 
-  it("sends a file's UTF-8 text slice by slice, a character cut by a slice joining the next part", async () => {
-    const { host, sent, heldParts } = scriptedHost();
-    // "ü" takes two bytes, "€" three and the emoji four: the first slice ends inside "ü".
-    const text = `${"a".repeat(FILE_SLICE_BYTES - 1)}ü${"b".repeat(PART_CHARS)}€\ud83d\ude00`;
-    const file = new Blob([text]);
-    const call = createChannelTransport(host).call(
-      "decrypt_database_backup",
-      {},
-      {
-        texts: [{ file }],
-      },
-    );
-    await vi.waitFor(() => {
-      expect(sent).toHaveLength(1);
+  it("hands a file over by an object URL that lives until the call settles", async () => {
+    const { host, sent, answerText } = scriptedHost();
+    const file = new Blob(["Der Nebel"]);
+    const made: Blob[] = [];
+    const revoked: string[] = [];
+    vi.spyOn(URL, "createObjectURL").mockImplementation((object) => {
+      made.push(object as Blob);
+      return `blob:zanto://app/${made.length}`;
     });
-    const parts = [...heldParts.filter((held) => held.text === 1).map((held) => held.part)];
-    expect([...parts, ...sent[0]!.texts!].join("") === text).toBe(true);
-    // The first slice's text ends before the cut "ü", which opens the second slice's text.
-    const firstSliceParts = FILE_SLICE_BYTES / PART_CHARS;
-    expect([parts[firstSliceParts - 1]?.length, parts[firstSliceParts]?.[0]]).toEqual([
-      PART_CHARS - 1,
-      "ü",
-    ]);
-    expect(parts.every((part) => part.length <= PART_CHARS)).toBe(true);
-    void call;
-  });
-
-  it("hands an empty file over as an empty text", async () => {
-    const { host, sent, heldParts } = scriptedHost();
-    void createChannelTransport(host).call(
-      "decrypt_database_backup",
-      {},
-      {
-        texts: [{ file: new Blob([]) }],
-      },
-    );
-    await vi.waitFor(() => {
-      expect(sent).toHaveLength(1);
-    });
-    expect([heldParts, sent[0]!.texts]).toEqual([[], [""]]);
+    vi.spyOn(URL, "revokeObjectURL").mockImplementation((address) => revoked.push(address));
+    try {
+      const call = createChannelTransport(host).call(
+        "decrypt_database_backup",
+        { password: "Mühle" },
+        { file },
+      );
+      await vi.waitFor(() => {
+        expect(sent).toHaveLength(1);
+      });
+      expect(made).toEqual([file]);
+      expect(sent[0]).toMatchObject({
+        name: "decrypt_database_backup",
+        argsJson: '{"password":"Mühle"}',
+        fileAddress: "blob:zanto://app/1",
+      });
+      expect(revoked).toEqual([]);
+      answerText(sent[0]!.callId, "geöffnet");
+      await expect(call).resolves.toBe("geöffnet");
+      expect(revoked).toEqual(["blob:zanto://app/1"]);
+    } finally {
+      vi.restoreAllMocks();
+    }
   });
 
   it("rejects an answer it cannot read instead of resolving garbage", async () => {

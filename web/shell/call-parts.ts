@@ -2,7 +2,7 @@ import type { CommandArgs } from "./commands";
 import { argsJsonParts } from "./args-json-parts";
 import { nextTask } from "./next-task";
 import { jsonTextPart, textPart, textPartCount } from "./text-parts";
-import type { CallText, HeldText } from "./transport";
+import type { HeldText } from "./transport";
 
 // The one way a call's long texts cross to the native side. A call carries texts: text 0 is its
 // arguments' JSON, text i + 1 the i-th of the texts it hands over beside them. Every text is cut
@@ -23,12 +23,11 @@ export interface PartSink {
  * Sends the texts of a call. With `yieldBetweenParts` the page gets a turn after each part's
  * worth of characters, so that a picture of many megabytes never holds it for long; without, all
  * parts go in the caller's task, which is quickest when the user waits for the call anyway.
- * Each part is cut only as it goes, so beside the texts the page holds one part at a time. A
- * file's parts are read as they go, so a call that hands over a file always takes turns.
+ * Each part is cut only as it goes, so beside the texts the page holds one part at a time.
  */
 export async function sendCallParts(
   args: CommandArgs,
-  texts: readonly CallText[],
+  texts: readonly HeldText[],
   yieldBetweenParts: boolean,
   sink: PartSink,
 ): Promise<void> {
@@ -49,18 +48,11 @@ export async function sendCallParts(
   }
   const lastParts = [previous ?? "{}"];
   for (const [index, text] of texts.entries()) {
-    // Every part but the last goes ahead of the call; a file's parts are awaited as it is read.
+    // Every part but the last goes ahead of the call.
     let last: string | null = null;
-    if (typeof text === "object" && "file" in text) {
-      for await (const part of fileParts(text.file)) {
-        if (last !== null && hold(index + 1, last)) await nextTask();
-        last = part;
-      }
-    } else {
-      for (const part of heldParts(text)) {
-        if (last !== null && hold(index + 1, last)) await nextTask();
-        last = part;
-      }
+    for (const part of heldParts(text)) {
+      if (last !== null && hold(index + 1, last)) await nextTask();
+      last = part;
     }
     lastParts.push(last ?? "");
   }
@@ -73,27 +65,4 @@ function* heldParts(text: HeldText): Generator<string> {
   const partOf = typeof text === "string" ? textPart : jsonTextPart;
   const count = textPartCount(source, PART_CHARS);
   for (let part = 0; part < count; part += 1) yield partOf(source, part, PART_CHARS);
-}
-
-/** A file is read in slices of this many bytes, each while the parts of the last one go. */
-export const FILE_SLICE_BYTES = 8 * PART_CHARS;
-
-/**
- * The parts of a file's UTF-8 text, as `Blob.text()` reads it whole: each slice is read only as
- * the one before it goes and decoded as the file's next characters, a character cut by the
- * slice's end joining the next slice.
- */
-async function* fileParts(file: Blob): AsyncGenerator<string> {
-  const decoder = new TextDecoder();
-  const read = (start: number) => file.slice(start, start + FILE_SLICE_BYTES).arrayBuffer();
-  let next = read(0);
-  for (let start = 0; start < file.size; start += FILE_SLICE_BYTES) {
-    const bytes = await next;
-    next = read(start + FILE_SLICE_BYTES);
-    const text = decoder.decode(bytes, { stream: true });
-    for (let part = 0; part < textPartCount(text, PART_CHARS); part += 1) {
-      yield textPart(text, part, PART_CHARS);
-    }
-  }
-  yield decoder.decode();
 }

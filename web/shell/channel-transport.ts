@@ -29,6 +29,11 @@ export interface HostBridgeObject {
   holdPart(callId: number, text: number, part: string): void;
   /** As `invokeAnsweringText`, with `texts` (their last parts) as the arguments' member "texts". */
   invokeWithTexts(callId: number, name: string, argsJson: string, texts: readonly string[]): void;
+  /**
+   * As `invokeAnsweringText`, with the UTF-8 text of the file behind the object URL `fileAddress`
+   * as the arguments' one text; the window reads the file itself.
+   */
+  invokeWithFile(callId: number, name: string, argsJson: string, fileAddress: string): void;
   answered: { connect(listener: (callId: number, answerJson: string) => void): void };
   answeredText: { connect(listener: (callId: number, text: string) => void): void };
   answeredTextAt: { connect(listener: (callId: number, address: string) => void): void };
@@ -99,18 +104,38 @@ export function createChannelTransport(host: HostBridgeObject): CommandTransport
         host.holdPart(callId, text, part);
       },
       send: ([argsJson = "{}", ...texts]) => {
-        if (sending.texts) host.invokeWithTexts(callId, name, argsJson, texts);
+        if (sending.file)
+          host.invokeWithFile(callId, name, argsJson, fileAddress(callId, sending.file));
+        else if (sending.texts) host.invokeWithTexts(callId, name, argsJson, texts);
         else host.invokeAnsweringText(callId, name, argsJson);
       },
     });
+  // The object URLs of the files that calls hand over, until they settle: the window reads each
+  // file through its URL.
+  const fileAddresses = new Map<number, string>();
+  const fileAddress = (callId: number, file: Blob) => {
+    const address = URL.createObjectURL(file);
+    fileAddresses.set(callId, address);
+    return address;
+  };
+  const forgetFile = (callId: number) => {
+    const address = fileAddresses.get(callId);
+    if (address === undefined) return;
+    fileAddresses.delete(callId);
+    URL.revokeObjectURL(address);
+  };
   return {
     call(name: string, args: CommandArgs, sending: Sending = {}) {
       const callId = nextId++;
-      return new Promise((resolve, reject) => {
+      const answer = new Promise((resolve, reject) => {
         pending.set(callId, { resolve, reject });
         send(callId, name, args, sending).catch((error: unknown) => {
           take(callId)?.reject(error instanceof Error ? error : new CommandError(String(error)));
         });
+      });
+      if (!sending.file) return answer;
+      return answer.finally(() => {
+        forgetFile(callId);
       });
     },
     listen(listener) {

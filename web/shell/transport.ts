@@ -13,13 +13,6 @@ export type WindowEvent = "close-requested" | "session-end";
  */
 export type HeldText = string | { readonly json: string };
 
-/**
- * A text a call hands over beside its arguments: one the page holds, or the UTF-8 text of the
- * file `file`, read slice by slice as it goes, so that the page never holds a chosen backup of
- * 280 MiB whole.
- */
-export type CallText = HeldText | { readonly file: Blob };
-
 /** The text that `text` stands for. */
 export function wholeText(text: HeldText): string {
   return typeof text === "string" ? text : JSON.stringify(text.json);
@@ -28,7 +21,12 @@ export function wholeText(text: HeldText): string {
 /** How a call's long texts travel; every member may be left out. */
 export interface Sending {
   /** Reach the command as its argument "texts", carried apart from the arguments' JSON text. */
-  readonly texts?: readonly CallText[];
+  readonly texts?: readonly HeldText[];
+  /**
+   * A file the user chose, as the one text beside the arguments (with no `texts`): the window
+   * reads its UTF-8 text itself, so it crosses neither the page's memory nor the channel.
+   */
+  readonly file?: Blob;
   /**
    * The page gets a turn between the parts of long texts, so that no task of it lasts long (a
    * save while the user works); left out, they go at once, which is quickest when the user waits
@@ -38,21 +36,17 @@ export interface Sending {
 }
 
 /**
- * The arguments as the command reads them: `sending`'s texts, if any, as their member "texts".
+ * The arguments as the command reads them: `sending`'s texts or file, if any, as their member
+ * "texts".
  * Only a file is awaited, so calls that hand over no file settle in the order they were made.
  */
 export async function argsWithTexts(
   args: CommandArgs,
   sending: Sending = {},
 ): Promise<CommandArgs> {
+  if (sending.file) return { ...args, texts: [await sending.file.text()] };
   if (!sending.texts) return args;
-  const texts: string[] = [];
-  for (const text of sending.texts) {
-    texts.push(
-      typeof text === "object" && "file" in text ? await text.file.text() : wholeText(text),
-    );
-  }
-  return { ...args, texts };
+  return { ...args, texts: sending.texts.map(wholeText) };
 }
 
 /** Carries one command to the native side and settles with its value or its error text. */

@@ -309,7 +309,8 @@ export async function controlWheel(home: AppHome, notches: number): Promise<void
  * Connects a channel client of the test's own inside the page and exposes `__call(name, args)`,
  * which answers the host's {ok} or {error} for one call, `__callForText(name, args)`, the same as
  * the page calls (`__answerAddresses` lists where long answers were fetched, `__fetchText(address)`
- * fetches as the page does), and `__events`, the
+ * fetches as the page does), `__callWithFile(name, args, address)`, a call that hands over the
+ * file behind an object URL, and `__events`, the
  * window events heard so far. It replaces the page's own client on the channel's transport.
  */
 export const TEST_CHANNEL = `new Promise((resolve) => {
@@ -342,6 +343,9 @@ export const TEST_CHANNEL = `new Promise((resolve) => {
     window.__call = calling((id, name, json) => host.invoke(id, name, json));
     // As the page calls: a text value comes back as the text, a long one fetched.
     window.__callForText = calling((id, name, json) => host.invokeAnsweringText(id, name, json));
+    // As the page hands over a chosen file: the window reads it through its object URL.
+    window.__callWithFile = (name, args, address) =>
+      calling((id, callName, json) => host.invokeWithFile(id, callName, json, address))(name, args);
     resolve(true);
   });
 })`;

@@ -69,8 +69,8 @@ function textOf(blob: Blob): Promise<string> {
 
 /**
  * Tells an encrypted backup from an old plain one. A file that starts and ends as every
- * installation writes an envelope is read no further here: its ciphertext crosses to the native side slice by
- * slice, and the native side tells a broken one. Any other file is read and parsed whole, and the
+ * installation writes an envelope is read no further here: the window reads the file itself and
+ * tells a broken one. Any other file is read and parsed whole, and the
  * parsed value is dropped here when it is an envelope after all, before the password is asked:
  * its ciphertext is a second copy of the file.
  */
@@ -122,7 +122,7 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
 
   /**
    * Asks until the password opens the file and reads its backup; null when the user gives up.
-   * The file crosses slice by slice as it is read, and again after a wrong password. A refusal
+   * The window reads the file itself, and again after a wrong password. A refusal
    * of the native side is shown before the next try; a text that is no JSON ends the import.
    */
   async function decryptBackup(file: Blob): Promise<{ backup: unknown } | null> {
@@ -133,11 +133,7 @@ export function createBackupTransfer(deps: BackupTransferDeps) {
       const opened = await deps.busyOverlay.whileBusy<Opened>(work, async () => {
         let plain: string;
         try {
-          plain = await invoke<string>(
-            "decrypt_database_backup",
-            { password },
-            { texts: [{ file }] },
-          );
+          plain = await invoke<string>("decrypt_database_backup", { password }, { file });
         } catch (error) {
           return { refusal: commandText(error) };
         }

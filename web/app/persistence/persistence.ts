@@ -1,5 +1,5 @@
 import { invoke } from "../../shell/bridge";
-import type { CallText, Sending } from "../../shell/transport";
+import type { HeldText, Sending } from "../../shell/transport";
 import {
   PERSISTED_KEYS,
   collectState,
@@ -41,7 +41,7 @@ export type Persistence = ReturnType<typeof createPersistence>;
  * A save's texts cross with a turn for the page between their parts: the user works on while
  * it runs, and a picture of 30 MiB sent in one go would hold the page for half a second.
  */
-function asSaveTexts(texts: readonly CallText[]): Sending {
+function asSaveTexts(texts: readonly HeldText[]): Sending {
   return { texts, yieldBetweenParts: true };
 }
 

@@ -93,6 +93,16 @@ async function installHost(page, answers, stored, onCall) {
         const args = { ...JSON.parse(`${parts[0] ?? ""}${argsJson}`), texts };
         call(callId, name, JSON.stringify(args), true);
       },
+      // The window reads the file behind the object URL itself, as the command's one text.
+      invokeWithFile: (callId, name, argsJson, fileAddress) => {
+        const parts = take(callId);
+        void fetch(fileAddress)
+          .then((response) => response.text())
+          .then((text) => {
+            const args = { ...JSON.parse(`${parts[0] ?? ""}${argsJson}`), texts: [text] };
+            call(callId, name, JSON.stringify(args), true);
+          });
+      },
       answered: { connect: (listener) => answered.push(listener) },
       answeredText: { connect: (listener) => answeredText.push(listener) },
       answeredTextAt: { connect: () => undefined },
