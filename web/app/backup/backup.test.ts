@@ -222,6 +222,9 @@ function harness(
     runInIdleTime: () => undefined,
     buildUiResumeState: () => RESUME,
   });
+  // The state is stored as it stands: the save that watching it first asks for would come a
+  // second later, in the middle of a test on a busy machine.
+  persistence.cancelPendingSave();
   const downloads: { name: string; text: string }[] = [];
   const contextChats: string[] = [];
   const chooserOpenings: string[] = [];
@@ -426,16 +429,15 @@ describe("the backup import", () => {
   });
 
   it.each([
-    ["whose texts load takes it", true, "pl", "Datenbank erfolgreich importiert!"],
-    ["whose texts do not load changes nothing", false, "de", "Error importing database."],
-  ] as const)("a backup in a language %s", async (_name, loads, shownLanguage, told) => {
+    ["whose texts load takes it", true, "pl", 1, "Datenbank erfolgreich importiert!"],
+    ["whose texts do not load changes nothing", false, "de", 0, "Error importing database."],
+  ] as const)("a backup in a language %s", async (_name, loads, shownLanguage, writes, told) => {
     const h = harness({}, { passwords: [], confirms: [true, true] }, (code) =>
       loads ? loadBaseStrings(code) : Promise.resolve(false),
     );
     await h.transfer.importBackupFile(file(JSON.stringify({ ...BASE_BACKUP, currentLang: "pl" })));
     expect(h.state.shell.lang.value).toBe(shownLanguage);
-    // The page's own saves of its unchanged state may come meanwhile; only the backup's matters.
-    expect(JSON.stringify(h.batches).includes("Lena")).toBe(loads);
+    expect(h.batches).toHaveLength(writes);
     expect(h.state.profiles.characters.value.some((c) => c.name === "Lena")).toBe(loads);
     expect(h.messages.at(-1)?.text).toBe(told);
   });
