@@ -397,6 +397,8 @@ describe("the backup import", () => {
     );
     h.state.ai.koboldCppPath.value = "/opt/kobold";
     h.state.workspaces.settingsOpen.value = true;
+    // Saved as the page saves them, so only the import's own write is counted below.
+    h.persistence.cancelPendingSave();
     await h.transfer.importBackupFile(file(ENVELOPE));
     expect(h.batches).toHaveLength(1);
     expect(h.state.profiles.characters.value.map((c) => c.name)).toEqual(["Lena"]);
