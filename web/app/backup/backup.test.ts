@@ -15,10 +15,14 @@ import { createBackupButtons } from "./backup-buttons";
 
 // The backup's payload, its restore rules and the export and import flows over a fake store.
 
+/** Each test's page ends with it: a save it still had due would reach the next test's store. */
+const pagesToEnd: { dispose(): void }[] = [];
+
 beforeEach(() => {
   vi.spyOn(console, "error").mockImplementation(() => undefined);
 });
 afterEach(() => {
+  for (const page of pagesToEnd.splice(0)) page.dispose();
   vi.restoreAllMocks();
 });
 
@@ -225,6 +229,7 @@ function harness(
   // The state is stored as it stands: the save that watching it first asks for would come a
   // second later, in the middle of a test on a busy machine.
   persistence.cancelPendingSave();
+  pagesToEnd.push(persistence);
   const downloads: { name: string; text: string }[] = [];
   const contextChats: string[] = [];
   const chooserOpenings: string[] = [];
@@ -431,15 +436,16 @@ describe("the backup import", () => {
   });
 
   it.each([
-    ["whose texts load takes it", true, "pl", 1, "Datenbank erfolgreich importiert!"],
-    ["whose texts do not load changes nothing", false, "de", 0, "Error importing database."],
-  ] as const)("a backup in a language %s", async (_name, loads, shownLanguage, writes, told) => {
+    ["whose texts load takes it", true, "pl", "Datenbank erfolgreich importiert!"],
+    ["whose texts do not load changes nothing", false, "de", "Error importing database."],
+  ] as const)("a backup in a language %s", async (_name, loads, shownLanguage, told) => {
     const h = harness({}, { passwords: [], confirms: [true, true] }, (code) =>
       loads ? loadBaseStrings(code) : Promise.resolve(false),
     );
     await h.transfer.importBackupFile(file(JSON.stringify({ ...BASE_BACKUP, currentLang: "pl" })));
     expect(h.state.shell.lang.value).toBe(shownLanguage);
-    expect(h.batches).toHaveLength(writes);
+    // The page's own saves of its unchanged state may come meanwhile; only the backup's matters.
+    expect(JSON.stringify(h.batches).includes("Lena")).toBe(loads);
     expect(h.state.profiles.characters.value.some((c) => c.name === "Lena")).toBe(loads);
     expect(h.messages.at(-1)?.text).toBe(told);
   });
